@@ -1,0 +1,46 @@
+// The console: current colour, cursor, clearing, printing and the keyboard.
+//
+// Printing writes code page 437 text into cell memory at the cursor in the
+// current colour. It never scrolls: text that reaches column 80 goes on at
+// column 1 of the next row, and nothing moves below row 25. The console never
+// serves the one-second event.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace voltrix {
+
+// Sets the current colour: foreground 0-31 (16-31 blink), background 0-7.
+void set_colour(int foreground, int background);
+
+// The attribute byte of a colour pair (blink bit from foreground 16-31).
+int colour_attribute(int foreground, int background);
+
+// Moves the cursor to (row, column); visibility and shape stay.
+void locate(int row, int column);
+// Moves the cursor and sets its visibility and shape (scan lines 0-7).
+void locate(int row, int column, bool visible, int shape_start, int shape_stop);
+// Sets only the visibility and shape.
+void set_cursor(bool visible, int shape_start, int shape_stop);
+void set_cursor_visible(bool visible);
+
+// All cells become blanks in the current colour; the cursor goes to (1, 1).
+void clear_screen();
+
+// Prints code page 437 text at the cursor; the cursor ends behind the text.
+void print(std::string_view text);
+// Prints the text, then ends the line: the cursor goes to column 1 of the next
+// row (it stays on row 25 at the bottom).
+void print_line(std::string_view text = {});
+// Prints the decimal text of a number followed by one blank.
+void print_number(double value);
+// Prints a number through a picture (see numbers.h); no line end.
+void print_using(std::string_view picture, double value);
+
+// The next key as a DOS key string, or "" at once when none waits.
+std::string poll_key();
+// Sleeps until a key arrives and returns it. Serves nothing.
+std::string wait_key();
+
+}  // namespace voltrix

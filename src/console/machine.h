@@ -1,0 +1,49 @@
+// The machine: cell memory, the console state, the clock event and the sound
+// queue, on top of one platform.
+//
+// Exactly one machine is installed at a time; the routines of the console layer
+// reach it through machine(). Tests construct their own on a scripted platform.
+#pragma once
+
+#include "console/cell_memory.h"
+#include "console/one_second_event.h"
+#include "console/platform.h"
+
+namespace voltrix {
+
+// The current colour of the console: foreground 0-31 (16-31 blink), background 0-7.
+struct ConsoleColour {
+  int foreground = 7;
+  int background = 0;
+};
+
+class Machine {
+ public:
+  // Installs this machine as the current one; the destructor puts back the previous.
+  explicit Machine(Platform& platform);
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  Platform& platform() { return *platform_; }
+
+  // Shows the screen and sleeps until a key waits or the monotonic clock
+  // reaches `until` (see Platform::wait).
+  void sleep_until(double until, bool for_key);
+
+  CellMemory screen;
+  ConsoleColour colour;
+  CursorState cursor;
+  OneSecondEvent clock_event;
+  // Monotonic time at which the sound queue runs dry.
+  double sound_busy_until = 0.0;
+
+ private:
+  Platform* platform_;
+  Machine* previous_;
+};
+
+// The installed machine. Calling it with none installed is a programming error.
+Machine& machine();
+
+}  // namespace voltrix

@@ -1,0 +1,63 @@
+// The platform: what differs between a real terminal and a test.
+//
+// Two implementations: the terminal (ncursesw, the system clocks, real sleep,
+// the audio device) and the scripted platform of the tests (keys from a script,
+// a virtual clock). Everything above the console layer reaches the platform only
+// through the machine's routines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/cell_memory.h"
+
+namespace voltrix {
+
+struct LocalTime {
+  int year = 2024;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  double fraction = 0.0;  // of the current second, 0 <= fraction < 1
+
+  double seconds_since_midnight() const { return hour * 3600.0 + minute * 60.0 + second + fraction; }
+};
+
+// One tone of the sound queue; a frequency of 0 is a rest.
+struct Tone {
+  double frequency = 0.0;
+  double seconds = 0.0;
+  bool operator==(const Tone&) const = default;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The next key as a DOS key string: one character for an ordinary key, or
+  // "\0" and the scan code for an extended key; "" at once when none waits.
+  virtual std::string poll_key() = 0;
+
+  // Seconds on a clock that never goes back.
+  virtual double monotonic_seconds() = 0;
+
+  // The local date and time of day.
+  virtual LocalTime local_time() = 0;
+
+  // Shows `screen` and `cursor` and sleeps until the monotonic clock reaches
+  // `until`; with `for_key`, also until a key waits (at once when one already
+  // does). May return early (a resize, a signal); callers loop. A caller that
+  // passes `for_key` wants a key and will wait again: a scripted run ends there
+  // when its keys are used up.
+  virtual void wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) = 0;
+
+  // Queues tones to sound after those already queued; returns at once.
+  virtual void play(const std::vector<Tone>& tones) = 0;
+
+  // True on a monochrome display (NO_COLOR, or a terminal without colours).
+  virtual bool monochrome() = 0;
+};
+
+}  // namespace voltrix

@@ -1,0 +1,76 @@
+// The scripted platform of the tests: keys from a script, a virtual clock that
+// advances at once when the program waits, a settable date and time, and the
+// tones recorded instead of sounded.
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/platform.h"
+
+namespace voltrix {
+
+// Raised when the program waits for a key and the script has none left: the
+// run ends and the test inspects cell memory.
+class ScriptExhausted : public std::runtime_error {
+ public:
+  ScriptExhausted() : std::runtime_error("the key script is used up") {}
+};
+
+class ScriptedPlatform : public Platform {
+ public:
+  ScriptedPlatform();
+
+  // Script: each character of `keys` is one ordinary key (code page 437 bytes).
+  ScriptedPlatform& type(std::string_view keys);
+  // One key given as its DOS key string ("\r", or extended("\x3B") for F1).
+  ScriptedPlatform& press(std::string key);
+  // The next key becomes available `seconds` after the program first waits for it.
+  ScriptedPlatform& pause(double seconds);
+
+  // Extended key strings: a zero and the scan code.
+  static std::string extended(int scan_code) { return std::string(1, '\0') + static_cast<char>(scan_code); }
+
+  // Sets the local date and time at the current virtual moment.
+  void set_local_time(const LocalTime& time);
+  void set_monochrome(bool monochrome) { monochrome_ = monochrome; }
+  // Advances the virtual clock.
+  void advance(double seconds) { now_ += seconds; }
+
+  const std::vector<Tone>& tones() const { return tones_; }
+  void clear_tones() { tones_.clear(); }
+  // Number of times the program slept (waited) so far.
+  int waits() const { return waits_; }
+  bool script_empty() const { return script_.empty(); }
+
+  std::string poll_key() override;
+  double monotonic_seconds() override { return now_; }
+  LocalTime local_time() override;
+  void wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) override;
+  void play(const std::vector<Tone>& tones) override;
+  bool monochrome() override { return monochrome_; }
+
+ private:
+  struct Item {
+    bool is_pause = false;
+    std::string key;
+    double seconds = 0.0;
+    bool started = false;
+    double until = 0.0;
+  };
+  // Starts a pause at the head; drops finished ones. True when a key is due now.
+  bool key_due();
+
+  std::deque<Item> script_;
+  double now_ = 1000.0;
+  double local_base_ = 0.0;   // local seconds since midnight at now_ == 0
+  int year_ = 2024, month_ = 3, day_ = 5;
+  bool monochrome_ = false;
+  std::vector<Tone> tones_;
+  int waits_ = 0;
+};
+
+}  // namespace voltrix

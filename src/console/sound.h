@@ -1,0 +1,29 @@
+// Tones and the music-string player.
+//
+// Tones go to the platform's sound queue in the order requested. A foreground
+// tone or tune sleeps until it has sounded; a tune with MB returns at once and
+// plays on while the program goes on. Serves nothing.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "console/platform.h"
+
+namespace voltrix {
+
+// Sounds `frequency` Hz for `ticks` clock ticks (fractions allowed).
+void SOUND(double frequency, double ticks);
+
+// Parses a music string into tones: T tempo, L length, O octave, ML/MN/MS
+// articulation, MB/MF background or foreground, notes A-G (with # + - and a
+// length), P pauses, N notes, X plays the next of `substrings`. Letters in
+// either case, blanks ignored. `background` reports a final MB/MF state.
+std::vector<Tone> parse_music(std::string_view music, std::initializer_list<std::string_view> substrings,
+                              bool* background);
+
+// Plays a music string; each X takes the next string of `substrings`.
+void PLAY(std::string_view music, std::initializer_list<std::string_view> substrings = {});
+
+}  // namespace voltrix

@@ -1,0 +1,79 @@
+// FASTWRITE, the region copies and REGIONSIZE over cell memory.
+#include "console/video.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/machine.h"
+#include "console/ticks.h"
+
+namespace voltrix {
+namespace {
+
+// Calls `copy(cell, buffer_index)` for every cell of the rectangle that lies in
+// cell memory, with buffer indexes running on without gaps.
+template <typename Copy>
+void for_each_region_cell(int top, int left, int bottom, int right, Copy copy) {
+  if (bottom < top || right < left) return;
+  int index = 0;
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column, ++index) {
+      const int cell = cell_index(row, column);
+      if (cell >= 0 && cell < kScreenCells) copy(cell, index);
+    }
+  }
+}
+
+}  // namespace
+
+void FASTWRITE(std::string_view text, int row, int column, int attribute) {
+  Cell* cells = machine().screen.data();
+  const auto attr = static_cast<std::uint8_t>(attribute & 0xFF);
+  int cell = cell_index(row, column);
+  for (const char c : text) {
+    if (cell >= 0 && cell < kScreenCells) cells[cell] = make_cell(static_cast<std::uint8_t>(c), attr);
+    ++cell;
+  }
+}
+
+void SAVEREGION(Cell* buffer, int top, int left, int bottom, int right) {
+  const Cell* cells = machine().screen.data();
+  for_each_region_cell(top, left, bottom, right, [&](int cell, int index) { buffer[index] = cells[cell]; });
+}
+
+void RESTOREREGION(const Cell* buffer, int top, int left, int bottom, int right) {
+  Cell* cells = machine().screen.data();
+  for_each_region_cell(top, left, bottom, right, [&](int cell, int index) { cells[cell] = buffer[index]; });
+}
+
+int REGIONSIZE(int top, int left, int bottom, int right) {
+  if (bottom < top || right < left) return -1;
+  return (bottom - top + 1) * (right - left + 1) - 1;
+}
+
+namespace {
+// Ticks passed from `start` to `now`, across midnight too.
+std::uint32_t ticks_since(std::uint32_t start, std::uint32_t now) {
+  return now >= start ? now - start : now + kTicksPerDay - start;
+}
+}  // namespace
+
+void WAITTICKS(int n) {
+  if (n <= 0) return;
+  const std::uint32_t start = tick_count();
+  while (ticks_since(start, tick_count()) < static_cast<std::uint32_t>(n)) wait_next_tick();
+}
+
+void WAITSECS(int n) { WAITTICKS(n * 18); }
+
+int DOSREAD(int handle, void* destination, int count) {
+  if (count <= 0) return -1;
+  ssize_t got;
+  do {
+    got = ::read(handle, destination, static_cast<size_t>(count));
+  } while (got < 0 && errno == EINTR);
+  return got < 0 ? -1 : static_cast<int>(got);
+}
+
+}  // namespace voltrix

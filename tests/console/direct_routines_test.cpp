@@ -1,0 +1,154 @@
+// The direct routines, tick waits and the one-second event on the scripted machine.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/ticks.h"
+#include "console/video.h"
+#include "support/scripted_machine.h"
+
+namespace voltrix {
+namespace {
+
+using testing::ScriptedMachine;
+
+TEST(RegionSize, UpperIndexOrMinusOne) {
+  EXPECT_EQ(REGIONSIZE(1, 1, 24, 80), 1919);
+  EXPECT_EQ(REGIONSIZE(5, 5, 4, 10), -1);
+  EXPECT_EQ(REGIONSIZE(5, 10, 5, 9), -1);
+  EXPECT_EQ(REGIONSIZE(3, 3, 3, 3), 0);
+}
+
+TEST(FastWrite, FillsTheLastTwoCellsOfTheScreen) {
+  ScriptedMachine m;
+  FASTWRITE("AB", 25, 79, 0x1F);
+  EXPECT_EQ(m.screen().at(25, 79), make_cell('A', 0x1F));
+  EXPECT_EQ(m.screen().at(25, 80), make_cell('B', 0x1F));
+  EXPECT_EQ(m.screen().at(25, 78), kBlankCell);
+  // The cursor and the colour are not the routine's business.
+  EXPECT_EQ(m.machine.cursor.row, 1);
+  EXPECT_EQ(m.machine.colour.foreground, 7);
+}
+
+TEST(FastWrite, DropsWhatWouldFallOffTheScreen) {
+  ScriptedMachine m;
+  FASTWRITE("XYZ", 25, 80, 7);
+  EXPECT_EQ(m.screen().character(25, 80), 'X');
+}
+
+TEST(Regions, SaveAndRestoreRoundTrip) {
+  ScriptedMachine m;
+  for (int row = 1; row <= 25; ++row) FASTWRITE(std::string(80, static_cast<char>('A' + row)), row, 1, row);
+  const CellMemory before = m.screen();
+  std::vector<Cell> saved(REGIONSIZE(1, 1, 24, 80) + 1);
+  SAVEREGION(saved.data(), 1, 1, 24, 80);
+  m.screen().fill(make_cell('.', 3));
+  RESTOREREGION(saved.data(), 1, 1, 24, 80);
+  for (int row = 1; row <= 24; ++row) EXPECT_EQ(m.screen().row_text(row), before.row_text(row));
+  EXPECT_EQ(m.screen().row_text(25), std::string(80, '.'));
+}
+
+TEST(Regions, RestoringFromABlankBufferClearsTheRectangle) {
+  ScriptedMachine m;
+  m.screen().fill(make_cell('#', 0x4E));
+  const std::vector<Cell> blank(2001, kBlankCell);
+  RESTOREREGION(blank.data(), 5, 40, 20, 77);
+  int blanked = 0;
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      const bool inside = row >= 5 && row <= 20 && column >= 40 && column <= 77;
+      EXPECT_EQ(m.screen().at(row, column), inside ? kBlankCell : make_cell('#', 0x4E)) << row << "," << column;
+      blanked += inside;
+    }
+  }
+  EXPECT_EQ(blanked, 16 * 38);
+}
+
+TEST(Waits, WaitSecsIsEighteenTicks) {
+  ScriptedMachine m;
+  const std::uint32_t start = tick_count();
+  WAITSECS(1);
+  EXPECT_EQ(tick_count() - start, 18u);
+  WAITTICKS(0);
+  WAITSECS(0);
+  EXPECT_EQ(tick_count() - start, 18u);
+}
+
+TEST(Waits, EndAfterTheirLengthAcrossMidnight) {
+  ScriptedMachine m;
+  m.platform.set_local_time(LocalTime{2024, 3, 5, 23, 59, 59, 0.5});
+  WAITTICKS(30);
+  const LocalTime after = m.platform.local_time();
+  EXPECT_EQ(after.hour, 0);
+  EXPECT_EQ(after.minute, 0);
+  EXPECT_LT(after.seconds_since_midnight(), 2.0);
+}
+
+TEST(Console, PrintWrapsAtColumn80AndNeverScrolls) {
+  ScriptedMachine m;
+  set_colour(14, 1);
+  locate(24, 79);
+  print("abc");
+  EXPECT_EQ(m.text(24, 79, 2), "ab");
+  EXPECT_EQ(m.text(25, 1, 1), "c");
+  EXPECT_EQ(m.attribute(25, 1), 0x1E);
+  print_line();
+  EXPECT_EQ(m.machine.cursor.row, 25);
+  EXPECT_EQ(m.machine.cursor.column, 1);
+}
+
+TEST(Console, BlinkingForegroundSetsTheBlinkBit) {
+  ScriptedMachine m;
+  EXPECT_EQ(colour_attribute(27, 0), 0x8B);
+  EXPECT_EQ(colour_attribute(15, 9), 0x1F);
+  set_colour(20, 3);
+  clear_screen();
+  EXPECT_EQ(m.screen().at(13, 40), make_cell(' ', 0xB4));
+}
+
+TEST(OneSecondEvent, RunsOnceHowEverManySecondsFellDue) {
+  ScriptedMachine m;
+  int runs = 0;
+  OneSecondEvent& event = m.machine.clock_event;
+  event.set_handler([&] { ++runs; });
+  event.on();
+  event.serve();
+  EXPECT_EQ(runs, 0);
+  m.platform.advance(5);
+  event.serve();
+  event.serve();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST(OneSecondEvent, HeldSecondsRunOnceOnResumeAndOffDropsThem) {
+  ScriptedMachine m;
+  int runs = 0;
+  OneSecondEvent& event = m.machine.clock_event;
+  event.set_handler([&] { ++runs; });
+  event.on();
+  event.hold();
+  m.platform.advance(3);
+  event.serve();
+  EXPECT_EQ(runs, 0);
+  event.on();
+  event.serve();
+  EXPECT_EQ(runs, 1);
+  event.off();
+  m.platform.advance(3);
+  event.on();
+  event.serve();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST(Cp437, RoundTripsTheProgramsGlyphs) {
+  const std::string text = "╡ Ω µ ► ◄ ═ ▌▐ ∙ ÷ é"_cp;
+  EXPECT_EQ(text.size(), 20u);
+  EXPECT_EQ(static_cast<unsigned char>(text[2]), 234);
+  EXPECT_EQ(cp437_to_utf8(text), "╡ Ω µ ► ◄ ═ ▌▐ ∙ ÷ é");
+  EXPECT_EQ(try_utf8_to_cp437("\xE2\x82\xAC"), std::nullopt);  // the euro sign has no place
+}
+
+}  // namespace
+}  // namespace voltrix

@@ -1,0 +1,22 @@
+// A machine on the scripted platform, for tests that run program code in memory.
+#pragma once
+
+#include <string>
+
+#include "console/machine.h"
+#include "console/scripted_platform.h"
+
+namespace voltrix::testing {
+
+// Owns a scripted platform and installs a fresh machine on it for the test's life.
+struct ScriptedMachine {
+  ScriptedPlatform platform;
+  Machine machine{platform};
+
+  CellMemory& screen() { return machine.screen; }
+  // The characters of `count` cells from (row, column) as UTF-8.
+  std::string text(int row, int column, int count) const { return machine.screen.text(row, column, count); }
+  int attribute(int row, int column) const { return machine.screen.attribute(row, column); }
+};
+
+}  // namespace voltrix::testing
