@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace voltrix {
@@ -15,6 +16,13 @@ class RuntimeFault : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The installed run-time error trap. Start-up installs the program's trap
+// (ERRORTRAP); code that catches a RuntimeFault reports it through here.
+void install_fault_handler(std::function<void()> handler);
+// Runs the installed trap; with none installed, the fault ends the program
+// (it is rethrown to the caller, who is inside a catch block).
+void handle_fault();
 
 // Rounds a double result to single precision; raises when it is not a finite
 // single-precision number (overflow, not a number).

@@ -6,12 +6,26 @@
 // through the machine's routines.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "console/cell_memory.h"
 
 namespace voltrix {
+
+// Raised out of a wait or a key poll when the user asks to end the program at
+// once (Ctrl+C) or the process is told to end; the program leaves the clean way.
+class ProgramInterrupted : public std::runtime_error {
+ public:
+  explicit ProgramInterrupted(int signal_number = 0)
+      : std::runtime_error("interrupted"), signal_number_(signal_number) {}
+  // The signal that ended the program, or 0 for Ctrl+C typed as a key.
+  int signal_number() const { return signal_number_; }
+
+ private:
+  int signal_number_;
+};
 
 struct LocalTime {
   int year = 2024;
