@@ -1,0 +1,99 @@
+// The line sets of the frames and dividers, drawn a row at a time.
+#include "toolkit/frames.h"
+
+#include <string>
+
+#include "console/cp437.h"
+#include "console/video.h"
+
+namespace voltrix {
+namespace {
+
+int frame_attribute(int foreground, int background) { return ((background & 7) * 16 + foreground) & 0xFF; }
+
+// Corners and lines of a box style 1-4: top left, top right, bottom left,
+// bottom right, horizontal, vertical.
+struct BoxSet {
+  char top_left, top_right, bottom_left, bottom_right, horizontal, vertical;
+};
+
+BoxSet box_set(int style) {
+  static const std::string sets[4] = {"╔╗╚╝═║"_cp, "╒╕╘╛═│"_cp, "╓╖╙╜─║"_cp, "┌┐└┘─│"_cp};
+  const std::string& s = sets[(style - 1) & 3];
+  return BoxSet{s[0], s[1], s[2], s[3], s[4], s[5]};
+}
+
+// A divider style 1-8: line, first end piece (left or top), last end piece.
+struct LineSet {
+  char line, first_end, last_end;
+};
+
+LineSet line_set(int style) {
+  // The vertical 6 and 7 join frame styles 3 and 2, in that order.
+  static const std::string sets[8] = {"═╠╣"_cp, "═╞╡"_cp, "─╟╢"_cp, "─├┤"_cp,
+                                      "║╦╩"_cp, "║╥╨"_cp, "│╤╧"_cp, "│┬┴"_cp};
+  const std::string& s = sets[(style - 1) & 7];
+  return LineSet{s[0], s[1], s[2]};
+}
+
+std::string repeat(char c, int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 0), c); }
+
+void blank_rectangle(int top, int left, int bottom, int right, int attribute) {
+  const std::string blanks = repeat(' ', right - left + 1);
+  for (int row = top; row <= bottom; ++row) FASTWRITE(blanks, row, left, attribute);
+}
+
+// Black cells one column left of the box and along the row below it.
+void shadow(int top, int left, int bottom, int right) {
+  for (int row = top + 1; row <= bottom; ++row) FASTWRITE(" ", row, left - 1, 0);
+  FASTWRITE(repeat(' ', right - left), bottom + 1, left - 1, 0);
+}
+
+}  // namespace
+
+void FRAMEBOX(int top, int left, int bottom, int right, int style, int foreground, int background,
+              std::string_view title) {
+  const int attribute = frame_attribute(foreground, background);
+  if (style == 0) {
+    blank_rectangle(top, left, bottom, right, attribute);
+    return;
+  }
+  if (style > 4) {
+    style -= 4;
+    shadow(top, left, bottom, right);
+  }
+  const BoxSet set = box_set(style);
+  const int inner = right - left - 1;
+  const std::string side = set.vertical + repeat(' ', inner) + set.vertical;
+  FASTWRITE(set.top_left + repeat(set.horizontal, inner) + set.top_right, top, left, attribute);
+  for (int row = top + 1; row <= bottom - 1; ++row) FASTWRITE(side, row, left, attribute);
+  FASTWRITE(set.bottom_left + repeat(set.horizontal, inner) + set.bottom_right, bottom, left, attribute);
+  if (!title.empty()) FASTWRITE(title, top, left + 3, attribute);
+}
+
+void FRAMELINE(int first_row, int first_column, int last_row, int last_column, int style, int foreground,
+               int background) {
+  const int attribute = frame_attribute(foreground, background);
+  const LineSet set = line_set(style);
+  if (style <= 4) {
+    // The line runs from the first column; the first end piece takes its first
+    // cell and the last end piece the cell after it, so on one row the whole
+    // divider is one string.
+    const int lines = last_column - first_column;
+    std::string row = lines > 0 ? set.first_end + repeat(set.line, lines - 1) : std::string(1, set.first_end);
+    if (first_row == last_row && lines > 0) {
+      FASTWRITE(row + set.last_end, first_row, first_column, attribute);
+    } else {
+      FASTWRITE(row, first_row, first_column, attribute);
+      FASTWRITE(std::string(1, set.last_end), last_row, last_column, attribute);
+    }
+    return;
+  }
+  FASTWRITE(std::string(1, set.first_end), first_row, first_column, attribute);
+  for (int row = first_row + 1; row <= last_row - 1; ++row) {
+    FASTWRITE(std::string(1, set.line), row, first_column, attribute);
+  }
+  FASTWRITE(std::string(1, set.last_end), last_row, last_column, attribute);
+}
+
+}  // namespace voltrix

@@ -1,0 +1,31 @@
+// Framed boxes and dividing lines: FRAMEBOX and FRAMELINE.
+//
+// Both build each row of the drawing as one string and put it on the screen
+// with FASTWRITE, so they never move the cursor, never change the console
+// colour and never serve the clock. The attribute is (background AND 7) * 16 +
+// foreground, so they never set the blink bit through the background. Nothing
+// is clipped or checked: callers keep every drawn cell on the screen (for the
+// shadowed styles also column left - 1 and row bottom + 1). Positioned text and
+// the line editor live in text_field.h.
+#pragma once
+
+#include <string_view>
+
+namespace voltrix {
+
+// Draws a box over the rectangle (corners included), its inside blanked.
+// Style 0 only blanks the rectangle (no title); 1-4 are the line sets double,
+// double across / single down, single across / double down, single; 5-8 the
+// same with a black shadow one column left of and one row below the box. A
+// non-empty title is written whole at (top, left + 3) over the top line.
+void FRAMEBOX(int top, int left, int bottom, int right, int style, int foreground, int background,
+              std::string_view title);
+
+// Draws a divider with the tee pieces that join it to a frame at both ends.
+// Styles 1-4 horizontal (first_row = last_row), for frame styles 1-4; styles
+// 5-8 vertical (first_column = last_column), for frame styles 1, 3, 2, 4 in
+// that order.
+void FRAMELINE(int first_row, int first_column, int last_row, int last_column, int style, int foreground,
+               int background);
+
+}  // namespace voltrix

@@ -1,0 +1,274 @@
+// PLACETEXT, the line editor and its chirp.
+#include "toolkit/text_field.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "console/cell_memory.h"
+#include "console/console.h"
+#include "console/sound.h"
+
+namespace voltrix {
+namespace {
+
+constexpr char kFieldOpen = 16;   // ►
+constexpr char kFieldClose = 17;  // ◄
+
+// Scan codes of the extended keys the field knows.
+enum Scan : unsigned char {
+  kHome = 71,
+  kLeft = 75,
+  kRight = 77,
+  kEnd = 79,
+  kIns = 82,
+  kDel = 83,
+  kCtrlLeft = 115,
+  kCtrlRight = 116,
+};
+
+// Plain keys with a meaning of their own.
+enum Control : unsigned char {
+  kCtrlD = 4,
+  kBackspace = 8,
+  kEnter = 13,
+  kCtrlT = 20,
+  kEsc = 27,
+};
+
+// The field while it is edited. `line` holds, at index p - 1, the character
+// shown in screen column p: the F - 1 filler blanks, then the typed text; it is
+// empty when nothing has been typed. The cursor column `k` runs from F to
+// N + 1 and never above the last screen column.
+class Field {
+ public:
+  Field(int row, int first, int width) : row_(row), first_(first), last_(first + width - 1), width_(width) {
+    k_ = first_;
+  }
+
+  // Starts from `text` in place (edit mode); the text is cut to the field.
+  void preset(std::string_view text) {
+    text = text.substr(0, static_cast<std::size_t>(width_));
+    line_ = std::string(static_cast<std::size_t>(first_ - 1), ' ');
+    line_ += text;
+    locate(row_, first_);
+    print(text);
+    k_ = std::min(first_ + static_cast<int>(text.size()), kScreenColumns);
+  }
+
+  // Handles one key; returns false when the key is refused.
+  bool key(std::string_view key) {
+    if (key.size() == 2 && key[0] == '\0') return extended(static_cast<unsigned char>(key[1]));
+    if (key.size() != 1) return false;
+    const auto code = static_cast<unsigned char>(key[0]);
+    if (code >= 32) return character(static_cast<char>(code));
+    switch (code) {
+      case kBackspace: return backspace();
+      case kCtrlD: return cut(k_);
+      case kCtrlT: return delete_word();
+      case kEsc: clear(); return true;
+      default: return false;  // Enter is the caller's business
+    }
+  }
+
+  int cursor() const { return k_; }
+  bool overtype() const { return overtype_; }
+
+  // The typed line without the filler.
+  std::string typed() const {
+    const auto filler = static_cast<std::size_t>(first_ - 1);
+    return line_.size() > filler ? line_.substr(filler) : std::string();
+  }
+
+ private:
+  int n() const { return static_cast<int>(line_.size()); }
+  bool empty() const { return line_.empty(); }
+  // Index in `line_` of screen column `column`.
+  static std::size_t at(int column) { return static_cast<std::size_t>(column - 1); }
+
+  bool character(char c) {
+    if (k_ < first_ || k_ > last_) return false;
+    if (n() < k_) {
+      line_.append(static_cast<std::size_t>(k_ - n() - 1), ' ');
+      line_ += c;
+      locate(row_, k_);
+      print(std::string_view(&c, 1));
+    } else if (overtype_) {
+      line_[at(k_)] = c;
+      locate(row_, k_);
+      print(std::string_view(&c, 1));
+    } else {
+      if (n() >= last_) return false;  // the field is full
+      line_.insert(at(k_), 1, c);
+      redisplay();
+    }
+    k_ = std::min(k_ + 1, kScreenColumns);
+    return true;
+  }
+
+  bool extended(unsigned char scan) {
+    switch (scan) {
+      case kLeft:
+        if (k_ <= first_) return false;
+        --k_;
+        return true;
+      case kRight:
+        if (k_ > n() || k_ >= kScreenColumns) return false;
+        ++k_;
+        return true;
+      case kHome:
+        if (empty()) return false;
+        k_ = first_;
+        return true;
+      case kEnd:
+        if (empty()) return false;
+        k_ = std::min(n() + 1, kScreenColumns);
+        return true;
+      case kIns:
+        overtype_ = !overtype_;
+        return true;
+      case kDel:
+        if (k_ < first_ || k_ > n()) return false;
+        line_.erase(at(k_), 1);
+        redisplay();
+        return true;
+      case kCtrlLeft: return word_left();
+      case kCtrlRight: return word_right();
+      default: return false;
+    }
+  }
+
+  bool backspace() {
+    if (k_ <= first_ || k_ - 1 > n()) return false;
+    line_.erase(at(k_ - 1), 1);
+    --k_;
+    redisplay();
+    return true;
+  }
+
+  // Position (from 1 at column F) of the first blank of the typed text met
+  // going from position `from` by `step` (+1 or -1) up to `to`, or 0 when
+  // there is none (also when the range is empty).
+  int find_blank(int from, int to, int step) const {
+    const std::string text = typed();
+    const int length = static_cast<int>(text.size());
+    for (int i = from; step > 0 ? i <= to : i >= to; i += step) {
+      if (i >= 1 && i <= length && text[static_cast<std::size_t>(i - 1)] == ' ') return i;
+    }
+    return 0;
+  }
+
+  int typed_length() const { return std::max(0, n() - (first_ - 1)); }
+
+  bool word_left() {
+    if (empty() || k_ - first_ < 2) return false;
+    const int blank = find_blank(k_ - first_ - 1, 1, -1);
+    k_ = first_ + blank;  // the first cell of the word after that blank, or F
+    redisplay();
+    return true;
+  }
+
+  bool word_right() {
+    if (empty() || k_ > n()) return false;
+    const int blank = find_blank(k_ - first_ + 1, typed_length() - 1, +1);
+    k_ = blank != 0 ? first_ + blank : std::min(n() + 1, kScreenColumns);
+    redisplay();
+    return true;
+  }
+
+  // Ctrl+T: the rest of the word under the cursor and the blank after it go.
+  bool delete_word() {
+    if (empty() || k_ > n()) return false;
+    const int blank = find_blank(k_ - first_ + 1, typed_length() - 1, +1);
+    if (blank == 0) return cut(k_);
+    const int end = first_ + blank - 1;  // last column removed
+    line_.erase(at(k_), static_cast<std::size_t>(end - k_ + 1));
+    redisplay();
+    return true;
+  }
+
+  // Ctrl+D and Ctrl+T without a blank: everything from column `from` on goes.
+  bool cut(int from) {
+    if (from >= 1 && at(from) < line_.size()) line_.resize(at(from));
+    redisplay();
+    return true;
+  }
+
+  void clear() {
+    line_.clear();
+    k_ = first_;
+    locate(row_, first_);
+    print(std::string(static_cast<std::size_t>(width_), ' '));
+  }
+
+  // Shows the typed text from column F and blanks the rest of the field.
+  void redisplay() {
+    if (empty()) {
+      clear();
+      return;
+    }
+    std::string shown = typed();
+    shown.resize(static_cast<std::size_t>(width_), ' ');
+    locate(row_, first_);
+    print(shown);
+  }
+
+  int row_;
+  int first_;  // F
+  int last_;   // G
+  int width_;
+  int k_;
+  bool overtype_ = false;
+  std::string line_;
+};
+
+}  // namespace
+
+int PLACETEXT(int row, int column, int foreground, int background, std::string_view text) {
+  set_colour(foreground, background);
+  const int half = static_cast<int>(text.size()) / 2;
+  if (column == 0) column = 40 - half;
+  else if (column < 0) column = -column - half;
+  locate(row, column);
+  print(text);
+  return column;
+}
+
+std::string LINEEDIT(int row, int column, int width, int foreground, int background,
+                     std::string_view prompt, std::string_view text, FieldPlace* used) {
+  set_colour(foreground, background);
+  const bool edit = width < 0;
+  width = std::abs(width);
+  const int prompt_cells = prompt.empty() ? 0 : static_cast<int>(prompt.size()) + 2;
+  if (column == 0) column = 40 - (width + prompt_cells) / 2;
+  if (used != nullptr) *used = FieldPlace{column, width};
+
+  const int first = column + prompt_cells;
+  Field field(row, first, width);
+  set_cursor(false, 6, 7);
+
+  // The prompt, then the brackets; the cell between them keeps what it had.
+  locate(row, column);
+  print(prompt);
+  locate(row, first - 1);
+  std::string brackets(1, kFieldOpen);
+  brackets.append(static_cast<std::size_t>(width), ' ');
+  brackets += kFieldClose;
+  print(brackets);
+  if (edit) field.preset(text);
+
+  for (;;) {
+    locate(row, field.cursor(), true, field.overtype() ? 1 : 6, 7);
+    const std::string key = wait_key();  // sleeps until a key arrives; serves nothing
+    set_cursor(false, 6, 7);
+    if (key == std::string_view("\r", 1)) return field.typed();
+    if (!field.key(key)) ERRBEEP();
+  }
+}
+
+void ERRBEEP() {
+  SOUND(1000, 1);
+  SOUND(1500, 1);
+  SOUND(600, 1);
+}
+
+}  // namespace voltrix

@@ -1,0 +1,37 @@
+// Positioned text and the one-line text field: PLACETEXT, LINEEDIT and the
+// refusal chirp ERRBEEP.
+//
+// Unlike the frames, these print through the console: they set the current
+// colour, move the cursor, and leave that colour set when they return. None of
+// them serves the one-second event, so the clock stands still while a field
+// waits for keys. Frames live in frames.h, the wipes in dazzling.h.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace voltrix {
+
+// Prints text at (row, column) in the colours through the console; column 0 centres on column 40,
+// -m centres on column m. Returns the column used.
+// Leaves the colour set and the cursor behind the text; its visibility stays.
+int PLACETEXT(int row, int column, int foreground, int background, std::string_view text);
+
+// Where LINEEDIT put its field (column written back when 0 was passed; width when negative was passed).
+// Both are always filled: the column of the prompt (or of the field without one) and the field's width.
+struct FieldPlace { int column = 0; int width = 0; };
+
+// Shows prompt and a bracketed field, lets the user edit one line, returns the typed text on Enter.
+// A positive width starts empty and ignores `text`; a negative width -w edits `text` in w cells
+// (cut to w). Column 0 centres prompt and field on column 40. The prompt, a gap cell left as it
+// was, then ► field ◄. The returned text has no leading filler; inner and trailing blanks stay.
+// Chirps (ERRBEEP) on every refused key. On return the cursor is hidden (shape 6-7) and the
+// colour is (foreground, background). Never serves the clock.
+std::string LINEEDIT(int row, int column, int width, int foreground, int background,
+                     std::string_view prompt, std::string_view text, FieldPlace* used = nullptr);
+
+// The refusal chirp: 1000, 1500 and 600 Hz, one tick each.
+// Sleeps until it has sounded; touches no cell, cursor or colour.
+void ERRBEEP();
+
+}  // namespace voltrix
