@@ -1,5 +1,7 @@
 // Numbers as text: the decimal text of a value, the decimal reading of a text,
-// and printing through a picture. Pure functions on code page 437 strings.
+// and printing through a picture. Pure functions on code page 437 strings;
+// they touch no cell, cursor or colour (console.h prints them) and never
+// depend on the C locale. Rounding always works on the exact value passed.
 #pragma once
 
 #include <string>
@@ -8,24 +10,34 @@
 namespace voltrix {
 
 // The decimal text of a single-precision value: a blank (for zero or more) or
-// "-", then the shortest form with at most 7 significant digits, no 0 before
-// the point (" .5"), no point for a whole number; exponent form with a sign and
-// two digits when fixed notation would need more than 7 digits (" 1E+07",
-// " 3.333333E-03").
+// "-", then the value rounded half away from zero to 7 significant digits,
+// trailing zeros dropped, no 0 before the point (" .5"), no point for a whole
+// number. Fixed notation when that takes at most 7 digits in all, the zeros
+// after the point counted (" .001", " .0000001", " 9999999"); otherwise
+// exponent form with a sign and two digits (" 1E+07", " 3.333333E-03",
+// " 1.1E-07"). Infinity and not-a-number (which to_single never lets through)
+// read " INF", "-INF" and " NAN".
 std::string decimal_text(float value);
 
 // Reads the number a text begins with, in double precision: blanks, tabs and
-// line feeds are skipped; sign, digits, point and fraction, exponent with E or
-// D. Reading stops at the first character that cannot continue the number; a
-// text without a leading number reads 0.
+// line feeds are skipped wherever they stand (" 1 2" reads 12); sign, digits,
+// point and fraction, exponent with E or D in either case. Reading stops at the
+// first character that cannot continue the number ("4u7" reads 4, "1e" reads
+// 1); a text without a leading number reads 0 ("abc", "-", "."). A number
+// beyond the range of a double reads as infinity, one below it as zero.
 double decimal_read(std::string_view text);
 
-// Formats `value` through a picture: each '#' a digit position, '.' the point,
-// every other character printed as it stands. Rounds half away from zero on the
-// exact value to the decimals of the picture; a '-' takes a digit position; a
-// value below 1 shows a '0' before the point when a position is free; an integer
-// part too wide for the picture is preceded by '%' (printed whole when at most
-// 4 positions are missing, otherwise in exponent form).
+// Formats `value` through a picture: the number field is the first run of '#'
+// with at most one '.' among them; every other character (the unit, blanks,
+// further '#' after the field) prints as it stands. Rounds half away from zero
+// on the exact value to the decimals of the field (a float passed in is exact,
+// so .245f, stored a little above, gives .25 and .255f, a little below, .25).
+// Digits are right-aligned with leading blanks; a '-' takes a digit position; a
+// value below 1 shows a '0' before the point when a position is free after the
+// sign ("#.##": 0.50, -.50). An integer part too wide for the field is preceded
+// by '%': printed whole when at most 4 positions are missing ("%10.00V"),
+// otherwise as one digit, the field's decimals, "E", a sign and two exponent
+// digits ("%1.50E+09"). A picture without a field comes back unchanged.
 std::string picture_text(std::string_view picture, double value);
 
 }  // namespace voltrix
