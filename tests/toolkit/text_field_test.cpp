@@ -1,0 +1,342 @@
+// PLACETEXT and LINEEDIT on the scripted machine: the keys of the field, what
+// it shows, where it leaves cursor and colour, and a long run of random keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console/cell_memory.h"
+#include "console/console.h"
+#include "console/machine.h"
+#include "console/scripted_platform.h"
+#include "console/ticks.h"
+#include "support/scripted_machine.h"
+#include "toolkit/text_field.h"
+
+namespace voltrix {
+namespace {
+
+using testing::ScriptedMachine;
+
+const std::string kHome = ScriptedPlatform::extended(71);
+const std::string kLeft = ScriptedPlatform::extended(75);
+const std::string kRight = ScriptedPlatform::extended(77);
+const std::string kEnd = ScriptedPlatform::extended(79);
+const std::string kIns = ScriptedPlatform::extended(82);
+const std::string kDel = ScriptedPlatform::extended(83);
+const std::string kCtrlLeft = ScriptedPlatform::extended(115);
+const std::string kCtrlRight = ScriptedPlatform::extended(116);
+const std::string kF1 = ScriptedPlatform::extended(59);
+const std::string kUp = ScriptedPlatform::extended(72);
+const std::string kCtrlD = "\x04";
+const std::string kBackspace = "\x08";
+const std::string kCtrlT = "\x14";
+const std::string kEsc = "\x1b";
+const std::string kEnter = "\r";
+
+// Script entries: an extended key is pressed as one key, anything else is
+// typed a character at a time.
+void script(ScriptedPlatform& platform, const std::vector<std::string>& keys) {
+  for (const std::string& k : keys) {
+    if (!k.empty() && k[0] == '\0') platform.press(k);
+    else platform.type(k);
+  }
+}
+
+// The chirps sounded so far: each is one 1000 Hz tone followed by 1500 and 600 Hz.
+int chirps(const ScriptedPlatform& platform) {
+  return static_cast<int>(std::count_if(platform.tones().begin(), platform.tones().end(),
+                                        [](const Tone& t) { return t.frequency == 1000.0; }));
+}
+
+TEST(ErrBeep, ThreeTonesOfOneTickEach) {
+  ScriptedMachine m;
+  const std::uint32_t start = tick_count();
+  ERRBEEP();
+  const double tick = 1.0 / kTicksPerSecond;
+  ASSERT_EQ(m.platform.tones().size(), 3u);
+  EXPECT_EQ(m.platform.tones()[0].frequency, 1000.0);
+  EXPECT_EQ(m.platform.tones()[1].frequency, 1500.0);
+  EXPECT_EQ(m.platform.tones()[2].frequency, 600.0);
+  for (const Tone& t : m.platform.tones()) EXPECT_DOUBLE_EQ(t.seconds, tick);
+  // It has sounded when it returns.
+  EXPECT_GE(tick_count() - start, 2u);
+}
+
+TEST(PlaceText, CentresAndReportsTheColumnUsed) {
+  struct Case {
+    int column;
+    std::string text;
+    int used;
+  };
+  const std::vector<Case> cases = {
+      {0, "Press <F1> for Help", 31},  // 40 - 9
+      {-20, "0123456789", 15},          // 20 - 5
+      {0, "ab", 39},
+      {-40, "x", 40},
+      {12, "as given", 12},
+  };
+  for (const Case& c : cases) {
+    ScriptedMachine m;
+    m.machine.cursor.visible = false;
+    EXPECT_EQ(PLACETEXT(7, c.column, 30, 2, c.text), c.used) << c.text;
+    EXPECT_EQ(m.text(7, c.used, static_cast<int>(c.text.size())), c.text);
+    EXPECT_EQ(m.attribute(7, c.used), colour_attribute(30, 2));
+    EXPECT_EQ(m.text(7, c.used - 1, 1), " ");  // code 0 reads as a blank: untouched
+    EXPECT_EQ(m.screen().at(7, c.used - 1), kBlankCell);
+    // The cursor stays behind the text, still hidden; the colour stays set.
+    EXPECT_EQ(m.machine.cursor.column, c.used + static_cast<int>(c.text.size()));
+    EXPECT_FALSE(m.machine.cursor.visible);
+    EXPECT_EQ(m.machine.colour.foreground, 30);
+    EXPECT_EQ(m.machine.colour.background, 2);
+  }
+}
+
+struct EditCase {
+  std::string name;
+  int column;
+  int width;  // negative: edit `preset`
+  std::string preset;
+  std::vector<std::string> keys;  // Enter follows
+  std::string text;
+  int cursor;
+  int chirps;
+};
+
+TEST(LineEdit, KeysGiveTextCursorAndChirps) {
+  // Without a prompt the field starts at the column: F = 20 below.
+  const std::vector<EditCase> cases = {
+      {"a field of 2 takes two characters", 70, 2, "", {"123"}, "12", 72, 1},
+      {"Enter on an untouched field", 20, 5, "", {}, "", 20, 0},
+      {"insert into a full field chirps", 20, 5, "", {"abcde", kHome, "x"}, "abcde", 20, 1},
+      {"overtype replaces in a full field", 20, 5, "", {"abcde", kHome, kIns, "x"}, "xbcde", 21, 0},
+      {"overtype past the last cell chirps", 20, 5, "", {"abcde", kIns, "f"}, "abcde", 25, 1},
+      {"overtype runs on past the text", 20, 5, "", {"ab", kHome, kIns, "wxyz"}, "wxyz", 24, 0},
+      {"insert in the middle", 20, 5, "", {"ac", kLeft, "b"}, "abc", 22, 0},
+      {"Esc empties the field and editing goes on", 20, 5, "", {"abc", kEsc}, "", 20, 0},
+      {"typing after Esc", 20, 5, "", {"abc", kEsc, "d"}, "d", 21, 0},
+      {"Right stops one past the text", 20, 5, "", {"ab", kHome, kRight, kRight, kRight}, "ab", 22, 1},
+      {"Left stops at the first cell", 20, 5, "", {"a", kLeft, kLeft}, "a", 20, 1},
+      {"End goes behind the text", 20, 5, "", {"abc", kHome, kEnd}, "abc", 23, 0},
+      {"every move and delete refused on an empty field", 20, 5, "",
+       {kHome, kEnd, kCtrlLeft, kCtrlRight, kCtrlT, kDel, kBackspace, kLeft, kRight}, "", 20, 9},
+      {"Ctrl+D and Esc are never refused", 20, 5, "", {kCtrlD, kEsc, kIns, kIns}, "", 20, 0},
+      {"Del removes under the cursor", 20, 5, "", {"abc", kHome, kDel}, "bc", 20, 0},
+      {"Del behind the text chirps", 20, 5, "", {"abc", kDel}, "abc", 23, 1},
+      {"Backspace removes left of the cursor", 20, 5, "", {"abc", kLeft, kBackspace}, "ac", 21, 0},
+      {"Backspace at the first cell chirps", 20, 5, "", {"abc", kHome, kBackspace}, "abc", 20, 1},
+      {"Backspace to nothing, then typing", 20, 5, "", {"a", kBackspace, "b"}, "b", 21, 0},
+      {"Backspace to nothing, then Enter", 20, 5, "", {"a", kBackspace}, "", 20, 0},
+      {"Ctrl+Left to the start of the word", 20, 10, "", {"ab cd", kCtrlLeft}, "ab cd", 23, 0},
+      {"Ctrl+Left twice reaches the start", 20, 10, "", {"ab cd", kCtrlLeft, kCtrlLeft}, "ab cd", 20, 0},
+      {"Ctrl+Left from the blank skips the word before", 20, 10, "", {"ab cd", kLeft, kLeft, kLeft, kCtrlLeft},
+       "ab cd", 20, 0},
+      {"Ctrl+Left one cell into the field chirps", 20, 10, "", {"ab", kHome, kRight, kCtrlLeft}, "ab", 21, 1},
+      {"Ctrl+Right word by word, then behind the text", 20, 10, "",
+       {"ab cd ef", kHome, kCtrlRight, kCtrlRight, kCtrlRight, kCtrlRight}, "ab cd ef", 28, 1},
+      {"Ctrl+Right without a blank goes behind the text", 20, 10, "", {"abcd", kHome, kCtrlRight}, "abcd", 24, 0},
+      {"Ctrl+T removes a word and its blank", 20, 10, "", {"ab cd", kHome, kCtrlT}, "cd", 20, 0},
+      {"Ctrl+T removes the rest of the word", 20, 10, "", {"ab cd ef", kHome, kRight, kCtrlT}, "acd ef", 21, 0},
+      {"Ctrl+T without a blank deletes to the end", 20, 10, "", {"abcd", kHome, kRight, kCtrlT}, "a", 21, 0},
+      {"Ctrl+T behind the text chirps", 20, 10, "", {"ab", kCtrlT}, "ab", 22, 1},
+      {"Ctrl+D deletes from the cursor to the end", 20, 10, "", {"abcd", kHome, kRight, kRight, kCtrlD}, "ab",
+       22, 0},
+      {"inner and trailing blanks are kept", 20, 5, "", {"a  b "}, "a  b ", 25, 0},
+      {"a leading blank is typed text", 20, 5, "", {" a"}, " a", 22, 0},
+      {"other keys chirp", 20, 5, "", {kF1, kUp, "\x01", "\t"}, "", 20, 4},
+      {"characters above 127 are typed", 20, 5, "", {"\xE6\xEA"}, "\xE6\xEA", 22, 0},
+      {"edit mode starts from the text", 20, -6, "12", {}, "12", 22, 0},
+      {"edit mode goes on typing", 20, -6, "12", {"3"}, "123", 23, 0},
+      {"edit mode text is cut to the field", 20, -3, "12345", {}, "123", 23, 0},
+      {"edit mode: Home and Ctrl+T", 20, -8, "ab cd", {kHome, kCtrlT}, "cd", 20, 0},
+      {"a positive width ignores the text", 20, 6, "12", {"9"}, "9", 21, 0},
+  };
+  for (const EditCase& c : cases) {
+    ScriptedMachine m;
+    script(m.platform, c.keys);
+    m.platform.type(kEnter);
+    const std::string text = LINEEDIT(9, c.column, c.width, 15, 1, "", c.preset);
+    EXPECT_EQ(text, c.text) << c.name;
+    EXPECT_EQ(m.machine.cursor.column, c.cursor) << c.name;
+    EXPECT_EQ(chirps(m.platform), c.chirps) << c.name;
+    EXPECT_TRUE(m.platform.script_empty()) << c.name;
+    // The field shows the text, the rest of it blank.
+    const int width = std::abs(c.width);
+    std::string shown = c.text;
+    shown.resize(static_cast<std::size_t>(width), ' ');
+    std::string cells;
+    for (int column = c.column; column < c.column + width; ++column) cells += static_cast<char>(m.screen().character(9, column));
+    EXPECT_EQ(cells, shown) << c.name;
+  }
+}
+
+TEST(LineEdit, DrawsBracketsAroundTheFieldInItsColours) {
+  ScriptedMachine m;
+  m.screen().fill(make_cell('#', 0x07));
+  m.platform.type("12\r");
+  EXPECT_EQ(LINEEDIT(9, 70, 2, 14, 1, "", ""), "12");
+  EXPECT_EQ(m.text(9, 68, 6), "#►12◄#");
+  for (int column = 69; column <= 72; ++column) EXPECT_EQ(m.attribute(9, column), 0x1E);
+}
+
+TEST(LineEdit, CentresPromptAndFieldAndLeavesTheGapCell) {
+  ScriptedMachine m;
+  m.screen().fill(make_cell('#', 0x07));
+  m.platform.type("Ada\r");
+  FieldPlace place;
+  // Prompt 4 + 2 and field 10: 40 - 8 = 32.
+  EXPECT_EQ(LINEEDIT(12, 0, 10, 14, 1, "Name", "", &place), "Ada");
+  EXPECT_EQ(place.column, 32);
+  EXPECT_EQ(place.width, 10);
+  EXPECT_EQ(m.text(12, 31, 19), "#Name#►Ada       ◄#");
+  EXPECT_EQ(m.attribute(12, 36), 0x07);  // the gap cell keeps what it had
+  EXPECT_EQ(m.attribute(12, 32), 0x1E);
+  EXPECT_EQ(m.attribute(12, 38), 0x1E);
+}
+
+TEST(LineEdit, ReportsTheWidthOfANegativeWidthAndAGivenColumn) {
+  ScriptedMachine m;
+  m.platform.type("\r");
+  FieldPlace place;
+  EXPECT_EQ(LINEEDIT(3, 10, -7, 7, 0, "R1", "4k7", &place), "4k7");
+  EXPECT_EQ(place.column, 10);
+  EXPECT_EQ(place.width, 7);
+  EXPECT_EQ(m.text(3, 10, 12), "R1 ►4k7    ◄");
+}
+
+// A scripted platform that calls back each time the program polls the keyboard,
+// so that a test sees the field as the user sees it while it waits.
+class WatchedPlatform : public ScriptedPlatform {
+ public:
+  std::function<void()> on_poll;
+  std::string poll_key() override {
+    if (on_poll) on_poll();
+    return ScriptedPlatform::poll_key();
+  }
+};
+
+struct WatchedMachine {
+  WatchedPlatform platform;
+  Machine machine{platform};
+};
+
+TEST(LineEdit, CursorShowsTheModeWhileWaitingAndHidesAfterward) {
+  WatchedMachine w;
+  std::vector<CursorState> seen;
+  w.platform.on_poll = [&] { seen.push_back(w.machine.cursor); };
+  w.platform.type("a").press(kIns);
+  w.platform.type("b\r");
+  set_colour(2, 2);
+  EXPECT_EQ(LINEEDIT(4, 30, 5, 11, 4, "", ""), "ab");
+  const std::vector<CursorState> expected = {
+      {4, 30, true, 6, 7}, {4, 31, true, 6, 7}, {4, 31, true, 1, 7}, {4, 32, true, 1, 7}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_FALSE(w.machine.cursor.visible);
+  EXPECT_EQ(w.machine.cursor.shape_start, 6);
+  EXPECT_EQ(w.machine.cursor.shape_stop, 7);
+  EXPECT_EQ(w.machine.colour.foreground, 11);
+  EXPECT_EQ(w.machine.colour.background, 4);
+}
+
+// Field geometries of the random run.
+struct Geometry {
+  int row, column, width;
+  std::string prompt;
+};
+
+// A random key: mostly characters and the editing keys, now and then Enter.
+std::string random_key(std::mt19937& random) {
+  static const std::vector<std::string> editing = {kHome, kLeft, kRight, kEnd, kIns, kDel, kCtrlLeft, kCtrlRight,
+                                                   kF1, kUp};
+  static const std::vector<std::string> control = {kCtrlD, kBackspace, kCtrlT, kEsc, "\x01", "\t", std::string(1, '\0')};
+  const int kind = std::uniform_int_distribution<int>(0, 99)(random);
+  if (kind < 45) {
+    const int code = kind < 10 ? ' ' : std::uniform_int_distribution<int>(32, 255)(random);
+    return std::string(1, static_cast<char>(code));
+  }
+  if (kind < 80) return editing[std::uniform_int_distribution<std::size_t>(0, editing.size() - 1)(random)];
+  if (kind < 96) return control[std::uniform_int_distribution<std::size_t>(0, control.size() - 1)(random)];
+  return kEnter;
+}
+
+TEST(LineEdit, RandomKeysStayInsideTheField) {
+  const std::vector<Geometry> geometries = {
+      {9, 70, 2, ""},
+      {1, 2, 12, ""},
+      {25, 0, 20, "Name"},
+      {12, 60, 13, "Value"},  // the closing bracket in column 80
+      {24, 71, 10, ""},       // the last cell in column 80: the bracket goes on at (25, 1)
+      {5, 30, 1, "?"},
+  };
+  std::mt19937 random(20240305);
+  for (const Geometry& g : geometries) {
+    WatchedMachine w;
+    CellMemory& screen = w.machine.screen;
+    for (int i = 0; i < kScreenCells; ++i) screen.data()[i] = make_cell(static_cast<std::uint8_t>(33 + i % 90), static_cast<std::uint8_t>(i * 7));
+    const CellMemory before = screen;
+
+    const int prompt_cells = g.prompt.empty() ? 0 : static_cast<int>(g.prompt.size()) + 2;
+    const int column = g.column != 0 ? g.column : 40 - (g.width + prompt_cells) / 2;
+    const int first = column + prompt_cells;
+    const int last = first + g.width - 1;
+    auto may_change = [&](int row, int c) {
+      if (row == g.row && c >= column && c < column + static_cast<int>(g.prompt.size())) return true;
+      if (row == g.row && c >= first - 1 && c <= std::min(last + 1, 80)) return true;
+      return last + 1 > 80 && row == g.row + 1 && c == 1;
+    };
+    // The first thing found wrong, with where it was seen.
+    std::string problem;
+    auto check_screen = [&](const std::string& when) {
+      for (int row = 1; row <= kScreenRows && problem.empty(); ++row) {
+        for (int c = 1; c <= kScreenColumns && problem.empty(); ++c) {
+          if (!may_change(row, c) && screen.at(row, c) != before.at(row, c)) {
+            problem = when + ": cell " + std::to_string(row) + "," + std::to_string(c) + " changed";
+          }
+        }
+      }
+    };
+    int polls = 0;
+    w.platform.on_poll = [&] {
+      ++polls;
+      const CursorState& cursor = w.machine.cursor;
+      if (problem.empty() && (cursor.row != g.row || cursor.column < first || cursor.column > std::min(last + 1, 80))) {
+        problem = "cursor at " + std::to_string(cursor.row) + "," + std::to_string(cursor.column);
+      }
+      if (polls % 16 == 0) check_screen("while editing");
+    };
+
+    for (int i = 0; i < 4000; ++i) {
+      const std::string key = random_key(random);
+      if (key[0] == '\0' && key.size() == 2) w.platform.press(key);
+      else w.platform.type(key);
+    }
+    w.platform.type(kEnter);
+
+    std::string text;
+    bool edit = false;
+    int sessions = 0;
+    while (!w.platform.script_empty()) {
+      text = LINEEDIT(g.row, g.column, edit ? -g.width : g.width, 14, 1, g.prompt, text);
+      ++sessions;
+      ASSERT_EQ(problem, "") << "field at " << g.row << "," << g.column << " width " << g.width;
+      ASSERT_LE(text.size(), static_cast<std::size_t>(g.width));
+      check_screen("after Enter");
+      ASSERT_EQ(problem, "") << "field at " << g.row << "," << g.column << " width " << g.width;
+      // The field shows what was returned.
+      for (int c = first; c <= std::min(last, 80); ++c) {
+        const std::size_t i = static_cast<std::size_t>(c - first);
+        ASSERT_EQ(screen.character(g.row, c), i < text.size() ? static_cast<std::uint8_t>(text[i]) : ' ');
+      }
+      ASSERT_FALSE(w.machine.cursor.visible);
+      edit = !edit;
+    }
+    EXPECT_GT(sessions, 20);
+    EXPECT_GT(polls, 4000);
+  }
+}
+
+}  // namespace
+}  // namespace voltrix
