@@ -1,0 +1,42 @@
+// The clock writer, its tick handler and the event control.
+#include "app/clock.h"
+
+#include <string>
+
+#include "console/cp437.h"
+#include "console/date_time.h"
+#include "console/machine.h"
+#include "console/video.h"
+
+namespace voltrix {
+
+void DISPTIME(int row, int column, int foreground, int background) {
+  const std::string time = time_text();  // hh:mm:ss
+  int hour = (time[0] - '0') * 10 + (time[1] - '0');
+  std::string suffix = hour < 12 ? " AM " : " PM ";
+  if (hour > 12) hour -= 12;
+  if (hour == 0) hour = 12;
+  if (hour < 10) suffix = " " + suffix;  // keeps the text 13 cells wide
+  const std::string text = " " + std::to_string(hour) + time.substr(time.size() - 6) + suffix;
+  FASTWRITE(text, row, column, background * 16 + foreground);
+}
+
+void CLOCKTICK() {
+  FASTWRITE("╡"_cp, 22, 33, 4);
+  FASTWRITE("╞"_cp, 22, 47, 4);
+  DISPTIME(22, 34, 10, 0);
+}
+
+void arm_clock() {
+  OneSecondEvent& event = machine().clock_event;
+  event.set_handler(CLOCKTICK);
+  event.on();
+}
+
+void hold_clock() { machine().clock_event.hold(); }
+
+void resume_clock() { machine().clock_event.on(); }
+
+void clock_off() { machine().clock_event.off(); }
+
+}  // namespace voltrix

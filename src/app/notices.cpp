@@ -1,0 +1,25 @@
+// The error line, the help tab and the any-key line.
+#include "app/notices.h"
+
+#include "console/arith.h"
+#include "console/cp437.h"
+#include "console/video.h"
+#include "toolkit/text_field.h"
+
+namespace voltrix {
+
+void ERRORTRAP() {
+  PLACETEXT(25, 14, 15, 0, " You have created an ERROR!  Please enter data again. ");
+  WAITSECS(1);
+}
+
+void install_error_trap() { install_fault_handler(ERRORTRAP); }
+
+void HELPHINT() {
+  PLACETEXT(24, 28, 4, 0, "╡                       ╞"_cp);
+  PLACETEXT(24, 31, 12, 0, "Press <F1> for Help");
+}
+
+void ANYKEYLINE() { PLACETEXT(25, 26, 27, 0, "Press any key to continue ..."); }
+
+}  // namespace voltrix

@@ -1,0 +1,26 @@
+// The one-line notices every screen shares: the run-time error trap, the
+// row-24 help tab and the row-25 "press any key" line.
+//
+// They draw single lines through PLACETEXT (so they set the console colour and
+// move the cursor); no window is opened and nothing is saved or restored. None
+// of them serves the clock.
+#pragma once
+
+namespace voltrix {
+
+// The run-time error trap: the error line on row 25 from column 14 in bright
+// white on black, then a one-second wait (18 ticks). Run through
+// handle_fault() by the step that faulted, never called directly.
+void ERRORTRAP();
+
+// Installs ERRORTRAP as the program's fault handler (start-up does it once).
+void install_error_trap();
+
+// Opens the help tab in the row-24 frame line (columns 28-52) and writes
+// "Press <F1> for Help" in it (columns 31-49).
+void HELPHINT();
+
+// Writes the blinking "Press any key to continue ..." on row 25 (columns 26-54).
+void ANYKEYLINE();
+
+}  // namespace voltrix

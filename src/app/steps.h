@@ -1,0 +1,57 @@
+// The step runner: how the shell and the solvers are written.
+//
+// A screen or a solver is a sequence of steps. Every step starts at a step
+// boundary, where the one-second event is served (the clock tab is redrawn
+// once, however many seconds fell due). A step that raises a RuntimeFault (a
+// checked division, a result that is infinite or not a number) ends there: the
+// installed error trap runs (ERRORTRAP: the error line, one second) and the
+// next step follows. Whatever the failed step was computing keeps its previous
+// value. The toolkit, the value routines and the effects never serve the clock;
+// only these boundaries and the key wait below do.
+//
+//   step([&] { print_table_row(n); });
+//   store(Rt, [&] { return divide(V, It); });   // Rt keeps its value on a fault
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "console/arith.h"
+
+namespace voltrix {
+
+// A step boundary: runs the clock handler once when a second fell due.
+void serve_clock();
+
+// Runs one step: serves the one-second event, then `body`; a RuntimeFault inside ends the step through
+// the error trap. Returns true when the step completed.
+// Any other exception (an interrupt, a used-up test script) passes through.
+template <typename Body>
+bool step(Body&& body) {
+  serve_clock();
+  try {
+    std::invoke(std::forward<Body>(body));
+    return true;
+  } catch (const RuntimeFault&) {
+    handle_fault();
+    return false;
+  }
+}
+
+// One step that evaluates `formula` (a double result), rounds it once to single
+// precision and stores it into `target`. On a fault (in the formula, or a
+// result that is not a finite single) the error trap runs and `target` keeps
+// its previous value. Returns true when the value was stored.
+template <typename Formula>
+bool store(float& target, Formula&& formula) {
+  return step([&] { target = to_single(static_cast<double>(std::invoke(formula))); });
+}
+
+// Waits for a key the way the menus and the choice bar do: polls the keyboard
+// and serves the one-second event between polls, sleeping until the next key or
+// the next second of the running clock (never spinning). Returns the key's
+// DOS string: one character, or a zero and the scan code.
+std::string wait_key_serving_clock();
+
+}  // namespace voltrix
