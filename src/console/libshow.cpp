@@ -1,0 +1,42 @@
+// LIBSHOW over cell memory.
+#include "console/libshow.h"
+
+#include "console/machine.h"
+
+namespace voltrix {
+
+void LIBSHOW(int top, int left, int bottom, int right, std::span<const Cell> code) {
+  Cell* cells = machine().screen.data();
+  const int width = right - left + 1;
+  const int height = bottom - top + 1;
+  // Cells of an overlong run spill on into the cells after the row, as they do
+  // in video memory; only those inside cell memory are written.
+  const auto put = [&](int cell, Cell word) {
+    if (cell >= 0 && cell < kScreenCells) cells[cell] = word;
+  };
+  std::size_t next = 0;
+  int row_start = cell_index(top, left);
+  for (int row = 0; row < height; ++row, row_start += kScreenColumns) {
+    int cell = row_start;
+    int remaining = width;
+    while (remaining > 0) {
+      if (next >= code.size()) return;
+      const Cell word = code[next++];
+      if (word != kRunMarker) {
+        put(cell++, word);
+        --remaining;
+        continue;
+      }
+      // A run needs its count and its cell word; a stream cut short ends here.
+      if (code.size() - next < 2) return;
+      const int n = code[next] & 0xFF;
+      if (n == 0 || n > 80) return;
+      const Cell repeated = code[next + 1];
+      next += 2;
+      for (int i = 0; i < n; ++i) put(cell++, repeated);
+      remaining -= n;
+    }
+  }
+}
+
+}  // namespace voltrix

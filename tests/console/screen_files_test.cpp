@@ -1,0 +1,146 @@
+// The loaders of the screen images and libraries on missing, empty, short and
+// complete files, run in a scratch directory.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "console/screen_files.h"
+
+namespace voltrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs each test in a fresh empty directory and puts the working directory back.
+class ScreenFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char cwd[PATH_MAX];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    previous_ = cwd;
+    std::string pattern = (fs::temp_directory_path() / "voltrix-screens-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    scratch_ = pattern;
+    ASSERT_EQ(::chdir(scratch_.c_str()), 0);
+  }
+  void TearDown() override {
+    if (!previous_.empty()) {
+      EXPECT_EQ(::chdir(previous_.c_str()), 0);
+    }
+    std::error_code ignored;
+    if (!scratch_.empty()) fs::remove_all(scratch_, ignored);
+  }
+
+  static void write(const std::string& name, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  std::string previous_;
+  fs::path scratch_;
+};
+
+// Bytes 0, 1, 2 ... (mod 251, so that neighbouring words differ).
+std::vector<unsigned char> counting_bytes(std::size_t n) {
+  std::vector<unsigned char> bytes(n);
+  for (std::size_t k = 0; k < n; ++k) bytes[k] = static_cast<unsigned char>(k % 251);
+  return bytes;
+}
+
+Cell word_at(const std::vector<unsigned char>& bytes, std::size_t offset) {
+  return static_cast<Cell>(bytes[offset] | (bytes[offset + 1] << 8));
+}
+
+TEST_F(ScreenFiles, ImagesReadWhatTheFileHoldsAndLeaveTheRestZero) {
+  struct Case {
+    const char* name;
+    std::size_t bytes;  // written; SIZE_MAX: no file at all
+  };
+  const Case cases[] = {{"missing", SIZE_MAX}, {"empty", 0}, {"odd and short", 5},
+                        {"half", 2000}, {"complete", 4000}, {"longer than an image", 4100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = std::string("IMAGE") + std::to_string(&c - cases) + ".BIN";
+    const std::vector<unsigned char> bytes = counting_bytes(c.bytes == SIZE_MAX ? 0 : c.bytes);
+    if (c.bytes != SIZE_MAX) write(name, bytes);
+    const ScreenImage image = load_screen_image(name);
+    for (int k = 0; k < ScreenImage::kWords; ++k) {
+      Cell expected = 0;
+      const std::size_t offset = static_cast<std::size_t>(k) * 2;
+      if (k < kScreenCells && offset + 1 < bytes.size()) expected = word_at(bytes, offset);
+      if (k < kScreenCells && offset + 1 == bytes.size()) expected = bytes[offset];  // half a word
+      ASSERT_EQ(image[k], expected) << "word " << k;
+    }
+    // A missing file is left behind empty, as the program's open creates it.
+    ASSERT_TRUE(fs::exists(name));
+    EXPECT_EQ(fs::file_size(name), c.bytes == SIZE_MAX ? 0 : c.bytes);
+  }
+}
+
+TEST_F(ScreenFiles, ImageWordsAreLittleEndian) {
+  write("SOLVE.BIN", {0x41, 0x1F, 0xC9, 0x04});
+  const ScreenImage image = load_screen_image("SOLVE.BIN");
+  EXPECT_EQ(image[0], 0x1F41);
+  EXPECT_EQ(image[1], 0x04C9);
+  EXPECT_EQ(image[2], 0);
+}
+
+TEST_F(ScreenFiles, LibrariesReadFromByte3735AndLeaveTheRestZero) {
+  constexpr int kWords = 300;
+  struct Case {
+    const char* name;
+    std::size_t bytes;  // written; SIZE_MAX: no file at all
+  };
+  const Case cases[] = {{"missing", SIZE_MAX},
+                        {"empty", 0},
+                        {"only part of the header", 1000},
+                        {"just the header", 3735},
+                        {"header and three bytes", 3738},
+                        {"header and half the words", 3735 + kWords},
+                        {"complete", 3735 + 2 * kWords},
+                        {"longer than what is read", 3735 + 2 * kWords + 64}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = std::string("LIB") + std::to_string(&c - cases) + ".PSL";
+    const std::vector<unsigned char> bytes = counting_bytes(c.bytes == SIZE_MAX ? 0 : c.bytes);
+    if (c.bytes != SIZE_MAX) write(name, bytes);
+    const ScreenLibrary library = load_screen_library(name, kWords);
+    ASSERT_EQ(library.size(), kWords);
+    for (int k = 1; k <= kWords; ++k) {
+      const std::size_t offset = kLibraryHeaderBytes + 2 * static_cast<std::size_t>(k - 1);
+      Cell expected = 0;
+      if (offset + 1 < bytes.size()) expected = word_at(bytes, offset);
+      if (offset + 1 == bytes.size()) expected = bytes[offset];
+      ASSERT_EQ(library.element(k), expected) << "element " << k;
+    }
+    EXPECT_EQ(library.from(1).size(), static_cast<std::size_t>(kWords));
+    ASSERT_TRUE(fs::exists(name));
+  }
+}
+
+TEST_F(ScreenFiles, FileThatCannotBeCreatedGivesBlankScreens) {
+  // No such directory: neither the read-write nor the read-only open works.
+  const ScreenImage image = load_screen_image("nowhere/SOLVE.BIN");
+  for (int k = 0; k < ScreenImage::kWords; ++k) ASSERT_EQ(image[k], 0);
+  const ScreenLibrary library = load_screen_library("nowhere/VOLTRIX.PSL", kProgramLibraryWords);
+  ASSERT_EQ(library.size(), kProgramLibraryWords);
+  for (int k = 1; k <= kProgramLibraryWords; ++k) ASSERT_EQ(library.element(k), 0);
+  EXPECT_FALSE(fs::exists("nowhere"));
+}
+
+TEST_F(ScreenFiles, ReadOnlyFileIsStillRead) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  write("DCHELP.PSL", counting_bytes(3735 + 4));
+  fs::permissions("DCHELP.PSL", fs::perms::owner_read);
+  const ScreenLibrary library = load_screen_library("DCHELP.PSL", 4);
+  EXPECT_EQ(library.element(1), word_at(counting_bytes(3735 + 4), 3735));
+}
+
+}  // namespace
+}  // namespace voltrix
