@@ -1,0 +1,133 @@
+// The step runner: faults end a step through the error trap, the next step
+// follows, the clock is served at step boundaries and while the shell waits
+// for a key.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/clock.h"
+#include "app/notices.h"
+#include "app/steps.h"
+#include "console/arith.h"
+#include "console/console.h"
+#include "console/scripted_platform.h"
+#include "console/ticks.h"
+#include "support/scripted_machine.h"
+#include "toolkit/text_field.h"
+
+namespace voltrix {
+namespace {
+
+using testing::ScriptedMachine;
+
+const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
+
+// Each test runs with the program's trap installed, and leaves none behind.
+class Steps : public ::testing::Test {
+ protected:
+  void SetUp() override { install_error_trap(); }
+  void TearDown() override { install_fault_handler(nullptr); }
+  ScriptedMachine m;
+};
+
+TEST_F(Steps, AFaultShowsTheErrorLineForOneSecondAndTheNextStepRuns) {
+  struct Case {
+    std::string name;
+    std::function<double()> formula;
+  };
+  const std::vector<Case> cases = {
+      {"division by zero", [] { return divide(12.0, 0.0); }},
+      {"overflow of single precision", [] { return 1e30 * 1e30; }},
+      {"not a number", [] { return std::log(-1.0); }},
+  };
+  for (const Case& c : cases) {
+    ScriptedMachine fresh;
+    float target = 4.5f;
+    const std::uint32_t start = tick_count();
+    EXPECT_FALSE(store(target, c.formula)) << c.name;
+    EXPECT_EQ(target, 4.5f) << c.name;  // the failed step's target keeps its value
+    EXPECT_EQ(fresh.text(25, 14, 54), kErrorLine) << c.name;
+    EXPECT_EQ(fresh.screen().at(25, 13), kBlankCell) << c.name;
+    EXPECT_EQ(fresh.screen().at(25, 68), kBlankCell) << c.name;
+    for (int column = 14; column <= 67; ++column) EXPECT_EQ(fresh.attribute(25, column), 0x0F) << c.name;
+    EXPECT_EQ(tick_count() - start, 18u) << c.name;
+
+    bool ran = false;
+    EXPECT_TRUE(step([&] { ran = true; })) << c.name;
+    EXPECT_TRUE(ran) << c.name;
+    EXPECT_TRUE(store(target, [] { return 1.0 / 3.0; })) << c.name;
+    EXPECT_EQ(target, static_cast<float>(1.0 / 3.0)) << c.name;
+  }
+}
+
+TEST_F(Steps, AFaultAbandonsTheRestOfItsStepOnly) {
+  std::vector<std::string> done;
+  step([&] {
+    done.push_back("before");
+    to_single(divide(1.0, 0.0));
+    done.push_back("after");  // never reached
+  });
+  step([&] { done.push_back("next step"); });
+  EXPECT_EQ(done, (std::vector<std::string>{"before", "next step"}));
+}
+
+TEST_F(Steps, TwoFaultingStepsShowTheLineTwice) {
+  std::vector<std::string> shown;
+  install_fault_handler([&] {
+    ERRORTRAP();
+    shown.push_back(m.text(25, 14, 54));
+    PLACETEXT(25, 1, 7, 0, std::string(78, ' '));  // as a later step would overwrite the row
+  });
+  const std::uint32_t start = tick_count();
+  float r = 1.0f;
+  float p = 2.0f;
+  EXPECT_FALSE(store(r, [] { return divide(5.0, 0.0); }));
+  EXPECT_FALSE(store(p, [] { return divide(5.0, 0.0); }));
+  EXPECT_EQ(shown, (std::vector<std::string>{kErrorLine, kErrorLine}));
+  EXPECT_EQ(tick_count() - start, 36u);  // each with its own second
+  EXPECT_EQ(r, 1.0f);
+  EXPECT_EQ(p, 2.0f);
+}
+
+TEST_F(Steps, WithoutATrapAFaultEndsTheProgram) {
+  install_fault_handler(nullptr);
+  EXPECT_THROW(step([] { divide(1.0, 0.0); }), RuntimeFault);
+}
+
+TEST_F(Steps, OtherExceptionsPassThrough) {
+  // A used-up test script (or an interrupt) is not a fault: it ends the run.
+  EXPECT_THROW(step([] { wait_key(); }), ScriptExhausted);
+  EXPECT_EQ(m.screen().at(25, 14), kBlankCell);
+}
+
+TEST_F(Steps, TheKeyWaitServesTheClockOnceASecondWithoutSpinning) {
+  arm_clock();
+  int ticks = 0;
+  m.machine.clock_event.set_handler([&] {
+    ++ticks;
+    CLOCKTICK();
+  });
+  m.platform.pause(3.0).type("x");
+  EXPECT_EQ(wait_key_serving_clock(), "x");
+  EXPECT_EQ(ticks, 3);            // one run for each second of the wait
+  EXPECT_LE(m.platform.waits(), 4);  // a sleep per second, no busy polling
+  EXPECT_EQ(m.text(22, 34, 13), " 10:00:03 AM ");
+
+  m.platform.press(ScriptedPlatform::extended(59));
+  EXPECT_EQ(wait_key_serving_clock(), ScriptedPlatform::extended(59));
+}
+
+TEST_F(Steps, TheKeyWaitSleepsUntilTheKeyWhenTheClockIsOff) {
+  int ticks = 0;
+  m.machine.clock_event.set_handler([&] { ++ticks; });
+  m.platform.pause(30.0).type("1");
+  EXPECT_EQ(wait_key_serving_clock(), "1");
+  EXPECT_EQ(ticks, 0);
+  EXPECT_LE(m.platform.waits(), 2);
+}
+
+}  // namespace
+}  // namespace voltrix
