@@ -45,6 +45,9 @@ struct Next {
 inline float LastProblem = 0;
 inline float LastMenu = 0;
 
+// The first step of the solver that LastProblem names (for Repeat).
+Screen first_step_of(float last_problem);
+
 // A solver's last step: turns the clock on and goes to the choice bar. The
 // solver has set LastProblem and LastMenu before.
 Next enter_choice_bar();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/cell_memory.h"
+#include "console/screen_files.h"
 
 namespace voltrix {
 
@@ -14,11 +15,23 @@ inline int BarColor = 6;      // background of the formula bar and the headings 
 inline int FoundColor = 12;   // foreground of a solved value in a circuit picture (31 mono)
 inline int ChoiceColor = 124; // attribute of the choice bar's key letters (15 mono)
 
+// The menu backdrops, and the two libraries of intro screens, circuit pictures
+// and help pages.
+inline ScreenImage MainImage;  // SOLVE.BIN
+inline ScreenImage DcImage;    // VOLTRIX.BIN
+inline ScreenImage TcImage;    // RCSOLVE.BIN
+inline ScreenLibrary ScreenLib;  // VOLTRIX.PSL
+inline ScreenLibrary HelpLib;    // DCHELP.PSL
+
 // Cell buffers: rows 1-24 of an intro screen kept for the return from its help
 // page, and two blank screens (every cell the word 1792) to blank regions from.
 inline std::vector<Cell> ScreenSave;
 inline std::vector<Cell> BlankRC;
 inline std::vector<Cell> BlankLR;
+
+// Loads the images and libraries from the current directory and prepares the
+// cell buffers. A missing file leaves its screens blank (and an empty file behind).
+void load_resources();
 
 // Sets the colour scheme for a colour or a monochrome display.
 void choose_colour_scheme(bool monochrome);

@@ -1,0 +1,294 @@
+// The shell on the scripted machine: start-up, every transition of the menus,
+// the choice bar, help pages and intro screens, and the cell layout of each menu.
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/backdrops.h"
+#include "app/menus.h"
+#include "app/navigation.h"
+#include "app/program.h"
+#include "app/resources.h"
+#include "console/cp437.h"
+#include "console/scripted_platform.h"
+#include "dc/circuit_state.h"
+#include "support/scripted_machine.h"
+
+namespace voltrix {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedMachine;
+
+const std::string kF1 = ScriptedPlatform::extended(59);
+
+// Runs start-up in an empty temporary directory (so every data file is
+// missing and every screen blank) on a fresh scripted machine.
+class Shell : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    directory_ = fs::temp_directory_path() / ("voltrix-shell-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(directory_);
+    fs::current_path(directory_);
+    start_up();
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(directory_);
+  }
+
+  // Runs one screen with the keys of `keys`; returns where it goes.
+  Next run(Next screen, const std::string& keys) {
+    m.platform.type(keys);
+    return run_screen(screen);
+  }
+  int refusals() const {
+    int tunes = 0;
+    for (const Tone& tone : m.platform.tones()) tunes += tone.frequency > 783.0 && tone.frequency < 785.0;
+    return tunes;
+  }
+
+  ScriptedMachine m;
+  fs::path previous_;
+  fs::path directory_;
+};
+
+struct Transition {
+  const char* name;
+  Next from;
+  std::string keys;
+  Next to;
+  int refusals;
+};
+
+TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
+  const std::vector<Transition> table = {
+      {"main F1", {Screen::MainMenu, Entry::StartUp}, kF1 + "x", {Screen::MainMenu, Entry::AfterHelp}, 0},
+      {"main ; is help", {Screen::MainMenu, Entry::Normal}, ";x", {Screen::MainMenu, Entry::AfterHelp}, 0},
+      {"main 1", {Screen::MainMenu, Entry::AfterHelp}, "1", {Screen::DcMenu, Entry::Normal}, 0},
+      {"main Alt+N", {Screen::MainMenu, Entry::Normal}, ScriptedPlatform::extended(49), {Screen::DcMenu}, 0},
+      {"main 2", {Screen::MainMenu, Entry::Normal}, "2", {Screen::TcMenu, Entry::Normal}, 0},
+      {"main 3", {Screen::MainMenu, Entry::Normal}, "3", {Screen::Exit}, 0},
+      {"main refuses 4 and Esc", {Screen::MainMenu, Entry::Normal}, "4\x1b" "3", {Screen::Exit}, 2},
+      {"dc F1", {Screen::DcMenu, Entry::Normal}, kF1 + " ", {Screen::DcMenu, Entry::AfterHelp}, 0},
+      {"dc 1", {Screen::DcMenu, Entry::FromChoiceBar}, "1", {Screen::SeriesStart}, 0},
+      {"dc 2", {Screen::DcMenu, Entry::AfterHelp}, "2", {Screen::ParStart}, 0},
+      {"dc Alt+comma", {Screen::DcMenu, Entry::Normal}, ScriptedPlatform::extended(51), {Screen::SpStart}, 0},
+      {"dc 4", {Screen::DcMenu, Entry::Normal}, "4", {Screen::MainMenu, Entry::Normal}, 0},
+      {"dc Alt+period", {Screen::DcMenu, Entry::Normal}, ScriptedPlatform::extended(52), {Screen::MainMenu}, 0},
+      {"dc refuses 5", {Screen::DcMenu, Entry::Normal}, "5a4", {Screen::MainMenu}, 2},
+      {"tc F1", {Screen::TcMenu, Entry::Normal}, kF1 + "\r", {Screen::TcMenu, Entry::AfterHelp}, 0},
+      {"tc 1", {Screen::TcMenu, Entry::Normal}, "1", {Screen::RcStart}, 0},
+      {"tc 2", {Screen::TcMenu, Entry::AfterHelp}, "2", {Screen::LrStart}, 0},
+      {"tc 3", {Screen::TcMenu, Entry::FromChoiceBar}, "3", {Screen::MainMenu, Entry::Normal}, 0},
+      {"tc refuses 4", {Screen::TcMenu, Entry::Normal}, "43", {Screen::MainMenu}, 1},
+      {"intro any key", {Screen::SeriesStart}, "\x1b", {Screen::SeriesEntry}, 0},
+      {"intro cursor key", {Screen::ParStart}, ScriptedPlatform::extended(75), {Screen::ParEntry}, 0},
+      {"intro help", {Screen::SpStart}, kF1 + kF1, {Screen::SpEntry}, 0},
+      {"rc intro", {Screen::RcStart}, "q", {Screen::RcEntry}, 0},
+      {"lr intro help", {Screen::LrStart}, ";;", {Screen::LrEntry}, 0},
+      {"choice E", {Screen::ChoiceBar}, "E", {Screen::Exit}, 0},
+      {"choice e", {Screen::ChoiceBar}, "e", {Screen::Exit}, 0},
+      {"choice m", {Screen::ChoiceBar}, "m", {Screen::MainMenu, Entry::Normal}, 0},
+      {"choice refuses F1 and x", {Screen::ChoiceBar}, kF1 + "xM", {Screen::MainMenu, Entry::Normal}, 2},
+  };
+  for (const Transition& t : table) {
+    m.platform.clear_tones();
+    const Next next = run(t.from, t.keys);
+    EXPECT_EQ(next.screen, t.to.screen) << t.name;
+    if (t.to.entry != Entry::Normal) EXPECT_EQ(next.entry, t.to.entry) << t.name;
+    EXPECT_EQ(refusals(), t.refusals) << t.name;
+    EXPECT_TRUE(m.platform.script_empty()) << t.name;
+  }
+}
+
+TEST_F(Shell, RepeatAndLastMenuFollowTheHandBackCodes) {
+  struct Case {
+    float last_problem, last_menu;
+    Screen repeat;
+    Next last;
+  };
+  const std::vector<Case> cases = {
+      {8, 3, Screen::SeriesEntry, {Screen::DcMenu, Entry::FromChoiceBar}},
+      {9, 3, Screen::ParEntry, {Screen::DcMenu, Entry::FromChoiceBar}},
+      {10, 3, Screen::SpEntry, {Screen::DcMenu, Entry::FromChoiceBar}},
+      {1, 1, Screen::RcEntry, {Screen::TcMenu, Entry::FromChoiceBar}},
+      {2, 1, Screen::LrEntry, {Screen::TcMenu, Entry::FromChoiceBar}},
+  };
+  for (const Case& c : cases) {
+    LastProblem = c.last_problem;
+    LastMenu = c.last_menu;
+    EXPECT_EQ(run({Screen::ChoiceBar}, "r").screen, c.repeat);
+    const Next last = run({Screen::ChoiceBar}, "L");
+    EXPECT_EQ(last.screen, c.last.screen);
+    EXPECT_EQ(last.entry, c.last.entry);
+  }
+}
+
+// The texts of a menu at their columns, with the attribute of each.
+void expect_text(ScriptedMachine& m, int row, int column, const std::string& utf8, int attribute) {
+  const int width = static_cast<int>(utf8_to_cp437(utf8).size());
+  EXPECT_EQ(m.text(row, column, width), utf8) << "row " << row << " column " << column;
+  for (int i = 0; i < width; ++i) EXPECT_EQ(m.attribute(row, column + i), attribute) << row << "," << column + i;
+}
+
+TEST_F(Shell, MainMenuLayout) {
+  EXPECT_THROW(run({Screen::MainMenu, Entry::StartUp}, ""), ScriptExhausted);
+  expect_text(m, 5, 27, "╒═════════════════════════╕", 0x3E);
+  expect_text(m, 7, 27, "╞═════════════════════════╡", 0x3E);
+  expect_text(m, 11, 27, "╞═════════════════════════╡", 0x3E);
+  expect_text(m, 13, 27, "╘═════════════════════════╛", 0x3E);
+  expect_text(m, 6, 30, " DC CIRCUIT SOLUTIONS ", 52);
+  expect_text(m, 8, 30, "[1] DC Circuits", 52);
+  expect_text(m, 9, 30, "[2] Time Constants", 52);
+  expect_text(m, 10, 30, "[3] Return to System", 52);
+  expect_text(m, 12, 31, "Select Response  [", 52);
+  expect_text(m, 12, 49, "_", 0xB4);
+  expect_text(m, 12, 50, "]", 52);
+  expect_text(m, 24, 31, "Press <F1> for Help", 0x8F);
+  // The date tab of the fifth of March 2024.
+  expect_text(m, 22, 3, "╡", 4);
+  expect_text(m, 22, 4, " March 5, 2024 ", 15);
+  expect_text(m, 22, 19, "╞", 4);
+}
+
+TEST_F(Shell, DcAndTimeConstantMenuLayouts) {
+  EXPECT_THROW(run({Screen::DcMenu, Entry::Normal}, ""), ScriptExhausted);
+  expect_text(m, 7, 23, "╒═════════════════════════════════╕", 0x3E);
+  expect_text(m, 9, 23, "╞═════════════════════════════════╡", 0x3E);
+  expect_text(m, 14, 23, "╞═════════════════════════════════╡", 0x3E);
+  expect_text(m, 16, 23, "╘═════════════════════════════════╛", 0x3E);
+  expect_text(m, 8, 29, " DC CIRCUITS TO SOLVE ", 52);
+  expect_text(m, 10, 26, "[1]  Series Circuits", 52);
+  expect_text(m, 11, 26, "[2]  Parallel Circuits", 52);
+  expect_text(m, 12, 26, "[3]  Series-Parallel Circuits", 52);
+  expect_text(m, 13, 26, "[4]  Return to Main Menu ", 52);
+  expect_text(m, 15, 29, "  Select Response  [", 52);
+  expect_text(m, 15, 49, "_", 0xB4);
+  expect_text(m, 24, 28, "╡  Press <F1> for Help   ╞", 4);
+  expect_text(m, 24, 31, "Press <F1> for Help", 12);
+
+  EXPECT_THROW(run({Screen::TcMenu, Entry::Normal}, ""), ScriptExhausted);
+  expect_text(m, 6, 30, "   Time Constants   ", 52);
+  expect_text(m, 8, 30, "[1] RC Time Constants", 52);
+  expect_text(m, 9, 30, "[2] L/R Time Constants", 52);
+  expect_text(m, 10, 30, "[3] GOTO Main Menu", 52);
+  expect_text(m, 12, 31, "Select Response  [", 52);
+  expect_text(m, 12, 49, "_", 0xB4);
+  expect_text(m, 24, 31, "Press <F1> for Help", 12);
+}
+
+TEST_F(Shell, ChoiceBarLayoutInColourAndMonochrome) {
+  for (const bool monochrome : {false, true}) {
+    choose_colour_scheme(monochrome);
+    EXPECT_THROW(run({Screen::ChoiceBar}, ""), ScriptExhausted);
+    EXPECT_EQ(m.text(25, 3, 76),
+              "    [R]epeat    ▌    [L]ast menu     ▌     [M]ain menu     ▌     [E]xit     ");
+    EXPECT_EQ(m.attribute(25, 3), 0x70);
+    EXPECT_EQ(m.attribute(25, 78), 0x70);
+    for (const int column : {8, 25, 47, 69}) EXPECT_EQ(m.attribute(25, column), monochrome ? 15 : 124);
+  }
+  EXPECT_EQ(FoundColor, 31);
+}
+
+TEST_F(Shell, IntroScreensResetTheCountAndSaveTheirScreen) {
+  Circuit.ResistorCount = 4;
+  EXPECT_EQ(run({Screen::SeriesStart}, "x").screen, Screen::SeriesEntry);
+  EXPECT_EQ(Circuit.ResistorCount, 0);
+  expect_text(m, 4, 36, "╒══[ Data Entry ]", 10);
+  expect_text(m, 24, 31, "Press <F1> for Help", 12);
+  expect_text(m, 25, 26, "Press any key to continue ...", 0x8B);
+
+  Circuit.ResistorCount = 3;
+  EXPECT_EQ(run({Screen::SpStart}, "x").screen, Screen::SpEntry);
+  EXPECT_EQ(Circuit.ResistorCount, 3);
+  Circuit.ResistorCount = 3;
+  EXPECT_EQ(run({Screen::ParStart}, "x").screen, Screen::ParEntry);
+  EXPECT_EQ(Circuit.ResistorCount, 0);
+}
+
+TEST_F(Shell, HelpFromAnIntroRestoresRowsOneToTwentyFourAndKeepsThePagesLastRow) {
+  EXPECT_EQ(run({Screen::ParStart}, kF1 + "x").screen, Screen::ParEntry);
+  // The intro as saved: the panel and the hint tab; row 25 as the page left it.
+  expect_text(m, 4, 36, "╒══[ Data Entry ]", 10);
+  expect_text(m, 24, 28, "╡", 4);
+  expect_text(m, 25, 26, "Press any key to continue ...", 0x8B);
+  EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::Held);
+
+  // The series intro saves before its hint, so the restored row 24 has none.
+  EXPECT_EQ(run({Screen::SeriesStart}, kF1 + "x").screen, Screen::SeriesEntry);
+  EXPECT_EQ(m.text(24, 31, 19), std::string(19, ' '));
+}
+
+TEST_F(Shell, TheClockRunsInMenusAndStandsStillOnHelpPages) {
+  // A pause while the menu waits: the clock tab shows the new time.
+  m.platform.pause(3.2).type("3");
+  EXPECT_EQ(run({Screen::MainMenu, Entry::StartUp}, "").screen, Screen::Exit);
+  EXPECT_EQ(m.text(22, 33, 15), "╡ 10:00:03 AM ╞");
+
+  // On the help page the clock is held: nothing is drawn over the page.
+  m.platform.pause(5).type("x");
+  EXPECT_EQ(run({Screen::MainMenu, Entry::AfterHelp}, kF1).entry, Entry::AfterHelp);
+  EXPECT_EQ(m.text(22, 33, 15), std::string(15, ' '));
+  // Back in the menu the clock is drawn again at the next tick.
+  m.platform.pause(1.0).type("3");
+  EXPECT_EQ(run({Screen::MainMenu, Entry::AfterHelp}, "").screen, Screen::Exit);
+  EXPECT_EQ(m.text(22, 33, 15), "╡ 10:00:09 AM ╞");
+}
+
+TEST_F(Shell, StartUpInAnEmptyDirectoryLeavesFiveEmptyFilesAndNothingElse) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory_)) {
+    names.push_back(entry.path().filename().string());
+    EXPECT_EQ(fs::file_size(entry.path()), 0u);
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"DCHELP.PSL", "RCSOLVE.BIN", "SOLVE.BIN", "VOLTRIX.BIN",
+                                             "VOLTRIX.PSL"}));
+}
+
+// A platform that notes how deep the stack is each time the program waits.
+class DepthProbe : public ScriptedPlatform {
+ public:
+  void wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) override {
+    const char here = 0;
+    const auto address = reinterpret_cast<std::uintptr_t>(&here);
+    if (lowest == 0 || address < lowest) lowest = address;
+    ScriptedPlatform::wait(until, for_key, screen, cursor);
+  }
+  std::uintptr_t lowest = 0;
+};
+
+TEST(ShellSession, TenThousandRoundTripsKeepMemoryAndStackFlat) {
+  DepthProbe platform;
+  Machine machine(platform);
+  const fs::path previous = fs::current_path();
+  const fs::path directory = fs::temp_directory_path() / ("voltrix-long-" + std::to_string(::getpid()));
+  fs::create_directories(directory);
+  fs::current_path(directory);
+  start_up();
+  // main -> DC menu -> its help -> main -> time constants -> RC intro help -> ...
+  const std::string trip = "1" + kF1 + "x4" + "2" + kF1 + "x3";
+  auto run_trips = [&](int trips) {
+    for (int i = 0; i < trips; ++i) platform.type(trip);
+    EXPECT_THROW(run_screens({Screen::MainMenu, Entry::StartUp}), ScriptExhausted);
+  };
+  run_trips(100);
+  const std::uintptr_t depth_after_warm_up = platform.lowest;
+  const std::size_t heap_after_warm_up = mallinfo2().uordblks;
+  run_trips(10000);
+  EXPECT_EQ(platform.lowest, depth_after_warm_up);
+  EXPECT_LT(mallinfo2().uordblks, heap_after_warm_up + 64 * 1024);
+  fs::current_path(previous);
+  fs::remove_all(directory);
+}
+
+}  // namespace
+}  // namespace voltrix
