@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -172,6 +172,9 @@ const std::vector<PictureLabels>& picture_labels() {
   };
   return table;
 }
+
+// Names the picture in test output instead of dumping its bytes.
+void PrintTo(const PictureLabels& picture, std::ostream* out) { *out << picture.source; }
 
 class LabelPlaces : public ::testing::TestWithParam<PictureLabels> {};
 
