@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 using testing::ScriptedMachine;
 
 const std::string kF1 = ScriptedPlatform::extended(59);
+// A script of whole keys (an extended key is one key of two characters).
+using Keys = std::vector<std::string>;
 
 // Runs start-up in an empty temporary directory (so every data file is
 // missing and every screen blank) on a fresh scripted machine.
@@ -45,8 +47,8 @@ class Shell : public ::testing::Test {
   }
 
   // Runs one screen with the keys of `keys`; returns where it goes.
-  Next run(Next screen, const std::string& keys) {
-    m.platform.type(keys);
+  Next run(Next screen, const Keys& keys) {
+    for (const std::string& key : keys) m.platform.press(key);
     return run_screen(screen);
   }
   int refusals() const {
@@ -63,41 +65,41 @@ class Shell : public ::testing::Test {
 struct Transition {
   const char* name;
   Next from;
-  std::string keys;
+  Keys keys;
   Next to;
   int refusals;
 };
 
 TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
   const std::vector<Transition> table = {
-      {"main F1", {Screen::MainMenu, Entry::StartUp}, kF1 + "x", {Screen::MainMenu, Entry::AfterHelp}, 0},
-      {"main ; is help", {Screen::MainMenu, Entry::Normal}, ";x", {Screen::MainMenu, Entry::AfterHelp}, 0},
-      {"main 1", {Screen::MainMenu, Entry::AfterHelp}, "1", {Screen::DcMenu, Entry::Normal}, 0},
-      {"main Alt+N", {Screen::MainMenu, Entry::Normal}, ScriptedPlatform::extended(49), {Screen::DcMenu}, 0},
-      {"main 2", {Screen::MainMenu, Entry::Normal}, "2", {Screen::TcMenu, Entry::Normal}, 0},
-      {"main 3", {Screen::MainMenu, Entry::Normal}, "3", {Screen::Exit}, 0},
-      {"main refuses 4 and Esc", {Screen::MainMenu, Entry::Normal}, "4\x1b" "3", {Screen::Exit}, 2},
-      {"dc F1", {Screen::DcMenu, Entry::Normal}, kF1 + " ", {Screen::DcMenu, Entry::AfterHelp}, 0},
-      {"dc 1", {Screen::DcMenu, Entry::FromChoiceBar}, "1", {Screen::SeriesStart}, 0},
-      {"dc 2", {Screen::DcMenu, Entry::AfterHelp}, "2", {Screen::ParStart}, 0},
-      {"dc Alt+comma", {Screen::DcMenu, Entry::Normal}, ScriptedPlatform::extended(51), {Screen::SpStart}, 0},
-      {"dc 4", {Screen::DcMenu, Entry::Normal}, "4", {Screen::MainMenu, Entry::Normal}, 0},
-      {"dc Alt+period", {Screen::DcMenu, Entry::Normal}, ScriptedPlatform::extended(52), {Screen::MainMenu}, 0},
-      {"dc refuses 5", {Screen::DcMenu, Entry::Normal}, "5a4", {Screen::MainMenu}, 2},
-      {"tc F1", {Screen::TcMenu, Entry::Normal}, kF1 + "\r", {Screen::TcMenu, Entry::AfterHelp}, 0},
-      {"tc 1", {Screen::TcMenu, Entry::Normal}, "1", {Screen::RcStart}, 0},
-      {"tc 2", {Screen::TcMenu, Entry::AfterHelp}, "2", {Screen::LrStart}, 0},
-      {"tc 3", {Screen::TcMenu, Entry::FromChoiceBar}, "3", {Screen::MainMenu, Entry::Normal}, 0},
-      {"tc refuses 4", {Screen::TcMenu, Entry::Normal}, "43", {Screen::MainMenu}, 1},
-      {"intro any key", {Screen::SeriesStart}, "\x1b", {Screen::SeriesEntry}, 0},
-      {"intro cursor key", {Screen::ParStart}, ScriptedPlatform::extended(75), {Screen::ParEntry}, 0},
-      {"intro help", {Screen::SpStart}, kF1 + kF1, {Screen::SpEntry}, 0},
-      {"rc intro", {Screen::RcStart}, "q", {Screen::RcEntry}, 0},
-      {"lr intro help", {Screen::LrStart}, ";;", {Screen::LrEntry}, 0},
-      {"choice E", {Screen::ChoiceBar}, "E", {Screen::Exit}, 0},
-      {"choice e", {Screen::ChoiceBar}, "e", {Screen::Exit}, 0},
-      {"choice m", {Screen::ChoiceBar}, "m", {Screen::MainMenu, Entry::Normal}, 0},
-      {"choice refuses F1 and x", {Screen::ChoiceBar}, kF1 + "xM", {Screen::MainMenu, Entry::Normal}, 2},
+      {"main F1", {Screen::MainMenu, Entry::StartUp}, {kF1, "x"}, {Screen::MainMenu, Entry::AfterHelp}, 0},
+      {"main ; is help", {Screen::MainMenu, Entry::Normal}, {";", "x"}, {Screen::MainMenu, Entry::AfterHelp}, 0},
+      {"main 1", {Screen::MainMenu, Entry::AfterHelp}, {"1"}, {Screen::DcMenu, Entry::Normal}, 0},
+      {"main Alt+N", {Screen::MainMenu, Entry::Normal}, {ScriptedPlatform::extended(49)}, {Screen::DcMenu}, 0},
+      {"main 2", {Screen::MainMenu, Entry::Normal}, {"2"}, {Screen::TcMenu, Entry::Normal}, 0},
+      {"main 3", {Screen::MainMenu, Entry::Normal}, {"3"}, {Screen::Exit}, 0},
+      {"main refuses 4 and Esc", {Screen::MainMenu, Entry::Normal}, {"4", "\x1b", "3"}, {Screen::Exit}, 2},
+      {"dc F1", {Screen::DcMenu, Entry::Normal}, {kF1, " "}, {Screen::DcMenu, Entry::AfterHelp}, 0},
+      {"dc 1", {Screen::DcMenu, Entry::FromChoiceBar}, {"1"}, {Screen::SeriesStart}, 0},
+      {"dc 2", {Screen::DcMenu, Entry::AfterHelp}, {"2"}, {Screen::ParStart}, 0},
+      {"dc Alt+comma", {Screen::DcMenu, Entry::Normal}, {ScriptedPlatform::extended(51)}, {Screen::SpStart}, 0},
+      {"dc 4", {Screen::DcMenu, Entry::Normal}, {"4"}, {Screen::MainMenu, Entry::Normal}, 0},
+      {"dc Alt+period", {Screen::DcMenu, Entry::Normal}, {ScriptedPlatform::extended(52)}, {Screen::MainMenu}, 0},
+      {"dc refuses 5", {Screen::DcMenu, Entry::Normal}, {"5", "a", "4"}, {Screen::MainMenu}, 2},
+      {"tc F1", {Screen::TcMenu, Entry::Normal}, {kF1, "\r"}, {Screen::TcMenu, Entry::AfterHelp}, 0},
+      {"tc 1", {Screen::TcMenu, Entry::Normal}, {"1"}, {Screen::RcStart}, 0},
+      {"tc 2", {Screen::TcMenu, Entry::AfterHelp}, {"2"}, {Screen::LrStart}, 0},
+      {"tc 3", {Screen::TcMenu, Entry::FromChoiceBar}, {"3"}, {Screen::MainMenu, Entry::Normal}, 0},
+      {"tc refuses 4", {Screen::TcMenu, Entry::Normal}, {"4", "3"}, {Screen::MainMenu}, 1},
+      {"intro any key", {Screen::SeriesStart}, {"\x1b"}, {Screen::SeriesEntry}, 0},
+      {"intro cursor key", {Screen::ParStart}, {ScriptedPlatform::extended(75)}, {Screen::ParEntry}, 0},
+      {"intro help", {Screen::SpStart}, {kF1, kF1}, {Screen::SpEntry}, 0},
+      {"rc intro", {Screen::RcStart}, {"q"}, {Screen::RcEntry}, 0},
+      {"lr intro help", {Screen::LrStart}, {";", ";"}, {Screen::LrEntry}, 0},
+      {"choice E", {Screen::ChoiceBar}, {"E"}, {Screen::Exit}, 0},
+      {"choice e", {Screen::ChoiceBar}, {"e"}, {Screen::Exit}, 0},
+      {"choice m", {Screen::ChoiceBar}, {"m"}, {Screen::MainMenu, Entry::Normal}, 0},
+      {"choice refuses F1 and x", {Screen::ChoiceBar}, {kF1, "x", "M"}, {Screen::MainMenu, Entry::Normal}, 2},
   };
   for (const Transition& t : table) {
     m.platform.clear_tones();
@@ -125,8 +127,8 @@ TEST_F(Shell, RepeatAndLastMenuFollowTheHandBackCodes) {
   for (const Case& c : cases) {
     LastProblem = c.last_problem;
     LastMenu = c.last_menu;
-    EXPECT_EQ(run({Screen::ChoiceBar}, "r").screen, c.repeat);
-    const Next last = run({Screen::ChoiceBar}, "L");
+    EXPECT_EQ(run({Screen::ChoiceBar}, {"r"}).screen, c.repeat);
+    const Next last = run({Screen::ChoiceBar}, {"L"});
     EXPECT_EQ(last.screen, c.last.screen);
     EXPECT_EQ(last.entry, c.last.entry);
   }
@@ -140,7 +142,7 @@ void expect_text(ScriptedMachine& m, int row, int column, const std::string& utf
 }
 
 TEST_F(Shell, MainMenuLayout) {
-  EXPECT_THROW(run({Screen::MainMenu, Entry::StartUp}, ""), ScriptExhausted);
+  EXPECT_THROW(run({Screen::MainMenu, Entry::StartUp}, {}), ScriptExhausted);
   expect_text(m, 5, 27, "╒═════════════════════════╕", 0x3E);
   expect_text(m, 7, 27, "╞═════════════════════════╡", 0x3E);
   expect_text(m, 11, 27, "╞═════════════════════════╡", 0x3E);
@@ -160,7 +162,7 @@ TEST_F(Shell, MainMenuLayout) {
 }
 
 TEST_F(Shell, DcAndTimeConstantMenuLayouts) {
-  EXPECT_THROW(run({Screen::DcMenu, Entry::Normal}, ""), ScriptExhausted);
+  EXPECT_THROW(run({Screen::DcMenu, Entry::Normal}, {}), ScriptExhausted);
   expect_text(m, 7, 23, "╒═════════════════════════════════╕", 0x3E);
   expect_text(m, 9, 23, "╞═════════════════════════════════╡", 0x3E);
   expect_text(m, 14, 23, "╞═════════════════════════════════╡", 0x3E);
@@ -172,10 +174,12 @@ TEST_F(Shell, DcAndTimeConstantMenuLayouts) {
   expect_text(m, 13, 26, "[4]  Return to Main Menu ", 52);
   expect_text(m, 15, 29, "  Select Response  [", 52);
   expect_text(m, 15, 49, "_", 0xB4);
-  expect_text(m, 24, 28, "╡  Press <F1> for Help   ╞", 4);
+  EXPECT_EQ(m.text(24, 28, 25), "╡  Press <F1> for Help  ╞");
+  expect_text(m, 24, 28, "╡", 4);
   expect_text(m, 24, 31, "Press <F1> for Help", 12);
+  expect_text(m, 24, 52, "╞", 4);
 
-  EXPECT_THROW(run({Screen::TcMenu, Entry::Normal}, ""), ScriptExhausted);
+  EXPECT_THROW(run({Screen::TcMenu, Entry::Normal}, {}), ScriptExhausted);
   expect_text(m, 6, 30, "   Time Constants   ", 52);
   expect_text(m, 8, 30, "[1] RC Time Constants", 52);
   expect_text(m, 9, 30, "[2] L/R Time Constants", 52);
@@ -188,7 +192,7 @@ TEST_F(Shell, DcAndTimeConstantMenuLayouts) {
 TEST_F(Shell, ChoiceBarLayoutInColourAndMonochrome) {
   for (const bool monochrome : {false, true}) {
     choose_colour_scheme(monochrome);
-    EXPECT_THROW(run({Screen::ChoiceBar}, ""), ScriptExhausted);
+    EXPECT_THROW(run({Screen::ChoiceBar}, {}), ScriptExhausted);
     EXPECT_EQ(m.text(25, 3, 76),
               "    [R]epeat    ▌    [L]ast menu     ▌     [M]ain menu     ▌     [E]xit     ");
     EXPECT_EQ(m.attribute(25, 3), 0x70);
@@ -200,22 +204,22 @@ TEST_F(Shell, ChoiceBarLayoutInColourAndMonochrome) {
 
 TEST_F(Shell, IntroScreensResetTheCountAndSaveTheirScreen) {
   Circuit.ResistorCount = 4;
-  EXPECT_EQ(run({Screen::SeriesStart}, "x").screen, Screen::SeriesEntry);
+  EXPECT_EQ(run({Screen::SeriesStart}, {"x"}).screen, Screen::SeriesEntry);
   EXPECT_EQ(Circuit.ResistorCount, 0);
   expect_text(m, 4, 36, "╒══[ Data Entry ]", 10);
   expect_text(m, 24, 31, "Press <F1> for Help", 12);
   expect_text(m, 25, 26, "Press any key to continue ...", 0x8B);
 
   Circuit.ResistorCount = 3;
-  EXPECT_EQ(run({Screen::SpStart}, "x").screen, Screen::SpEntry);
+  EXPECT_EQ(run({Screen::SpStart}, {"x"}).screen, Screen::SpEntry);
   EXPECT_EQ(Circuit.ResistorCount, 3);
   Circuit.ResistorCount = 3;
-  EXPECT_EQ(run({Screen::ParStart}, "x").screen, Screen::ParEntry);
+  EXPECT_EQ(run({Screen::ParStart}, {"x"}).screen, Screen::ParEntry);
   EXPECT_EQ(Circuit.ResistorCount, 0);
 }
 
 TEST_F(Shell, HelpFromAnIntroRestoresRowsOneToTwentyFourAndKeepsThePagesLastRow) {
-  EXPECT_EQ(run({Screen::ParStart}, kF1 + "x").screen, Screen::ParEntry);
+  EXPECT_EQ(run({Screen::ParStart}, {kF1, "x"}).screen, Screen::ParEntry);
   // The intro as saved: the panel and the hint tab; row 25 as the page left it.
   expect_text(m, 4, 36, "╒══[ Data Entry ]", 10);
   expect_text(m, 24, 28, "╡", 4);
@@ -223,23 +227,23 @@ TEST_F(Shell, HelpFromAnIntroRestoresRowsOneToTwentyFourAndKeepsThePagesLastRow)
   EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::Held);
 
   // The series intro saves before its hint, so the restored row 24 has none.
-  EXPECT_EQ(run({Screen::SeriesStart}, kF1 + "x").screen, Screen::SeriesEntry);
+  EXPECT_EQ(run({Screen::SeriesStart}, {kF1, "x"}).screen, Screen::SeriesEntry);
   EXPECT_EQ(m.text(24, 31, 19), std::string(19, ' '));
 }
 
 TEST_F(Shell, TheClockRunsInMenusAndStandsStillOnHelpPages) {
   // A pause while the menu waits: the clock tab shows the new time.
   m.platform.pause(3.2).type("3");
-  EXPECT_EQ(run({Screen::MainMenu, Entry::StartUp}, "").screen, Screen::Exit);
+  EXPECT_EQ(run({Screen::MainMenu, Entry::StartUp}, {}).screen, Screen::Exit);
   EXPECT_EQ(m.text(22, 33, 15), "╡ 10:00:03 AM ╞");
 
   // On the help page the clock is held: nothing is drawn over the page.
-  m.platform.pause(5).type("x");
-  EXPECT_EQ(run({Screen::MainMenu, Entry::AfterHelp}, kF1).entry, Entry::AfterHelp);
+  m.platform.press(kF1).pause(5).type("x");
+  EXPECT_EQ(run({Screen::MainMenu, Entry::AfterHelp}, {}).entry, Entry::AfterHelp);
   EXPECT_EQ(m.text(22, 33, 15), std::string(15, ' '));
   // Back in the menu the clock is drawn again at the next tick.
   m.platform.pause(1.0).type("3");
-  EXPECT_EQ(run({Screen::MainMenu, Entry::AfterHelp}, "").screen, Screen::Exit);
+  EXPECT_EQ(run({Screen::MainMenu, Entry::AfterHelp}, {}).screen, Screen::Exit);
   EXPECT_EQ(m.text(22, 33, 15), "╡ 10:00:09 AM ╞");
 }
 
@@ -275,9 +279,11 @@ TEST(ShellSession, TenThousandRoundTripsKeepMemoryAndStackFlat) {
   fs::current_path(directory);
   start_up();
   // main -> DC menu -> its help -> main -> time constants -> RC intro help -> ...
-  const std::string trip = "1" + kF1 + "x4" + "2" + kF1 + "x3";
+  const Keys trip = {"1", kF1, "x", "4", "2", kF1, "x", "3"};
   auto run_trips = [&](int trips) {
-    for (int i = 0; i < trips; ++i) platform.type(trip);
+    for (int i = 0; i < trips; ++i) {
+      for (const std::string& key : trip) platform.press(key);
+    }
     EXPECT_THROW(run_screens({Screen::MainMenu, Entry::StartUp}), ScriptExhausted);
   };
   run_trips(100);
