@@ -53,7 +53,8 @@ double note_frequency(int octave, int semitone) {
 
 void add_note(std::vector<Tone>& tones, const MusicState& state, double frequency, int length, int dots) {
   double seconds = (240.0 / state.tempo) / std::max(1, length);
-  for (int d = 0, part = 1; d < dots; ++d) seconds += seconds / (2.0 * part), part *= 2;
+  // As the dialect's player counts them: every dot makes the note half as long again.
+  for (int d = 0; d < dots; ++d) seconds *= 1.5;
   if (frequency <= 0.0) {
     tones.push_back({0.0, seconds});
     return;
@@ -87,7 +88,9 @@ void parse_into(std::vector<Tone>& tones, MusicState& state, std::string_view mu
       }
       case 'P': {
         const int length = read_number(music, pos, state.length);
-        add_note(tones, state, 0.0, length, 0);
+        int dots = 0;
+        while (pos < music.size() && music[pos] == '.') ++dots, ++pos;
+        add_note(tones, state, 0.0, length, dots);
         break;
       }
       case 'N': {

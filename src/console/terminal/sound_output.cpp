@@ -1,0 +1,154 @@
+// The square-wave synthesiser and the ALSA playback thread.
+#include "console/terminal/sound_output.h"
+
+#include <alsa/asoundlib.h>
+
+#include <cmath>
+#include <cstdarg>
+
+namespace voltrix {
+namespace {
+
+constexpr double kAmplitude = 0.25 * 32767.0;
+constexpr unsigned kLatencyMicroseconds = 50000;
+// Frames per write: 10 ms, so that a stop is noticed quickly.
+constexpr std::size_t kChunkFrames = kSampleRate / 100;
+
+// ALSA prints its complaints (no device, no configuration) to stderr, which is
+// the screen; they are of no use to the user.
+void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+
+snd_pcm_t* open_device() {
+  snd_pcm_t* pcm = nullptr;
+  // Non-blocking open: a busy or absent sound server must not hold us up.
+  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
+  if (snd_pcm_nonblock(pcm, 0) < 0 ||
+      snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1,
+                         kLatencyMicroseconds) < 0) {
+    snd_pcm_close(pcm);
+    return nullptr;
+  }
+  return pcm;
+}
+
+// Writes all frames, recovering from underruns; false when the device is lost.
+bool write_frames(snd_pcm_t* pcm, const std::int16_t* frames, std::size_t count) {
+  while (count > 0) {
+    const snd_pcm_sframes_t n = snd_pcm_writei(pcm, frames, count);
+    if (n < 0) {
+      if (snd_pcm_recover(pcm, static_cast<int>(n), 1) < 0) return false;
+      continue;
+    }
+    frames += n;
+    count -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::int16_t> render_tones(const std::vector<Tone>& tones, int sample_rate) {
+  std::vector<std::int16_t> samples;
+  double start = 0.0;
+  for (const Tone& tone : tones) {
+    const double end = start + std::max(0.0, tone.seconds);
+    const auto first = static_cast<long long>(std::llround(start * sample_rate));
+    const auto last = static_cast<long long>(std::llround(end * sample_rate));
+    for (long long i = 0; i < last - first; ++i) {
+      if (tone.frequency <= 0.0) {
+        samples.push_back(0);
+        continue;
+      }
+      const double phase = std::fmod(static_cast<double>(i) * tone.frequency / sample_rate, 1.0);
+      samples.push_back(static_cast<std::int16_t>(phase < 0.5 ? kAmplitude : -kAmplitude));
+    }
+    start = end;
+  }
+  return samples;
+}
+
+SoundOutput::SoundOutput() {
+  snd_lib_error_set_handler(quiet_alsa);
+  thread_ = std::thread([this] { run(); });
+}
+
+SoundOutput::~SoundOutput() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void SoundOutput::play(const std::vector<Tone>& tones) {
+  if (tones.empty()) return;
+  {
+    std::lock_guard lock(mutex_);
+    if (device_ == Device::Missing) {
+      ++bells_;
+      return;
+    }
+    batches_.push_back(tones);
+  }
+  wake_.notify_all();
+}
+
+int SoundOutput::take_bells() {
+  std::lock_guard lock(mutex_);
+  const int bells = bells_;
+  bells_ = 0;
+  return bells;
+}
+
+void SoundOutput::run() {
+  snd_pcm_t* pcm = open_device();
+  std::unique_lock lock(mutex_);
+  if (pcm == nullptr) {
+    // Batches queued before we knew get their bells now.
+    device_ = Device::Missing;
+    bells_ += static_cast<int>(batches_.size());
+    batches_.clear();
+    wake_.wait(lock, [this] { return stopping_; });
+    return;
+  }
+  device_ = Device::Open;
+  bool lost = false;
+  while (!stopping_) {
+    wake_.wait(lock, [this] { return stopping_ || !batches_.empty(); });
+    if (stopping_) break;
+    const std::vector<Tone> batch = std::move(batches_.front());
+    batches_.pop_front();
+    lock.unlock();
+    const std::vector<std::int16_t> samples = render_tones(batch);
+    bool stop = false;
+    for (std::size_t done = 0; done < samples.size() && !stop && !lost; done += kChunkFrames) {
+      lost = !write_frames(pcm, samples.data() + done, std::min(kChunkFrames, samples.size() - done));
+      std::lock_guard check(mutex_);
+      stop = stopping_;
+    }
+    lock.lock();
+    if (lost) {
+      // The device went away: from now on, the bell.
+      device_ = Device::Missing;
+      bells_ += 1 + static_cast<int>(batches_.size());
+      batches_.clear();
+      break;
+    }
+    if (batches_.empty() && !stopping_) {
+      lock.unlock();
+      snd_pcm_drain(pcm);
+      snd_pcm_prepare(pcm);
+      lock.lock();
+    }
+  }
+  lock.unlock();
+  snd_pcm_drop(pcm);
+  snd_pcm_close(pcm);
+  if (lost) {
+    lock.lock();
+    wake_.wait(lock, [this] { return stopping_; });
+  }
+}
+
+}  // namespace voltrix

@@ -1,0 +1,57 @@
+// Sound output: the square-wave synthesiser and the audio device.
+//
+// render_tones is a pure function from tones to PCM (signed 16-bit, mono,
+// 44100 Hz). SoundOutput plays queued tones through the default ALSA device
+// from a background thread, with ALSA's own messages silenced so that nothing
+// reaches the screen. Where no device opens, each queued batch (a chirp, a
+// tune) is owed one terminal bell, which the caller rings: the bell is a
+// curses call and belongs to the main thread.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "console/platform.h"
+
+namespace voltrix {
+
+inline constexpr int kSampleRate = 44100;
+
+// The samples of `tones` one after the other: a square wave at each tone's
+// frequency, silence for a frequency of 0. Each tone starts at the sample
+// nearest to its start time, so lengths add up without drift.
+std::vector<std::int16_t> render_tones(const std::vector<Tone>& tones, int sample_rate = kSampleRate);
+
+class SoundOutput {
+ public:
+  // Silences ALSA and starts the thread, which opens the device.
+  SoundOutput();
+  // Stops the thread; what has not sounded yet is dropped.
+  ~SoundOutput();
+  SoundOutput(const SoundOutput&) = delete;
+  SoundOutput& operator=(const SoundOutput&) = delete;
+
+  // Queues one batch of tones after those already queued; returns at once.
+  void play(const std::vector<Tone>& tones);
+
+  // The bells owed for batches that found no device; reading clears them.
+  int take_bells();
+
+ private:
+  enum class Device { Unknown, Open, Missing };
+  void run();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::vector<Tone>> batches_;
+  Device device_ = Device::Unknown;
+  int bells_ = 0;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace voltrix

@@ -1,0 +1,306 @@
+// The machine on a real terminal: ncursesw, the system clocks, poll().
+#include "console/terminal/terminal_platform.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+#include "console/cp437.h"
+#include "console/terminal/terminal_session.h"
+
+namespace voltrix {
+namespace {
+
+constexpr int kEscapeDelayMs = 25;
+// Our own key codes for Ctrl+Left and Ctrl+Right where the terminal entry has none.
+constexpr int kSpareCtrlLeft = 30001;
+constexpr int kSpareCtrlRight = 30002;
+
+// A terminfo string, or nothing when the entry lacks it.
+const char* capability(const char* name) {
+  char* value = tigetstr(name);
+  return (value == nullptr || value == reinterpret_cast<char*>(-1)) ? nullptr : value;
+}
+
+// The curses code of the key that the extended capability `name` describes;
+// where the entry lacks it, `fallback` is bound to `spare` ourselves.
+int extended_key_code(const char* name, const char* fallback, int spare) {
+  if (const char* sequence = capability(name)) {
+    const int code = key_defined(sequence);
+    if (code > 0) return code;
+  }
+  const int code = key_defined(fallback);
+  if (code > 0) return code;
+  if (code == 0 && define_key(fallback, spare) == OK) return spare;
+  return -1;
+}
+
+bool no_colour_requested() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && value[0] != '\0';
+}
+
+// DECSCUSR: 3 a blinking underline, 1 a blinking block (the DOS cursor blinks).
+// A shape that starts in the lower half of the cell is the underline.
+int cursor_shape_number(const CursorState& cursor) { return cursor.shape_start >= 4 ? 3 : 1; }
+
+void write_bytes(const char* text) {
+  std::size_t length = std::strlen(text);
+  while (length > 0) {
+    const ssize_t n = ::write(STDOUT_FILENO, text, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text += n;
+    length -= static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+TerminalPlatform::TerminalPlatform() {
+  terminal_session::begin();
+  std::setlocale(LC_ALL, "");
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot use this terminal (TERM=") + (term ? term : "") + ")");
+  }
+  raw();
+  nonl();
+  noecho();
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  nodelay(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  terminal_session::install_handlers();
+  set_up_colours();
+  set_up_keys();
+  set_shape_ = capability("Ss");
+  note_size();
+  if (too_small_) show_size_notice();
+}
+
+TerminalPlatform::~TerminalPlatform() { terminal_session::restore_terminal(); }
+
+void TerminalPlatform::set_up_colours() {
+  const bool no_colour = no_colour_requested();
+  if (!no_colour && has_colors() && start_color() == OK) {
+    mode_ = choose_colour_mode(COLORS, COLOR_PAIRS, false);
+  } else {
+    mode_ = ColourMode::Monochrome;
+  }
+  if (mode_ == ColourMode::Monochrome) return;
+  // Pair 0 cannot be set with init_pair: it becomes light grey on black here.
+  assume_default_colors(curses_colour(7, mode_), curses_colour(0, mode_));
+  const int foregrounds = mode_ == ColourMode::Colours8 ? 8 : 16;
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < foregrounds; ++foreground) {
+      const int pair = colour_pair_number(foreground, background, mode_);
+      if (pair != 0) {
+        init_pair(static_cast<short>(pair), static_cast<short>(curses_colour(foreground, mode_)),
+                  static_cast<short>(curses_colour(background, mode_)));
+      }
+    }
+  }
+}
+
+void TerminalPlatform::set_up_keys() {
+  KeyDecoder::ExtraCodes codes;
+  codes.ctrl_left = extended_key_code("kLFT5", "\x1b[1;5D", kSpareCtrlLeft);
+  codes.ctrl_right = extended_key_code("kRIT5", "\x1b[1;5C", kSpareCtrlRight);
+  decoder_ = KeyDecoder(codes);
+}
+
+void TerminalPlatform::check_signals() {
+  if (const int signal_number = terminal_session::pending_signal()) throw ProgramInterrupted(signal_number);
+}
+
+void TerminalPlatform::note_size() { too_small_ = LINES < kScreenRows || COLS < kScreenColumns; }
+
+void TerminalPlatform::read_input() {
+  for (;;) {
+    wint_t ch = 0;
+    const int result = wget_wch(stdscr, &ch);
+    if (result == ERR) break;
+    if (result == KEY_CODE_YES) {
+      if (ch == KEY_RESIZE) {
+        note_size();
+        redraw_ = true;
+        if (too_small_) show_size_notice();
+        continue;
+      }
+      decoder_.key_code(static_cast<int>(ch));
+    } else {
+      decoder_.character(static_cast<char32_t>(ch));
+    }
+  }
+  // ncurses waited the escape delay before it handed over a lone Esc; nothing
+  // has followed since.
+  if (decoder_.escape_pending()) decoder_.delay_passed();
+  if (decoder_.take_interrupt()) throw ProgramInterrupted(0);
+  // Keys typed while the screen cannot be seen are not the user's intent.
+  while (decoder_.has_key()) {
+    std::string key = decoder_.take_key();
+    if (!too_small_) keys_.push_back(std::move(key));
+  }
+}
+
+std::string TerminalPlatform::poll_key() {
+  check_signals();
+  read_input();
+  if (too_small_ || keys_.empty()) return "";
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+double TerminalPlatform::monotonic_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+LocalTime TerminalPlatform::local_time() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm parts{};
+  localtime_r(&now.tv_sec, &parts);
+  LocalTime time;
+  time.year = parts.tm_year + 1900;
+  time.month = parts.tm_mon + 1;
+  time.day = parts.tm_mday;
+  time.hour = parts.tm_hour;
+  time.minute = parts.tm_min;
+  time.second = std::min(parts.tm_sec, 59);  // a leap second reads as :59
+  time.fraction = static_cast<double>(now.tv_nsec) / 1e9;
+  return time;
+}
+
+void TerminalPlatform::show_size_notice() {
+  werase(stdscr);
+  const std::string lines[] = {
+      "Voltrix needs a terminal of " + std::to_string(kScreenColumns) + "x" + std::to_string(kScreenRows) + ".",
+      "This one is " + std::to_string(COLS) + "x" + std::to_string(LINES) + ".",
+  };
+  const int top = std::max(0, LINES / 2 - 1);
+  for (int i = 0; i < 2 && top + i < LINES; ++i) {
+    const std::string& text = lines[i];
+    const int width = std::min(static_cast<int>(text.size()), COLS);
+    mvwaddnstr(stdscr, top + i, std::max(0, (COLS - width) / 2), text.c_str(), width);
+  }
+  leaveok(stdscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+  if (cursor_visible_ != 0) {
+    curs_set(0);
+    cursor_visible_ = 0;
+  }
+}
+
+void TerminalPlatform::draw_cell(int index, Cell cell) {
+  const CellStyle style = cell_style(cell_attribute(cell), mode_);
+  wchar_t text[2] = {style.hidden ? L' ' : static_cast<wchar_t>(cp437_to_unicode(cell_character(cell))), L'\0'};
+  attr_t attributes = A_NORMAL;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.underline) attributes |= A_UNDERLINE;
+  if (style.reverse) attributes |= A_REVERSE;
+  if (style.blink) attributes |= A_BLINK;
+  cchar_t shown{};
+  setcchar(&shown, text, attributes, static_cast<short>(style.pair), nullptr);
+  mvwadd_wch(stdscr, index / kScreenColumns, index % kScreenColumns, &shown);
+  shown_[index] = cell;
+}
+
+void TerminalPlatform::show_cursor(const CursorState& cursor) {
+  const bool on_screen = cursor.row >= 1 && cursor.row <= kScreenRows && cursor.column >= 1 &&
+                         cursor.column <= kScreenColumns;
+  const bool visible = cursor.visible && on_screen;
+  // A hidden cursor is left wherever the last change put it: no bytes to move it back.
+  leaveok(stdscr, visible ? FALSE : TRUE);
+  if (visible) wmove(stdscr, cursor.row - 1, cursor.column - 1);
+  wnoutrefresh(stdscr);
+  doupdate();
+  if (static_cast<int>(visible) != cursor_visible_) {
+    curs_set(visible ? 1 : 0);
+    cursor_visible_ = visible ? 1 : 0;
+  }
+  const int shape = cursor_shape_number(cursor);
+  if (visible && set_shape_ != nullptr && shape != cursor_shape_) {
+    // After doupdate, which has flushed what ncurses had to say.
+    write_bytes(tiparm(set_shape_, shape));
+    cursor_shape_ = shape;
+    terminal_session::note_cursor_shape_changed();
+  }
+}
+
+void TerminalPlatform::present(const CellMemory& screen, const CursorState& cursor) {
+  if (too_small_) return;
+  if (redraw_) {
+    werase(stdscr);
+    clearok(curscr, TRUE);
+  }
+  const Cell* cells = screen.data();
+  for (int i = 0; i < kScreenCells; ++i) {
+    if (redraw_ || cells[i] != shown_[i]) draw_cell(i, cells[i]);
+  }
+  redraw_ = false;
+  show_cursor(cursor);
+  ring_owed_bells();
+}
+
+void TerminalPlatform::ring_owed_bells() {
+  for (int bells = sound_.take_bells(); bells > 0; --bells) beep();
+}
+
+void TerminalPlatform::sleep_in_poll(int timeout_ms) {
+  pollfd descriptors[2] = {{STDIN_FILENO, POLLIN, 0}, {terminal_session::wake_descriptor(), POLLIN, 0}};
+  const int count = descriptors[1].fd >= 0 ? 2 : 1;
+  const int ready = ::poll(descriptors, count, timeout_ms);
+  // EINTR (a resize, a signal) means: read now.
+  if (ready <= 0) return;
+  if (count == 2 && (descriptors[1].revents & POLLIN)) terminal_session::drain_wake();
+  // The terminal went away: nobody is left to see the program.
+  if (descriptors[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw ProgramInterrupted(SIGHUP);
+}
+
+void TerminalPlatform::wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) {
+  check_signals();
+  read_input();
+  present(screen, cursor);
+  for (;;) {
+    double now = 0.0;
+    if (!too_small_) {
+      if (for_key && !keys_.empty()) return;
+      now = monotonic_seconds();
+      if (now >= until) return;
+    }
+    int timeout_ms = -1;
+    if (!too_small_ && std::isfinite(until)) {
+      // Rounded up: waking a hair early would only mean another round.
+      timeout_ms = static_cast<int>(std::min(std::ceil((until - now) * 1000.0), 1e9));
+    }
+    sleep_in_poll(timeout_ms);
+    check_signals();
+    const bool was_small = too_small_;
+    read_input();
+    if (!too_small_ && (redraw_ || was_small)) present(screen, cursor);
+  }
+}
+
+void TerminalPlatform::play(const std::vector<Tone>& tones) {
+  sound_.play(tones);
+  ring_owed_bells();
+}
+
+}  // namespace voltrix

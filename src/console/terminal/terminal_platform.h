@@ -1,0 +1,76 @@
+// The terminal platform: the machine on a real terminal.
+//
+// ncursesw for the screen and the keys, CLOCK_MONOTONIC and the wall clock,
+// sleeping in poll() on the terminal, and the sound output. Cell memory
+// reaches the terminal only in wait(), when the program is about to sleep;
+// ncurses then sends only what changed. A terminal smaller than 80x25 shows a
+// notice instead, and the program is held in its wait until the terminal is
+// large enough again, when the screen is redrawn from cell memory.
+//
+// Ctrl+C, SIGTERM, SIGHUP and SIGINT come out of wait() and poll_key() as
+// ProgramInterrupted. Exactly one TerminalPlatform exists at a time; its
+// destructor restores the terminal.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <string>
+
+#include "console/cell_memory.h"
+#include "console/platform.h"
+#include "console/terminal/cell_style.h"
+#include "console/terminal/key_decoder.h"
+#include "console/terminal/sound_output.h"
+
+namespace voltrix {
+
+class TerminalPlatform : public Platform {
+ public:
+  // Takes over the terminal on stdin/stdout (both must be terminals).
+  TerminalPlatform();
+  // Gives the terminal back as it was.
+  ~TerminalPlatform() override;
+  TerminalPlatform(const TerminalPlatform&) = delete;
+  TerminalPlatform& operator=(const TerminalPlatform&) = delete;
+
+  std::string poll_key() override;
+  double monotonic_seconds() override;
+  LocalTime local_time() override;
+  void wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) override;
+  void play(const std::vector<Tone>& tones) override;
+  bool monochrome() override { return mode_ == ColourMode::Monochrome; }
+
+  // Shows `screen` and `cursor` now, without waiting and without reading keys;
+  // never raises. For the last picture before the program ends.
+  void present(const CellMemory& screen, const CursorState& cursor);
+
+  ColourMode colour_mode() const { return mode_; }
+
+ private:
+  void set_up_colours();
+  void set_up_keys();
+  // Reads everything the terminal has delivered, without waiting. Raises
+  // ProgramInterrupted for Ctrl+C or a termination signal.
+  void read_input();
+  void check_signals();
+  void note_size();
+  void show_size_notice();
+  void draw_cell(int index, Cell cell);
+  void show_cursor(const CursorState& cursor);
+  void ring_owed_bells();
+  // Sleeps in poll() until input, a signal or `timeout_ms` (-1: no limit).
+  void sleep_in_poll(int timeout_ms);
+
+  ColourMode mode_ = ColourMode::Monochrome;
+  KeyDecoder decoder_;
+  std::deque<std::string> keys_;
+  bool too_small_ = false;
+  bool redraw_ = true;  // the terminal no longer matches `shown_`
+  std::array<Cell, kScreenCells> shown_{};
+  int cursor_visible_ = -1;  // as last set with curs_set; -1 before the first
+  int cursor_shape_ = -1;    // DECSCUSR number last sent; -1 before the first
+  const char* set_shape_ = nullptr;  // terminfo Ss, when the terminal has it
+  SoundOutput sound_;
+};
+
+}  // namespace voltrix

@@ -1,0 +1,186 @@
+// Saving and restoring the terminal; the signal handlers.
+#include "console/terminal/terminal_session.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+namespace voltrix::terminal_session {
+namespace {
+
+termios g_saved_modes{};
+bool g_have_modes = false;
+
+volatile sig_atomic_t g_active = 0;
+volatile sig_atomic_t g_shape_changed = 0;
+volatile sig_atomic_t g_pending_signal = 0;
+int g_wake[2] = {-1, -1};
+
+// What the emergency restore writes: attributes off, cursor visible, keypad
+// off, the normal screen back; and the cursor shape reset, when we changed it.
+char g_emergency[512];
+std::size_t g_emergency_length = 0;
+char g_shape_reset[64];
+std::size_t g_shape_reset_length = 0;
+
+struct sigaction g_previous_winch {};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+struct sigaction g_previous_fatal[sizeof kFatalSignals / sizeof kFatalSignals[0]] {};
+
+// A terminfo string, or nothing when the entry lacks it.
+const char* capability(const char* name) {
+  char* value = tigetstr(name);
+  return (value == nullptr || value == reinterpret_cast<char*>(-1)) ? nullptr : value;
+}
+
+void append(char* buffer, std::size_t capacity, std::size_t& length, const char* text) {
+  if (text == nullptr) return;
+  const std::size_t n = std::strlen(text);
+  if (length + n > capacity) return;
+  std::memcpy(buffer + length, text, n);
+  length += n;
+}
+
+void write_all(const char* bytes, std::size_t length) {
+  while (length > 0) {
+    const ssize_t n = write(STDOUT_FILENO, bytes, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes += n;
+    length -= static_cast<std::size_t>(n);
+  }
+}
+
+void wake() {
+  if (g_wake[1] < 0) return;
+  const int saved_errno = errno;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t n = write(g_wake[1], &byte, 1);
+  errno = saved_errno;
+}
+
+void on_termination(int signal_number) {
+  g_pending_signal = signal_number;
+  wake();
+}
+
+void on_resize(int signal_number) {
+  // ncurses' handler notes the new size; we only make sure the wait wakes for it.
+  if (g_previous_winch.sa_flags & SA_SIGINFO) {
+    // Never installed that way by ncurses; nothing sensible to pass on.
+  } else if (g_previous_winch.sa_handler != SIG_DFL && g_previous_winch.sa_handler != SIG_IGN) {
+    g_previous_winch.sa_handler(signal_number);
+  }
+  wake();
+}
+
+// Async-signal-safe: the bytes were prepared beforehand, and tcsetattr is safe.
+void emergency_restore() {
+  if (!g_active) return;
+  g_active = 0;
+  if (g_shape_changed) write_all(g_shape_reset, g_shape_reset_length);
+  write_all(g_emergency, g_emergency_length);
+  if (g_have_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved_modes);
+}
+
+void on_fatal(int signal_number, siginfo_t* info, void*) {
+  emergency_restore();
+  for (std::size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i) {
+    if (kFatalSignals[i] == signal_number) sigaction(signal_number, &g_previous_fatal[i], nullptr);
+  }
+  // A fault comes back by itself when the instruction runs again; a signal
+  // that was sent must be sent again.
+  if (info == nullptr || info->si_code <= 0 || signal_number == SIGABRT || signal_number == SIGQUIT) {
+    raise(signal_number);
+  }
+}
+
+void install(int signal_number, void (*handler)(int), struct sigaction* previous) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: the signal wakes a waiting poll
+  sigaction(signal_number, &action, previous);
+}
+
+}  // namespace
+
+void begin() { g_have_modes = tcgetattr(STDIN_FILENO, &g_saved_modes) == 0; }
+
+void install_handlers() {
+  g_emergency_length = 0;
+  append(g_emergency, sizeof g_emergency, g_emergency_length, capability("sgr0"));
+  append(g_emergency, sizeof g_emergency, g_emergency_length, capability("cnorm"));
+  append(g_emergency, sizeof g_emergency, g_emergency_length, capability("rmkx"));
+  append(g_emergency, sizeof g_emergency, g_emergency_length, capability("rmcup"));
+  g_shape_reset_length = 0;
+  append(g_shape_reset, sizeof g_shape_reset, g_shape_reset_length, capability("Se"));
+
+  if (g_wake[0] < 0 && pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) g_wake[0] = g_wake[1] = -1;
+
+  install(SIGTERM, on_termination, nullptr);
+  install(SIGHUP, on_termination, nullptr);
+  install(SIGINT, on_termination, nullptr);
+  install(SIGWINCH, on_resize, &g_previous_winch);
+  for (std::size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i) {
+    struct sigaction action {};
+    action.sa_sigaction = on_fatal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_SIGINFO;
+    sigaction(kFatalSignals[i], &action, &g_previous_fatal[i]);
+  }
+
+  static bool at_exit_registered = false;
+  if (!at_exit_registered) {
+    std::atexit(restore_terminal);
+    at_exit_registered = true;
+  }
+  g_active = 1;
+}
+
+void note_cursor_shape_changed() { g_shape_changed = 1; }
+
+void restore_terminal() {
+  if (!g_active) return;
+  g_active = 0;
+  if (g_shape_changed) {
+    if (const char* reset = capability("Se")) putp(reset);
+    g_shape_changed = 0;
+  }
+  curs_set(1);
+  endwin();
+  std::fflush(stdout);
+}
+
+int pending_signal() { return g_pending_signal; }
+
+int wake_descriptor() { return g_wake[0]; }
+
+void drain_wake() {
+  if (g_wake[0] < 0) return;
+  char bytes[64];
+  while (read(g_wake[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+void die_by_signal(int signal_number) {
+  restore_terminal();
+  signal(signal_number, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal_number);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signal_number);
+  _exit(128 + signal_number);
+}
+
+}  // namespace voltrix::terminal_session

@@ -1,0 +1,152 @@
+// voltrix-probe: shows what the terminal platform receives and draws.
+//
+// The last keys as decimal codes ("0 59" for F1), every attribute (16
+// foregrounds on 8 backgrounds, and blinking ones), code page 437 glyphs, and
+// the two cursor shapes (Ins toggles). Quits on "q" or Ctrl+C. Used by the
+// end-to-end tests of the terminal front end and by the benchmarks.
+#include <unistd.h>
+
+#include <cstdio>
+#include <deque>
+#include <string>
+
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/machine.h"
+#include "console/terminal/terminal_platform.h"
+#include "console/terminal/terminal_session.h"
+#include "console/video.h"
+
+namespace voltrix {
+namespace {
+
+const char* mode_name(ColourMode mode) {
+  switch (mode) {
+    case ColourMode::Colours256: return "256 colours";
+    case ColourMode::Colours16: return "16 colours";
+    case ColourMode::Colours8: return "8 colours";
+    case ColourMode::Monochrome: return "monochrome";
+  }
+  return "?";
+}
+
+// "0 59" for an extended key, "13" for Enter.
+std::string key_codes(const std::string& key) {
+  std::string text;
+  for (const char c : key) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(static_cast<unsigned char>(c));
+  }
+  return text;
+}
+
+std::string hex(int value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  return {kDigits[(value >> 4) & 15], kDigits[value & 15]};
+}
+
+std::string padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+class Probe {
+ public:
+  explicit Probe(TerminalPlatform& platform) : platform_(platform) {}
+
+  void draw_fixed() {
+    set_colour(7, 0);
+    clear_screen();
+    FASTWRITE(" Voltrix probe: keys, attributes, glyphs, cursor ", 1, 1, 0x1F);
+    locate(2, 2);
+    print(std::string("Mode: ") + mode_name(platform_.colour_mode()) +
+          "   Monochrome: " + (platform_.monochrome() ? "yes" : "no"));
+    locate(8, 2);
+    print("Attributes  fg: 0  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F");
+    for (int background = 0; background < 8; ++background) {
+      locate(9 + background, 2);
+      print("bg " + std::to_string(background));
+      for (int foreground = 0; foreground < 16; ++foreground) {
+        const int attribute = background * 16 + foreground;
+        FASTWRITE(hex(attribute), 9 + background, 17 + foreground * 3, attribute);
+      }
+    }
+    locate(17, 2);
+    print("blink");
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      const int attribute = 0x80 | (foreground == 0 ? 0x70 : 0) | foreground;
+      FASTWRITE(hex(attribute), 17, 17 + foreground * 3, attribute);
+    }
+    locate(19, 2);
+    print("Glyphs:");
+    std::string glyphs;
+    for (int code = 1; code < 32; ++code) glyphs += static_cast<char>(code);
+    glyphs += "\x7F\xB0\xB1\xB2\xDB\xC4\xCD\xC9\xBB\xC8\xBC\xEA\xE6\xF8\x82";
+    FASTWRITE(glyphs, 19, 10, 0x07);
+    // Code 0 shows as a blank between the brackets.
+    FASTWRITE(std::string("[") + '\0' + "]", 19, 58, 0x07);
+    locate(24, 2);
+    print("Ins toggles the cursor shape.  q or Ctrl+C quits.");
+  }
+
+  void draw_state() {
+    set_colour(7, 0);
+    locate(4, 2);
+    print(padded("Last key: " + (keys_.empty() ? std::string("none") : key_codes(keys_.back())), 40));
+    std::string recent = "Recent:";
+    for (const std::string& key : keys_) recent += " [" + key_codes(key) + "]";
+    locate(5, 2);
+    print(padded(recent, 78));
+    locate(6, 2);
+    print(padded("Keys received: " + std::to_string(count_), 30));
+    locate(21, 2);
+    print(padded(std::string("Cursor: ") + (underline_ ? "underline (scan lines 6-7)" : "block (scan lines 1-7)"),
+                 50));
+    locate(22, 2);
+    print("Cursor here: >");
+    locate(22, 16, true, underline_ ? 6 : 1, 7);
+  }
+
+  // Runs until "q"; ProgramInterrupted passes through.
+  void run() {
+    draw_fixed();
+    draw_state();
+    for (;;) {
+      const std::string key = wait_key();
+      if (key == "q") return;
+      ++count_;
+      keys_.push_back(key);
+      if (keys_.size() > 6) keys_.pop_front();
+      if (key == std::string("\0\x52", 2)) underline_ = !underline_;
+      draw_state();
+    }
+  }
+
+ private:
+  TerminalPlatform& platform_;
+  std::deque<std::string> keys_;
+  int count_ = 0;
+  bool underline_ = true;
+};
+
+}  // namespace
+}  // namespace voltrix
+
+int main() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("voltrix-probe: standard input and output must be a terminal\n", stderr);
+    return 2;
+  }
+  int signal_number = 0;
+  {
+    voltrix::TerminalPlatform platform;
+    voltrix::Machine machine(platform);
+    try {
+      voltrix::Probe(platform).run();
+    } catch (const voltrix::ProgramInterrupted& interrupted) {
+      signal_number = interrupted.signal_number();
+    }
+  }
+  if (signal_number != 0) voltrix::terminal_session::die_by_signal(signal_number);
+  return 0;
+}
