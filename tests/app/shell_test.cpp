@@ -105,7 +105,9 @@ TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
     m.platform.clear_tones();
     const Next next = run(t.from, t.keys);
     EXPECT_EQ(next.screen, t.to.screen) << t.name;
-    if (t.to.entry != Entry::Normal) EXPECT_EQ(next.entry, t.to.entry) << t.name;
+    if (t.to.entry != Entry::Normal) {
+      EXPECT_EQ(next.entry, t.to.entry) << t.name;
+    }
     EXPECT_EQ(refusals(), t.refusals) << t.name;
     EXPECT_TRUE(m.platform.script_empty()) << t.name;
   }
