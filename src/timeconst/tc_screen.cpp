@@ -1,0 +1,78 @@
+// The layout pieces of the two time-constant screens.
+#include "timeconst/tc_screen.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "console/arith.h"
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/video.h"
+#include "toolkit/frames.h"
+#include "toolkit/text_field.h"
+
+namespace voltrix {
+namespace {
+
+constexpr int kWorkTop = 5, kWorkLeft = 40, kWorkBottom = 20, kWorkRight = 77;
+
+// One framed result column: the box down to row n + 9 and the divider under
+// its heading.
+void draw_result_column(int left, int right, int n) {
+  FRAMEBOX(5, left, n + 9, right, 1, 10, 8, "");
+  FRAMELINE(7, left, 7, right, 1, 10, 8);
+}
+
+}  // namespace
+
+void blank_work_area(const std::vector<Cell>& blank) {
+  if (static_cast<int>(blank.size()) <= REGIONSIZE(kWorkTop, kWorkLeft, kWorkBottom, kWorkRight)) {
+    throw std::logic_error("the blank screen buffer is not loaded");
+  }
+  RESTOREREGION(blank.data(), kWorkTop, kWorkLeft, kWorkBottom, kWorkRight);
+}
+
+void close_hint_and_clear_row25() {
+  std::string line;
+  for (int i = 0; i < 25; ++i) line += "═"_cp;
+  PLACETEXT(24, 28, 4, 0, line);
+  PLACETEXT(25, 1, 7, 0, std::string(79, ' '));
+}
+
+void draw_data_entry_box() { FRAMEBOX(5, 40, 10, 75, 2, 10, 0, "[ Data Entry ]"); }
+
+void print_at(int row, int column, int foreground, int background, std::string_view text) {
+  set_colour(foreground, background);
+  locate(row, column);
+  print(text);
+}
+
+bool begins_with_digit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
+
+int nearest_whole(double value) {
+  double whole = std::round(value);
+  if (std::fabs(whole - value) == 0.5) whole = 2.0 * std::round(value / 2.0);  // a half goes to even
+  if (!(whole >= -32768.0 && whole <= 32767.0)) throw RuntimeFault("overflow");
+  return static_cast<int>(whole);
+}
+
+void draw_result_columns(int n) {
+  draw_result_column(63, 76, n);  // the time column
+  draw_result_column(46, 59, n);  // the voltage or current column
+}
+
+void print_count_headings(int counter) {
+  for (const int column : {68, 51}) {
+    print_at(8, column, 15, 0, "#");
+    print_number(counter);
+    print_line();
+  }
+}
+
+void place_time_cell(int table_row) {
+  locate(table_row, 65);
+  set_colour(12, 0);
+}
+
+}  // namespace voltrix

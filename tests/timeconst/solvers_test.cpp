@@ -1,0 +1,380 @@
+// The RC and L/R solvers run on the scripted machine from their first step:
+// keys in, the finished screen out. The circuit pictures are blank here (they
+// are the shell's), so every cell checked is one the solver itself wrote.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/navigation.h"
+#include "app/notices.h"
+#include "app/resources.h"
+#include "console/arith.h"
+#include "console/cp437.h"
+#include "console/machine.h"
+#include "support/scripted_machine.h"
+#include "timeconst/lr.h"
+#include "timeconst/rc.h"
+
+namespace voltrix {
+namespace {
+
+const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
+
+enum class Solver { RC, LR };
+
+std::string repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+std::ostream& operator<<(std::ostream& out, Solver s) { return out << (s == Solver::RC ? "RC" : "L/R"); }
+
+class TimeConstantScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BlankRC.assign(kScreenCells, 1792);
+    BlankLR.assign(kScreenCells, 1792);
+    install_fault_handler([this] {
+      ++faults;
+      ERRORTRAP();
+    });
+    LastProblem = LastMenu = 0;
+  }
+  void TearDown() override { install_fault_handler(nullptr); }
+
+  Next run(Solver solver, const std::string& keys) {
+    m.platform.type(keys);
+    return solver == Solver::RC ? RCENTRY() : LRENTRY();
+  }
+
+  // The number of table lines, read off the frames: the bottom corner of the
+  // time column sits on row n + 9.
+  int table_lines() {
+    for (int row = 9; row <= 19; ++row) {
+      if (m.text(row, 63, 1) == "╚") return row - 9;
+    }
+    return -1;
+  }
+
+  std::string time_cell(int line) { return m.text(8 + line, 65, 10); }
+  std::string value_cell(int line) { return m.text(8 + line, 49, 8); }
+
+  testing::ScriptedMachine m;
+  int faults = 0;
+};
+
+// ---------------------------------------------------------------------------
+// The worked examples, with the exact texts of every table line.
+
+struct Example {
+  const char* name;
+  Solver solver;
+  std::string keys;
+  std::vector<std::string> times;   // column 65 of each line
+  std::vector<std::string> values;  // column 49 of each line (volts or amperes)
+  std::string label;                // the picture's label after the last line
+};
+
+std::ostream& operator<<(std::ostream& out, const Example& e) { return out << e.name; }
+
+class WorkedExample : public TimeConstantScreen, public ::testing::WithParamInterface<Example> {};
+
+TEST_P(WorkedExample, FillsTheTable) {
+  const Example& e = GetParam();
+  const Next next = run(e.solver, e.keys);
+  EXPECT_EQ(next.screen, Screen::ChoiceBar);
+  EXPECT_EQ(faults, 0);
+  const int n = static_cast<int>(e.times.size());
+  ASSERT_EQ(table_lines(), n) << m.screen().dump();
+  for (int line = 1; line <= n; ++line) {
+    EXPECT_EQ(time_cell(line), e.times[line - 1]) << "line " << line;
+    EXPECT_EQ(value_cell(line), e.values[line - 1]) << "line " << line;
+    EXPECT_EQ(m.attribute(8 + line, 65), 12);
+    EXPECT_EQ(m.attribute(8 + line, 49), 12);
+  }
+  if (e.solver == Solver::RC) {
+    EXPECT_EQ(m.text(10, 22, 8), e.label);
+    EXPECT_EQ(m.attribute(10, 22), 15);
+    EXPECT_EQ(m.text(9, 24, 3), "Vc=");
+  } else {
+    EXPECT_EQ(m.text(17, 18, 8), e.label);
+    EXPECT_EQ(m.attribute(17, 18), 15);
+    EXPECT_EQ(m.text(17, 14, 3), "IL=");
+  }
+  EXPECT_EQ(m.text(8, 68, 4), "# " + std::to_string(n) + " ");
+  EXPECT_EQ(m.text(8, 51, 4), "# " + std::to_string(n) + " ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, WorkedExample,
+    ::testing::Values(
+        Example{"RcOneMillisecond", Solver::RC, "10\r1k\r1u\r5\r",
+                {"  1.000 mS", "  2.000 mS", "  3.000 mS", "  4.000 mS", "  5.000 mS"},
+                {"   6.32V", "   8.65V", "   9.50V", "   9.82V", "   9.93V"}, "   9.93V"},
+        Example{"RcHundredSecondsThenMinutes", Solver::RC, "10\r1M\r100u\r2\r",
+                {"100.000 S ", "  3.333 M "}, {"   6.32V", "   8.65V"}, "   8.65V"},
+        Example{"RcOneVoltInMillivolts", Solver::RC, "1\r1k\r1u\r1\r", {"  1.000 mS"}, {"632.12mV"},
+                "632.12mV"},
+        Example{"RcCapacitanceWithLeadingPoint", Solver::RC, "10\r1k\r.47\r1\r", {"470.000 µS"},
+                {"   6.32V"}, "   6.32V"},
+        Example{"LrHundredMicroseconds", Solver::LR, "10\r100\r10m\r3\r",
+                {"100.000 µS", "200.000 µS", "300.000 µS"}, {" 63.21mA", " 86.47mA", " 95.02mA"},
+                " 95.02mA"},
+        Example{"LrOneSecond", Solver::LR, "10\r1\r1\r1\r", {"  1.000 S "}, {"  6.321A"}, "  6.321A"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// ---------------------------------------------------------------------------
+// The data-entry window, the echoes on the picture and the hand-back.
+
+TEST_F(TimeConstantScreen, RcEchoesTheTypedTextsAndHandsBack) {
+  BarColor = 6;
+  run(Solver::RC, "10\r1k\r.47\r1\r");
+  EXPECT_EQ(m.text(13, 8, 8), "Vs=10V  ");
+  EXPECT_EQ(m.text(8, 15, 7), "R=1kΩ  ");
+  EXPECT_EQ(m.text(14, 24, 8), "C=.47F  ");
+  EXPECT_EQ(m.text(10, 32, 1), "+");
+  EXPECT_EQ(m.text(13, 32, 1), "-");
+  EXPECT_EQ(m.attribute(13, 8), 15);
+  EXPECT_EQ(m.text(21, 3, 76), "  T=R∙C   ▌   n = number of time constants   ▌   t=T∙n   ▌  Vc=Vs∙(1-e^-n)  ");
+  EXPECT_EQ(m.attribute(21, 3), 6 * 16);
+  EXPECT_EQ(m.text(6, 52, 3), "Vc=");
+  EXPECT_EQ(m.text(6, 67, 6), "T= R*C");
+  EXPECT_EQ(LastProblem, 1);
+  EXPECT_EQ(LastMenu, 1);
+  EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::On);
+}
+
+TEST_F(TimeConstantScreen, LrEchoesTheTypedTextsAndHandsBack) {
+  BarColor = 6;
+  run(Solver::LR, "10\r100\r10m \r3\r");
+  EXPECT_EQ(m.text(13, 8, 8), "Vs=10V  ");
+  EXPECT_EQ(m.text(8, 17, 8), "R=100Ω  ");
+  EXPECT_EQ(m.text(13, 23, 9), "L=10mH   ") << "the inductance text loses its trailing blank";
+  EXPECT_EQ(m.text(10, 32, 1), " ") << "no + and - marks";
+  EXPECT_EQ(m.text(21, 3, 76), "  T=L÷R   ▌   n = number of time constants   ▌ Imax=Vs÷R ▌ IL=Imax∙(1-e^-n) ");
+  EXPECT_EQ(m.attribute(21, 3), 6 * 16);
+  EXPECT_EQ(m.text(6, 52, 3), "IL=");
+  EXPECT_EQ(m.text(6, 67, 6), "T= L/R");
+  EXPECT_EQ(LastProblem, 2);
+  EXPECT_EQ(LastMenu, 1);
+  EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::On);
+}
+
+// Waiting in the count field: the data-entry window with its prompts and the
+// filled fields (each field's ► covers the cell after its prompt), the row-24
+// tab closed and row 25 blanked.
+struct EntryWindow {
+  Solver solver;
+  std::string keys;
+  std::vector<std::string> rows;  // rows 6-9 from column 43
+};
+
+std::ostream& operator<<(std::ostream& out, const EntryWindow& w) { return out << w.solver; }
+
+class DataEntryWindow : public TimeConstantScreen, public ::testing::WithParamInterface<EntryWindow> {};
+
+TEST_P(DataEntryWindow, ShowsThePromptsAndFields) {
+  const EntryWindow& w = GetParam();
+  EXPECT_THROW(run(w.solver, w.keys), ScriptExhausted);
+  for (int i = 0; i < 4; ++i) {
+    const int row = 6 + i;
+    EXPECT_EQ(m.text(row, 43, static_cast<int>(utf8_to_cp437(w.rows[i]).size())), w.rows[i]) << "row " << row;
+    EXPECT_EQ(m.attribute(row, 43), 7) << "row " << row;
+  }
+  EXPECT_EQ(m.text(5, 40, 36), "╒══[ Data Entry ]" + repeat("═", 18) + "╕");
+  EXPECT_EQ(m.text(10, 40, 36), "╘" + repeat("═", 34) + "╛");
+  EXPECT_EQ(m.attribute(5, 40), 10);
+  EXPECT_EQ(m.text(24, 28, 25), repeat("═", 25));
+  EXPECT_EQ(m.attribute(24, 28), 4);
+  EXPECT_EQ(m.text(25, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(m.attribute(25, 1), 7);
+  EXPECT_EQ(m.attribute(25, 79), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSolvers, DataEntryWindow,
+    ::testing::Values(EntryWindow{Solver::RC, "10\r1k\r1u\r",
+                                  {"Voltage (Vs) (600max)....►10 ◄", "Resistance..............►1k  ◄",
+                                   "Capacitance.............►1u   ◄", "Time constants (10 max)...►  ◄"}},
+                      EntryWindow{Solver::LR, "10\r100\r10m\r",
+                                  {"Voltage (Vs) (600 max)...►10 ◄", "Resistance..............►100 ◄",
+                                   "Inductance..............►10m ◄", "Time constants (10 max)...►  ◄"}}));
+
+// A voltage above 600 opens the voltage field again; the echo shows the
+// accepted text.
+class VoltageLimit : public TimeConstantScreen, public ::testing::WithParamInterface<Solver> {};
+
+TEST_P(VoltageLimit, AsksAgainAbove600) {
+  const bool rc = GetParam() == Solver::RC;
+  run(GetParam(), rc ? "601\r600\r1k\r1u\r1\r" : "601\r600\r1k\r1m\r1\r");
+  EXPECT_EQ(faults, 0);
+  EXPECT_EQ(m.text(13, 8, 9), "Vs=600V  ");
+  EXPECT_EQ(value_cell(1), rc ? " 379.27V" : "379.27mA");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSolvers, VoltageLimit, ::testing::Values(Solver::RC, Solver::LR));
+
+// ---------------------------------------------------------------------------
+// The count of time constants. Every refused text is followed by "3", so a
+// refusal shows as a three-line table; a count the solver wrongly took would
+// leave keys over or ask for more.
+
+struct CountCase {
+  Solver solver;
+  std::string typed;
+  int lines;
+  int faults;
+};
+
+std::ostream& operator<<(std::ostream& out, const CountCase& c) {
+  std::string typed;
+  for (const char ch : c.typed) typed += ch == '\r' ? std::string("<Enter>") : std::string(1, ch);
+  return out << c.solver << " " << typed;
+}
+
+class CountOfTimeConstants : public TimeConstantScreen, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(CountOfTimeConstants, FollowsTheSolversRules) {
+  const CountCase& c = GetParam();
+  const std::string data = c.solver == Solver::RC ? "10\r1k\r1u\r" : "10\r100\r10m\r";
+  EXPECT_EQ(run(c.solver, data + c.typed).screen, Screen::ChoiceBar);
+  EXPECT_TRUE(m.platform.script_empty());
+  EXPECT_EQ(table_lines(), c.lines) << m.screen().dump();
+  EXPECT_EQ(faults, c.faults);
+  if (c.faults > 0) {
+    EXPECT_EQ(m.text(25, 14, 54), kErrorLine);
+  }
+  if (c.lines == 0) {
+    EXPECT_EQ(m.text(8, 68, 4), "    ") << "no line, no heading";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CountOfTimeConstants,
+    ::testing::Values(
+        // RC: led by a digit and rounding to 1-10, else asked again with its
+        // prompt; an empty text is a fault on the error line.
+        CountCase{Solver::RC, "0\r3\r", 3, 0}, CountCase{Solver::RC, "00\r3\r", 3, 0},
+        CountCase{Solver::RC, "0.\r3\r", 3, 0}, CountCase{Solver::RC, "\r3\r", 3, 1},
+        CountCase{Solver::RC, "1e\r", 1, 0}, CountCase{Solver::RC, "10\r", 10, 0},
+        CountCase{Solver::RC, "11\r3\r", 3, 0}, CountCase{Solver::RC, "a\r3\r", 3, 0},
+        CountCase{Solver::RC, " 2\r3\r", 3, 0}, CountCase{Solver::RC, "\r\r3\r", 3, 2},
+        // L/R: "0" and empty refused at once without a fault; other zeros pass
+        // and give an empty table.
+        CountCase{Solver::LR, "0\r3\r", 3, 0}, CountCase{Solver::LR, "00\r", 0, 0},
+        CountCase{Solver::LR, "0.\r", 0, 0}, CountCase{Solver::LR, "\r3\r", 3, 0},
+        CountCase{Solver::LR, "1e\r", 1, 0}, CountCase{Solver::LR, "10\r", 10, 0},
+        CountCase{Solver::LR, "11\r3\r", 3, 0}, CountCase{Solver::LR, "a\r3\r", 3, 0},
+        CountCase{Solver::LR, " 2\r3\r", 3, 0}));
+
+// Ten lines: both framed columns reach row 19, and the headings read # 10.
+class TenLines : public TimeConstantScreen, public ::testing::WithParamInterface<Solver> {};
+
+TEST_P(TenLines, FrameBothColumnsDownToRow19) {
+  run(GetParam(), GetParam() == Solver::RC ? "10\r1k\r1u\r10\r" : "10\r100\r10m\r10\r");
+  for (const auto& [left, right] : {std::pair{46, 59}, std::pair{63, 76}}) {
+    EXPECT_EQ(m.text(5, left, 1), "╔");
+    EXPECT_EQ(m.text(5, right, 1), "╗");
+    EXPECT_EQ(m.text(7, left, 1), "╠");
+    EXPECT_EQ(m.text(7, right, 1), "╣");
+    EXPECT_EQ(m.text(18, left, 1), "║");
+    EXPECT_EQ(m.text(19, left, 1), "╚");
+    EXPECT_EQ(m.text(19, right, 1), "╝");
+    EXPECT_EQ(m.attribute(19, left), 10) << "background 8 is masked to black";
+    EXPECT_EQ(m.text(20, left, 1), " ");
+  }
+  EXPECT_EQ(m.text(8, 68, 5), "# 10 ");
+  EXPECT_EQ(m.text(8, 51, 5), "# 10 ");
+  // 10 x 100 µs rounds to the single just below the single constant 1E-3, so
+  // the L/R line stays in microseconds and overflows the picture.
+  EXPECT_EQ(time_cell(10), GetParam() == Solver::RC ? " 10.000 mS" : "%1000.000 ");
+  EXPECT_EQ(time_cell(9), GetParam() == Solver::RC ? "  9.000 mS" : "900.000 µS");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSolvers, TenLines, ::testing::Values(Solver::RC, Solver::LR));
+
+// ---------------------------------------------------------------------------
+// Faults in the table: every faulting step shows the error line, the table is
+// still completed, and a line shows the values as they were before the fault.
+
+struct FaultCase {
+  const char* name;
+  Solver solver;
+  std::string keys;
+  int lines;
+  int faults;
+  std::string time;   // every line's time cell
+  std::string value;  // every line's voltage or current
+  std::string label;  // the picture's label
+};
+
+std::ostream& operator<<(std::ostream& out, const FaultCase& c) { return out << c.name; }
+
+class FaultsInTheTable : public TimeConstantScreen, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FaultsInTheTable, CompleteTheTable) {
+  const FaultCase& c = GetParam();
+  EXPECT_EQ(run(c.solver, c.keys).screen, Screen::ChoiceBar);
+  EXPECT_EQ(faults, c.faults);
+  EXPECT_EQ(m.text(25, 14, 54), kErrorLine);
+  ASSERT_EQ(table_lines(), c.lines);
+  for (int line = 1; line <= c.lines; ++line) {
+    EXPECT_EQ(time_cell(line), c.time) << "line " << line;
+    EXPECT_EQ(value_cell(line), c.value) << "line " << line;
+  }
+  EXPECT_EQ(m.text(8, 68, 4), "# " + std::to_string(c.lines) + " ");
+  if (c.solver == Solver::RC) {
+    EXPECT_EQ(m.text(10, 22, 8), c.label);
+  } else {
+    EXPECT_EQ(m.text(17, 18, 8), c.label);
+    EXPECT_EQ(m.text(17, 14, 3), "IL=");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FaultsInTheTable,
+    ::testing::Values(
+        // t comes out 0 (nothing in the time cell); Vc divides by zero and stays 0.
+        FaultCase{"RcZeroResistance", Solver::RC, "10\r00\r1u\r3\r", 3, 3, std::string(10, ' '), "  0.00nV",
+                  "  0.00nV"},
+        FaultCase{"RcZeroCapacitance", Solver::RC, "10\r1k\r0\r2\r", 2, 2, std::string(10, ' '), "  0.00nV",
+                  "  0.00nV"},
+        // t overflows single precision and stays 0, so Vc comes out 0 without a fault.
+        FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e31\r1\r", 1, 1, std::string(10, ' '), "  0.00nV",
+                  "  0.00nV"},
+        // t, Imax, IL and the label's current each divide by zero.
+        FaultCase{"LrZeroResistance", Solver::LR, "10\r00\r10m\r2\r", 2, 8, "  0.000 pS", "  0.00nA",
+                  std::string(8, ' ')},
+        // Only the two currents divide by zero (L/R is 0).
+        FaultCase{"LrZeroInductance", Solver::LR, "10\r100\r0\r2\r", 2, 4, "  0.000 pS", "  0.00nA",
+                  std::string(8, ' ')}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// ---------------------------------------------------------------------------
+// Repeat: the last result screen is still up; only the work area is blanked,
+// and what the picture shows stays until it is written over.
+
+TEST_F(TimeConstantScreen, RcRepeatBlanksTheWorkAreaOnly) {
+  run(Solver::RC, "600\r1k\r1u\r10\r");
+  run(Solver::RC, "5\r1k\r1u\r1\r");
+  EXPECT_EQ(table_lines(), 1);
+  EXPECT_EQ(m.text(19, 63, 14), std::string(14, ' ')) << "the ten-line frame is gone";
+  EXPECT_EQ(m.text(11, 65, 10), std::string(10, ' '));
+  EXPECT_EQ(value_cell(1), "   3.16V");
+  EXPECT_EQ(m.text(10, 22, 8), "   3.16V");
+  EXPECT_EQ(m.text(13, 8, 9), "Vs=5V    ") << "the echo's blanks cover the longer text";
+}
+
+TEST_F(TimeConstantScreen, LrLabelKeepsTheLastGoodCurrentThroughFaults) {
+  run(Solver::LR, "10\r100\r10m\r3\r");
+  run(Solver::LR, "10\r00\r10m\r1\r");
+  EXPECT_EQ(faults, 4);
+  EXPECT_EQ(table_lines(), 1);
+  EXPECT_EQ(value_cell(1), "  0.00nA");
+  EXPECT_EQ(m.text(17, 18, 8), " 95.02mA");
+}
+
+}  // namespace
+}  // namespace voltrix
