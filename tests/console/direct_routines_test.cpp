@@ -1,6 +1,10 @@
 // The direct routines, tick waits and the one-second event on the scripted machine.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <vector>
 
 #include "console/console.h"
@@ -84,6 +88,23 @@ TEST(Waits, EndAfterTheirLengthAcrossMidnight) {
   EXPECT_EQ(after.hour, 0);
   EXPECT_EQ(after.minute, 0);
   EXPECT_LT(after.seconds_since_midnight(), 2.0);
+}
+
+TEST(DosRead, ReadsWhatTheFileHoldsAndReportsZeroCountsAndErrors) {
+  char name[] = "/tmp/voltrix-dosread-XXXXXX";
+  const int fd = ::mkstemp(name);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "ABCDE", 5), 5);
+  ::lseek(fd, 0, SEEK_SET);
+  char buffer[16] = {};
+  EXPECT_EQ(DOSREAD(fd, buffer, 0), -1);
+  EXPECT_EQ(DOSREAD(fd, buffer, 3), 3);
+  EXPECT_EQ(DOSREAD(fd, buffer + 3, 10), 2);  // the end of the file comes first
+  EXPECT_EQ(std::string(buffer), "ABCDE");
+  EXPECT_EQ(DOSREAD(fd, buffer, 10), 0);
+  ::close(fd);
+  ::unlink(name);
+  EXPECT_EQ(DOSREAD(fd, buffer, 10), -1);  // no longer an open file
 }
 
 TEST(Console, PrintWrapsAtColumn80AndNeverScrolls) {
