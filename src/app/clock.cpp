@@ -13,11 +13,14 @@ namespace voltrix {
 void DISPTIME(int row, int column, int foreground, int background) {
   const std::string time = time_text();  // hh:mm:ss
   int hour = (time[0] - '0') * 10 + (time[1] - '0');
-  std::string suffix = hour < 12 ? " AM " : " PM ";
+  const bool morning = hour < 12;
   if (hour > 12) hour -= 12;
   if (hour == 0) hour = 12;
-  if (hour < 10) suffix = " " + suffix;  // keeps the text 13 cells wide
-  const std::string text = " " + std::to_string(hour) + time.substr(time.size() - 6) + suffix;
+  std::string text = " ";
+  text += std::to_string(hour);
+  text += time.substr(time.size() - 6);  // :mm:ss
+  if (hour < 10) text += ' ';  // keeps the text 13 cells wide
+  text += morning ? " AM " : " PM ";
   FASTWRITE(text, row, column, background * 16 + foreground);
 }
 
