@@ -1,0 +1,229 @@
+# Shared helpers of the end-to-end tests: a program in a detached tmux session
+# of its own, keys sent with send-keys, the screen read with capture-pane.
+#
+# Each test script sources this file. Every script gets a private tmux server
+# (its own socket), so scripts can run side by side with other tests; the
+# server is killed when the script ends, however it ends. Waits are bounded
+# polls (every 0.1 s, up to E2E_TIMEOUT seconds), never fixed long sleeps;
+# a failure prints what was expected and the screen that was there.
+
+set -u
+
+E2E_SOCKET="voltrix-e2e-$$"
+E2E_TARGET="e2e"
+E2E_TIMEOUT="${E2E_TIMEOUT:-10}"
+E2E_TMPDIR="$(mktemp -d "${TMPDIR:-/tmp}/voltrix-e2e.XXXXXX")"
+E2E_BINARY_DIR="${VOLTRIX_BINARY_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../../build" 2>/dev/null && pwd)}"
+
+# No status line: the pane is the whole window, 80x25.
+cat >"$E2E_TMPDIR/tmux.conf" <<'CONF'
+set -g default-terminal tmux-256color
+set -g status off
+set -g history-limit 200
+set -g remain-on-exit off
+CONF
+
+e2e_tmux() { tmux -u -L "$E2E_SOCKET" -f "$E2E_TMPDIR/tmux.conf" "$@"; }
+
+e2e_cleanup() {
+  e2e_tmux kill-server >/dev/null 2>&1
+  rm -rf "$E2E_TMPDIR"
+}
+trap e2e_cleanup EXIT
+
+# e2e_require_tmux: ends the script with a clear message when tmux is missing.
+e2e_require_tmux() {
+  command -v tmux >/dev/null 2>&1 || { echo "FAIL: tmux is not installed" >&2; exit 1; }
+}
+
+# e2e_start [-s WxH] [VAR=value ...] -- command [args...]
+# Starts the command in a fresh session (killing any earlier one), with
+# TERM=tmux-256color and LC_ALL=C.UTF-8 unless overridden by VAR=value.
+e2e_start() {
+  local size="80x25"
+  if [ "${1:-}" = "-s" ]; then size="$2"; shift 2; fi
+  local settings=(TERM=tmux-256color LC_ALL=C.UTF-8)
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do settings+=("$1"); shift; done
+  [ "${1:-}" = "--" ] && shift
+  local command
+  command="$(printf '%q ' env "${settings[@]}" "$@")"
+  e2e_tmux kill-session -t "$E2E_TARGET" >/dev/null 2>&1
+  e2e_tmux new-session -d -s "$E2E_TARGET" -x "${size%x*}" -y "${size#*x}" "$command" ||
+    e2e_fail "could not start: $*"
+}
+
+# e2e_start_shell [-s WxH] [VAR=value ...]: an interactive bash with the prompt "e2e$ ".
+e2e_start_shell() {
+  local size_args=()
+  if [ "${1:-}" = "-s" ]; then size_args=(-s "$2"); shift 2; fi
+  e2e_start "${size_args[@]}" "$@" PS1='e2e$ ' -- bash --norc --noprofile -i
+  e2e_wait_for 'e2e$ ' || e2e_fail "the shell did not start"
+}
+
+# e2e_send KEY...: tmux key names (F1, C-Left, M-n, Enter ...).
+e2e_send() { e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }
+# e2e_type TEXT: literal text.
+e2e_type() { e2e_tmux send-keys -t "$E2E_TARGET" -l "$1"; }
+
+# e2e_capture [capture-pane options]: the screen as text, trailing blanks kept.
+e2e_capture() { e2e_tmux capture-pane -p -N -t "$E2E_TARGET" "$@"; }
+# e2e_row N: screen row N (1-based) as text.
+e2e_row() { e2e_capture -S "$(($1 - 1))" -E "$(($1 - 1))"; }
+
+e2e_resize() { e2e_tmux resize-window -t "$E2E_TARGET" -x "$1" -y "$2"; }
+
+# The process id of the program running in the pane (the pane's first process).
+e2e_pane_pid() { e2e_tmux display-message -p -t "$E2E_TARGET" '#{pane_pid}'; }
+
+# e2e_child_pid PID: the first child of PID (from /proc, no ps needed).
+e2e_child_pid() {
+  local stat
+  for stat in /proc/[0-9]*/stat; do
+    awk -v parent="$1" '$4 == parent { print $1; found = 1 } END { exit !found }' "$stat" 2>/dev/null && return 0
+  done
+  return 1
+}
+
+# e2e_fail MESSAGE: prints the message and the screen, ends the script.
+e2e_fail() {
+  echo "FAIL: $1" >&2
+  echo "---- screen ----" >&2
+  e2e_capture >&2 2>/dev/null || echo "(no screen: the session has ended)" >&2
+  echo "----------------" >&2
+  exit 1
+}
+
+e2e_pass() { echo "ok: $1"; }
+
+# e2e_wait_for TEXT: waits until TEXT (a fixed string) is on the screen.
+e2e_wait_for() {
+  local tries=$((E2E_TIMEOUT * 10))
+  while [ $tries -gt 0 ]; do
+    e2e_capture 2>/dev/null | grep -qF -- "$1" && return 0
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  echo "timed out waiting for: $1" >&2
+  return 1
+}
+
+# e2e_wait_for_row N TEXT: waits until screen row N starts with TEXT.
+e2e_wait_for_row() {
+  local tries=$((E2E_TIMEOUT * 10))
+  while [ $tries -gt 0 ]; do
+    case "$(e2e_row "$1" 2>/dev/null)" in "$2"*) return 0 ;; esac
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  echo "timed out waiting for row $1 to read: $2" >&2
+  echo "row $1 reads: $(e2e_row "$1" 2>/dev/null)" >&2
+  return 1
+}
+
+# e2e_wait_for_screen FILE [capture options]: waits until the capture equals FILE.
+e2e_wait_for_screen() {
+  local expected="$1"
+  shift
+  local tries=$((E2E_TIMEOUT * 10))
+  while [ $tries -gt 0 ]; do
+    e2e_capture "$@" 2>/dev/null | cmp -s - "$expected" && return 0
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  echo "timed out waiting for the screen of $expected; the difference:" >&2
+  e2e_capture "$@" | diff "$expected" - >&2
+  return 1
+}
+
+# Reads a capture made with -e as one stream of SGR changes and prints, for
+# the cell in column $want of each line, its state: "fg=F bg=B" followed by
+# any of bold, underline, blink, reverse. F and B are SGR forms (34, 38;5;231,
+# default). Continuation bytes of UTF-8 do not count as columns.
+e2e_sgr_awk='
+function reset() { fg = "default"; bg = "default"; bold = 0; under = 0; blink = 0; rev = 0 }
+function sgr(params,   n, p, i, c) {
+  n = split(params, p, ";")
+  if (n == 0) { reset(); return }
+  for (i = 1; i <= n; i++) {
+    c = p[i] + 0
+    if (c == 0) reset()
+    else if (c == 1) bold = 1
+    else if (c == 4) under = 1
+    else if (c == 5) blink = 1
+    else if (c == 7) rev = 1
+    else if (c == 22) bold = 0
+    else if (c == 24) under = 0
+    else if (c == 25) blink = 0
+    else if (c == 27) rev = 0
+    else if ((c >= 30 && c <= 37) || (c >= 90 && c <= 97)) fg = c
+    else if (c == 39) fg = "default"
+    else if ((c >= 40 && c <= 47) || (c >= 100 && c <= 107)) bg = c
+    else if (c == 49) bg = "default"
+    else if ((c == 38 || c == 48) && p[i + 1] == "5") {
+      if (c == 38) fg = "38;5;" p[i + 2]; else bg = "48;5;" p[i + 2]
+      i += 2
+    } else if ((c == 38 || c == 48) && p[i + 1] == "2") {
+      if (c == 38) fg = "38;2;" p[i + 2] ";" p[i + 3] ";" p[i + 4]; else bg = "48;2;" p[i + 2] ";" p[i + 3] ";" p[i + 4]
+      i += 4
+    }
+  }
+}
+function state(   out) {
+  out = "fg=" fg " bg=" bg
+  if (bold) out = out " bold"
+  if (under) out = out " underline"
+  if (blink) out = out " blink"
+  if (rev) out = out " reverse"
+  return out
+}
+BEGIN { reset() }
+{
+  s = $0; column = 0; shown = 0
+  while (length(s) > 0) {
+    if (substr(s, 1, 2) == "\033[") {
+      j = 3
+      while (j <= length(s) && substr(s, j, 1) ~ /[0-9;:?]/) j++
+      if (substr(s, j, 1) == "m") sgr(substr(s, 3, j - 3))
+      s = substr(s, j + 1)
+      continue
+    }
+    ch = substr(s, 1, 1); s = substr(s, 2)
+    if (ch < "\200" || ch > "\277") column++
+    if (column == want && !shown) { print state(); shown = 1 }
+  }
+  if (!shown) print "none"
+}'
+
+# e2e_style_at ROW COLUMN: the style of one cell, e.g. "fg=38;5;231 bg=48;5;19 blink".
+e2e_style_at() {
+  e2e_capture -e -S "$(($1 - 1))" -E "$(($1 - 1))" | LC_ALL=C awk -v want="$2" "$e2e_sgr_awk"
+}
+
+# e2e_colour_codes: every colour SGR parameter (30-37, 38, 40-47, 48, 90-107)
+# in the coloured capture of the whole screen, one a line; nothing when none.
+e2e_colour_codes() {
+  e2e_capture -e | LC_ALL=C awk '
+  {
+    s = $0
+    while ((k = index(s, "\033[")) > 0) {
+      s = substr(s, k + 2)
+      j = 1
+      while (j <= length(s) && substr(s, j, 1) ~ /[0-9;:]/) j++
+      if (substr(s, j, 1) == "m") {
+        n = split(substr(s, 1, j - 1), p, ";")
+        for (i = 1; i <= n; i++) {
+          c = p[i] + 0
+          if ((c >= 30 && c <= 38) || (c >= 40 && c <= 48) || (c >= 90 && c <= 107)) print c
+        }
+      }
+      s = substr(s, j + 1)
+    }
+  }'
+}
+
+# e2e_expect_style ROW COLUMN EXPECTED WHAT: fails unless the cell has that style.
+e2e_expect_style() {
+  local actual
+  actual="$(e2e_style_at "$1" "$2")"
+  [ "$actual" = "$3" ] || e2e_fail "$4: cell ($1,$2) is \"$actual\", expected \"$3\""
+}

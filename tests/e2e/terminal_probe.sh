@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The terminal front end, end to end: voltrix-probe in tmux at 80x25.
+# Keys arrive as their DOS codes, attributes show their colours (256 and 8
+# colours, and monochrome with NO_COLOR), a small pane gets the size notice
+# and the screen comes back intact, and Ctrl+C and SIGTERM leave a working
+# shell with its terminal modes as they were.
+source "$(dirname "$0")/lib.sh"
+e2e_require_tmux
+
+PROBE="$E2E_BINARY_DIR/tests/probe/voltrix-probe"
+[ -x "$PROBE" ] || { echo "FAIL: $PROBE is not built" >&2; exit 1; }
+
+start_probe() {
+  e2e_start "$@" -- "$PROBE"
+  e2e_wait_for_row 6 " Keys received: 0" || e2e_fail "the probe did not come up"
+}
+
+received=0
+# expect_key KEY CODES: sends a tmux key and checks the probe saw the DOS codes.
+expect_key() {
+  if [ "$1" = "-l" ]; then e2e_type "$2"; shift; else e2e_send "$1"; fi
+  received=$((received + 1))
+  e2e_wait_for_row 6 " Keys received: $received" || e2e_fail "key $1 did not arrive"
+  e2e_wait_for_row 4 " Last key: $2 " || e2e_fail "key $1 should arrive as \"$2\""
+}
+
+# Column of the palette cell for foreground f (0-15).
+palette_column() { echo $((17 + $1 * 3)); }
+
+# ---- Keys, 256 colours ----
+start_probe
+expect_key F1 "0 59"
+expect_key Home "0 71"
+expect_key Left "0 75"
+expect_key Right "0 77"
+expect_key End "0 79"
+expect_key DC "0 83"
+expect_key C-Left "0 115"
+expect_key C-Right "0 116"
+expect_key M-n "0 49"
+expect_key M-m "0 50"
+expect_key M-, "0 51"
+expect_key M-. "0 52"
+expect_key Enter "13"
+expect_key BSpace "8"
+expect_key C-h "8"
+expect_key Escape "27"
+expect_key a "97"
+expect_key 1 "49"
+expect_key -l "é" "130"
+e2e_wait_for " Cursor: underline" || e2e_fail "the cursor should start as an underline"
+expect_key IC "0 82"
+e2e_wait_for " Cursor: block" || e2e_fail "Ins should switch the cursor to a block"
+e2e_pass "every key arrives as its DOS code"
+
+# ---- Glyphs ----
+glyphs="$(e2e_row 19)"
+case "$glyphs" in
+  *"☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼⌂░▒▓█─═╔╗╚╝Ωµ°é"*"[ ]"*) ;;
+  *) e2e_fail "code page 437 glyphs are wrong: $glyphs" ;;
+esac
+e2e_pass "code page 437 glyphs, code 0 as a blank"
+
+# ---- Colours, 256 ----
+e2e_expect_style 9 "$(palette_column 7)" "fg=38;5;248 bg=48;5;16" "07 light grey on black"
+e2e_expect_style 9 "$(palette_column 15)" "fg=38;5;231 bg=48;5;16" "0F white on black"
+e2e_expect_style 10 "$(palette_column 15)" "fg=38;5;231 bg=48;5;19" "1F white on blue"
+e2e_expect_style 13 "$(palette_column 14)" "fg=38;5;227 bg=48;5;124" "4E yellow on red"
+e2e_expect_style 12 "$(palette_column 4)" "fg=38;5;124 bg=48;5;37" "34 red on cyan"
+e2e_expect_style 16 "$(palette_column 0)" "fg=38;5;16 bg=48;5;248" "70 black on light grey"
+e2e_expect_style 17 "$(palette_column 12)" "fg=38;5;203 bg=48;5;16 blink" "8C blinking light red"
+e2e_pass "attributes in 256 colours"
+
+# ---- Size notice and redraw ----
+before="$E2E_TMPDIR/before.txt"
+e2e_capture -e >"$before"
+e2e_resize 70 20
+e2e_wait_for "Voltrix needs a terminal of 80x25." || e2e_fail "no size notice at 70x20"
+e2e_wait_for "This one is 70x20." || e2e_fail "the notice should give the size found"
+e2e_resize 80 25
+e2e_wait_for_screen "$before" -e || e2e_fail "the screen did not come back intact at 80x25"
+e2e_pass "size notice at 70x20, the screen intact at 80x25"
+
+# ---- 8 colours (TERM=screen: 64 colour pairs, no kLFT5) ----
+start_probe TERM=screen
+e2e_wait_for "Mode: 8 colours" || e2e_fail "TERM=screen should give 8 colours"
+e2e_expect_style 9 "$(palette_column 7)" "fg=37 bg=40" "07 in 8 colours"
+e2e_expect_style 10 "$(palette_column 15)" "fg=37 bg=44 bold" "1F in 8 colours: bright is bold"
+e2e_expect_style 13 "$(palette_column 14)" "fg=33 bg=41 bold" "4E in 8 colours"
+e2e_expect_style 16 "$(palette_column 0)" "fg=30 bg=47" "70 in 8 colours"
+received=0
+expect_key C-Left "0 115"
+expect_key C-Right "0 116"
+expect_key Home "0 71"
+e2e_pass "8 colours, and Ctrl+arrows bound by hand"
+
+# ---- Monochrome ----
+start_probe NO_COLOR=1
+e2e_wait_for "Monochrome: yes" || e2e_fail "NO_COLOR=1 should make the display monochrome"
+codes="$(e2e_colour_codes | sort -u | tr '\n' ' ')"
+[ -z "$codes" ] || e2e_fail "colours with NO_COLOR=1: SGR $codes"
+e2e_expect_style 9 "$(palette_column 7)" "fg=default bg=default" "07 normal"
+e2e_expect_style 9 "$(palette_column 15)" "fg=default bg=default bold" "0F bright"
+e2e_expect_style 9 "$(palette_column 1)" "fg=default bg=default underline" "01 underline"
+e2e_expect_style 16 "$(palette_column 0)" "fg=default bg=default reverse" "70 reverse"
+e2e_expect_style 17 "$(palette_column 7)" "fg=default bg=default blink" "87 blink"
+e2e_pass "monochrome without colours"
+
+# ---- Ctrl+C and SIGTERM leave a working shell ----
+e2e_start_shell
+e2e_type 'before=$(stty -g)'
+e2e_send Enter
+e2e_type "$(printf '%q' "$PROBE"); echo status=\$?"
+e2e_send Enter
+e2e_wait_for_row 6 " Keys received: 0" || e2e_fail "the probe did not start from the shell"
+e2e_send C-c
+e2e_wait_for "status=0" || e2e_fail "Ctrl+C should end the probe with status 0"
+e2e_type '[ "$(stty -g)" = "$before" ] && echo modes-restored || echo modes-changed'
+e2e_send Enter
+e2e_wait_for "modes-restored" || e2e_fail "Ctrl+C left the terminal modes changed"
+e2e_type 'echo ok-$((1 + 1))'
+e2e_send Enter
+e2e_wait_for "ok-2" || e2e_fail "the shell does not work after Ctrl+C"
+e2e_pass "Ctrl+C leaves a working shell"
+
+e2e_type 'clear'
+e2e_send Enter
+e2e_type "$(printf '%q' "$PROBE"); echo status=\$?"
+e2e_send Enter
+e2e_wait_for_row 6 " Keys received: 0" || e2e_fail "the probe did not start again"
+probe_pid="$(e2e_child_pid "$(e2e_pane_pid)")" || e2e_fail "cannot find the probe's process"
+kill -TERM "$probe_pid"
+e2e_wait_for "status=143" || e2e_fail "SIGTERM should end the probe with status 143"
+e2e_type '[ "$(stty -g)" = "$before" ] && echo modes-restored-again || echo modes-changed'
+e2e_send Enter
+e2e_wait_for "modes-restored-again" || e2e_fail "SIGTERM left the terminal modes changed"
+if e2e_capture | grep -q "ALSA"; then e2e_fail "ALSA wrote to the screen"; fi
+e2e_pass "SIGTERM restores the terminal and ends with 128 + 15"
