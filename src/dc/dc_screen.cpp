@@ -1,0 +1,44 @@
+// The shared pieces of the DC screens.
+#include "dc/dc_screen.h"
+
+#include "app/resources.h"
+#include "console/cp437.h"
+#include "console/video.h"
+#include "engvalue/format1.h"
+#include "toolkit/frames.h"
+#include "toolkit/text_field.h"
+
+namespace voltrix {
+
+std::string repeated(std::string_view piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+void clear_hint_row() { PLACETEXT(25, 1, 7, 0, std::string(78, ' ')); }
+
+void close_help_tab() { PLACETEXT(24, 28, 4, 0, repeated("═"_cp, 25)); }
+
+void data_entry_panel(int background) {
+  FRAMEBOX(kPanelTop, kPanelLeft, kPanelBottom, kPanelRight, 2, 10, background, "[ Data Entry ]");
+}
+
+void panel_rule(int row) { FRAMELINE(row, kPanelLeft, row, kPanelRight, 2, 10, 0); }
+
+void formula_bar(std::string_view bar) { PLACETEXT(21, 3, 0, BarColor, bar); }
+
+void key_formula(int column, std::string_view formula) { PLACETEXT(21, column, 0, KeyColor, formula); }
+
+void numbered_label(std::string_view label, int row, int column, int digit_column, int number) {
+  FASTWRITE(label, row, column, 7);
+  FASTWRITE(std::to_string(number), row, digit_column, 7);
+}
+
+void resistor_label(int row, int column, float ohms) {
+  std::string label;
+  FMTOHMS(ohms, label);
+  FASTWRITE(label, row, column, 15);
+}
+
+}  // namespace voltrix

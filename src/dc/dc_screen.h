@@ -1,0 +1,55 @@
+// The pieces the three DC solvers and their tables draw alike: the closed hint
+// rows, the formula bar and its key formula, the data-entry panel and its
+// rules, numbered labels and resistor labels.
+//
+// These are plain drawing calls; the solvers decide where the steps (and so
+// the clock) fall. Nothing here computes a quantity or waits for a key.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace voltrix {
+
+// The panel occupies rows 4-20, columns 36-78 of every DC screen.
+inline constexpr int kPanelTop = 4;
+inline constexpr int kPanelLeft = 36;
+inline constexpr int kPanelBottom = 20;
+inline constexpr int kPanelRight = 78;
+
+// `count` copies of the code page 437 text `piece`.
+std::string repeated(std::string_view piece, int count);
+
+// Blanks row 25 from column 1 (78 cells, light grey on black) through the
+// console: the intro's "press any key" line goes.
+void clear_hint_row();
+
+// Closes the help tab of the intro in the red frame line of row 24 (25 "═"
+// from column 28, red on black) through the console.
+void close_help_tab();
+
+// Draws the empty data-entry panel, "[ Data Entry ]" in its top line, light
+// green on `background` (masked to black by the frame). Moves no cursor.
+void data_entry_panel(int background);
+
+// A double rule across the panel on `row`, joined to its frame. Moves no cursor.
+void panel_rule(int row);
+
+// Writes a formula bar (76 characters) at (21, 3), black on BarColor, through
+// the console.
+void formula_bar(std::string_view bar);
+
+// Writes the key formula over the gap of the bar at (21, column), black on
+// KeyColor, through the console.
+void key_formula(int column, std::string_view formula);
+
+// Writes a label that names a numbered quantity in light grey on black: the
+// label (with a blank where the number goes) at (row, column), then the
+// decimal digits of `number` at (row, digit_column). Moves no cursor.
+void numbered_label(std::string_view label, int row, int column, int digit_column, int number);
+
+// Writes the six-character label of a resistance (FMTOHMS) at (row, column)
+// in bright white on black. Moves no cursor.
+void resistor_label(int row, int column, float ohms);
+
+}  // namespace voltrix

@@ -1,0 +1,142 @@
+// What the DC solver tests share: a scripted machine with the program's state
+// reset, an error trap that counts, and checks of cell texts and attributes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/navigation.h"
+#include "app/notices.h"
+#include "app/resources.h"
+#include "console/arith.h"
+#include "console/screen_files.h"
+#include "dc/circuit_state.h"
+#include "support/scripted_machine.h"
+
+namespace voltrix::testing {
+
+// One expected run of cells: the text (UTF-8) from (row, column), every cell of
+// it in `attribute`.
+struct Shown {
+  int row;
+  int column;
+  std::string text;
+  int attribute;
+};
+
+// The number of screen cells a UTF-8 text fills.
+inline int cells_of(std::string_view utf8) {
+  int count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+class DcScreenTest : public ::testing::Test {
+ protected:
+  DcScreenTest() {
+    Circuit = CircuitState{};
+    LastProblem = 0;
+    LastMenu = 0;
+    choose_colour_scheme(false);
+    install_fault_handler([this] {
+      ++faults;
+      ERRORTRAP();
+    });
+  }
+  ~DcScreenTest() override {
+    install_fault_handler(nullptr);
+    ScreenLib = ScreenLibrary{};
+  }
+
+  // Puts a library screen at `element` of ScreenLib whose every cell is
+  // `marker` (in runs of 80), so a test can tell which picture was shown.
+  static void picture_at(int element, char marker) {
+    if (ScreenLib.size() == 0) ScreenLib = ScreenLibrary(11000);
+    int word = element;
+    for (int row = 0; row < 25; ++row) {
+      ScreenLib.element(word++) = 26;
+      ScreenLib.element(word++) = 80;
+      ScreenLib.element(word++) = make_cell(static_cast<std::uint8_t>(marker), 0x07);
+    }
+  }
+
+  // Runs a solver's first step; a wait past the end of the script ends it.
+  // Returns true when the solver went on to `expected`.
+  ::testing::AssertionResult runs_to(Next (*entry)(), Screen expected) {
+    try {
+      const Next next = entry();
+      if (next.screen == expected) return ::testing::AssertionSuccess();
+      return ::testing::AssertionFailure() << "went to screen " << static_cast<int>(next.screen) << "\n"
+                                           << m.screen().dump();
+    } catch (const ScriptExhausted&) {
+      return ::testing::AssertionFailure() << "waited for more keys\n" << m.screen().dump();
+    }
+  }
+
+  // Runs a solver's first step expecting it to wait for a key the script lacks.
+  ::testing::AssertionResult waits_for_keys(Next (*entry)()) {
+    try {
+      const Next next = entry();
+      return ::testing::AssertionFailure() << "went to screen " << static_cast<int>(next.screen) << "\n"
+                                           << m.screen().dump();
+    } catch (const ScriptExhausted&) {
+      return ::testing::AssertionSuccess();
+    }
+  }
+
+  // The cells hold the text, each in the attribute.
+  ::testing::AssertionResult shows(const Shown& expected) {
+    const int count = cells_of(expected.text);
+    const std::string actual = m.text(expected.row, expected.column, count);
+    if (actual != expected.text) {
+      return ::testing::AssertionFailure() << "at (" << expected.row << ", " << expected.column << ") \""
+                                           << actual << "\" instead of \"" << expected.text << "\"\n"
+                                           << m.screen().dump();
+    }
+    for (int i = 0; i < count; ++i) {
+      const int attribute = m.attribute(expected.row, expected.column + i);
+      if (attribute != expected.attribute) {
+        return ::testing::AssertionFailure() << "attribute " << attribute << " instead of " << expected.attribute
+                                             << " at (" << expected.row << ", " << expected.column + i
+                                             << ") of \"" << expected.text << "\"";
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  void expect_shown(const std::vector<Shown>& cells) {
+    for (const Shown& cell : cells) EXPECT_TRUE(shows(cell));
+  }
+
+  // How many refusal tunes were played: each is a g and then a c of octave 3.
+  int refusal_tunes() const {
+    const std::vector<Tone>& tones = m.platform.tones();
+    int tunes = 0;
+    for (std::size_t i = 0; i + 1 < tones.size(); ++i) {
+      if (near(tones[i].frequency, 783.99) && near(tones[i + 1].frequency, 523.25)) ++tunes;
+    }
+    return tunes;
+  }
+
+  ScriptedMachine m;
+  int faults = 0;
+
+ private:
+  static bool near(double a, double b) { return a > b - 0.5 && a < b + 0.5; }
+};
+
+// Attributes the DC screens use (colour scheme of a colour display).
+inline constexpr int kGrey = 7;         // labels
+inline constexpr int kWhite = 15;       // picture labels and typed values
+inline constexpr int kRed = 12;         // results
+inline constexpr int kGreen = 10;       // rules
+inline constexpr int kBar = 0x60;       // black on BarColor 6
+inline constexpr int kKey = 0x40;       // black on KeyColor 4
+
+// The text of the error line.
+inline const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
+
+}  // namespace voltrix::testing

@@ -1,0 +1,201 @@
+// The parallel solver and its totals on the scripted machine.
+#include "dc/parallel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/clock.h"
+#include "console/machine.h"
+#include "dc/dc_screen_test.h"
+
+namespace voltrix::testing {
+namespace {
+
+using ParallelTest = DcScreenTest;
+
+std::string full_rule() {
+  std::string rule = "╞";
+  for (int column = 37; column <= 77; ++column) rule += "═";
+  return rule + "╡";
+}
+
+TEST_F(ParallelTest, TwelveVoltsAcross100And300) {
+  m.platform.type("2\r12\r100\r300\r");
+  ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
+  expect_shown({{11, 3, "12V", kWhite},
+                {6, 15, "  100Ω", kWhite},
+                {6, 30, "  300Ω", kWhite},
+                {5, 38, " Voltage in Volts (600 max)  ", kGrey},
+                {5, 72, "12 ", kWhite},
+                {6, 36, full_rule(), kGreen},
+                {7, 39, "R1=", kGrey},
+                {7, 42, "►100 ◄", kRed},
+                {7, 50, "PR1=", kGrey},
+                {7, 54, "  1.440W", kRed},
+                {7, 64, "IR1=", kGrey},
+                {7, 69, "120.00mA", kRed},
+                {8, 36, full_rule(), kGreen},
+                {9, 39, "R2=", kGrey},
+                {9, 42, "►300 ◄", kRed},
+                {9, 50, "PR2=", kGrey},
+                {9, 54, "480.00mW", kRed},
+                {9, 64, "IR2=", kGrey},
+                {9, 69, " 40.00mA", kRed},
+                {10, 36, full_rule(), kGreen},
+                {11, 44, "Total Resistance=", kGrey},
+                {11, 61, "  75.000Ω", kRed},
+                {12, 46, "Total  Current=", kGrey},
+                {12, 61, "160.00mA", kRed},
+                {13, 46, "Total  Power=", kGrey},
+                {13, 60, "  1.920W", kRed},
+                {14, 36, full_rule(), kGreen}});
+  EXPECT_EQ(Circuit.Rt, 75.0f);
+  EXPECT_EQ(Circuit.It, 0.16f);
+  EXPECT_EQ(LastProblem, 9);
+  EXPECT_EQ(LastMenu, 3);
+  EXPECT_EQ(faults, 0);
+}
+
+TEST_F(ParallelTest, FormulaBarAndClosedHints) {
+  m.screen().fill(make_cell('#', 0x1E));
+  m.platform.type("2\r");
+  ASSERT_TRUE(waits_for_keys(PARENTRY));
+  EXPECT_TRUE(shows({21, 3, " IRn=Vs÷Rn  ▌ It=I1+I2+...In  ▌ Rt=Vs÷It ▌  PRn=Vs∙IRn  ▌ Pt=PR1+PR2+...PRn ", kBar}));
+  EXPECT_TRUE(shows({25, 1, std::string(78, ' '), kGrey}));
+  EXPECT_TRUE(shows({24, 28, "═════════════════════════", 4}));
+  EXPECT_TRUE(shows({4, 36, "╒══[ Data Entry ]═", kGreen}));
+}
+
+// The voltage shows beside the source as typed, prefix letter included, and is
+// used in volts.
+TEST_F(ParallelTest, VoltageEchoedAsTyped) {
+  m.platform.type("2\r50m\r100\r100\r");
+  ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
+  EXPECT_TRUE(shows({11, 3, "50mV", kWhite}));
+  EXPECT_EQ(Circuit.Vs, 0.05f);
+  EXPECT_TRUE(shows({7, 69, "500.00µA", kRed}));
+  EXPECT_TRUE(shows({7, 54, " 25.00µW", kRed}));
+}
+
+TEST_F(ParallelTest, LabelColumnsForEveryCount) {
+  struct Case {
+    int count;
+    std::vector<int> columns;
+  };
+  const Case cases[] = {{2, {15, 30}}, {3, {6, 18, 30}}, {4, {6, 14, 22, 30}}, {5, {6, 12, 18, 24, 30}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    Circuit = CircuitState{};
+    m.screen().fill(kBlankCell);
+    std::string keys = std::to_string(c.count) + "\r12\r";
+    for (int k = 1; k <= c.count; ++k) keys += std::to_string(k) + "00\r";
+    m.platform.type(keys);
+    ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
+    for (int k = 1; k <= c.count; ++k) {
+      EXPECT_TRUE(shows({6, c.columns[static_cast<std::size_t>(k - 1)], "  " + std::to_string(k) + "00Ω", kWhite}));
+    }
+  }
+}
+
+// Five resistors fill rows 7 to 16 and the totals rows 17 to 19, right above
+// the panel's border, so no rule closes them; four leave room for the rule.
+TEST_F(ParallelTest, TotalsRowsAndClosingRule) {
+  for (const int n : {4, 5}) {
+    SCOPED_TRACE(n);
+    Circuit = CircuitState{};
+    std::string keys = std::to_string(n) + "\r10\r";
+    for (int k = 1; k <= n; ++k) keys += "1k\r";
+    m.platform.type(keys);
+    ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
+    for (int k = 1; k <= n; ++k) {
+      EXPECT_TRUE(shows({5 + 2 * k, 64, "IR" + std::to_string(k) + "=", kGrey}));
+      EXPECT_TRUE(shows({6 + 2 * k, 36, full_rule(), kGreen}));
+    }
+    const int r = 7 + 2 * n;
+    EXPECT_TRUE(shows({r, 44, "Total Resistance=", kGrey}));
+    EXPECT_TRUE(shows({r + 1, 46, "Total  Current=", kGrey}));
+    EXPECT_TRUE(shows({r + 2, 46, "Total  Power=", kGrey}));
+    if (n != 5) {
+      EXPECT_TRUE(shows({r + 3, 36, full_rule(), kGreen}));
+    }
+    EXPECT_TRUE(shows({20, 36, "╘═", kGreen}));  // the panel's border stays
+  }
+}
+
+// Every count shows its own picture, five the intro's again, each with the
+// empty panel over it.
+TEST_F(ParallelTest, CountChoosesThePicture) {
+  picture_at(2611, '5');
+  picture_at(3411, '4');
+  picture_at(4169, '3');
+  picture_at(4877, '2');
+  for (const int n : {2, 3, 4, 5}) {
+    SCOPED_TRACE(n);
+    Circuit = CircuitState{};
+    m.screen().fill(make_cell('#', 0x1E));
+    m.platform.type(std::to_string(n) + "\r");
+    ASSERT_TRUE(waits_for_keys(PARENTRY));
+    EXPECT_EQ(m.text(1, 1, 3), std::string(3, static_cast<char>('0' + n)));
+    EXPECT_TRUE(shows({12, 40, "   ", kGreen}));
+  }
+}
+
+TEST_F(ParallelTest, CountsOutsideTwoToFiveAskedAgain) {
+  m.platform.type("1\r6\r0\r3\r");
+  ASSERT_TRUE(waits_for_keys(PARENTRY));
+  EXPECT_EQ(Circuit.ResistorCount, 3);
+  EXPECT_TRUE(shows({5, 38, " Voltage in Volts (600 max)  ", kGrey}));
+}
+
+// (The three-cell field cannot hold 600.5; 601 is the nearest value above.)
+TEST_F(ParallelTest, SixHundredVoltsAcceptedAndAboveAskedAgain) {
+  m.platform.type("2\r601\r600\r");
+  ASSERT_TRUE(waits_for_keys(PARENTRY));
+  EXPECT_EQ(Circuit.Vs, 600.0f);
+  EXPECT_TRUE(shows({11, 3, "600V", kWhite}));
+  EXPECT_TRUE(shows({7, 39, "R1=", kGrey}));
+  EXPECT_EQ(m.text(7, 42, 6), "►    ◄");
+}
+
+// A zero resistance (00) faults the row's current and power: the error line
+// shows, the row keeps the values it had, and the totals are still drawn.
+TEST_F(ParallelTest, ZeroResistanceShowsTheErrorLineAndCompletesTheTotals) {
+  m.platform.type("2\r12\r100\r00\r");
+  ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
+  EXPECT_EQ(faults, 2);
+  EXPECT_TRUE(shows({25, 14, kErrorLine, kWhite}));
+  EXPECT_TRUE(shows({9, 54, "  1.440W", kRed}));
+  EXPECT_TRUE(shows({9, 69, "120.00mA", kRed}));
+  EXPECT_TRUE(shows({11, 44, "Total Resistance=", kGrey}));
+  EXPECT_TRUE(shows({13, 46, "Total  Power=", kGrey}));
+  EXPECT_TRUE(shows({14, 36, full_rule(), kGreen}));
+  EXPECT_EQ(LastProblem, 9);
+}
+
+TEST_F(ParallelTest, RepeatKeepsTheCountAndThePreviousScreen) {
+  m.platform.type("3\r12\r100\r200\r300\r");
+  ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
+  m.platform.type("24\r470\r");
+  ASSERT_TRUE(waits_for_keys(PARENTRY));
+  EXPECT_EQ(Circuit.ResistorCount, 3);
+  EXPECT_EQ(Circuit.Vs, 24.0f);
+  EXPECT_TRUE(shows({6, 6, "  470Ω", kWhite}));
+  EXPECT_TRUE(shows({6, 30, "  300Ω", kWhite}));   // R3 of the last problem
+  EXPECT_TRUE(shows({11, 69, " 40.00mA", kRed}));  // its row still shows
+  EXPECT_TRUE(shows({9, 39, "R2=", kGrey}));
+}
+
+TEST_F(ParallelTest, ClockRunsFromTheVoltageOn) {
+  arm_clock();
+  hold_clock();
+  ASSERT_TRUE(waits_for_keys(PARENTRY));
+  EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::Held);
+  m.platform.type("2\r");
+  ASSERT_TRUE(waits_for_keys(PARENTRY));
+  EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::On);
+}
+
+}  // namespace
+}  // namespace voltrix::testing

@@ -1,0 +1,141 @@
+// The series-parallel solver and its table on the scripted machine.
+#include "dc/series_parallel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/clock.h"
+#include "console/machine.h"
+#include "dc/dc_screen_test.h"
+
+namespace voltrix::testing {
+namespace {
+
+using SeriesParallelTest = DcScreenTest;
+
+std::string full_rule() {
+  std::string rule = "╞";
+  for (int column = 37; column <= 77; ++column) rule += "═";
+  return rule + "╡";
+}
+
+TEST_F(SeriesParallelTest, TwelveVoltsWith100And200And200) {
+  m.platform.type("12\r100\r200\r200\r");
+  ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
+  expect_shown({{21, 3, " Rt=(R2∙R3)÷(R2+R3)+R1 ▌ It=V÷Rt  ▌  VR1=It∙R1  ▌ VR2,3=Vs-VR1 ▌ IR2=VR2÷R2 ", kBar},
+                {5, 39, "Voltage in Volts (600 max)", kGrey},
+                {8, 7, "12V", kWhite},
+                {6, 9, "  100Ω", kWhite},
+                {8, 15, "  200Ω", kWhite},
+                {8, 26, "  200Ω", kWhite},
+                {6, 36, full_rule(), kGreen},
+                {7, 48, "R3 in Ohms =", kGrey},
+                {8, 36, full_rule(), kGreen},
+                {9, 38, "           S O L U T I O N S           ", kBar},
+                {10, 36, full_rule(), kGreen},
+                {11, 38, "VR1=", kGrey},
+                {11, 42, "   6.00V", kRed},
+                {11, 51, "IR1=", kGrey},
+                {11, 56, " 60.00mA", kRed},
+                {11, 65, "PR1=", kGrey},
+                {11, 69, "360.00mW", kRed},
+                {12, 38, "VR2=", kGrey},
+                {12, 42, "   6.00V", kRed},
+                {12, 56, " 30.00mA", kRed},
+                {12, 69, "180.00mW", kRed},
+                {13, 38, "VR3=", kGrey},
+                {13, 42, "   6.00V", kRed},
+                {13, 56, " 30.00mA", kRed},
+                {13, 69, "180.00mW", kRed},
+                {14, 36, full_rule(), kGreen},
+                {15, 44, "Total Resistance ", kGrey},  // its "=" lies under the value
+                {15, 61, " 200.000Ω", kRed},
+                {16, 36, full_rule(), kGreen},
+                {17, 45, "Total Current =", kGrey},
+                {17, 61, " 60.00mA", kRed},
+                {18, 36, full_rule(), kGreen},
+                {19, 46, "Total Power =", kGrey},
+                {19, 59, "720.00mW", kRed}});
+  EXPECT_EQ(Circuit.Rt, 200.0f);
+  EXPECT_EQ(Circuit.It, Circuit.IR[1]);
+  EXPECT_EQ(Circuit.VR[3], Circuit.VR[2]);
+  EXPECT_EQ(LastProblem, 10);
+  EXPECT_EQ(LastMenu, 3);
+  EXPECT_EQ(faults, 0);
+}
+
+// The labels keep their places whatever the values.
+TEST_F(SeriesParallelTest, LabelPlacesWhateverTheValues) {
+  m.platform.type("9\r4.7k\r10k\r1M\r");
+  ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
+  expect_shown({{8, 7, "9V", kWhite}, {6, 9, " 4.7kΩ", kWhite}, {8, 15, "10.0kΩ", kWhite}, {8, 26, "1.00MΩ", kWhite}});
+}
+
+// Drops below a volt are shown in millivolts but the total power is formed
+// from them in volts.
+TEST_F(SeriesParallelTest, DropsBelowOneVoltStillGiveThePowerInWatts) {
+  m.platform.type("0.5\r100\r200\r200\r");
+  ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
+  expect_shown({{8, 7, "0.5V", kWhite},
+                {11, 42, "250.00mV", kRed},
+                {12, 42, "250.00mV", kRed},
+                {19, 59, "  1.25mW", kRed}});
+}
+
+// 601 V (the three-cell field cannot hold 600.5) is asked again, and the
+// current and the total resistance are cleared before every attempt; 600 V
+// itself is taken.
+TEST_F(SeriesParallelTest, VoltageLimit) {
+  Circuit.Rt = 5;
+  Circuit.It = 1;
+  Circuit.IR[1] = 1;
+  m.platform.type("601\r");
+  ASSERT_TRUE(waits_for_keys(SPENTRY));
+  EXPECT_EQ(Circuit.Rt, 0);
+  EXPECT_EQ(Circuit.It, 0);
+  EXPECT_EQ(Circuit.IR[1], 0);
+  EXPECT_EQ(m.text(7, 48, 12), std::string(12, ' '));  // no resistor asked yet
+
+  m.platform.type("600\r");
+  ASSERT_TRUE(waits_for_keys(SPENTRY));
+  EXPECT_EQ(Circuit.Vs, 600.0f);
+  EXPECT_TRUE(shows({7, 48, "R1 in Ohms =", kGrey}));
+  EXPECT_EQ(m.text(7, 61, 6), "►    ◄");
+}
+
+// A zero R2 faults each division by it; the error line shows and the table is
+// completed from what is left.
+TEST_F(SeriesParallelTest, ZeroResistanceShowsTheErrorLineAndCompletesTheTable) {
+  m.platform.type("12\r100\r200\r200\r");
+  ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
+  m.platform.type("12\r100\r00\r200\r");
+  ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
+  EXPECT_EQ(faults, 3);  // the pair, IR2 and the power of R2
+  EXPECT_TRUE(shows({25, 14, kErrorLine, kWhite}));
+  EXPECT_TRUE(shows({19, 46, "Total Power =", kGrey}));
+  EXPECT_TRUE(shows({13, 56, " 30.00mA", kRed}));
+  EXPECT_EQ(LastProblem, 10);
+}
+
+TEST_F(SeriesParallelTest, RepeatWritesOverThePreviousProblem) {
+  m.platform.type("12\r100\r200\r200\r");
+  ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
+  m.platform.type("24\r330\r");
+  ASSERT_TRUE(waits_for_keys(SPENTRY));
+  expect_shown({{8, 7, "24V", kWhite},
+                {6, 9, "  330Ω", kWhite},
+                {8, 15, "  200Ω", kWhite},
+                {7, 48, "R2 in Ohms =", kGrey},
+                {19, 59, "720.00mW", kRed}});
+}
+
+TEST_F(SeriesParallelTest, ClockRunsAsSoonAsTheEntryStarts) {
+  arm_clock();
+  hold_clock();
+  ASSERT_TRUE(waits_for_keys(SPENTRY));
+  EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::On);
+}
+
+}  // namespace
+}  // namespace voltrix::testing

@@ -1,0 +1,435 @@
+// The series solver and its solutions table on the scripted machine.
+#include "dc/series.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/clock.h"
+#include "console/machine.h"
+#include "dc/dc_screen_test.h"
+
+namespace voltrix::testing {
+namespace {
+
+using SeriesTest = DcScreenTest;
+
+struct SeriesCase {
+  const char* name;
+  const char* keys;  // from the count question on
+  std::vector<Shown> cells;
+};
+
+class SeriesExamples : public DcScreenTest, public ::testing::WithParamInterface<SeriesCase> {};
+
+TEST_P(SeriesExamples, SolveAndFillTheTable) {
+  m.platform.type(GetParam().keys);
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+  expect_shown(GetParam().cells);
+  EXPECT_EQ(LastProblem, 8);
+  EXPECT_EQ(LastMenu, 3);
+  EXPECT_EQ(faults, 0);
+  EXPECT_TRUE(shows({9, 38, "           S O L U T I O N S           ", kBar}));
+  EXPECT_TRUE(shows({19, 49, "Rtotal =", kGrey}));
+  EXPECT_TRUE(shows({11, 40, "IT =", kGrey}));
+  EXPECT_TRUE(shows({11, 61, "PT =", kGrey}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, SeriesExamples,
+    ::testing::Values(
+        SeriesCase{"CurrentOf10VAcross1kAnd4k",
+                   "2\rI10\r1k\r4k\r",
+                   {{8, 7, "  10.00V", kWhite},
+                    {6, 16, " 1.0kΩ", kWhite},
+                    {11, 16, " 4.0kΩ", kWhite},
+                    {19, 58, "  5.000kΩ", kRed},
+                    {11, 46, "  2.00mA", kRed},
+                    {13, 40, "VR1 =", kGrey},
+                    {13, 45, "   2.00V", kRed},
+                    {13, 61, "PR1 =", kGrey},
+                    {13, 66, "  4.00mW", kRed},
+                    {14, 40, "VR2 =", kGrey},
+                    {14, 45, "   8.00V", kRed},
+                    {14, 61, "PR2 =", kGrey},
+                    {14, 66, " 16.00mW", kRed},
+                    {11, 66, " 20.00mW", kRed}}},
+        // The voltage is used in volts although the picture shows millivolts.
+        SeriesCase{"CurrentOf500mVAcross100And400",
+                   "2\ri500m\r100\r400\r",
+                   {{8, 7, "500.00mV", kWhite},
+                    {6, 16, "  100Ω", kWhite},
+                    {11, 16, "  400Ω", kWhite},
+                    {19, 58, " 500.000Ω", kRed},
+                    {11, 46, "  1.00mA", kRed},
+                    {13, 45, "100.00mV", kRed},
+                    {13, 66, "100.00µW", kRed},
+                    {14, 45, "400.00mV", kRed},
+                    {14, 66, "400.00µW", kRed},
+                    {11, 66, "500.00µW", kRed}}},
+        // Rt is 10000.005 Ω, so Rx is 3100.005 Ω to single precision.
+        SeriesCase{"LastResistorOfThree",
+                   "3\rR10\r1m\r4.7k\r2.2k\r",
+                   {{8, 7, "  10.00V", kWhite},
+                    {6, 16, " 4.7kΩ", kWhite},
+                    {8, 27, " 2.2kΩ", kWhite},
+                    {11, 16, " 3.1kΩ", kRed},
+                    {19, 58, " 10.000kΩ", kRed},
+                    {11, 45, "  1.00mA", kRed},
+                    {13, 45, "   4.70V", kRed},
+                    {13, 66, "  4.70mW", kRed},
+                    {14, 45, "   2.20V", kRed},
+                    {14, 66, "  2.20mW", kRed},
+                    {15, 45, "   3.10V", kRed},
+                    {15, 66, "  3.10mW", kRed},
+                    {11, 66, " 10.00mW", kRed}}},
+        SeriesCase{"SourceVoltageOfFive",
+                   "5\rv1m\r1k\r2k\r3k\r4k\r5k\r",
+                   {{8, 7, "15.00V   ", kWhite},
+                    {6, 9, " 1.0kΩ", kWhite},
+                    {6, 22, " 2.0kΩ", kWhite},
+                    {9, 27, " 3.0kΩ", kWhite},
+                    {11, 22, " 4.0kΩ", kWhite},
+                    {11, 9, " 5.0kΩ", kWhite},
+                    {19, 58, " 15.000kΩ", kRed},
+                    {11, 46, "  1.00mA", kRed},
+                    {13, 45, "   1.00V", kRed},
+                    {13, 66, "  1.00mW", kRed},
+                    {17, 40, "VR5 =", kGrey},
+                    {17, 45, "   5.00V", kRed},
+                    {17, 61, "PR5 =", kGrey},
+                    {17, 66, "  5.00mW", kRed},
+                    {11, 66, " 15.00mW", kRed}}}),
+    [](const ::testing::TestParamInfo<SeriesCase>& test) { return std::string(test.param.name); });
+
+TEST_F(SeriesTest, LastResistorToSinglePrecision) {
+  m.platform.type("3\rR10\r1m\r4.7k\r2.2k\r");
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+  // (10 * 100000 + 0.5) / (0.001 * 100000) rounded once, less 6900.
+  EXPECT_EQ(Circuit.Rt, 10000.0048828125f);
+  EXPECT_EQ(Circuit.R[3], 3100.0048828125f);
+  EXPECT_EQ(Circuit.Rknown, 6900.0f);
+}
+
+// The table's frame: rules on rows 10 and 12 and under the last resistor, the
+// column rule at 57 with its tee pieces.
+TEST_F(SeriesTest, TableRulesForTwoAndFiveResistors) {
+  for (const int n : {2, 5}) {
+    SCOPED_TRACE(n);
+    Circuit = CircuitState{};
+    std::string keys = std::to_string(n) + "\rV1m\r";
+    for (int k = 1; k <= n; ++k) keys += "1k\r";
+    m.platform.type(keys);
+    ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+    const std::string rule_left = "╞" + [] { std::string s; for (int i = 37; i < 57; ++i) s += "═"; return s; }();
+    const std::string rule_right = [] { std::string s; for (int i = 58; i < 78; ++i) s += "═"; return s; }() + "╡";
+    const int bottom = n + 13;
+    expect_shown({{10, 36, rule_left + "╦" + rule_right, kGreen},
+                  {12, 36, rule_left + "╬" + rule_right, kGreen},
+                  {bottom, 36, rule_left + "╩" + rule_right, kGreen},
+                  {11, 57, "║", kGreen}});
+    for (int row = 13; row < bottom; ++row) EXPECT_TRUE(shows({row, 57, "║", kGreen}));
+    EXPECT_NE(m.text(bottom + 1, 57, 1), "║");
+  }
+}
+
+TEST_F(SeriesTest, FiveResistorsEndTheTableRightAboveRtotal) {
+  m.platform.type("5\rV1m\r1k\r1k\r1k\r1k\r1k\r");
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+  EXPECT_TRUE(shows({18, 57, "╩", kGreen}));
+  EXPECT_TRUE(shows({19, 49, "Rtotal =", kGrey}));
+  EXPECT_TRUE(shows({19, 58, "  5.000kΩ", kRed}));
+}
+
+// The label of every resistor at its place, for every count.
+TEST_F(SeriesTest, LabelPlacesForEveryCount) {
+  struct Places {
+    int count;
+    std::vector<std::pair<int, int>> places;
+  };
+  const std::vector<Places> counts = {
+      {2, {{6, 16}, {11, 16}}},
+      {3, {{6, 16}, {8, 27}, {11, 16}}},
+      {4, {{6, 9}, {6, 22}, {11, 22}, {11, 9}}},
+      {5, {{6, 9}, {6, 22}, {9, 27}, {11, 22}, {11, 9}}},
+  };
+  for (const Places& c : counts) {
+    SCOPED_TRACE(c.count);
+    Circuit = CircuitState{};
+    m.screen().fill(kBlankCell);
+    std::string keys = std::to_string(c.count) + "\rV1m\r";
+    for (int k = 1; k <= c.count; ++k) keys += std::to_string(k) + "00\r";
+    m.platform.type(keys);
+    ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+    for (int k = 1; k <= c.count; ++k) {
+      const auto [row, column] = c.places[static_cast<std::size_t>(k - 1)];
+      EXPECT_TRUE(shows({row, column, "  " + std::to_string(k) + "00Ω", kWhite})) << "R" << k;
+    }
+  }
+}
+
+// A solved Rx goes to the last place of its picture, in FoundColor.
+TEST_F(SeriesTest, SolvedResistorPlaceForEveryCount) {
+  struct Case {
+    int count;
+    int column;
+    const char* label;
+  };
+  for (const Case& c : {Case{2, 16, " 9.9kΩ"}, Case{3, 16, " 9.8kΩ"}, Case{4, 9, " 9.7kΩ"}, Case{5, 9, " 9.6kΩ"}}) {
+    SCOPED_TRACE(c.count);
+    Circuit = CircuitState{};
+    std::string keys = std::to_string(c.count) + "\rR10\r1m\r";
+    for (int k = 1; k < c.count; ++k) keys += "100\r";
+    m.platform.type(keys);
+    ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+    EXPECT_TRUE(shows({11, c.column, c.label, kRed}));
+  }
+}
+
+TEST_F(SeriesTest, SolvedResistorBlinksOnMonochrome) {
+  choose_colour_scheme(true);
+  m.platform.type("2\rR10\r1m\r100\r");
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+  EXPECT_TRUE(shows({11, 16, " 9.9kΩ", 0x8F}));
+  EXPECT_TRUE(shows({9, 38, "           S O L U T I O N S           ", 0x70}));
+}
+
+// The formula bar of each mode with its key formula over the gap.
+TEST_F(SeriesTest, FormulaBars) {
+  struct Case {
+    const char* key;
+    const char* bar;
+    int gap_first;
+    int gap_last;
+  };
+  const Case cases[] = {
+      {"V", " Rt=R1+R2+R3+...Rn ▐  V=I∙Rt  ▌  VRn=I∙Rn  ▐  PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn ", 23, 32},
+      {"I", " Rt=R1+R2+R3+...Rn ▐  I=V÷Rt  ▌  VRn=I∙Rn  ▐  PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn ", 23, 32},
+      {"R", " Rt=V÷I ▐ Rx=Rt-(R1+R2+R3+...Rn) ▌ VRn=I∙Rn ▐ PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn ", 12, 35},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Circuit.ResistorCount = 2;
+    m.platform.type(c.key);
+    ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+    EXPECT_EQ(m.text(21, 3, 76), c.bar);
+    for (int column = 3; column <= 78; ++column) {
+      const bool key = column >= c.gap_first && column <= c.gap_last;
+      EXPECT_EQ(m.attribute(21, column), key ? kKey : kBar) << "column " << column;
+    }
+  }
+}
+
+TEST_F(SeriesTest, CountQuestionRefusesOneSixNineAndZero) {
+  m.platform.type("1\r6\r9\r0\r4\r");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_EQ(Circuit.ResistorCount, 4);
+  EXPECT_EQ(refusal_tunes(), 0);
+  EXPECT_EQ(m.text(5, 38, 38), " Variable to solve for [ V, I, Rx ]   ");
+  EXPECT_TRUE(shows({5, 63, "V", kWhite}));
+  EXPECT_TRUE(shows({5, 66, "I", kWhite}));
+  EXPECT_TRUE(shows({5, 69, "R", kWhite}));
+  EXPECT_TRUE(shows({5, 70, "x ]", kGrey}));
+}
+
+TEST_F(SeriesTest, CountQuestionClosesTheIntroHints) {
+  m.screen().fill(make_cell('#', 0x1E));
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_TRUE(shows({25, 1, std::string(78, ' '), kGrey}));
+  EXPECT_TRUE(shows({24, 28, "═════════════════════════", 4}));
+  EXPECT_TRUE(shows({5, 38, " Number of Resistors (2 to 5)", kGrey}));
+  EXPECT_EQ(m.text(5, 73, 3), "► ◄");
+}
+
+// Four, three and two resistors redraw the empty panel (over their picture);
+// five keep the intro's screen.
+TEST_F(SeriesTest, CountRedrawsThePanelExceptForFive) {
+  for (const int n : {2, 3, 4, 5}) {
+    SCOPED_TRACE(n);
+    Circuit = CircuitState{};
+    m.screen().fill(make_cell('#', 0x1E));
+    m.platform.type(std::to_string(n) + "\r");
+    ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+    if (n == 5) {
+      EXPECT_EQ(m.text(4, 36, 3), "###");
+      EXPECT_EQ(m.text(12, 40, 3), "###");
+    } else {
+      EXPECT_TRUE(shows({4, 36, "╒══[ Data Entry ]═", kGreen}));
+      EXPECT_TRUE(shows({12, 40, "   ", kGreen}));
+      EXPECT_TRUE(shows({20, 36, "╘", kGreen}));
+    }
+  }
+}
+
+// The count chooses the picture: 4, 3 and 2 resistors have their own, five
+// keep the intro's (element 2) as it stands.
+TEST_F(SeriesTest, CountChoosesThePicture) {
+  picture_at(2, '5');
+  picture_at(666, '4');
+  picture_at(1337, '3');
+  picture_at(1981, '2');
+  for (const int n : {2, 3, 4, 5}) {
+    SCOPED_TRACE(n);
+    Circuit = CircuitState{};
+    m.screen().fill(make_cell('#', 0x1E));
+    m.platform.type(std::to_string(n) + "\r");
+    ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+    EXPECT_EQ(m.text(1, 1, 3), n == 5 ? "###" : std::string(3, static_cast<char>('0' + n)));
+  }
+}
+
+// Lower-case letters choose too; anything else, F1 and Ins (whose scan code
+// is the letter R) included, plays the refusal tune and the prompt waits on.
+TEST_F(SeriesTest, SolveForChoiceRefusesOtherKeys) {
+  Circuit.ResistorCount = 3;
+  m.platform.press(ScriptedPlatform::extended(59)).type("x").press(ScriptedPlatform::extended(82)).type("5");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_EQ(refusal_tunes(), 4);
+  EXPECT_EQ(m.text(5, 38, 38), " Variable to solve for [ V, I, Rx ]   ");
+  m.platform.type("r");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_EQ(m.text(21, 12, 24), " Rx=Rt-(R1+R2+R3+...Rn) ");
+  EXPECT_EQ(refusal_tunes(), 4);
+}
+
+// Out-of-range values are asked again in the same field and the same mode.
+// (The five-cell fields cannot hold 10.001 or 9999.5; 10.01 and 10000 are the
+// nearest values above the limits that they can.)
+TEST_F(SeriesTest, LimitsAskAgainInTheSameMode) {
+  struct Case {
+    const char* keys;
+    const char* key_formula;
+    int key_column;
+    float voltage;
+    float current;
+  };
+  const Case cases[] = {
+      {"V10.01\r10\r", "  V=I∙Rt  ", 23, 0, 10},
+      {"I10000\r9999\r", "  I=V÷Rt  ", 23, 9999, 0},
+      {"R10000\r9999\r10.01\r10\r", " Rx=Rt-(R1+R2+R3+...Rn) ", 12, 9999, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Circuit = CircuitState{};
+    Circuit.ResistorCount = 2;
+    m.platform.type(c.keys);
+    ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+    EXPECT_EQ(m.text(21, c.key_column, cells_of(c.key_formula)), c.key_formula);
+    EXPECT_EQ(Circuit.V, c.voltage);
+    EXPECT_EQ(Circuit.I, c.current);
+    EXPECT_TRUE(shows({7, 52, "R1=", kGrey}));  // the first resistor is asked
+  }
+}
+
+TEST_F(SeriesTest, PromptsOfTheThreeModes) {
+  Circuit.ResistorCount = 2;
+  m.platform.type("V");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_TRUE(shows({5, 39, "Current in A, mA, uA (max=10A)", kGrey}));
+  EXPECT_EQ(m.text(5, 69, 7), "►     ◄");
+
+  m.platform.type("I");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_TRUE(shows({5, 38, " Voltage in Volts, mV, uV, nV  ", kGrey}));
+  EXPECT_EQ(m.text(5, 69, 7), "►     ◄");
+
+  m.platform.type("R5\r");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_TRUE(shows({5, 38, " Current in Amps, mA, uA, nA   ", kGrey}));
+  EXPECT_TRUE(shows({8, 7, "5.00V    ", kWhite}));
+  m.platform.type("R5\r1m\r");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_TRUE(shows({6, 36, "╞═════", kGreen}));
+  EXPECT_TRUE(shows({7, 52, "R1=", kGrey}));
+  EXPECT_EQ(m.text(7, 56, 7), "►     ◄");
+}
+
+// Rx solves only the last resistor: the prompt stops at R(N - 1).
+TEST_F(SeriesTest, SolvingForRxAsksOneResistorLess) {
+  Circuit.ResistorCount = 4;
+  m.platform.type("R10\r1m\r1k\r2k\r3k\r");
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+  EXPECT_TRUE(shows({7, 52, "R3=", kGrey}));  // the last resistor asked
+  EXPECT_TRUE(shows({11, 9, " 4.0kΩ", kRed}));
+  EXPECT_EQ(Circuit.Rknown, 6000.0f);
+}
+
+TEST_F(SeriesTest, ImpossibleProblemRestartsWithTheIntro) {
+  m.platform.type("2\rR10\r1m\r20k\r");
+  const double before = m.platform.monotonic_seconds();
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::SeriesStart));
+  EXPECT_TRUE(shows({12, 24, "You have entered an impossible problem!", kWhite}));
+  for (int row = 1; row <= 25; ++row) {
+    if (row == 12 || row == 22) continue;  // the message, and the clock may tick
+    EXPECT_EQ(m.text(row, 1, 80), std::string(80, ' ')) << "row " << row;
+  }
+  EXPECT_GE(m.platform.monotonic_seconds() - before, 35 / 18.2065);  // 36 ticks, the first one partly
+  EXPECT_NE(LastProblem, 8);
+}
+
+// Resistors that exactly reach V / I still leave the tiny Rx of the rounding
+// half instead of the impossible-problem message.
+TEST_F(SeriesTest, ResistorsExactlyReachingVOverIStillSolve) {
+  m.platform.type("2\rR10\r1m\r10k\r");
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+  EXPECT_GT(Circuit.R[2], 0);
+  EXPECT_EQ(Circuit.R[2], 0.0048828125f);
+}
+
+// A zero total resistance (typed as 00 and 0.0) faults the division for I: the
+// error line shows, I keeps its value and the table is still completed.
+TEST_F(SeriesTest, ZeroResistanceShowsTheErrorLineAndCompletesTheTable) {
+  Circuit.I = 0.25f;
+  Circuit.It = 0.25f;
+  m.platform.type("2\rI10\r00\r0.0\r");
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+  EXPECT_EQ(faults, 1);
+  EXPECT_TRUE(shows({25, 14, kErrorLine, kWhite}));
+  EXPECT_EQ(Circuit.I, 0.25f);
+  EXPECT_EQ(Circuit.It, 0.25f);
+  EXPECT_TRUE(shows({11, 46, "250.00mA", kRed}));
+  EXPECT_TRUE(shows({14, 61, "PR2 =", kGrey}));
+  EXPECT_TRUE(shows({11, 66, "  2.500W", kRed}));
+  EXPECT_TRUE(shows({15, 57, "╩", kGreen}));
+  EXPECT_EQ(LastProblem, 8);
+}
+
+// Repeat: the count question and the picture are skipped and the new dialogue
+// is written over the previous problem's screen.
+TEST_F(SeriesTest, RepeatKeepsTheCountAndThePreviousScreen) {
+  m.platform.type("3\rV1m\r1k\r2k\r3k\r");
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+  m.platform.type("I5\r470\r");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_EQ(Circuit.ResistorCount, 3);
+  EXPECT_TRUE(shows({6, 16, "  470Ω", kWhite}));   // the new R1
+  EXPECT_TRUE(shows({8, 27, " 2.0kΩ", kWhite}));   // R2 and R3 of the last problem
+  EXPECT_TRUE(shows({11, 16, " 3.0kΩ", kWhite}));
+  EXPECT_TRUE(shows({7, 52, "R2=", kGrey}));
+  EXPECT_TRUE(shows({9, 38, "           S O L U T I O N S           ", kBar}));
+}
+
+// The clock is switched on once the choice is prepared, also after a help page
+// that held it; the count question runs with the clock as it found it.
+TEST_F(SeriesTest, ClockRunsFromTheChoiceOfTheUnknown) {
+  arm_clock();
+  hold_clock();
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::Held);
+  m.platform.type("2\r");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::On);
+}
+
+// The clock goes on while the choice waits: the tab on row 22 is drawn.
+TEST_F(SeriesTest, ClockTicksWhileTheChoiceWaits) {
+  Circuit.ResistorCount = 2;
+  m.platform.pause(3).type("v");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_TRUE(shows({22, 33, "╡", 4}));
+  EXPECT_TRUE(shows({22, 47, "╞", 4}));
+}
+
+}  // namespace
+}  // namespace voltrix::testing
