@@ -98,6 +98,9 @@ Next LRENTRY() {
   int table_row = 9;                              // 14
   int counter = 1;
   for (int i = 1; i <= p.n; ++i) {
+    // Each formula keeps its written order (L/R times i, times n, over n),
+    // evaluated in double and rounded once as it is stored; a faulting one
+    // leaves its value as it was.
     store(p.t, [&] { return divide(divide(p.L, p.R) * i * p.n, p.n); });
     store(p.Imax, [&] { return divide(p.Vs, p.R); });
     step([&] { print_count_headings(counter); });

@@ -90,6 +90,8 @@ Next RCENTRY() {
   int table_row = 9;                              // 14
   int counter = 1;
   for (int i = 1; i <= p.n; ++i) {
+    // Each formula keeps its written order, evaluated in double and rounded
+    // once as it is stored; a faulting one leaves its value as it was.
     store(p.t, [&] { return divide(static_cast<double>(p.n) * i * p.C * p.R, p.n); });
     store(p.Vc, [&] { return (1.0 - std::exp(-divide(p.t, static_cast<double>(p.C) * p.R))) * p.Vs; });
     step([&] { print_count_headings(counter); });
