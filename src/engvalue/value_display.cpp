@@ -2,6 +2,7 @@
 #include "engvalue/value_display.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,27 +19,28 @@ struct BandPictures {
   std::string nano, micro, milli;
 };
 
-// Prints the scaled copy through the picture at (row, column) and ends the line.
-void show(int row, int column, int foreground, int background, std::string_view picture, double scaled) {
-  set_colour(foreground, background);
-  locate(row, column);
-  print_using(picture, scaled);
-  print_line();
+// A picture and the copy of the value to print through it.
+struct Scaled {
+  std::string_view picture;
+  double value;
+};
+
+// The scaled band `value` falls in, by strict comparison of the signed value
+// with the limits in the order nano, micro, milli; nothing above them.
+std::optional<Scaled> scaled_band(const BandPictures& pictures, float value) {
+  const double v = value;
+  if (value < kNanoLimit) return Scaled{pictures.nano, v * 1e9};
+  if (value < kMicroLimit) return Scaled{pictures.micro, v * 1e6};
+  if (value < kMilliLimit) return Scaled{pictures.milli, v * 1e3};
+  return std::nullopt;
 }
 
-// Picks the scaled band of `value`; false when the value lies in none of them.
-bool scaled_band(const BandPictures& pictures, float value, std::string_view& picture, double& scaled) {
-  const double v = value;
-  if (value < kNanoLimit) {
-    picture = pictures.nano, scaled = v * 1e9;
-  } else if (value < kMicroLimit) {
-    picture = pictures.micro, scaled = v * 1e6;
-  } else if (value < kMilliLimit) {
-    picture = pictures.milli, scaled = v * 1e3;
-  } else {
-    return false;
-  }
-  return true;
+// Prints the scaled copy through its picture at (row, column) and ends the line.
+void show(int row, int column, int foreground, int background, const Scaled& scaled) {
+  set_colour(foreground, background);
+  locate(row, column);
+  print_using(scaled.picture, scaled.value);
+  print_line();
 }
 
 const BandPictures& amp_pictures() {
@@ -84,45 +86,36 @@ std::string fitted(const OhmsDigits& digits, int point_column, int decimals, int
 }  // namespace
 
 void DISPAMPS(int row, int column, int foreground, int background, float value) {
-  std::string_view picture = "###.###A";
-  double scaled = value;
-  scaled_band(amp_pictures(), value, picture, scaled);
-  show(row, column, foreground, background, picture, scaled);
+  show(row, column, foreground, background, scaled_band(amp_pictures(), value).value_or(Scaled{"###.###A", value}));
 }
 
 void DISPVOLT(int row, int column, int foreground, int background, float value) {
-  std::string_view picture = "####.##V";
-  double scaled = value;
-  scaled_band(volt_pictures(), value, picture, scaled);
-  show(row, column, foreground, background, picture, scaled);
+  show(row, column, foreground, background, scaled_band(volt_pictures(), value).value_or(Scaled{"####.##V", value}));
 }
 
 void DISPWATT(int row, int column, int foreground, int background, float value) {
-  std::string_view picture = "###.###W";
-  double scaled = value;
-  if (!scaled_band(watt_pictures(), value, picture, scaled) && value >= 999.0f) {
-    picture = "###.##kW";
-    scaled = static_cast<double>(value) / 1000.0;
+  Scaled scaled{"###.###W", value};
+  if (const auto band = scaled_band(watt_pictures(), value)) {
+    scaled = *band;
+  } else if (value >= 999.0f) {
+    scaled = Scaled{"###.##kW", static_cast<double>(value) / 1000.0};
   }
-  show(row, column, foreground, background, picture, scaled);
+  show(row, column, foreground, background, scaled);
 }
 
 void DISPVSRC(int row, int column, int foreground, int background, float value) {
-  std::string_view picture;
-  double scaled = value;
-  if (!scaled_band(volt_pictures(), value, picture, scaled)) {
-    // Exactly 10 and exactly 100 belong to none of the open ranges.
-    if (value < 10.0f) {
-      picture = "#.##V    ";
-    } else if (value > 10.0f && value < 100.0f) {
-      picture = "##.##V   ";
-    } else if (value > 100.0f && value < 1000.0f) {
-      picture = "###.##V  ";
-    } else {
-      picture = "####.##V";
-    }
+  Scaled scaled{"####.##V", value};
+  if (const auto band = scaled_band(volt_pictures(), value)) {
+    scaled = *band;
+  } else if (value < 10.0f) {
+    scaled.picture = "#.##V    ";
+  } else if (value > 10.0f && value < 100.0f) {
+    scaled.picture = "##.##V   ";
+  } else if (value > 100.0f && value < 1000.0f) {
+    scaled.picture = "###.##V  ";
   }
-  show(row, column, foreground, background, picture, scaled);
+  // Exactly 10, exactly 100 and 1000 on keep the four-digit picture.
+  show(row, column, foreground, background, scaled);
 }
 
 std::string ohms_display_text(float value) {

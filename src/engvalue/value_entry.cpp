@@ -43,6 +43,8 @@ double multiplier(const std::string& text, double number) {
   }
 }
 
+// Opens the field with no prompt and returns the text typed up to Enter; every
+// caller passes a positive width, so the field starts empty.
 std::string open_field(int row, int column, int width, int foreground, int background, const std::string& text) {
   return LINEEDIT(row, column, width, foreground, background, "", text);
 }
