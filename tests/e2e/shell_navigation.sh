@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# End to end: the shell as a user meets it. In a fresh directory with the five
+# data files: every menu, every help page and every intro screen, a small
+# problem solved behind each intro to get back, and the exit, after which the
+# terminal works again. Then in an empty directory: the menus still work on
+# blank backdrops, and five empty data files are all that is left behind.
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+export LC_ALL=C.UTF-8
+
+e2e_require_tmux
+[ -x "$E2E_BINARY_DIR/voltrix" ] || e2e_fail "no program at $E2E_BINARY_DIR/voltrix"
+
+data_files=(SOLVE.BIN VOLTRIX.BIN RCSOLVE.BIN VOLTRIX.PSL DCHELP.PSL)
+home="$E2E_TMPDIR/home"
+mkdir -p "$home"
+for name in "${data_files[@]}"; do cp "$E2E_BINARY_DIR/$name" "$home/" || e2e_fail "no data file $name"; done
+
+# expect TEXT WHAT: waits for TEXT on the screen.
+expect() { e2e_wait_for "$1" || e2e_fail "$2"; }
+# answer PROMPT VALUE: waits for the prompt, types the value and Enter.
+answer() {
+  expect "$1" "no prompt \"$1\""
+  e2e_type "$2"
+  e2e_send Enter
+}
+# help_then_back PAGE-TITLE SCREEN-TEXT: F1, the page, any key, the screen again.
+help_then_back() {
+  e2e_send F1
+  expect "$1" "no help page \"$1\""
+  expect "Press any key to continue ..." "no key line on the help page \"$1\""
+  e2e_send Space
+  expect "$2" "not back from the help page \"$1\""
+}
+
+e2e_start_shell
+e2e_type "cd $(printf '%q' "$home") && $(printf '%q' "$E2E_BINARY_DIR/voltrix")"
+e2e_send Enter
+
+expect "DC CIRCUIT SOLUTIONS" "no main menu"
+expect "[3] Return to System" "main menu incomplete"
+help_then_back "HELP  ·  MAIN MENU" "DC CIRCUIT SOLUTIONS"
+
+# The DC circuits menu, its help, and the three intros with their help pages.
+e2e_type 1
+expect "DC CIRCUITS TO SOLVE" "no DC circuits menu"
+help_then_back "HELP  ·  DC CIRCUITS" "DC CIRCUITS TO SOLVE"
+
+e2e_type 1
+expect "Press any key to continue ..." "no series intro"
+e2e_send F1
+expect "HELP  ·  SERIES CIRCUITS" "no series help page"
+e2e_send Space
+answer "Number of Resistors (2 to 5)" 2
+expect "Variable to solve for" "no choice of V, I or Rx"
+e2e_type i
+answer "Voltage in Volts" 10
+answer "R1= " 1k
+answer "R2= " 4k
+expect "[R]epeat" "no choice bar after the series problem"
+e2e_type l
+
+expect "DC CIRCUITS TO SOLVE" "no DC circuits menu after Last menu"
+e2e_type 2
+expect "Press any key to continue ..." "no parallel intro"
+e2e_send F1
+expect "HELP  ·  PARALLEL CIRCUITS" "no parallel help page"
+e2e_send Space
+answer "Number of Resistors (5 max)" 2
+answer "Voltage in Volts (600 max)" 12
+answer "R1= " 100
+answer "R2= " 300
+expect "[R]epeat" "no choice bar after the parallel problem"
+e2e_type L
+
+expect "DC CIRCUITS TO SOLVE" "no DC circuits menu after the parallel problem"
+e2e_type 3
+expect "Press any key to continue ..." "no series-parallel intro"
+e2e_send F1
+expect "HELP  ·  SERIES-PARALLEL CIRCUITS" "no series-parallel help page"
+e2e_send Space
+answer "Voltage in Volts (600 max)" 12
+answer "R1 in Ohms =" 100
+answer "R2 in Ohms =" 200
+answer "R3 in Ohms =" 200
+expect "[R]epeat" "no choice bar after the series-parallel problem"
+e2e_type m
+
+# The time-constants menu, its help, and the two intros with their help pages.
+expect "DC CIRCUIT SOLUTIONS" "no main menu after Main menu"
+e2e_type 2
+expect "[2] L/R Time Constants" "no time-constants menu"
+help_then_back "HELP  ·  TIME CONSTANTS" "[2] L/R Time Constants"
+e2e_type 1
+expect "Press any key to continue ..." "no RC intro"
+e2e_send F1
+expect "HELP  ·  RC TIME CONSTANTS" "no RC help page"
+e2e_send Space
+answer "Voltage (Vs) (600max)" 10
+answer "Resistance" 1k
+answer "Capacitance" 1u
+answer "Time constants (10 max)" 1
+expect "[R]epeat" "no choice bar after the RC problem"
+e2e_type L
+expect "[2] L/R Time Constants" "no time-constants menu after Last menu"
+e2e_type 2
+expect "Press any key to continue ..." "no L/R intro"
+e2e_send F1
+expect "HELP  ·  L/R TIME CONSTANTS" "no L/R help page"
+e2e_send Space
+answer "Voltage (Vs) (600 max)" 10
+answer "Resistance" 100
+answer "Inductance" 10m
+answer "Time constants (10 max)" 1
+expect "[R]epeat" "no choice bar after the L/R problem"
+
+# E leaves: the screen is cleared and the shell takes keys again.
+e2e_type E
+expect "e2e$ " "no shell prompt after the exit"
+e2e_type "echo restored-\$((6 * 7))"
+e2e_send Enter
+expect "restored-42" "the terminal was not restored"
+e2e_pass "menus, help pages, intros and the exit"
+
+# An empty directory: blank backdrops, working menus, five empty files left.
+empty="$E2E_TMPDIR/empty"
+mkdir -p "$empty"
+e2e_start -- bash -c "cd $(printf '%q' "$empty") && exec $(printf '%q' "$E2E_BINARY_DIR/voltrix")"
+expect "DC CIRCUIT SOLUTIONS" "no main menu without data files"
+expect "╞" "no date tab without data files"
+[ -z "$(e2e_row 1 | tr -d ' ')" ] || e2e_fail "row 1 is not blank without a backdrop"
+e2e_type 1
+expect "DC CIRCUITS TO SOLVE" "no DC circuits menu without data files"
+e2e_send F1
+expect "Press any key to continue ..." "no blank help page without data files"
+e2e_send Space
+expect "DC CIRCUITS TO SOLVE" "not back from the blank help page"
+e2e_type 4
+expect "[3] Return to System" "no main menu after 4"
+e2e_type 3
+for _ in $(seq 100); do
+  e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null || break
+  sleep 0.1
+done
+e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null && e2e_fail "the program did not end on 3"
+left="$(cd "$empty" && ls | sort | tr '\n' ' ')"
+[ "$left" = "DCHELP.PSL RCSOLVE.BIN SOLVE.BIN VOLTRIX.BIN VOLTRIX.PSL " ] || e2e_fail "left behind: $left"
+for name in "${data_files[@]}"; do
+  [ -s "$empty/$name" ] && e2e_fail "$name is not empty"
+done
+e2e_pass "an empty directory"
