@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/video.h"
 #include "console/cp437.h"
 #include "engvalue/ohms_digits.h"
 #include "toolkit/text_field.h"
@@ -135,7 +136,12 @@ std::string ohms_display_text(float value) {
 
 void DISPOHMS(int row, int column, int foreground, int background, float value) {
   const std::string text = ohms_display_text(value);
-  if (!text.empty()) PLACETEXT(row, column, foreground, background, text);
+  if (text.empty()) return;
+  // A total is often written over the last problem's: the nine cells are
+  // blanked first, so that no digit of a longer old text stands behind a
+  // shorter one ("   4.7Ω" over " 470.000Ω").
+  if (text.size() < 9) FASTWRITE(std::string(9, ' '), row, column, colour_attribute(foreground, background));
+  PLACETEXT(row, column, foreground, background, text);
 }
 
 }  // namespace voltrix

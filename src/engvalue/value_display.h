@@ -56,7 +56,9 @@ void DISPWATT(int row, int column, int foreground, int background, float value);
 void DISPVSRC(int row, int column, int foreground, int background, float value);
 
 // Writes the resistance text (rules above) at (row, column) in the colours with
-// PLACETEXT: the cursor ends behind it, no line end, the colours stay set.
+// PLACETEXT: the cursor ends behind it, no line end, the colours stay set. A
+// text shorter than nine cells has the rest of its nine cells blanked first, so
+// nothing of an older, longer total remains.
 void DISPOHMS(int row, int column, int foreground, int background, float value);
 
 // The text DISPOHMS writes for a value (code page 437); "" for infinity or

@@ -126,7 +126,12 @@ void expect_ohms(const std::vector<OhmsCase>& cases) {
   for (const auto& c : cases) {
     ScriptedMachine m;
     DISPOHMS(19, 58, 12, 0, c.value);
-    EXPECT_EQ(written(m, 19, 58), c.text) << "DISPOHMS of " << c.value;
+    // The text, then blanks to nine cells over whatever stood there.
+    std::string shown = written(m, 19, 58);
+    const std::size_t cells = utf8_to_cp437(shown).size();
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    EXPECT_EQ(shown, c.text) << "DISPOHMS of " << c.value;
+    EXPECT_EQ(cells, std::max<std::size_t>(9, utf8_to_cp437(c.text).size())) << "DISPOHMS of " << c.value;
     EXPECT_EQ(m.attribute(19, 58), colour_attribute(12, 0));
     EXPECT_EQ(cp437_to_utf8(ohms_display_text(c.value)), c.text);
     // Written with PLACETEXT: the cursor stays behind the text, no line end.
@@ -185,6 +190,20 @@ TEST(DispOhms, MendedForms) {
       {-4.7e6f, " -4.700MΩ"},
       {-4.7e13f, " -4E+07MΩ"},
   });
+}
+
+}  // namespace
+}  // namespace voltrix
+
+namespace voltrix {
+namespace {
+
+TEST(DispOhms, AShorterTotalLeavesNothingOfALongerOneBehind) {
+  testing::ScriptedMachine m;
+  DISPOHMS(19, 58, 12, 0, 470.0f);
+  DISPOHMS(19, 58, 12, 0, 4.7f);
+  EXPECT_EQ(m.text(19, 58, 10), "   4.7Ω   ");
+  EXPECT_EQ(m.machine.cursor.column, 65);
 }
 
 }  // namespace
