@@ -27,6 +27,8 @@ e2e_tmux() { tmux -u -L "$E2E_SOCKET" -f "$E2E_TMPDIR/tmux.conf" "$@"; }
 
 e2e_cleanup() {
   e2e_tmux kill-server >/dev/null 2>&1
+  # tmux leaves the socket file behind.
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$E2E_SOCKET"
   rm -rf "$E2E_TMPDIR"
 }
 trap e2e_cleanup EXIT

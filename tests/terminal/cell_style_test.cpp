@@ -39,11 +39,14 @@ TEST(ColourPairs, EveryCombinationHasItsOwnPairWithinTheTerminalsPairs) {
       }
     }
     EXPECT_EQ(static_cast<int>(pairs.size()), foregrounds * 8);
-    // Light grey on black is pair 0, which assume_default_colors sets.
-    EXPECT_EQ(colour_pair_number(7, 0, mode), 0);
   }
-  // TERM=screen has 64 pairs: 8 colours fit exactly.
+  // TERM=screen has 64 pairs: 8 colours fit exactly, light grey on black
+  // taking pair 0 (which assume_default_colors sets).
   EXPECT_EQ(colour_pairs_needed(ColourMode::Colours8), 64);
+  EXPECT_EQ(colour_pair_number(7, 0, ColourMode::Colours8), 0);
+  // With more pairs, pair 0 is left to the terminal's own colours.
+  EXPECT_NE(colour_pair_number(7, 0, ColourMode::Colours256), 0);
+  EXPECT_NE(colour_pair_number(7, 0, ColourMode::Colours16), 0);
 }
 
 struct StyleCase {
@@ -125,6 +128,7 @@ TEST(ColourMode, ChosenFromColoursPairsAndNoColor) {
       {256, 65536, false, ColourMode::Colours256},  // tmux-256color, xterm-256color
       {256, 65536, true, ColourMode::Monochrome},   // NO_COLOR=1
       {16, 256, false, ColourMode::Colours16},
+      {16, 128, false, ColourMode::Colours8},  // 16 x 8 pairs and pair 0 do not fit
       {256, 64, false, ColourMode::Colours8},
       {8, 64, false, ColourMode::Colours8},  // screen
       {8, 63, false, ColourMode::Monochrome},

@@ -24,7 +24,13 @@ int foregrounds(ColourMode mode) { return mode == ColourMode::Colours8 ? 8 : 16;
 }  // namespace
 
 int colour_pairs_needed(ColourMode mode) {
-  return mode == ColourMode::Monochrome ? 0 : foregrounds(mode) * 8;
+  switch (mode) {
+    case ColourMode::Colours256:
+    case ColourMode::Colours16: return 16 * 8 + 1;  // pair 0 stays the terminal's own colours
+    case ColourMode::Colours8: return 8 * 8;
+    case ColourMode::Monochrome: break;
+  }
+  return 0;
 }
 
 int curses_colour(int dos_colour, ColourMode mode) {
@@ -41,7 +47,9 @@ int curses_colour(int dos_colour, ColourMode mode) {
 int colour_pair_number(int foreground, int background, ColourMode mode) {
   if (mode == ColourMode::Monochrome) return 0;
   const int n = (background & 7) * foregrounds(mode) + (foreground & (foregrounds(mode) - 1));
-  // Light grey on black (n = 7) trades places with black on black (n = 0).
+  if (mode != ColourMode::Colours8) return n + 1;
+  // 64 pairs for 64 combinations: light grey on black (n = 7) trades places
+  // with black on black (n = 0) and takes pair 0.
   if (n == 7) return 0;
   if (n == 0) return 7;
   return n;

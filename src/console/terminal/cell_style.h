@@ -36,8 +36,11 @@ int colour_pairs_needed(ColourMode mode);
 int curses_colour(int dos_colour, ColourMode mode);
 
 // The pair number of a DOS foreground (0-15; 0-7 in 8 colours) on a DOS
-// background (0-7). Light grey on black is pair 0, the pair that
-// assume_default_colors sets, so that 8 x 8 pairs fit in the 64 of TERM=screen.
+// background (0-7). With 16 or 256 colours, pairs 1-128: pair 0 stays the
+// terminal's own colours, which ncurses returns to after every update at the
+// cost of one short "original pair" sequence. With 8 colours, light grey on
+// black is pair 0 (set with assume_default_colors), so that 8 x 8 pairs fit in
+// the 64 of TERM=screen.
 int colour_pair_number(int foreground, int background, ColourMode mode);
 
 // The style of a cell with attribute byte `attribute` in `mode`.

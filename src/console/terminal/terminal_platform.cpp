@@ -101,8 +101,14 @@ void TerminalPlatform::set_up_colours() {
     mode_ = ColourMode::Monochrome;
   }
   if (mode_ == ColourMode::Monochrome) return;
-  // Pair 0 cannot be set with init_pair: it becomes light grey on black here.
-  assume_default_colors(curses_colour(7, mode_), curses_colour(0, mode_));
+  // Pair 0 cannot be set with init_pair. With 8 colours we need it for light
+  // grey on black; otherwise it stays the terminal's own colours, so that the
+  // return to it after each update is one short sequence.
+  if (mode_ == ColourMode::Colours8) {
+    assume_default_colors(curses_colour(7, mode_), curses_colour(0, mode_));
+  } else {
+    use_default_colors();
+  }
   const int foregrounds = mode_ == ColourMode::Colours8 ? 8 : 16;
   for (int background = 0; background < 8; ++background) {
     for (int foreground = 0; foreground < foregrounds; ++foreground) {
