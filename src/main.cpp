@@ -22,13 +22,6 @@ void print_help() {
              stdout);
 }
 
-// What the program's own exit does, for an end by Ctrl+C or a signal.
-void leave_like_the_exit(voltrix::Machine& machine) {
-  machine.clock_event.off();
-  voltrix::set_colour(7, 0);
-  voltrix::clear_screen();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,7 +49,8 @@ int main(int argc, char** argv) {
     try {
       voltrix::run_program();
     } catch (const voltrix::ProgramInterrupted& interrupted) {
-      leave_like_the_exit(machine);
+      // Ctrl+C or a signal leaves the way the program's own exit does.
+      voltrix::close_program();
       platform.present(machine.screen, machine.cursor);
       signal_number = interrupted.signal_number();
     }
