@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "app/program.h"
-#include "console/console.h"
 #include "console/machine.h"
 #include "console/terminal/terminal_platform.h"
 #include "console/terminal/terminal_session.h"
