@@ -53,6 +53,15 @@ expect_key IC "0 82"
 e2e_wait_for " Cursor: block" || e2e_fail "Ins should switch the cursor to a block"
 e2e_pass "every key arrives as its DOS code"
 
+# Keys typed while the program sleeps without waiting for keys come afterwards.
+e2e_send s
+e2e_wait_for "Sleeping for a second" || e2e_fail "the probe should say it sleeps"
+e2e_send x y
+received=$((received + 3))
+e2e_wait_for_row 6 " Keys received: $received" || e2e_fail "keys typed during a sleep were lost"
+e2e_wait_for "[0 82] [115] [120] [121] " || e2e_fail "keys typed during a sleep came out of order"
+e2e_pass "keys typed during a sleep are kept"
+
 # ---- Glyphs ----
 glyphs="$(e2e_row 19)"
 case "$glyphs" in
@@ -94,6 +103,13 @@ expect_key C-Right "0 116"
 expect_key Home "0 71"
 e2e_pass "8 colours, and Ctrl+arrows bound by hand"
 
+# ---- A terminal without colours ----
+start_probe TERM=vt100
+e2e_wait_for "Monochrome: yes" || e2e_fail "a terminal without colours should count as monochrome"
+codes="$(e2e_colour_codes | sort -u | tr '\n' ' ')"
+[ -z "$codes" ] || e2e_fail "colours on vt100: SGR $codes"
+e2e_pass "no colours on vt100: monochrome"
+
 # ---- Monochrome ----
 start_probe NO_COLOR=1
 e2e_wait_for "Monochrome: yes" || e2e_fail "NO_COLOR=1 should make the display monochrome"
@@ -108,7 +124,7 @@ e2e_pass "monochrome without colours"
 
 # ---- Ctrl+C and SIGTERM leave a working shell ----
 e2e_start_shell
-e2e_type 'before=$(stty -g)'
+e2e_type 'ulimit -c 0; before=$(stty -g)'
 e2e_send Enter
 e2e_type "$(printf '%q' "$PROBE"); echo status=\$?"
 e2e_send Enter
@@ -136,3 +152,17 @@ e2e_send Enter
 e2e_wait_for "modes-restored-again" || e2e_fail "SIGTERM left the terminal modes changed"
 if e2e_capture | grep -q "ALSA"; then e2e_fail "ALSA wrote to the screen"; fi
 e2e_pass "SIGTERM restores the terminal and ends with 128 + 15"
+
+# A fatal signal (as an uncaught error's abort) still gives the terminal back.
+e2e_type 'clear'
+e2e_send Enter
+e2e_type "$(printf '%q' "$PROBE"); echo status=\$?"
+e2e_send Enter
+e2e_wait_for_row 6 " Keys received: 0" || e2e_fail "the probe did not start a third time"
+probe_pid="$(e2e_child_pid "$(e2e_pane_pid)")" || e2e_fail "cannot find the probe's process"
+kill -ABRT "$probe_pid"
+e2e_wait_for "status=134" || e2e_fail "SIGABRT should end the probe with status 134"
+e2e_type '[ "$(stty -g)" = "$before" ] && echo modes-restored-after-abort || echo modes-changed'
+e2e_send Enter
+e2e_wait_for "modes-restored-after-abort" || e2e_fail "SIGABRT left the terminal modes changed"
+e2e_pass "a fatal signal restores the terminal"

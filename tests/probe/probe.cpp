@@ -2,7 +2,8 @@
 //
 // The last keys as decimal codes ("0 59" for F1), every attribute (16
 // foregrounds on 8 backgrounds, and blinking ones), code page 437 glyphs, and
-// the two cursor shapes (Ins toggles). Quits on "q" or Ctrl+C. Used by the
+// the two cursor shapes (Ins toggles); "s" sleeps a second without waiting
+// for keys. Quits on "q" or Ctrl+C. Used by the
 // end-to-end tests of the terminal front end and by the benchmarks.
 #include <unistd.h>
 
@@ -86,7 +87,7 @@ class Probe {
     // Code 0 shows as a blank between the brackets.
     FASTWRITE(std::string("[") + '\0' + "]", 19, 58, 0x07);
     locate(24, 2);
-    print("Ins toggles the cursor shape.  q or Ctrl+C quits.");
+    print("Ins toggles the cursor shape, s sleeps a second.  q or Ctrl+C quits.");
   }
 
   void draw_state() {
@@ -107,6 +108,16 @@ class Probe {
     locate(22, 16, true, underline_ ? 6 : 1, 7);
   }
 
+  // One second of sleep that does not wait for keys (as a wipe's tick waits
+  // do); keys typed meanwhile must come afterwards, in order.
+  void sleep_without_keys() {
+    Machine& m = machine();
+    FASTWRITE("Sleeping for a second ...", 23, 2, 0x0E);
+    const double until = m.platform().monotonic_seconds() + 1.0;
+    while (m.platform().monotonic_seconds() < until) m.sleep_until(until, false);
+    FASTWRITE("                         ", 23, 2, 0x07);
+  }
+
   // Runs until "q"; ProgramInterrupted passes through.
   void run() {
     draw_fixed();
@@ -119,6 +130,7 @@ class Probe {
       if (keys_.size() > 6) keys_.pop_front();
       if (key == std::string("\0\x52", 2)) underline_ = !underline_;
       draw_state();
+      if (key == "s") sleep_without_keys();
     }
   }
 

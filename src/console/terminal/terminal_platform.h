@@ -33,17 +33,27 @@ class TerminalPlatform : public Platform {
   TerminalPlatform(const TerminalPlatform&) = delete;
   TerminalPlatform& operator=(const TerminalPlatform&) = delete;
 
+  // Reads what the terminal has delivered, without waiting and without
+  // drawing; the oldest key, or "" (always "" while the terminal is too small).
   std::string poll_key() override;
+  // CLOCK_MONOTONIC in seconds.
   double monotonic_seconds() override;
+  // The wall clock in local time, with the fraction of the second.
   LocalTime local_time() override;
+  // Presents cell memory and the cursor, then sleeps in poll() until `until`
+  // or (with `for_key`) a key; keys that arrive otherwise are kept for later.
+  // Never spins; while the terminal is too small it does not return.
   void wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) override;
+  // Hands the tones to the sound output (or rings the bell); returns at once.
   void play(const std::vector<Tone>& tones) override;
+  // True with NO_COLOR set and not empty, or on a terminal without colours.
   bool monochrome() override { return mode_ == ColourMode::Monochrome; }
 
   // Shows `screen` and `cursor` now, without waiting and without reading keys;
   // never raises. For the last picture before the program ends.
   void present(const CellMemory& screen, const CursorState& cursor);
 
+  // How colours are shown on this terminal.
   ColourMode colour_mode() const { return mode_; }
 
  private:

@@ -123,7 +123,12 @@ void install_handlers() {
   append(g_emergency, sizeof g_emergency, g_emergency_length, capability("rmkx"));
   append(g_emergency, sizeof g_emergency, g_emergency_length, capability("rmcup"));
   g_shape_reset_length = 0;
-  append(g_shape_reset, sizeof g_shape_reset, g_shape_reset_length, capability("Se"));
+  if (const char* reset = capability("Se")) {
+    append(g_shape_reset, sizeof g_shape_reset, g_shape_reset_length, reset);
+  } else if (const char* set_shape = capability("Ss")) {
+    // DECSCUSR 0: the terminal's default shape.
+    append(g_shape_reset, sizeof g_shape_reset, g_shape_reset_length, tiparm(set_shape, 0));
+  }
 
   if (g_wake[0] < 0 && pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) g_wake[0] = g_wake[1] = -1;
 
@@ -153,7 +158,8 @@ void restore_terminal() {
   if (!g_active) return;
   g_active = 0;
   if (g_shape_changed) {
-    if (const char* reset = capability("Se")) putp(reset);
+    // Straight to the terminal, before endwin leaves the alternate screen.
+    write_all(g_shape_reset, g_shape_reset_length);
     g_shape_changed = 0;
   }
   curs_set(1);
