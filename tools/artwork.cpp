@@ -55,30 +55,6 @@ bool is_blank_line(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-// Decodes one UTF-8 character at `pos`; false on a malformed sequence.
-bool next_utf8(std::string_view text, std::size_t& pos, char32_t& out) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos);
-  int extra = 0;
-  if (lead < 0x80) {
-    out = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    out = lead & 0x1F, extra = 1;
-  } else if ((lead & 0xF0) == 0xE0) {
-    out = lead & 0x0F, extra = 2;
-  } else if ((lead & 0xF8) == 0xF0) {
-    out = lead & 0x07, extra = 3;
-  } else {
-    return false;
-  }
-  for (int i = 1; i <= extra; ++i) {
-    if (pos + i >= text.size() || (byte(pos + i) & 0xC0) != 0x80) return false;
-    out = (out << 6) | (byte(pos + i) & 0x3F);
-  }
-  pos += static_cast<std::size_t>(extra) + 1;
-  return true;
-}
-
 std::string code_point_name(char32_t ch) {
   std::ostringstream out;
   out << "U+" << std::hex << std::uppercase;

@@ -49,8 +49,9 @@ const std::unordered_map<char32_t, std::uint8_t>& reverse_table() {
   return *table;
 }
 
-// Decodes one UTF-8 sequence at `pos`; returns false on malformed input.
-bool decode_utf8(std::string_view text, std::size_t& pos, char32_t& out) {
+}  // namespace
+
+bool next_utf8(std::string_view text, std::size_t& pos, char32_t& out) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(pos);
   int extra = 0;
@@ -72,8 +73,6 @@ bool decode_utf8(std::string_view text, std::size_t& pos, char32_t& out) {
   pos += extra + 1;
   return true;
 }
-
-}  // namespace
 
 char32_t cp437_to_unicode(std::uint8_t code) { return kTable[code]; }
 
@@ -115,7 +114,7 @@ std::optional<std::string> try_utf8_to_cp437(std::string_view utf8) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     char32_t ch = 0;
-    if (!decode_utf8(utf8, pos, ch)) return std::nullopt;
+    if (!next_utf8(utf8, pos, ch)) return std::nullopt;
     const auto code = unicode_to_cp437(ch);
     if (!code) return std::nullopt;
     out += static_cast<char>(*code);
@@ -129,7 +128,7 @@ std::string utf8_to_cp437(std::string_view utf8) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     char32_t ch = 0;
-    if (!decode_utf8(utf8, pos, ch)) {
+    if (!next_utf8(utf8, pos, ch)) {
       out += '?';
       ++pos;
       continue;

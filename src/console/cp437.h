@@ -31,6 +31,10 @@ std::optional<std::string> try_utf8_to_cp437(std::string_view utf8);
 // Converts UTF-8 text to code page 437; characters without a place become '?'.
 std::string utf8_to_cp437(std::string_view utf8);
 
+// Decodes the UTF-8 character at `pos` into `out` and steps `pos` past it;
+// false (and `pos` unchanged) on a malformed sequence.
+bool next_utf8(std::string_view text, std::size_t& pos, char32_t& out);
+
 // Appends the UTF-8 form of `ch` to `out`.
 void append_utf8(std::string& out, char32_t ch);
 
