@@ -15,8 +15,11 @@ E2E_TIMEOUT="${E2E_TIMEOUT:-10}"
 E2E_TMPDIR="$(mktemp -d "${TMPDIR:-/tmp}/voltrix-e2e.XXXXXX")"
 E2E_BINARY_DIR="${VOLTRIX_BINARY_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../../build" 2>/dev/null && pwd)}"
 
-# No status line: the pane is the whole window, 80x25.
+# No status line: the pane is the whole window, 80x25. The server stays up
+# between sessions (a server that exits with its last session races the next
+# new-session).
 cat >"$E2E_TMPDIR/tmux.conf" <<'CONF'
+set -s exit-empty off
 set -g default-terminal tmux-256color
 set -g status off
 set -g history-limit 200

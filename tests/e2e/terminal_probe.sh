@@ -103,6 +103,30 @@ expect_key C-Right "0 116"
 expect_key Home "0 71"
 e2e_pass "8 colours, and Ctrl+arrows bound by hand"
 
+# ---- No sound device: one bell per chirp ----
+mkdir -p "$E2E_TMPDIR/home"
+echo 'pcm.!default { type hw card 31 }' >"$E2E_TMPDIR/home/.asoundrc"
+bells="$E2E_TMPDIR/bells"
+: >"$bells"
+start_probe HOME="$E2E_TMPDIR/home"
+e2e_tmux set-hook -g alert-bell "run-shell 'echo bell >> $bells'"
+bell_count() { wc -l <"$bells" | tr -d ' '; }
+wait_for_bells() {
+  local tries=$((E2E_TIMEOUT * 10))
+  until [ "$(bell_count)" -ge "$1" ] || [ $tries -eq 0 ]; do sleep 0.1; tries=$((tries - 1)); done
+}
+received=0
+# A chirp is three tones queued one by one; each chirp must ring once, not thrice.
+for chirp in 1 2; do
+  expect_key b "98"
+  expect_key z "122"  # the probe takes it once the chirp has sounded
+  wait_for_bells "$chirp"
+  sleep 0.3  # a pause between two chirps, and time for a stray bell to show
+done
+[ "$(bell_count)" -eq 2 ] || e2e_fail "two chirps without a sound device should ring 2 bells, rang $(bell_count)"
+e2e_tmux set-hook -gu alert-bell
+e2e_pass "without a sound device, one bell per chirp"
+
 # ---- A terminal without colours ----
 start_probe TERM=vt100
 e2e_wait_for "Monochrome: yes" || e2e_fail "a terminal without colours should count as monochrome"

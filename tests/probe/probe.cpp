@@ -3,7 +3,7 @@
 // The last keys as decimal codes ("0 59" for F1), every attribute (16
 // foregrounds on 8 backgrounds, and blinking ones), code page 437 glyphs, and
 // the two cursor shapes (Ins toggles); "s" sleeps a second without waiting
-// for keys. Quits on "q" or Ctrl+C. Used by the
+// for keys, "b" sounds the chirp. Quits on "q" or Ctrl+C. Used by the
 // end-to-end tests of the terminal front end and by the benchmarks.
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/machine.h"
+#include "console/sound.h"
 #include "console/terminal/terminal_platform.h"
 #include "console/terminal/terminal_session.h"
 #include "console/video.h"
@@ -118,6 +119,13 @@ class Probe {
     FASTWRITE("                         ", 23, 2, 0x07);
   }
 
+  // The refusal chirp: one batch of three tones (one bell without a sound device).
+  void chirp() {
+    SOUND(1000, 1);
+    SOUND(1500, 1);
+    SOUND(600, 1);
+  }
+
   // Runs until "q"; ProgramInterrupted passes through.
   void run() {
     draw_fixed();
@@ -131,6 +139,7 @@ class Probe {
       if (key == std::string("\0\x52", 2)) underline_ = !underline_;
       draw_state();
       if (key == "s") sleep_without_keys();
+      if (key == "b") chirp();
     }
   }
 

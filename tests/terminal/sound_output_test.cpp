@@ -79,7 +79,10 @@ void play_without_a_device() {
   int bells = 0;
   {
     SoundOutput output;
-    output.play(kChirp);
+    // The chirp as the program queues it: three tones one by one, no pause between.
+    for (const Tone& tone : kChirp) output.play({tone});
+    // A pause, then the tune: a second sound.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
     output.play(kTune);
     eventually([&] {
       bells += output.take_bells();
@@ -98,9 +101,9 @@ TEST(SoundOutput, ThePcmReachesTheDefaultDeviceInOrder) {
       << "2: the recording stayed short or bells rang, 3: the samples differ";
 }
 
-TEST(SoundOutput, OneBellPerBatchWhenNoDeviceOpens) {
+TEST(SoundOutput, OneBellPerChirpOrTuneWhenNoDeviceOpens) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(play_without_a_device(), ::testing::ExitedWithCode(0), "") << "4: not one bell per batch";
+  EXPECT_EXIT(play_without_a_device(), ::testing::ExitedWithCode(0), "") << "4: not one bell per chirp and one per tune";
 }
 
 }  // namespace

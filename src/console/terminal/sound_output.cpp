@@ -3,6 +3,7 @@
 
 #include <alsa/asoundlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdarg>
 
@@ -13,6 +14,13 @@ constexpr double kAmplitude = 0.25 * 32767.0;
 constexpr unsigned kLatencyMicroseconds = 50000;
 // Frames per write: 10 ms, so that a stop is noticed quickly.
 constexpr std::size_t kChunkFrames = kSampleRate / 100;
+// A pause longer than this between two batches makes them two sounds.
+constexpr double kPauseSeconds = 0.05;
+
+double steady_seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 
 // ALSA prints its complaints (no device, no configuration) to stderr, which is
 // the screen; they are of no use to the user.
@@ -67,6 +75,12 @@ std::vector<std::int16_t> render_tones(const std::vector<Tone>& tones, int sampl
   return samples;
 }
 
+int SoundOutput::bells_owed(const std::deque<Batch>& batches) {
+  int bells = 0;
+  for (const Batch& batch : batches) bells += batch.starts_a_sound ? 1 : 0;
+  return bells;
+}
+
 SoundOutput::SoundOutput() {
   snd_lib_error_set_handler(quiet_alsa);
   thread_ = std::thread([this] { run(); });
@@ -83,13 +97,18 @@ SoundOutput::~SoundOutput() {
 
 void SoundOutput::play(const std::vector<Tone>& tones) {
   if (tones.empty()) return;
+  double seconds = 0.0;
+  for (const Tone& tone : tones) seconds += std::max(0.0, tone.seconds);
   {
     std::lock_guard lock(mutex_);
+    const double now = steady_seconds();
+    const bool starts_a_sound = now > silent_from_ + kPauseSeconds;
+    silent_from_ = std::max(now, silent_from_) + seconds;
     if (device_ == Device::Missing) {
-      ++bells_;
+      if (starts_a_sound) ++bells_;
       return;
     }
-    batches_.push_back(tones);
+    batches_.push_back(Batch{tones, starts_a_sound});
   }
   wake_.notify_all();
 }
@@ -107,7 +126,7 @@ void SoundOutput::run() {
   if (pcm == nullptr) {
     // Batches queued before we knew get their bells now.
     device_ = Device::Missing;
-    bells_ += static_cast<int>(batches_.size());
+    bells_ += bells_owed(batches_);
     batches_.clear();
     wake_.wait(lock, [this] { return stopping_; });
     return;
@@ -117,10 +136,10 @@ void SoundOutput::run() {
   while (!stopping_) {
     wake_.wait(lock, [this] { return stopping_ || !batches_.empty(); });
     if (stopping_) break;
-    const std::vector<Tone> batch = std::move(batches_.front());
+    const Batch batch = std::move(batches_.front());
     batches_.pop_front();
     lock.unlock();
-    const std::vector<std::int16_t> samples = render_tones(batch);
+    const std::vector<std::int16_t> samples = render_tones(batch.tones);
     bool stop = false;
     for (std::size_t done = 0; done < samples.size() && !stop && !lost; done += kChunkFrames) {
       lost = !write_frames(pcm, samples.data() + done, std::min(kChunkFrames, samples.size() - done));
@@ -131,7 +150,7 @@ void SoundOutput::run() {
     if (lost) {
       // The device went away: from now on, the bell.
       device_ = Device::Missing;
-      bells_ += 1 + static_cast<int>(batches_.size());
+      bells_ += 1 + bells_owed(batches_);
       batches_.clear();
       break;
     }

@@ -5,7 +5,9 @@
 // from a background thread, with ALSA's own messages silenced so that nothing
 // reaches the screen. Where no device opens, each queued batch (a chirp, a
 // tune) is owed one terminal bell, which the caller rings: the bell is a
-// curses call and belongs to the main thread.
+// curses call and belongs to the main thread. Batches that follow each other
+// without a pause (the three tones of a chirp, queued one by one) are one
+// sound and owe one bell.
 #pragma once
 
 #include <condition_variable>
@@ -38,16 +40,23 @@ class SoundOutput {
   // Queues one batch of tones after those already queued; returns at once.
   void play(const std::vector<Tone>& tones);
 
-  // The bells owed for batches that found no device; reading clears them.
+  // The bells owed for sounds that found no device; reading clears them.
   int take_bells();
 
  private:
   enum class Device { Unknown, Open, Missing };
+  struct Batch {
+    std::vector<Tone> tones;
+    bool starts_a_sound = false;  // follows a pause: owes a bell where there is no device
+  };
+  // The bells of queued batches that start a sound.
+  static int bells_owed(const std::deque<Batch>& batches);
   void run();
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::vector<Tone>> batches_;
+  std::deque<Batch> batches_;
+  double silent_from_ = -1.0;  // steady-clock seconds at which the queued tones end
   Device device_ = Device::Unknown;
   int bells_ = 0;
   bool stopping_ = false;
