@@ -82,9 +82,10 @@ e2e_pane_pid() { e2e_tmux display-message -p -t "$E2E_TARGET" '#{pane_pid}'; }
 
 # e2e_child_pid PID: the first child of PID (from /proc, no ps needed).
 e2e_child_pid() {
-  local stat
+  local stat pid comm state parent rest
   for stat in /proc/[0-9]*/stat; do
-    awk -v parent="$1" '$4 == parent { print $1; found = 1 } END { exit !found }' "$stat" 2>/dev/null && return 0
+    read -r pid comm state parent rest 2>/dev/null <"$stat" || continue
+    [ "$parent" = "$1" ] && { echo "$pid"; return 0; }
   done
   return 1
 }
