@@ -48,7 +48,11 @@ std::string FMTOHMS(float value) {
   const std::size_t whole = digits->whole.size();
   if (whole <= 3) return ohms_label(*digits);
   if (whole <= 6) return scaled_label(in_unit(*digits, 3), "k");
-  return scaled_label(in_unit(*digits, 6), "M");
+  const std::string megohms = scaled_label(in_unit(*digits, 6), "M");
+  // Only a minus sign in front of 10^10 MΩ and more overruns the six cells
+  // (it would write into the picture); the ohms' own exponent still fits.
+  if (megohms.size() > 6) return exponent_form(*digits, 0, false) + "Ω"_cp;
+  return megohms;
 }
 
 void FMTOHMS(float value, std::string& text) { text = FMTOHMS(value); }

@@ -22,8 +22,9 @@
 //   the short exponent form ␣1E4MΩ (10^4 MΩ), 1E10MΩ.
 // - A negative value keeps its sign in front of its digits; the decimals give
 //   way to it where the positions run out: ␣␣-47Ω, -0.47Ω, -4.7kΩ, ␣-47kΩ,
-//   -4.7MΩ, -4E3MΩ. Only a negative resistance of 10^16 Ω or more cannot be
-//   written in six characters; it takes seven (-1E10MΩ) rather than misstate it.
+//   -4.7MΩ, -4E3MΩ. A negative resistance of 10^16 Ω or more, whose megohms
+//   would need seven characters (-1E10MΩ), shows the exponent of its ohms
+//   instead: -1E16Ω, -3E38Ω.
 #pragma once
 
 #include <string>

@@ -91,6 +91,12 @@ TEST(FmtOhms, MendedForms) {
       {-470000.0f, "-470kΩ"},
       {-4.7e6f, "-4.7MΩ"},
       {-4.7e9f, "-4E3MΩ"},
+      // Where the megohms with their sign would need seven cells, the ohms'
+      // exponent keeps the label in six.
+      {-1e15f, "-1E9MΩ"},
+      {-1e16f, "-1E16Ω"},
+      {-4.7e20f, "-4E20Ω"},
+      {-3.4e38f, "-3E38Ω"},
   });
 }
 
@@ -134,8 +140,8 @@ TEST(ResistanceTexts, StateTheirValueForEveryMagnitude) {
         const std::string shown = cp437_to_utf8(ohms_display_text(value));
         expect_states(label, value);
         expect_states(shown, value);
-        // Six characters for every label a positive value or one below 10^16 Ω can have.
-        if (sign > 0 || std::fabs(value) < 1e16f) EXPECT_EQ(FMTOHMS(value).size(), 6u) << label;
+        // Six characters for every label, whatever the sign and size.
+        EXPECT_EQ(FMTOHMS(value).size(), 6u) << label;
         EXPECT_LE(ohms_display_text(value).size(), 9u) << shown;
       }
     }
