@@ -108,6 +108,13 @@ Mode choose_mode() {
   }
 }
 
+// Blanks the cells of the current on row 11 (columns 45-56, up to the column
+// rule). Solving for Rx writes the current one column left of where the other
+// modes write it, so a repeated problem in another mode would keep the last
+// letter or the first digit of the previous current beside the new one
+// ("1.00mAA", "5  2.00mA").
+void clear_current() { FASTWRITE(std::string(12, ' '), 11, 45, 7); }
+
 // A value field on row 5, asked again while the value lies above `limit`.
 void enter_limited(std::string& text, float& value, float limit) {
   do {
@@ -153,6 +160,7 @@ Next solve_for_voltage(std::string& text) {
   });
   step([] {
     FASTWRITE("IT =", 11, 40, 7);
+    clear_current();
     DISPAMPS(11, 46, 12, 0, Circuit.I);
   });
   step([] { panel_rule(8); });
@@ -178,6 +186,7 @@ Next solve_for_current(std::string& text) {
   step([] { Circuit.It = Circuit.I; });
   step([] {
     FASTWRITE("IT =", 11, 40, 7);
+    clear_current();
     DISPAMPS(11, 46, 12, 0, Circuit.I);
   });
   return SERIESTABLE();
@@ -222,6 +231,7 @@ Next solve_for_resistor(std::string& text) {
   });
   step([] {
     PLACETEXT(11, 40, 7, 0, "IT =");
+    clear_current();
     DISPAMPS(11, 45, 12, 0, Circuit.I);
   });
   step([] {

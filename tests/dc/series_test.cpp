@@ -410,6 +410,29 @@ TEST_F(SeriesTest, RepeatKeepsTheCountAndThePreviousScreen) {
   EXPECT_TRUE(shows({9, 38, "           S O L U T I O N S           ", kBar}));
 }
 
+// Solving for Rx writes the current from column 45, the other modes from 46:
+// a repeat in the other kind of mode shows only the new current in the cell.
+TEST_F(SeriesTest, RepeatInAnotherModeLeavesNothingOfTheLastCurrent) {
+  struct Case {
+    const char* first;   // from the count question on
+    const char* repeat;  // the repeated problem
+    const char* cell;    // columns 40 to 57 of row 11
+  };
+  const Case cases[] = {
+      {"2\rI10\r1k\r4k\r", "R10\r1m\r4.7k\r", "IT =   1.00mA    ║"},
+      {"2\rR10\r500m\r10\r", "I10\r1k\r4k\r", "IT =    2.00mA   ║"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    Circuit = CircuitState{};
+    m.platform.type(c.first);
+    ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+    m.platform.type(c.repeat);
+    ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+    EXPECT_EQ(m.text(11, 40, 18), c.cell);
+  }
+}
+
 // The clock is switched on once the choice is prepared, also after a help page
 // that held it; the count question runs with the clock as it found it.
 TEST_F(SeriesTest, ClockRunsFromTheChoiceOfTheUnknown) {

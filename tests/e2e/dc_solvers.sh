@@ -100,10 +100,9 @@ choice_bar
 expect_cell 21 3 " Rt=V÷I ▐ Rx=Rt-(R1+R2+R3+...Rn) ▌ VRn=I∙Rn ▐ PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn "
 expect_cell 6 16 " 4.7kΩ"
 expect_cell 11 16 " 5.3kΩ"
-expect_cell 11 40 "IT =   1.00mA"
+expect_cell 11 40 "IT =   1.00mA    ║   PT =  10.00mW"
 expect_cell 13 40 "VR1 =   4.70V    ║   PR1 =  4.70mW"
 expect_cell 14 40 "VR2 =   5.30V    ║   PR2 =  5.30mW"
-expect_cell 11 61 "PT =  10.00mW"
 expect_cell 19 49 "Rtotal =  10.000kΩ"
 e2e_pass "series last resistor solved on Repeat"
 
