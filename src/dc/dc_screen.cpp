@@ -35,6 +35,12 @@ void numbered_label(std::string_view label, int row, int column, int digit_colum
   FASTWRITE(std::to_string(number), row, digit_column, 7);
 }
 
+void voltage_echo(const std::string& text, int row, int column, int cells) {
+  std::string echo = text + "V";
+  if (static_cast<int>(echo.size()) < cells) echo.resize(static_cast<std::size_t>(cells), ' ');
+  FASTWRITE(echo, row, column, 15);
+}
+
 void resistor_label(int row, int column, float ohms) {
   std::string label;
   FMTOHMS(ohms, label);

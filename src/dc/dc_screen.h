@@ -48,6 +48,12 @@ void key_formula(int column, std::string_view formula);
 // decimal digits of `number` at (row, digit_column). Moves no cursor.
 void numbered_label(std::string_view label, int row, int column, int digit_column, int number);
 
+// Writes the typed voltage as GETVALUE returned it, followed by "V", at
+// (row, column) in bright white on black, blanking the rest of the `cells`
+// cells (the field's width and the "V"): a repeated problem's shorter entry
+// keeps nothing of the last one ("12V", not "12VV"). Moves no cursor.
+void voltage_echo(const std::string& text, int row, int column, int cells);
+
 // Writes the six-character label of a resistance (FMTOHMS) at (row, column)
 // in bright white on black. Moves no cursor.
 void resistor_label(int row, int column, float ohms);

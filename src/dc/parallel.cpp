@@ -88,7 +88,7 @@ Next PARENTRY() {
     step([&] { GETVALUE(text, 5, 72, 3, 15, 0, Circuit.Vs); });
   } while (Circuit.Vs > 600);
   // The voltage beside the source as typed, prefix letter and all.
-  step([&] { FASTWRITE(text + "V", 11, 3, 15); });
+  step([&] { voltage_echo(text, 11, 3, 4); });
   step([] { panel_rule(6); });
   int row = 7;
   LabelColumn label;

@@ -68,7 +68,7 @@ Next SPENTRY() {
   } while (Circuit.Vs > 600);
   step([] { panel_rule(6); });
   // The voltage beside the source as typed.
-  step([&] { FASTWRITE(text + "V", 8, 7, 15); });
+  step([&] { voltage_echo(text, 8, 7, 4); });
   LabelPlace place;
   for (int k = 1; k <= 3; ++k) {
     step([&] { numbered_label("R  in Ohms =", 7, 48, 49, k); });

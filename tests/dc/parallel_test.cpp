@@ -187,6 +187,16 @@ TEST_F(ParallelTest, RepeatKeepsTheCountAndThePreviousScreen) {
   EXPECT_TRUE(shows({9, 39, "R2=", kGrey}));
 }
 
+// A shorter voltage on a repeat leaves nothing of the last one beside the source.
+TEST_F(ParallelTest, RepeatEchoesOnlyTheNewVoltage) {
+  m.platform.type("2\r600\r100\r200\r");
+  ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
+  EXPECT_TRUE(shows({11, 3, "600V", kWhite}));
+  m.platform.type("12\r1k\r4k\r");
+  ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
+  EXPECT_TRUE(shows({11, 3, "12V ", kWhite}));
+}
+
 TEST_F(ParallelTest, ClockRunsFromTheVoltageOn) {
   arm_clock();
   hold_clock();

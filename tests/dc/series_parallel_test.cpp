@@ -130,6 +130,16 @@ TEST_F(SeriesParallelTest, RepeatWritesOverThePreviousProblem) {
                 {19, 59, "720.00mW", kRed}});
 }
 
+// A shorter voltage on a repeat leaves nothing of the last one beside the source.
+TEST_F(SeriesParallelTest, RepeatEchoesOnlyTheNewVoltage) {
+  m.platform.type("600\r100\r200\r300\r");
+  ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
+  EXPECT_TRUE(shows({8, 7, "600V", kWhite}));
+  m.platform.type("5\r1k\r4k\r1k\r");
+  ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
+  EXPECT_TRUE(shows({8, 7, "5V  ", kWhite}));
+}
+
 TEST_F(SeriesParallelTest, ClockRunsAsSoonAsTheEntryStarts) {
   arm_clock();
   hold_clock();
