@@ -27,6 +27,17 @@ struct LrProblem {
   float t = 0, Imax = 0, IL = 0;
 };
 
+// The time of line i as the dialect forms it, every operation in single
+// precision: L/R, times i, then n times that, then over n. The last two do not
+// cancel: each result is rounded to a single, so a line may end an ulp away
+// from i*L/R (1 mH over 2.2 kOhm gives 454.546 nS for the first of five lines).
+float line_time(const LrProblem& p, int i) {
+  const float tau = to_single(divide(p.L, p.R));
+  const float times_i = to_single(static_cast<double>(tau) * i);
+  const float times_n = to_single(static_cast<double>(p.n) * times_i);
+  return to_single(divide(times_n, p.n));
+}
+
 // The inductor current after t: (1 - e^(-t / (L/R))) * Imax, in double.
 double inductor_current(const LrProblem& p) {
   return (1.0 - std::exp(-divide(p.t, divide(p.L, p.R)))) * p.Imax;
@@ -98,10 +109,9 @@ Next LRENTRY() {
   int table_row = 9;                              // 14
   int counter = 1;
   for (int i = 1; i <= p.n; ++i) {
-    // Each formula keeps its written order (L/R times i, times n, over n),
-    // evaluated in double and rounded once as it is stored; a faulting one
-    // leaves its value as it was.
-    store(p.t, [&] { return divide(divide(p.L, p.R) * i * p.n, p.n); });
+    // The other formulas are evaluated in double and rounded once as they are
+    // stored; a faulting one leaves its value as it was.
+    store(p.t, [&] { return line_time(p, i); });
     store(p.Imax, [&] { return divide(p.Vs, p.R); });
     step([&] { print_count_headings(counter); });
     step([&] {
