@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
 
 #include "console/machine.h"
 #include "console/ticks.h"
@@ -29,7 +30,6 @@ void sleep_until_sounded(double end) {
 
 // Reads an unsigned number at `pos`; returns `fallback` when there is none.
 int read_number(std::string_view text, std::size_t& pos, int fallback) {
-  while (pos < text.size() && text[pos] == ' ') ++pos;
   if (pos >= text.size() || !std::isdigit(static_cast<unsigned char>(text[pos]))) return fallback;
   int value = 0;
   while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) {
@@ -64,9 +64,16 @@ void add_note(std::vector<Tone>& tones, const MusicState& state, double frequenc
   if (sounding < seconds) tones.push_back({0.0, seconds - sounding});
 }
 
-void parse_into(std::vector<Tone>& tones, MusicState& state, std::string_view music,
+void parse_into(std::vector<Tone>& tones, MusicState& state, std::string_view written,
                 std::vector<std::string_view>& substrings, int depth) {
   static constexpr int kSemitones[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+  // Blanks mean nothing anywhere, also between a command and its argument
+  // ("M B", "C #", "T 120").
+  std::string compact;
+  for (const char c : written) {
+    if (c != ' ') compact += c;
+  }
+  const std::string_view music = compact;
   std::size_t pos = 0;
   while (pos < music.size()) {
     const char command = static_cast<char>(std::toupper(static_cast<unsigned char>(music[pos++])));
