@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/backdrops.h"
+#include "app/clock.h"
 #include "app/menus.h"
 #include "app/navigation.h"
 #include "app/program.h"
@@ -62,48 +63,58 @@ class Shell : public ::testing::Test {
   fs::path directory_;
 };
 
+using Clock = OneSecondEvent::State;
+constexpr Clock kOn = Clock::On;
+constexpr Clock kHeld = Clock::Held;
+constexpr Clock kOff = Clock::Off;
+
 struct Transition {
   const char* name;
   Next from;
   Keys keys;
   Next to;
   int refusals;
+  Clock clock;  // the clock event when the next screen is entered
 };
 
 TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
   const std::vector<Transition> table = {
-      {"main F1", {Screen::MainMenu, Entry::StartUp}, {kF1, "x"}, {Screen::MainMenu, Entry::AfterHelp}, 0},
-      {"main ; is help", {Screen::MainMenu, Entry::Normal}, {";", "x"}, {Screen::MainMenu, Entry::AfterHelp}, 0},
-      {"main 1", {Screen::MainMenu, Entry::AfterHelp}, {"1"}, {Screen::DcMenu, Entry::Normal}, 0},
-      {"main Alt+N", {Screen::MainMenu, Entry::Normal}, {ScriptedPlatform::extended(49)}, {Screen::DcMenu}, 0},
-      {"main 2", {Screen::MainMenu, Entry::Normal}, {"2"}, {Screen::TcMenu, Entry::Normal}, 0},
-      {"main 3", {Screen::MainMenu, Entry::Normal}, {"3"}, {Screen::Exit}, 0},
-      {"main refuses 4 and Esc", {Screen::MainMenu, Entry::Normal}, {"4", "\x1b", "3"}, {Screen::Exit}, 2},
-      {"dc F1", {Screen::DcMenu, Entry::Normal}, {kF1, " "}, {Screen::DcMenu, Entry::AfterHelp}, 0},
-      {"dc 1", {Screen::DcMenu, Entry::FromChoiceBar}, {"1"}, {Screen::SeriesStart}, 0},
-      {"dc 2", {Screen::DcMenu, Entry::AfterHelp}, {"2"}, {Screen::ParStart}, 0},
-      {"dc Alt+comma", {Screen::DcMenu, Entry::Normal}, {ScriptedPlatform::extended(51)}, {Screen::SpStart}, 0},
-      {"dc 4", {Screen::DcMenu, Entry::Normal}, {"4"}, {Screen::MainMenu, Entry::Normal}, 0},
-      {"dc Alt+period", {Screen::DcMenu, Entry::Normal}, {ScriptedPlatform::extended(52)}, {Screen::MainMenu}, 0},
-      {"dc refuses 5", {Screen::DcMenu, Entry::Normal}, {"5", "a", "4"}, {Screen::MainMenu}, 2},
-      {"tc F1", {Screen::TcMenu, Entry::Normal}, {kF1, "\r"}, {Screen::TcMenu, Entry::AfterHelp}, 0},
-      {"tc 1", {Screen::TcMenu, Entry::Normal}, {"1"}, {Screen::RcStart}, 0},
-      {"tc 2", {Screen::TcMenu, Entry::AfterHelp}, {"2"}, {Screen::LrStart}, 0},
-      {"tc 3", {Screen::TcMenu, Entry::FromChoiceBar}, {"3"}, {Screen::MainMenu, Entry::Normal}, 0},
-      {"tc refuses 4", {Screen::TcMenu, Entry::Normal}, {"4", "3"}, {Screen::MainMenu}, 1},
-      {"intro any key", {Screen::SeriesStart}, {"\x1b"}, {Screen::SeriesEntry}, 0},
-      {"intro cursor key", {Screen::ParStart}, {ScriptedPlatform::extended(75)}, {Screen::ParEntry}, 0},
-      {"intro help", {Screen::SpStart}, {kF1, kF1}, {Screen::SpEntry}, 0},
-      {"rc intro", {Screen::RcStart}, {"q"}, {Screen::RcEntry}, 0},
-      {"lr intro help", {Screen::LrStart}, {";", ";"}, {Screen::LrEntry}, 0},
-      {"choice E", {Screen::ChoiceBar}, {"E"}, {Screen::Exit}, 0},
-      {"choice e", {Screen::ChoiceBar}, {"e"}, {Screen::Exit}, 0},
-      {"choice m", {Screen::ChoiceBar}, {"m"}, {Screen::MainMenu, Entry::Normal}, 0},
-      {"choice refuses F1 and x", {Screen::ChoiceBar}, {kF1, "x", "M"}, {Screen::MainMenu, Entry::Normal}, 2},
+      {"main F1", {Screen::MainMenu, Entry::StartUp}, {kF1, "x"}, {Screen::MainMenu, Entry::AfterHelp}, 0, kHeld},
+      {"main ; is help", {Screen::MainMenu, Entry::Normal}, {";", "x"}, {Screen::MainMenu, Entry::AfterHelp}, 0, kHeld},
+      {"main 1", {Screen::MainMenu, Entry::AfterHelp}, {"1"}, {Screen::DcMenu, Entry::Normal}, 0, kOn},
+      {"main Alt+N", {Screen::MainMenu, Entry::Normal}, {ScriptedPlatform::extended(49)}, {Screen::DcMenu}, 0, kOn},
+      {"main 2", {Screen::MainMenu, Entry::Normal}, {"2"}, {Screen::TcMenu, Entry::Normal}, 0, kOn},
+      {"main 3", {Screen::MainMenu, Entry::Normal}, {"3"}, {Screen::Exit}, 0, kOff},
+      {"main refuses 4 and Esc", {Screen::MainMenu, Entry::Normal}, {"4", "\x1b", "3"}, {Screen::Exit}, 2, kOff},
+      {"dc F1", {Screen::DcMenu, Entry::Normal}, {kF1, " "}, {Screen::DcMenu, Entry::AfterHelp}, 0, kHeld},
+      {"dc 1", {Screen::DcMenu, Entry::FromChoiceBar}, {"1"}, {Screen::SeriesStart}, 0, kOn},
+      {"dc 2", {Screen::DcMenu, Entry::AfterHelp}, {"2"}, {Screen::ParStart}, 0, kOn},
+      {"dc Alt+comma", {Screen::DcMenu, Entry::Normal}, {ScriptedPlatform::extended(51)}, {Screen::SpStart}, 0, kOn},
+      {"dc 4", {Screen::DcMenu, Entry::Normal}, {"4"}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
+      {"dc Alt+period", {Screen::DcMenu, Entry::Normal}, {ScriptedPlatform::extended(52)}, {Screen::MainMenu}, 0, kOn},
+      {"dc refuses 5", {Screen::DcMenu, Entry::Normal}, {"5", "a", "4"}, {Screen::MainMenu}, 2, kOn},
+      {"tc F1", {Screen::TcMenu, Entry::Normal}, {kF1, "\r"}, {Screen::TcMenu, Entry::AfterHelp}, 0, kHeld},
+      {"tc 1", {Screen::TcMenu, Entry::Normal}, {"1"}, {Screen::RcStart}, 0, kOn},
+      {"tc 2", {Screen::TcMenu, Entry::AfterHelp}, {"2"}, {Screen::LrStart}, 0, kOn},
+      {"tc 3", {Screen::TcMenu, Entry::FromChoiceBar}, {"3"}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
+      {"tc refuses 4", {Screen::TcMenu, Entry::Normal}, {"4", "3"}, {Screen::MainMenu}, 1, kOn},
+      {"intro any key", {Screen::SeriesStart}, {"\x1b"}, {Screen::SeriesEntry}, 0, kOn},
+      {"intro cursor key", {Screen::ParStart}, {ScriptedPlatform::extended(75)}, {Screen::ParEntry}, 0, kOn},
+      {"intro help", {Screen::SpStart}, {kF1, kF1}, {Screen::SpEntry}, 0, kHeld},
+      {"rc intro", {Screen::RcStart}, {"q"}, {Screen::RcEntry}, 0, kOn},
+      {"lr intro help", {Screen::LrStart}, {";", ";"}, {Screen::LrEntry}, 0, kHeld},
+      {"choice E", {Screen::ChoiceBar}, {"E"}, {Screen::Exit}, 0, kOff},
+      {"choice e", {Screen::ChoiceBar}, {"e"}, {Screen::Exit}, 0, kOff},
+      {"choice m", {Screen::ChoiceBar}, {"m"}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
+      {"choice refuses F1 and x", {Screen::ChoiceBar}, {kF1, "x", "M"}, {Screen::MainMenu, Entry::Normal}, 2, kOn},
   };
   for (const Transition& t : table) {
     m.platform.clear_tones();
+    // The clock as the road there leaves it: held by a help page, else running.
+    arm_clock();
+    if (t.from.entry == Entry::AfterHelp) hold_clock();
     const Next next = run(t.from, t.keys);
+    EXPECT_EQ(m.machine.clock_event.state(), t.clock) << t.name;
     EXPECT_EQ(next.screen, t.to.screen) << t.name;
     if (t.to.entry != Entry::Normal) {
       EXPECT_EQ(next.entry, t.to.entry) << t.name;
@@ -130,9 +141,12 @@ TEST_F(Shell, RepeatAndLastMenuFollowTheHandBackCodes) {
     LastProblem = c.last_problem;
     LastMenu = c.last_menu;
     EXPECT_EQ(run({Screen::ChoiceBar}, {"r"}).screen, c.repeat);
+    // "L" arms the clock on its way to the time-constants menu only.
+    clock_off();
     const Next last = run({Screen::ChoiceBar}, {"L"});
     EXPECT_EQ(last.screen, c.last.screen);
     EXPECT_EQ(last.entry, c.last.entry);
+    EXPECT_EQ(m.machine.clock_event.state(), c.last_menu == 1 ? OneSecondEvent::State::On : OneSecondEvent::State::Off);
   }
 }
 
