@@ -153,6 +153,11 @@ TEST(LineEdit, KeysGiveTextCursorAndChirps) {
       {"edit mode text is cut to the field", 20, -3, "12345", {}, "123", 23, 0},
       {"edit mode: Home and Ctrl+T", 20, -8, "ab cd", {kHome, kCtrlT}, "cd", 20, 0},
       {"a positive width ignores the text", 20, 6, "12", {"9"}, "9", 21, 0},
+      // A field whose last cell is column 80: the cursor never goes past it.
+      {"typing into column 80 leaves the cursor there", 76, 5, "", {"abcde"}, "abcde", 80, 0},
+      {"Right and End stop at column 80", 76, 5, "", {"abcde", kRight, kHome, kEnd}, "abcde", 80, 1},
+      {"overtype at column 80 replaces the last cell", 76, 5, "", {"abcde", kIns, "xy"}, "abcdy", 80, 0},
+      {"edit mode up to column 80", 76, -5, "abcde", {"x", kLeft}, "abcde", 79, 1},
   };
   for (const EditCase& c : cases) {
     ScriptedMachine m;
