@@ -14,20 +14,6 @@ export LC_ALL=C.UTF-8
 e2e_require_tmux
 [ -x "$E2E_BINARY_DIR/voltrix" ] || e2e_fail "no program at $E2E_BINARY_DIR/voltrix"
 
-# cell ROW COLUMN LENGTH: the text of LENGTH cells from (ROW, COLUMN).
-cell() {
-  local line
-  line="$(e2e_row "$1")"
-  printf '%s' "${line:$(($2 - 1)):$3}"
-}
-
-# expect_cell ROW COLUMN TEXT: fails unless the screen shows TEXT there.
-expect_cell() {
-  local actual
-  actual="$(cell "$1" "$2" "${#3}")"
-  [ "$actual" = "$3" ] || e2e_fail "($1,$2) reads \"$actual\", expected \"$3\""
-}
-
 # wait_row ROW TEXT: waits until screen row ROW holds TEXT somewhere. Prompts
 # are waited for on their own row, since a repeated problem still shows the
 # previous one's.
@@ -75,18 +61,18 @@ e2e_type I
 answer 5 "Voltage in Volts, mV, uV, nV" 10
 series_resistors 1k 4k
 choice_bar
-expect_cell 21 3 " Rt=R1+R2+R3+...Rn ▐  I=V÷Rt  ▌  VRn=I∙Rn  ▐  PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn "
-expect_cell 8 7 "  10.00V"
-expect_cell 6 16 " 1.0kΩ"
-expect_cell 11 16 " 4.0kΩ"
-expect_cell 9 38 "           S O L U T I O N S           "
-expect_cell 10 36 "╞════════════════════╦════════════════════╡"
-expect_cell 11 40 "IT =    2.00mA   ║   PT =  20.00mW"
-expect_cell 12 57 "╬"
-expect_cell 13 40 "VR1 =   2.00V    ║   PR1 =  4.00mW"
-expect_cell 14 40 "VR2 =   8.00V    ║   PR2 = 16.00mW"
-expect_cell 15 36 "╞════════════════════╩════════════════════╡"
-expect_cell 19 49 "Rtotal =   5.000kΩ"
+e2e_expect_cell 21 3 " Rt=R1+R2+R3+...Rn ▐  I=V÷Rt  ▌  VRn=I∙Rn  ▐  PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn "
+e2e_expect_cell 8 7 "  10.00V"
+e2e_expect_cell 6 16 " 1.0kΩ"
+e2e_expect_cell 11 16 " 4.0kΩ"
+e2e_expect_cell 9 38 "           S O L U T I O N S           "
+e2e_expect_cell 10 36 "╞════════════════════╦════════════════════╡"
+e2e_expect_cell 11 40 "IT =    2.00mA   ║   PT =  20.00mW"
+e2e_expect_cell 12 57 "╬"
+e2e_expect_cell 13 40 "VR1 =   2.00V    ║   PR1 =  4.00mW"
+e2e_expect_cell 14 40 "VR2 =   8.00V    ║   PR2 = 16.00mW"
+e2e_expect_cell 15 36 "╞════════════════════╩════════════════════╡"
+e2e_expect_cell 19 49 "Rtotal =   5.000kΩ"
 e2e_pass "series current solved"
 
 # Repeat keeps the count: straight to the choice, for the last resistor.
@@ -97,13 +83,13 @@ answer 5 "Voltage in Volts, mV, uV, nV" 10
 answer 5 "Current in Amps, mA, uA, nA" 1m
 series_resistors 4.7k
 choice_bar
-expect_cell 21 3 " Rt=V÷I ▐ Rx=Rt-(R1+R2+R3+...Rn) ▌ VRn=I∙Rn ▐ PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn "
-expect_cell 6 16 " 4.7kΩ"
-expect_cell 11 16 " 5.3kΩ"
-expect_cell 11 40 "IT =   1.00mA    ║   PT =  10.00mW"
-expect_cell 13 40 "VR1 =   4.70V    ║   PR1 =  4.70mW"
-expect_cell 14 40 "VR2 =   5.30V    ║   PR2 =  5.30mW"
-expect_cell 19 49 "Rtotal =  10.000kΩ"
+e2e_expect_cell 21 3 " Rt=V÷I ▐ Rx=Rt-(R1+R2+R3+...Rn) ▌ VRn=I∙Rn ▐ PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn "
+e2e_expect_cell 6 16 " 4.7kΩ"
+e2e_expect_cell 11 16 " 5.3kΩ"
+e2e_expect_cell 11 40 "IT =   1.00mA    ║   PT =  10.00mW"
+e2e_expect_cell 13 40 "VR1 =   4.70V    ║   PR1 =  4.70mW"
+e2e_expect_cell 14 40 "VR2 =   5.30V    ║   PR2 =  5.30mW"
+e2e_expect_cell 19 49 "Rtotal =  10.000kΩ"
 e2e_pass "series last resistor solved on Repeat"
 
 # An impossible problem: the message, then the intro again and the count question.
@@ -122,15 +108,15 @@ e2e_type v
 answer 5 "Current in A, mA, uA (max=10A)" 1m
 series_resistors 1k 2k 3k
 choice_bar
-expect_cell 21 3 " Rt=R1+R2+R3+...Rn ▐  V=I∙Rt  ▌"
-expect_cell 8 7 "6.00V    "
-expect_cell 6 16 " 1.0kΩ"
-expect_cell 8 27 " 2.0kΩ"
-expect_cell 11 16 " 3.0kΩ"
-expect_cell 11 40 "IT =    1.00mA   ║   PT =   6.00mW"
-expect_cell 15 40 "VR3 =   3.00V    ║   PR3 =  3.00mW"
-expect_cell 16 36 "╞════════════════════╩════════════════════╡"
-expect_cell 19 49 "Rtotal =   6.000kΩ"
+e2e_expect_cell 21 3 " Rt=R1+R2+R3+...Rn ▐  V=I∙Rt  ▌"
+e2e_expect_cell 8 7 "6.00V    "
+e2e_expect_cell 6 16 " 1.0kΩ"
+e2e_expect_cell 8 27 " 2.0kΩ"
+e2e_expect_cell 11 16 " 3.0kΩ"
+e2e_expect_cell 11 40 "IT =    1.00mA   ║   PT =   6.00mW"
+e2e_expect_cell 15 40 "VR3 =   3.00V    ║   PR3 =  3.00mW"
+e2e_expect_cell 16 36 "╞════════════════════╩════════════════════╡"
+e2e_expect_cell 19 49 "Rtotal =   6.000kΩ"
 e2e_pass "impossible problem restarted the intro; series voltage solved"
 
 # Last menu -> parallel.
@@ -144,16 +130,16 @@ answer 5 "Voltage in Volts (600 max)" 12
 answer 7 "R1=" 100
 answer 9 "R2=" 300
 choice_bar
-expect_cell 21 3 " IRn=Vs÷Rn  ▌ It=I1+I2+...In  ▌ Rt=Vs÷It ▌  PRn=Vs∙IRn  ▌ Pt=PR1+PR2+...PRn "
-expect_cell 11 3 "12V"
-expect_cell 6 15 "  100Ω"
-expect_cell 6 30 "  300Ω"
-expect_cell 7 39 "R1=►100 ◄  PR1=  1.440W  IR1= 120.00mA"
-expect_cell 9 39 "R2=►300 ◄  PR2=480.00mW  IR2=  40.00mA"
-expect_cell 11 44 "Total Resistance=  75.000Ω"
-expect_cell 12 46 "Total  Current=160.00mA"
-expect_cell 13 46 "Total  Power=   1.920W"
-expect_cell 14 36 "╞═════════════════════════════════════════╡"
+e2e_expect_cell 21 3 " IRn=Vs÷Rn  ▌ It=I1+I2+...In  ▌ Rt=Vs÷It ▌  PRn=Vs∙IRn  ▌ Pt=PR1+PR2+...PRn "
+e2e_expect_cell 11 3 "12V"
+e2e_expect_cell 6 15 "  100Ω"
+e2e_expect_cell 6 30 "  300Ω"
+e2e_expect_cell 7 39 "R1=►100 ◄  PR1=  1.440W  IR1= 120.00mA"
+e2e_expect_cell 9 39 "R2=►300 ◄  PR2=480.00mW  IR2=  40.00mA"
+e2e_expect_cell 11 44 "Total Resistance=  75.000Ω"
+e2e_expect_cell 12 46 "Total  Current=160.00mA"
+e2e_expect_cell 13 46 "Total  Power=   1.920W"
+e2e_expect_cell 14 36 "╞═════════════════════════════════════════╡"
 e2e_pass "parallel solved"
 
 # Last menu -> series-parallel.
@@ -167,17 +153,17 @@ answer 7 "R1 in Ohms =" 100
 answer 7 "R2 in Ohms =" 200
 answer 7 "R3 in Ohms =" 200
 choice_bar
-expect_cell 21 3 " Rt=(R2∙R3)÷(R2+R3)+R1 ▌ It=V÷Rt  ▌  VR1=It∙R1  ▌ VR2,3=Vs-VR1 ▌ IR2=VR2÷R2 "
-expect_cell 8 7 "12V"
-expect_cell 6 9 "  100Ω"
-expect_cell 8 15 "  200Ω"
-expect_cell 8 26 "  200Ω"
-expect_cell 11 38 "VR1=   6.00V IR1=  60.00mA PR1=360.00mW"
-expect_cell 12 38 "VR2=   6.00V IR2=  30.00mA PR2=180.00mW"
-expect_cell 13 38 "VR3=   6.00V IR3=  30.00mA PR3=180.00mW"
-expect_cell 15 44 "Total Resistance  200.000Ω"
-expect_cell 17 45 "Total Current =  60.00mA"
-expect_cell 19 46 "Total Power =720.00mW"
+e2e_expect_cell 21 3 " Rt=(R2∙R3)÷(R2+R3)+R1 ▌ It=V÷Rt  ▌  VR1=It∙R1  ▌ VR2,3=Vs-VR1 ▌ IR2=VR2÷R2 "
+e2e_expect_cell 8 7 "12V"
+e2e_expect_cell 6 9 "  100Ω"
+e2e_expect_cell 8 15 "  200Ω"
+e2e_expect_cell 8 26 "  200Ω"
+e2e_expect_cell 11 38 "VR1=   6.00V IR1=  60.00mA PR1=360.00mW"
+e2e_expect_cell 12 38 "VR2=   6.00V IR2=  30.00mA PR2=180.00mW"
+e2e_expect_cell 13 38 "VR3=   6.00V IR3=  30.00mA PR3=180.00mW"
+e2e_expect_cell 15 44 "Total Resistance  200.000Ω"
+e2e_expect_cell 17 45 "Total Current =  60.00mA"
+e2e_expect_cell 19 46 "Total Power =720.00mW"
 e2e_pass "series-parallel solved"
 
 e2e_type E

@@ -75,6 +75,27 @@ e2e_capture() { e2e_tmux capture-pane -p -N -t "$E2E_TARGET" "$@"; }
 # e2e_row N: screen row N (1-based) as text.
 e2e_row() { e2e_capture -S "$(($1 - 1))" -E "$(($1 - 1))"; }
 
+# e2e_cell ROW COLUMN LENGTH: the text of LENGTH cells from (ROW, COLUMN).
+e2e_cell() {
+  local line
+  line="$(e2e_row "$1")"
+  printf '%s' "${line:$(($2 - 1)):$3}"
+}
+
+# e2e_expect_cell ROW COLUMN TEXT: fails unless the screen shows TEXT there.
+e2e_expect_cell() {
+  local actual
+  actual="$(e2e_cell "$1" "$2" "${#3}")"
+  [ "$actual" = "$3" ] || e2e_fail "($1,$2) reads \"$actual\", expected \"$3\""
+}
+
+# e2e_answer PROMPT VALUE: waits for the prompt, types the value and Enter.
+e2e_answer() {
+  e2e_wait_for "$1" || e2e_fail "no prompt \"$1\""
+  e2e_type "$2"
+  e2e_send Enter
+}
+
 e2e_resize() { e2e_tmux resize-window -t "$E2E_TARGET" -x "$1" -y "$2"; }
 
 # The process id of the program running in the pane (the pane's first process).

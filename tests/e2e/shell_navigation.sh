@@ -18,21 +18,6 @@ for name in "${data_files[@]}"; do cp "$E2E_BINARY_DIR/$name" "$home/" || e2e_fa
 
 # expect TEXT WHAT: waits for TEXT on the screen.
 expect() { e2e_wait_for "$1" || e2e_fail "$2"; }
-# answer PROMPT VALUE: waits for the prompt, types the value and Enter.
-answer() {
-  expect "$1" "no prompt \"$1\""
-  e2e_type "$2"
-  e2e_send Enter
-}
-# help_then_back PAGE-TITLE SCREEN-TEXT: F1, the page, any key, the screen again.
-help_then_back() {
-  e2e_send F1
-  expect "$1" "no help page \"$1\""
-  expect "Press any key to continue ..." "no key line on the help page \"$1\""
-  e2e_send Space
-  expect "$2" "not back from the help page \"$1\""
-}
-
 e2e_start_shell
 e2e_type "cd $(printf '%q' "$home") && $(printf '%q' "$E2E_BINARY_DIR/voltrix")"
 e2e_send Enter
@@ -51,12 +36,12 @@ expect "Press any key to continue ..." "no series intro"
 e2e_send F1
 expect "HELP  ·  SERIES CIRCUITS" "no series help page"
 e2e_send Space
-answer "Number of Resistors (2 to 5)" 2
+e2e_answer "Number of Resistors (2 to 5)" 2
 expect "Variable to solve for" "no choice of V, I or Rx"
 e2e_type i
-answer "Voltage in Volts" 10
-answer "R1= " 1k
-answer "R2= " 4k
+e2e_answer "Voltage in Volts" 10
+e2e_answer "R1= " 1k
+e2e_answer "R2= " 4k
 expect "[R]epeat" "no choice bar after the series problem"
 e2e_type l
 
@@ -66,10 +51,10 @@ expect "Press any key to continue ..." "no parallel intro"
 e2e_send F1
 expect "HELP  ·  PARALLEL CIRCUITS" "no parallel help page"
 e2e_send Space
-answer "Number of Resistors (5 max)" 2
-answer "Voltage in Volts (600 max)" 12
-answer "R1= " 100
-answer "R2= " 300
+e2e_answer "Number of Resistors (5 max)" 2
+e2e_answer "Voltage in Volts (600 max)" 12
+e2e_answer "R1= " 100
+e2e_answer "R2= " 300
 expect "[R]epeat" "no choice bar after the parallel problem"
 e2e_type L
 
@@ -79,10 +64,10 @@ expect "Press any key to continue ..." "no series-parallel intro"
 e2e_send F1
 expect "HELP  ·  SERIES-PARALLEL CIRCUITS" "no series-parallel help page"
 e2e_send Space
-answer "Voltage in Volts (600 max)" 12
-answer "R1 in Ohms =" 100
-answer "R2 in Ohms =" 200
-answer "R3 in Ohms =" 200
+e2e_answer "Voltage in Volts (600 max)" 12
+e2e_answer "R1 in Ohms =" 100
+e2e_answer "R2 in Ohms =" 200
+e2e_answer "R3 in Ohms =" 200
 expect "[R]epeat" "no choice bar after the series-parallel problem"
 e2e_type m
 
@@ -96,10 +81,10 @@ expect "Press any key to continue ..." "no RC intro"
 e2e_send F1
 expect "HELP  ·  RC TIME CONSTANTS" "no RC help page"
 e2e_send Space
-answer "Voltage (Vs) (600max)" 10
-answer "Resistance" 1k
-answer "Capacitance" 1u
-answer "Time constants (10 max)" 1
+e2e_answer "Voltage (Vs) (600max)" 10
+e2e_answer "Resistance" 1k
+e2e_answer "Capacitance" 1u
+e2e_answer "Time constants (10 max)" 1
 expect "[R]epeat" "no choice bar after the RC problem"
 e2e_type L
 expect "[2] L/R Time Constants" "no time-constants menu after Last menu"
@@ -108,10 +93,10 @@ expect "Press any key to continue ..." "no L/R intro"
 e2e_send F1
 expect "HELP  ·  L/R TIME CONSTANTS" "no L/R help page"
 e2e_send Space
-answer "Voltage (Vs) (600 max)" 10
-answer "Resistance" 100
-answer "Inductance" 10m
-answer "Time constants (10 max)" 1
+e2e_answer "Voltage (Vs) (600 max)" 10
+e2e_answer "Resistance" 100
+e2e_answer "Inductance" 10m
+e2e_answer "Time constants (10 max)" 1
 expect "[R]epeat" "no choice bar after the L/R problem"
 
 # E leaves: the screen is cleared and the shell takes keys again.

@@ -11,33 +11,12 @@ export LC_ALL=C.UTF-8
 e2e_require_tmux
 [ -x "$E2E_BINARY_DIR/voltrix" ] || e2e_fail "no program at $E2E_BINARY_DIR/voltrix"
 
-# cell ROW COLUMN LENGTH: the text of LENGTH cells from (ROW, COLUMN).
-cell() {
-  local line
-  line="$(e2e_row "$1")"
-  printf '%s' "${line:$(($2 - 1)):$3}"
-}
-
-# expect_cell ROW COLUMN TEXT: fails unless the screen shows TEXT there.
-expect_cell() {
-  local actual
-  actual="$(cell "$1" "$2" "${#3}")"
-  [ "$actual" = "$3" ] || e2e_fail "($1,$2) reads \"$actual\", expected \"$3\""
-}
-
-# answer PROMPT VALUE: waits for the prompt, types the value and Enter.
-answer() {
-  e2e_wait_for "$1" || e2e_fail "no prompt \"$1\""
-  e2e_type "$2"
-  e2e_send Enter
-}
-
 # expect_table ROW... : pairs of "value|time" for the lines from row 9 down.
 expect_table() {
   local row=9 line
   for line in "$@"; do
-    expect_cell "$row" 49 "${line%|*}"
-    expect_cell "$row" 65 "${line#*|}"
+    e2e_expect_cell "$row" 49 "${line%|*}"
+    e2e_expect_cell "$row" 65 "${line#*|}"
     row=$((row + 1))
   done
 }
@@ -51,21 +30,21 @@ e2e_wait_for "[1] RC Time Constants" || e2e_fail "no time-constants menu"
 e2e_type 1
 e2e_wait_for "Press any key to continue" || e2e_fail "no RC intro screen"
 e2e_type x
-answer "Voltage (Vs) (600max)" 10
-answer "Resistance......" 1k
-answer "Capacitance......" 1u
-answer "Time constants (10 max)" 5
+e2e_answer "Voltage (Vs) (600max)" 10
+e2e_answer "Resistance......" 1k
+e2e_answer "Capacitance......" 1u
+e2e_answer "Time constants (10 max)" 5
 e2e_wait_for "[R]epeat" || e2e_fail "no choice bar after the RC table"
-expect_cell 6 52 "Vc="
-expect_cell 6 67 "T= R*C"
-expect_cell 8 68 "# 5 "
+e2e_expect_cell 6 52 "Vc="
+e2e_expect_cell 6 67 "T= R*C"
+e2e_expect_cell 8 68 "# 5 "
 expect_table "   6.32V|  1.000 mS" "   8.65V|  2.000 mS" "   9.50V|  3.000 mS" \
   "   9.82V|  4.000 mS" "   9.93V|  5.000 mS"
-expect_cell 14 63 "╚════════════╝"
-expect_cell 10 22 "   9.93V"
-expect_cell 13 8 "Vs=10V"
-expect_cell 8 15 "R=1kΩ"
-expect_cell 14 24 "C=1uF"
+e2e_expect_cell 14 63 "╚════════════╝"
+e2e_expect_cell 10 22 "   9.93V"
+e2e_expect_cell 13 8 "Vs=10V"
+e2e_expect_cell 8 15 "R=1kΩ"
+e2e_expect_cell 14 24 "C=1uF"
 e2e_pass "RC problem solved"
 
 # Last menu -> L/R intro -> the solver.
@@ -74,31 +53,31 @@ e2e_wait_for "[2] L/R Time Constants" || e2e_fail "no time-constants menu after 
 e2e_type 2
 e2e_wait_for "Press any key to continue" || e2e_fail "no L/R intro screen"
 e2e_type x
-answer "Voltage (Vs) (600 max)" 10
-answer "Resistance......" 100
-answer "Inductance......" 10m
-answer "Time constants (10 max)" 3
+e2e_answer "Voltage (Vs) (600 max)" 10
+e2e_answer "Resistance......" 100
+e2e_answer "Inductance......" 10m
+e2e_answer "Time constants (10 max)" 3
 e2e_wait_for "[R]epeat" || e2e_fail "no choice bar after the L/R table"
-expect_cell 6 52 "IL="
-expect_cell 6 67 "T= L/R"
-expect_cell 8 68 "# 3 "
+e2e_expect_cell 6 52 "IL="
+e2e_expect_cell 6 67 "T= L/R"
+e2e_expect_cell 8 68 "# 3 "
 expect_table " 63.21mA|100.000 µS" " 86.47mA|200.000 µS" " 95.02mA|300.000 µS"
-expect_cell 12 46 "╚════════════╝"
-expect_cell 17 14 "IL="
-expect_cell 17 18 " 95.02mA"
-expect_cell 13 23 "L=10mH"
+e2e_expect_cell 12 46 "╚════════════╝"
+e2e_expect_cell 17 14 "IL="
+e2e_expect_cell 17 18 " 95.02mA"
+e2e_expect_cell 13 23 "L=10mH"
 e2e_pass "L/R problem solved"
 
 # Repeat goes straight back to the data entry, without the intro.
 e2e_type r
 e2e_wait_for "[ Data Entry ]" || e2e_fail "Repeat did not reopen the data entry"
-answer "Voltage (Vs) (600 max)" 10
-answer "Resistance......" 1
-answer "Inductance......" 1
-answer "Time constants (10 max)" 1
+e2e_answer "Voltage (Vs) (600 max)" 10
+e2e_answer "Resistance......" 1
+e2e_answer "Inductance......" 1
+e2e_answer "Time constants (10 max)" 1
 e2e_wait_for "[R]epeat" || e2e_fail "no choice bar after the repeated L/R table"
 expect_table "  6.321A|  1.000 S"
-expect_cell 10 46 "╚════════════╝"
+e2e_expect_cell 10 46 "╚════════════╝"
 e2e_pass "L/R problem repeated"
 
 e2e_type E
