@@ -2,9 +2,7 @@
 // any menu, intro, help page, field or choice bar, nothing crashes, no fault
 // escapes the error trap, and every cell stays a cell of the screen.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,12 +10,11 @@
 #include "app/navigation.h"
 #include "app/program.h"
 #include "console/scripted_platform.h"
+#include "support/scratch_directory.h"
 #include "support/scripted_machine.h"
 
 namespace voltrix {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Keys that move the program on (digits, prefixes, Enter, the choice letters)
 // come often; editing keys, F1 and oddities less so.
@@ -33,15 +30,9 @@ std::vector<std::string> key_pool() {
 }
 
 TEST(RandomKeys, TheProgramSurvivesAnythingTyped) {
-  const fs::path previous = fs::current_path();
-  const fs::path directory = fs::temp_directory_path() / ("voltrix-random-" + std::to_string(::getpid()));
-  fs::create_directories(directory);
   // The real data files, so that every picture and help page is drawn.
-  for (const char* name : {"SOLVE.BIN", "VOLTRIX.BIN", "RCSOLVE.BIN", "VOLTRIX.PSL", "DCHELP.PSL"}) {
-    const fs::path built = fs::path(VOLTRIX_BINARY_DIR) / name;
-    if (fs::exists(built)) fs::copy_file(built, directory / name, fs::copy_options::overwrite_existing);
-  }
-  fs::current_path(directory);
+  const testing::ScratchDirectory directory;
+  directory.copy_data_files();
 
   const std::vector<std::string> pool = key_pool();
   std::mt19937 random(20261220);
@@ -67,8 +58,6 @@ TEST(RandomKeys, TheProgramSurvivesAnythingTyped) {
   for (std::size_t screen = 0; screen < visits.size(); ++screen) {
     EXPECT_GT(visits[screen], 0) << "screen " << screen << " was never reached";
   }
-  fs::current_path(previous);
-  fs::remove_all(directory);
 }
 
 }  // namespace

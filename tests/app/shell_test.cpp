@@ -18,6 +18,7 @@
 #include "console/cp437.h"
 #include "console/scripted_platform.h"
 #include "dc/circuit_state.h"
+#include "support/scratch_directory.h"
 #include "support/scripted_machine.h"
 
 namespace voltrix {
@@ -34,18 +35,7 @@ using Keys = std::vector<std::string>;
 // missing and every screen blank) on a fresh scripted machine.
 class Shell : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    directory_ = fs::temp_directory_path() / ("voltrix-shell-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(directory_);
-    fs::current_path(directory_);
-    start_up();
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(directory_);
-  }
+  void SetUp() override { start_up(); }
 
   // Runs one screen with the keys of `keys`; returns where it goes.
   Next run(Next screen, const Keys& keys) {
@@ -58,9 +48,8 @@ class Shell : public ::testing::Test {
     return tunes;
   }
 
+  testing::ScratchDirectory directory_;
   ScriptedMachine m;
-  fs::path previous_;
-  fs::path directory_;
 };
 
 using Clock = OneSecondEvent::State;
@@ -265,7 +254,7 @@ TEST_F(Shell, TheClockRunsInMenusAndStandsStillOnHelpPages) {
 
 TEST_F(Shell, StartUpInAnEmptyDirectoryLeavesFiveEmptyFilesAndNothingElse) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory_)) {
+  for (const auto& entry : fs::directory_iterator(directory_.path())) {
     names.push_back(entry.path().filename().string());
     EXPECT_EQ(fs::file_size(entry.path()), 0u);
   }
@@ -289,10 +278,7 @@ class DepthProbe : public ScriptedPlatform {
 TEST(ShellSession, TenThousandRoundTripsKeepMemoryAndStackFlat) {
   DepthProbe platform;
   Machine machine(platform);
-  const fs::path previous = fs::current_path();
-  const fs::path directory = fs::temp_directory_path() / ("voltrix-long-" + std::to_string(::getpid()));
-  fs::create_directories(directory);
-  fs::current_path(directory);
+  const testing::ScratchDirectory directory;
   start_up();
   // main -> DC menu -> its help -> main -> time constants -> RC intro help -> ...
   const Keys trip = {"1", kF1, "x", "4", "2", kF1, "x", "3"};
@@ -308,8 +294,6 @@ TEST(ShellSession, TenThousandRoundTripsKeepMemoryAndStackFlat) {
   run_trips(10000);
   EXPECT_EQ(platform.lowest, depth_after_warm_up);
   EXPECT_LT(mallinfo2().uordblks, heap_after_warm_up + 64 * 1024);
-  fs::current_path(previous);
-  fs::remove_all(directory);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/screen_files.h"
+#include "support/scratch_directory.h"
 
 namespace voltrix {
 namespace {
@@ -20,30 +21,12 @@ namespace fs = std::filesystem;
 // Runs each test in a fresh empty directory and puts the working directory back.
 class ScreenFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char cwd[PATH_MAX];
-    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-    previous_ = cwd;
-    std::string pattern = (fs::temp_directory_path() / "voltrix-screens-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    scratch_ = pattern;
-    ASSERT_EQ(::chdir(scratch_.c_str()), 0);
-  }
-  void TearDown() override {
-    if (!previous_.empty()) {
-      EXPECT_EQ(::chdir(previous_.c_str()), 0);
-    }
-    std::error_code ignored;
-    if (!scratch_.empty()) fs::remove_all(scratch_, ignored);
-  }
-
   static void write(const std::string& name, const std::vector<unsigned char>& bytes) {
     std::ofstream out(name, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
-  std::string previous_;
-  fs::path scratch_;
+  testing::ScratchDirectory scratch_;
 };
 
 // Bytes 0, 1, 2 ... (mod 251, so that neighbouring words differ).

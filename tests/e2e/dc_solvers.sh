@@ -167,10 +167,5 @@ e2e_expect_cell 19 46 "Total Power =720.00mW"
 e2e_pass "series-parallel solved"
 
 e2e_type E
-tries=100
-while e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null && [ $tries -gt 0 ]; do
-  sleep 0.1
-  tries=$((tries - 1))
-done
-e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null && e2e_fail "Exit did not end the program"
+e2e_wait_for_exit "Exit did not end the program"
 e2e_pass "exit"

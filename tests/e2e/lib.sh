@@ -96,6 +96,18 @@ e2e_answer() {
   e2e_send Enter
 }
 
+# e2e_wait_for_exit WHAT: waits until the program in the pane has ended (the
+# session goes with it); fails with WHAT when it does not.
+e2e_wait_for_exit() {
+  local tries=$((E2E_TIMEOUT * 10))
+  while e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null && [ $tries -gt 0 ]; do
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null && e2e_fail "$1"
+  return 0
+}
+
 e2e_resize() { e2e_tmux resize-window -t "$E2E_TARGET" -x "$1" -y "$2"; }
 
 # The process id of the program running in the pane (the pane's first process).

@@ -123,11 +123,7 @@ expect "DC CIRCUITS TO SOLVE" "not back from the blank help page"
 e2e_type 4
 expect "[3] Return to System" "no main menu after 4"
 e2e_type 3
-for _ in $(seq 100); do
-  e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null || break
-  sleep 0.1
-done
-e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null && e2e_fail "the program did not end on 3"
+e2e_wait_for_exit "the program did not end on 3"
 left="$(cd "$empty" && ls | sort | tr '\n' ' ')"
 [ "$left" = "DCHELP.PSL RCSOLVE.BIN SOLVE.BIN VOLTRIX.BIN VOLTRIX.PSL " ] || e2e_fail "left behind: $left"
 for name in "${data_files[@]}"; do

@@ -81,10 +81,5 @@ e2e_expect_cell 10 46 "╚════════════╝"
 e2e_pass "L/R problem repeated"
 
 e2e_type E
-tries=100
-while e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null && [ $tries -gt 0 ]; do
-  sleep 0.1
-  tries=$((tries - 1))
-done
-e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null && e2e_fail "Exit did not end the program"
+e2e_wait_for_exit "Exit did not end the program"
 e2e_pass "exit"

@@ -18,6 +18,7 @@
 #include "console/screen_files.h"
 #include "support/scripted_machine.h"
 #include "tools/artwork.h"
+#include "support/scratch_directory.h"
 
 namespace voltrix {
 namespace {
@@ -64,24 +65,7 @@ std::string differences(const CellMemory& screen, const ScreenCells& cells) {
 // way the program does, with the working directory put back afterwards.
 class PackedArtwork : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char cwd[PATH_MAX];
-    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-    previous_ = cwd;
-    std::string pattern = (fs::temp_directory_path() / "voltrix-artwork-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    scratch_ = pattern;
-    ASSERT_EQ(::chdir(scratch_.c_str()), 0);
-  }
-  void TearDown() override {
-    if (!previous_.empty()) {
-      EXPECT_EQ(::chdir(previous_.c_str()), 0);
-    }
-    std::error_code ignored;
-    if (!scratch_.empty()) fs::remove_all(scratch_, ignored);
-  }
-  std::string previous_;
-  fs::path scratch_;
+  testing::ScratchDirectory scratch_;
 };
 
 TEST_F(PackedArtwork, EveryRealScreenComesBackCellForCell) {
@@ -271,7 +255,7 @@ class PackerRooms : public PackedArtwork {
     std::vector<Diagnostic> diagnostics;
     const auto manifest = parse_manifest(manifest_text, "manifest.txt", diagnostics);
     EXPECT_TRUE(manifest.has_value()) << (diagnostics.empty() ? "" : describe(diagnostics[0]));
-    return build_data_files(manifest.value_or(Manifest{}), scratch_, "manifest.txt");
+    return build_data_files(manifest.value_or(Manifest{}), scratch_.path(), "manifest.txt");
   }
 };
 
