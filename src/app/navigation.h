@@ -48,8 +48,8 @@ inline float LastMenu = 0;
 // The first step of the solver that LastProblem names (for Repeat).
 Screen first_step_of(float last_problem);
 
-// A solver's last step: turns the clock on and goes to the choice bar. The
-// solver has set LastProblem and LastMenu before.
+// A solver's way out: the choice bar. The solver has set LastProblem and
+// LastMenu and armed the clock before; this changes nothing itself.
 Next enter_choice_bar();
 
 // Runs screens from `first` until one returns Screen::Exit.

@@ -5,7 +5,6 @@
 #include "app/navigation.h"
 #include "app/notices.h"
 #include "app/resources.h"
-#include "console/arith.h"
 #include "console/console.h"
 #include "console/machine.h"
 #include "toolkit/dazzling.h"
@@ -15,7 +14,7 @@ namespace voltrix {
 void start_up() {
   set_cursor_visible(false);
   load_resources();
-  install_fault_handler(ERRORTRAP);
+  install_error_trap();
   DAZZINIT();
   choose_colour_scheme(machine().platform().monochrome());
   clear_screen();

@@ -13,8 +13,8 @@ void load_resources() {
   BlankRC.assign(kScreenCells, kBlankCell);
   BlankLR.assign(kScreenCells, kBlankCell);
   ScreenSave.assign(static_cast<std::size_t>(REGIONSIZE(1, 1, 24, 80) + 1), 0);
-  ScreenLib = load_screen_library(std::string("VOLTRIX") + ".PSL", kProgramLibraryWords);
-  HelpLib = load_screen_library(std::string("DCHELP") + ".PSL", kHelpLibraryWords);
+  ScreenLib = load_screen_library("VOLTRIX.PSL", kProgramLibraryWords);
+  HelpLib = load_screen_library("DCHELP.PSL", kHelpLibraryWords);
 }
 
 void choose_colour_scheme(bool monochrome) {

@@ -41,6 +41,7 @@ void choose_colour_scheme(bool monochrome);
 void show_program_screen(int element);
 
 // Shows the help library's screen at `element` over the whole screen.
+// Moves no cursor, changes no colour.
 void show_help_screen(int element);
 
 }  // namespace voltrix
