@@ -2,6 +2,7 @@
 #include "app/menus.h"
 
 #include <cctype>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -73,11 +74,44 @@ void draw_menu(const MenuLayout& menu) {
   PLACETEXT(menu.marker_row, menu.marker_column, 20, 3, "_");
 }
 
+// A key a menu accepts: the screen it leads to, and what the clock does on
+// the way there (nothing, armed or switched off), in a step of its own.
+struct MenuChoice {
+  int key;
+  Next next;
+  void (*clock)() = nullptr;
+};
+
+// A menu's wait: KEYREAD until F1 or one of `choices` comes. F1 shows the help
+// page `help` and comes back to `menu` redrawn after it; any other key plays
+// the refusal tune and the wait goes on, nothing redrawn.
+Next menu_choice(Screen menu, int help, std::initializer_list<MenuChoice> choices) {
+  for (;;) {
+    const int key = KEYREAD();
+    if (key == 59) {
+      step([help] { HELPPAGE(help); });
+      return {menu, Entry::AfterHelp};
+    }
+    for (const MenuChoice& choice : choices) {
+      if (choice.key != key) continue;
+      if (choice.clock != nullptr) step(choice.clock);
+      return choice.next;
+    }
+    REFUSETUNE();
+  }
+}
+
 }  // namespace
 
 int KEYREAD() {
   const std::string key = wait_key_serving_clock();
   return static_cast<unsigned char>(key.back());
+}
+
+std::string read_key_in_upper_case() {
+  std::string key = wait_key_serving_clock();
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
 }
 
 void REFUSETUNE() { PLAY("L32 MB T120 ML o3x", {"gc"}); }
@@ -89,23 +123,10 @@ Next main_menu(Entry entry) {
     PLACETEXT(24, 31, 31, 0, "Press <F1> for Help");
   });
   step(arm_clock);
-  for (;;) {
-    switch (KEYREAD()) {
-      case 59:
-        step([] { HELPPAGE(help_page::kMainMenu); });
-        return {Screen::MainMenu, Entry::AfterHelp};
-      case '1':
-        return {Screen::DcMenu, Entry::Normal};
-      case '2':
-        step(arm_clock);
-        return {Screen::TcMenu, Entry::Normal};
-      case '3':
-        step(clock_off);
-        return {Screen::Exit};
-      default:
-        REFUSETUNE();
-    }
-  }
+  return menu_choice(Screen::MainMenu, help_page::kMainMenu,
+                     {{'1', {Screen::DcMenu, Entry::Normal}},
+                      {'2', {Screen::TcMenu, Entry::Normal}, arm_clock},
+                      {'3', {Screen::Exit}, clock_off}});
 }
 
 Next dc_menu(Entry entry) {
@@ -121,23 +142,11 @@ Next dc_menu(Entry entry) {
     draw_menu(kDcMenu);
     HELPHINT();
   });
-  for (;;) {
-    switch (KEYREAD()) {
-      case 59:
-        step([] { HELPPAGE(help_page::kDcMenu); });
-        return {Screen::DcMenu, Entry::AfterHelp};
-      case '1':
-        return {Screen::SeriesStart};
-      case '2':
-        return {Screen::ParStart};
-      case '3':
-        return {Screen::SpStart};
-      case '4':
-        return {Screen::MainMenu, Entry::Normal};
-      default:
-        REFUSETUNE();
-    }
-  }
+  return menu_choice(Screen::DcMenu, help_page::kDcMenu,
+                     {{'1', {Screen::SeriesStart}},
+                      {'2', {Screen::ParStart}},
+                      {'3', {Screen::SpStart}},
+                      {'4', {Screen::MainMenu, Entry::Normal}}});
 }
 
 Next tc_menu(Entry entry) {
@@ -155,21 +164,8 @@ Next tc_menu(Entry entry) {
     HELPHINT();
   });
   step(arm_clock);
-  for (;;) {
-    switch (KEYREAD()) {
-      case 59:
-        step([] { HELPPAGE(help_page::kTcMenu); });
-        return {Screen::TcMenu, Entry::AfterHelp};
-      case '1':
-        return {Screen::RcStart};
-      case '2':
-        return {Screen::LrStart};
-      case '3':
-        return {Screen::MainMenu, Entry::Normal};
-      default:
-        REFUSETUNE();
-    }
-  }
+  return menu_choice(Screen::TcMenu, help_page::kTcMenu,
+                     {{'1', {Screen::RcStart}}, {'2', {Screen::LrStart}}, {'3', {Screen::MainMenu, Entry::Normal}}});
 }
 
 Next choice_bar() {
@@ -182,8 +178,7 @@ Next choice_bar() {
     FASTWRITE("E", 25, 69, ChoiceColor);
   });
   for (;;) {
-    std::string key = wait_key_serving_clock();
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string key = read_key_in_upper_case();
     if (key == "R") return {first_step_of(LastProblem)};
     if (key == "L") {
       if (LastMenu == 3) return {Screen::DcMenu, Entry::FromChoiceBar};

@@ -7,7 +7,6 @@
 #include "dc/series.h"
 
 #include <array>
-#include <cctype>
 #include <string>
 
 #include "app/clock.h"
@@ -56,11 +55,6 @@ bool count_chosen() {
 
 Place label_place(int k) { return kLabelPlaces[resistor_count() - 2][k - 1]; }
 
-std::string uppercase(std::string key) {
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
-}
-
 const std::string& source_bar() {
   static const std::string bar =
       " Rt=R1+R2+R3+...Rn ▐          ▌  VRn=I∙Rn  ▐  PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn "_cp;
@@ -100,7 +94,7 @@ Mode choose_mode() {
     FASTWRITE("R", 5, 69, 15);
   });
   for (;;) {
-    const std::string key = uppercase(wait_key_serving_clock());
+    const std::string key = read_key_in_upper_case();
     if (key == "V") return Mode::Voltage;
     if (key == "I") return Mode::Current;
     if (key == "R") return Mode::Resistor;
