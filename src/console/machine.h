@@ -25,15 +25,20 @@ class Machine {
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
+  // The platform the machine runs on.
   Platform& platform() { return *platform_; }
 
   // Shows the screen and sleeps until a key waits or the monotonic clock
   // reaches `until` (see Platform::wait).
   void sleep_until(double until, bool for_key);
 
+  // The video memory every drawing routine writes into.
   CellMemory screen;
+  // The console's current colour, in which print and clear_screen write.
   ConsoleColour colour;
+  // Where the console prints next, and how the cursor shows while it waits.
   CursorState cursor;
+  // The one-second event that keeps the clock tab going (one_second_event.h).
   OneSecondEvent clock_event;
   // Monotonic time at which the sound queue runs dry.
   double sound_busy_until = 0.0;
