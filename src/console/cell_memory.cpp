@@ -9,7 +9,7 @@ std::string CellMemory::text(int row, int column, int count) const {
   std::string out;
   for (int i = 0; i < count; ++i) {
     const int index = cell_index(row, column) + i;
-    if (index < 0 || index >= kScreenCells) break;
+    if (!is_cell_index(index)) break;
     append_utf8(out, cp437_to_unicode(cell_character(cells_[index])));
   }
   return out;

@@ -30,6 +30,15 @@ constexpr std::uint8_t cell_attribute(Cell cell) { return static_cast<std::uint8
 // Index (0-1999) of the cell at 1-based (row, column).
 constexpr int cell_index(int row, int column) { return (row - 1) * kScreenColumns + (column - 1); }
 
+// True when `index` names a cell of cell memory (0-1999). Routines that run on
+// across rows check this, not the column.
+constexpr bool is_cell_index(int index) { return index >= 0 && index < kScreenCells; }
+
+// True when 1-based (row, column) lies on the 80x25 screen.
+constexpr bool on_screen(int row, int column) {
+  return row >= 1 && row <= kScreenRows && column >= 1 && column <= kScreenColumns;
+}
+
 // The cursor as the console keeps it: position, visibility and shape
 // (start and stop scan lines, 0-7).
 struct CursorState {

@@ -7,6 +7,15 @@
 #include "console/numbers.h"
 
 namespace voltrix {
+namespace {
+
+// The attribute byte that print and clear_screen write: the console's colour.
+std::uint8_t current_attribute() {
+  const ConsoleColour& colour = machine().colour;
+  return static_cast<std::uint8_t>(colour_attribute(colour.foreground, colour.background));
+}
+
+}  // namespace
 
 int colour_attribute(int foreground, int background) {
   return ((foreground & 16) ? 0x80 : 0) | ((background & 7) << 4) | (foreground & 15);
@@ -37,18 +46,16 @@ void set_cursor(bool visible, int shape_start, int shape_stop) {
 void set_cursor_visible(bool visible) { machine().cursor.visible = visible; }
 
 void clear_screen() {
-  Machine& m = machine();
-  const auto attribute = static_cast<std::uint8_t>(colour_attribute(m.colour.foreground, m.colour.background));
-  m.screen.fill(make_cell(' ', attribute));
+  machine().screen.fill(make_cell(' ', current_attribute()));
   locate(1, 1);
 }
 
 void print(std::string_view text) {
   Machine& m = machine();
-  const auto attribute = static_cast<std::uint8_t>(colour_attribute(m.colour.foreground, m.colour.background));
+  const std::uint8_t attribute = current_attribute();
   CursorState& cursor = m.cursor;
   for (const char c : text) {
-    if (cursor.row >= 1 && cursor.row <= kScreenRows && cursor.column >= 1 && cursor.column <= kScreenColumns) {
+    if (on_screen(cursor.row, cursor.column)) {
       m.screen.at(cursor.row, cursor.column) = make_cell(static_cast<std::uint8_t>(c), attribute);
     }
     if (++cursor.column > kScreenColumns) {

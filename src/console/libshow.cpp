@@ -12,7 +12,7 @@ void LIBSHOW(int top, int left, int bottom, int right, std::span<const Cell> cod
   // Cells of an overlong run spill on into the cells after the row, as they do
   // in video memory; only those inside cell memory are written.
   const auto put = [&](int cell, Cell word) {
-    if (cell >= 0 && cell < kScreenCells) cells[cell] = word;
+    if (is_cell_index(cell)) cells[cell] = word;
   };
   std::size_t next = 0;
   int row_start = cell_index(top, left);

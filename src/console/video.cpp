@@ -20,7 +20,7 @@ void for_each_region_cell(int top, int left, int bottom, int right, Copy copy) {
   for (int row = top; row <= bottom; ++row) {
     for (int column = left; column <= right; ++column, ++index) {
       const int cell = cell_index(row, column);
-      if (cell >= 0 && cell < kScreenCells) copy(cell, index);
+      if (is_cell_index(cell)) copy(cell, index);
     }
   }
 }
@@ -32,7 +32,7 @@ void FASTWRITE(std::string_view text, int row, int column, int attribute) {
   const auto attr = static_cast<std::uint8_t>(attribute & 0xFF);
   int cell = cell_index(row, column);
   for (const char c : text) {
-    if (cell >= 0 && cell < kScreenCells) cells[cell] = make_cell(static_cast<std::uint8_t>(c), attr);
+    if (is_cell_index(cell)) cells[cell] = make_cell(static_cast<std::uint8_t>(c), attr);
     ++cell;
   }
 }

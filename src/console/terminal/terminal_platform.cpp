@@ -229,9 +229,7 @@ void TerminalPlatform::draw_cell(int index, Cell cell) {
 }
 
 void TerminalPlatform::show_cursor(const CursorState& cursor) {
-  const bool on_screen = cursor.row >= 1 && cursor.row <= kScreenRows && cursor.column >= 1 &&
-                         cursor.column <= kScreenColumns;
-  const bool visible = cursor.visible && on_screen;
+  const bool visible = cursor.visible && on_screen(cursor.row, cursor.column);
   // A hidden cursor is left wherever the last change put it: no bytes to move it back.
   leaveok(stdscr, visible ? FALSE : TRUE);
   if (visible) wmove(stdscr, cursor.row - 1, cursor.column - 1);
