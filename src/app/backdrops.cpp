@@ -12,8 +12,8 @@
 #include "app/steps.h"
 #include "console/video.h"
 #include "dc/circuit_state.h"
+#include "dc/dc_screen.h"
 #include "toolkit/dazzling.h"
-#include "toolkit/frames.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
@@ -54,10 +54,10 @@ const std::vector<IntroScreen> kIntros = {
 void draw_intro_item(IntroItem item) {
   switch (item) {
     case DataEntryWindow:
-      FRAMEBOX(4, 36, 20, 78, 2, 10, 0, "[ Data Entry ]");
+      data_entry_panel(0);
       break;
     case DataEntryWindowBackground8:
-      FRAMEBOX(4, 36, 20, 78, 2, 10, 8, "[ Data Entry ]");
+      data_entry_panel(8);
       break;
     case Save:
       SAVEREGION(ScreenSave.data(), 1, 1, 24, 80);

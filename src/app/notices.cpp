@@ -20,6 +20,8 @@ void HELPHINT() {
   PLACETEXT(24, 31, 12, 0, "Press <F1> for Help");
 }
 
+void close_help_tab() { PLACETEXT(24, 28, 4, 0, "═════════════════════════"_cp); }
+
 void ANYKEYLINE() { PLACETEXT(25, 26, 27, 0, "Press any key to continue ..."); }
 
 }  // namespace voltrix

@@ -1,5 +1,5 @@
 // The one-line notices every screen shares: the run-time error trap, the
-// row-24 help tab and the row-25 "press any key" line.
+// row-24 help tab (opened and closed) and the row-25 "press any key" line.
 //
 // They draw single lines through PLACETEXT (so they set the console colour and
 // move the cursor); no window is opened and nothing is saved or restored. None
@@ -19,6 +19,10 @@ void install_error_trap();
 // Opens the help tab in the row-24 frame line (columns 28-52) and writes
 // "Press <F1> for Help" in it (columns 31-49).
 void HELPHINT();
+
+// Closes the help tab again: 25 "═" in the row-24 frame line from column 28,
+// red on black, through PLACETEXT (what the solvers do as they start).
+void close_help_tab();
 
 // Writes the blinking "Press any key to continue ..." on row 25 (columns 26-54).
 void ANYKEYLINE();

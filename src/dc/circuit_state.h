@@ -23,4 +23,14 @@ struct CircuitState {
 // The one circuit of the program.
 inline CircuitState Circuit;
 
+// ResistorCount as the whole number of resistors it holds.
+inline int resistor_count() { return static_cast<int>(Circuit.ResistorCount); }
+
+// True when ResistorCount holds a count the series and parallel solvers keep
+// (2, 3, 4 or 5); the 0 their intros set asks for a new one.
+inline bool resistor_count_chosen() {
+  const float n = Circuit.ResistorCount;
+  return n == 2 || n == 3 || n == 4 || n == 5;
+}
+
 }  // namespace voltrix

@@ -2,7 +2,6 @@
 #include "dc/dc_screen.h"
 
 #include "app/resources.h"
-#include "console/cp437.h"
 #include "console/video.h"
 #include "engvalue/format1.h"
 #include "toolkit/frames.h"
@@ -17,8 +16,6 @@ std::string repeated(std::string_view piece, int count) {
 }
 
 void clear_hint_row() { PLACETEXT(25, 1, 7, 0, std::string(78, ' ')); }
-
-void close_help_tab() { PLACETEXT(24, 28, 4, 0, repeated("═"_cp, 25)); }
 
 void data_entry_panel(int background) {
   FRAMEBOX(kPanelTop, kPanelLeft, kPanelBottom, kPanelRight, 2, 10, background, "[ Data Entry ]");
@@ -41,10 +38,6 @@ void voltage_echo(const std::string& text, int row, int column, int cells) {
   FASTWRITE(echo, row, column, 15);
 }
 
-void resistor_label(int row, int column, float ohms) {
-  std::string label;
-  FMTOHMS(ohms, label);
-  FASTWRITE(label, row, column, 15);
-}
+void resistor_label(int row, int column, float ohms) { FASTWRITE(FMTOHMS(ohms), row, column, 15); }
 
 }  // namespace voltrix

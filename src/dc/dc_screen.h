@@ -1,6 +1,7 @@
-// The pieces the three DC solvers and their tables draw alike: the closed hint
-// rows, the formula bar and its key formula, the data-entry panel and its
-// rules, numbered labels and resistor labels.
+// The pieces the three DC solvers and their tables draw alike: the cleared
+// hint row, the formula bar and its key formula, the data-entry panel and its
+// rules, numbered labels and resistor labels. The help tab that the solvers
+// close on row 24 is the shell's (close_help_tab in app/notices.h).
 //
 // These are plain drawing calls; the solvers decide where the steps (and so
 // the clock) fall. Nothing here computes a quantity or waits for a key.
@@ -23,10 +24,6 @@ std::string repeated(std::string_view piece, int count);
 // Blanks row 25 from column 1 (78 cells, light grey on black) through the
 // console: the intro's "press any key" line goes.
 void clear_hint_row();
-
-// Closes the help tab of the intro in the red frame line of row 24 (25 "═"
-// from column 28, red on black) through the console.
-void close_help_tab();
 
 // Draws the empty data-entry panel, "[ Data Entry ]" in its top line, light
 // green on `background` (masked to black by the frame). Moves no cursor.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/clock.h"
+#include "app/notices.h"
 #include "app/resources.h"
 #include "app/steps.h"
 #include "console/cp437.h"
@@ -20,20 +21,12 @@
 #include "dc/solution_tables.h"
 #include "engvalue/value_display.h"
 #include "engvalue/value_entry.h"
-#include "toolkit/text_field.h"
 
 namespace voltrix {
 namespace {
 
 // The circuit pictures of two to five resistors.
 constexpr std::array<int, 4> kPictures{4877, 4169, 3411, 2611};
-
-int resistor_count() { return static_cast<int>(Circuit.ResistorCount); }
-
-bool count_chosen() {
-  const float n = Circuit.ResistorCount;
-  return n == 2 || n == 3 || n == 4 || n == 5;
-}
 
 // The current and power of the row being entered. They outlive the row, so a
 // faulting row shows the values of the row before it.
@@ -75,8 +68,8 @@ Next PARENTRY() {
   });
   // Written on a repeat too, when the count is kept.
   step([] { FASTWRITE(" Number of Resistors (5 max)   ", 5, 38, 7); });
-  if (!count_chosen()) ask_resistor_count(text);
-  step([] { arm_clock(); });
+  if (!resistor_count_chosen()) ask_resistor_count(text);
+  step(arm_clock);
   step([] { clear_hint_row(); });
   step([] { formula_bar(" IRn=Vs÷Rn  ▌ It=I1+I2+...In  ▌ Rt=Vs÷It ▌  PRn=Vs∙IRn  ▌ Pt=PR1+PR2+...PRn "_cp); });
   step([] {

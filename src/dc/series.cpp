@@ -11,6 +11,7 @@
 
 #include "app/clock.h"
 #include "app/menus.h"
+#include "app/notices.h"
 #include "app/resources.h"
 #include "app/steps.h"
 #include "console/console.h"
@@ -45,13 +46,6 @@ constexpr std::array<std::array<Place, 5>, 4> kLabelPlaces{{
 constexpr std::array<int, 3> kPictures{1981, 1337, 666};
 
 enum class Mode { Voltage, Current, Resistor };
-
-int resistor_count() { return static_cast<int>(Circuit.ResistorCount); }
-
-bool count_chosen() {
-  const float n = Circuit.ResistorCount;
-  return n == 2 || n == 3 || n == 4 || n == 5;
-}
 
 Place label_place(int k) { return kLabelPlaces[resistor_count() - 2][k - 1]; }
 
@@ -109,6 +103,20 @@ Mode choose_mode() {
 // ("1.00mAA", "5  2.00mA").
 void clear_current() { FASTWRITE(std::string(12, ' '), 11, 45, 7); }
 
+// "IT =" and the current on row 11, the current from `column` (45 when
+// solving for Rx, 46 otherwise) over the cleared cells.
+void show_current(int column) {
+  FASTWRITE("IT =", 11, 40, 7);
+  clear_current();
+  DISPAMPS(11, column, 12, 0, Circuit.I);
+}
+
+// "Rtotal =" and the total resistance on row 19, below the table.
+void show_total_resistance() {
+  FASTWRITE("Rtotal =", 19, 49, 7);
+  DISPOHMS(19, 58, 12, 0, Circuit.Rt);
+}
+
 // A value field on row 5, asked again while the value lies above `limit`.
 void enter_limited(std::string& text, float& value, float limit) {
   do {
@@ -148,15 +156,8 @@ Next solve_for_voltage(std::string& text) {
   enter_resistances(text, resistor_count(), Mode::Voltage);
   store(Circuit.V, [] { return double(Circuit.It) * Circuit.Rt; });
   step([] { DISPVSRC(8, 7, 15, 0, Circuit.V); });
-  step([] {
-    FASTWRITE("Rtotal =", 19, 49, 7);
-    DISPOHMS(19, 58, 12, 0, Circuit.Rt);
-  });
-  step([] {
-    FASTWRITE("IT =", 11, 40, 7);
-    clear_current();
-    DISPAMPS(11, 46, 12, 0, Circuit.I);
-  });
+  step(show_total_resistance);
+  step([] { show_current(46); });
   step([] { panel_rule(8); });
   return SERIESTABLE();
 }
@@ -171,18 +172,11 @@ Next solve_for_current(std::string& text) {
   step([] { panel_rule(6); });
   step([] { DISPVSRC(8, 7, 15, 0, Circuit.V); });
   enter_resistances(text, resistor_count(), Mode::Current);
-  step([] {
-    FASTWRITE("Rtotal =", 19, 49, 7);
-    DISPOHMS(19, 58, 12, 0, Circuit.Rt);
-  });
+  step(show_total_resistance);
   step([] { panel_rule(8); });
   store(Circuit.I, [] { return divide(Circuit.V, Circuit.Rt); });
   step([] { Circuit.It = Circuit.I; });
-  step([] {
-    FASTWRITE("IT =", 11, 40, 7);
-    clear_current();
-    DISPAMPS(11, 46, 12, 0, Circuit.I);
-  });
+  step([] { show_current(46); });
   return SERIESTABLE();
 }
 
@@ -218,20 +212,11 @@ Next solve_for_resistor(std::string& text) {
   store(Circuit.Rt, [] { return divide(double(Circuit.V) * 100000 + 0.5, double(Circuit.It) * 100000); });
   store(Circuit.R[n], [] { return double(Circuit.Rt) - Circuit.Rknown; });
   if (Circuit.R[n] <= 0) return impossible_problem();
-  step([n] {
-    std::string label;
-    FMTOHMS(Circuit.R[n], label);
-    PLACETEXT(11, n >= 4 ? 9 : 16, FoundColor, 0, label);
-  });
-  step([] {
-    PLACETEXT(11, 40, 7, 0, "IT =");
-    clear_current();
-    DISPAMPS(11, 45, 12, 0, Circuit.I);
-  });
-  step([] {
-    PLACETEXT(19, 49, 7, 0, "Rtotal =");
-    DISPOHMS(19, 58, 12, 0, Circuit.Rt);
-  });
+  step([n] { PLACETEXT(11, n >= 4 ? 9 : 16, FoundColor, 0, FMTOHMS(Circuit.R[n])); });
+  // The labels are written directly, as in the other modes: the colour and
+  // cursor a PLACETEXT would leave are set again by the value routine at once.
+  step([] { show_current(45); });
+  step(show_total_resistance);
   return SERIESTABLE();
 }
 
@@ -239,8 +224,8 @@ Next solve_for_resistor(std::string& text) {
 
 Next SERIESENTRY() {
   std::string text;
-  if (!count_chosen()) ask_resistor_count(text);
-  step([] { arm_clock(); });
+  if (!resistor_count_chosen()) ask_resistor_count(text);
+  step(arm_clock);
   step([] {
     clear_hint_row();
     close_help_tab();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/clock.h"
+#include "app/notices.h"
 #include "app/steps.h"
 #include "console/cp437.h"
 #include "console/video.h"
@@ -51,7 +52,7 @@ void compute_branches() {
 
 Next SPENTRY() {
   std::string text;
-  step([] { arm_clock(); });
+  step(arm_clock);
   step([] {
     clear_hint_row();
     close_help_tab();

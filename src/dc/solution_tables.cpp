@@ -39,14 +39,14 @@ const std::string& heading() {
   return text;
 }
 
-int resistor_count() { return static_cast<int>(Circuit.ResistorCount); }
-
+// The parallel and series-parallel hand-back: the problem's code and menu 3
+// in one step, the clock armed in the next, then the choice bar.
 Next finish(float problem) {
   step([problem] {
     LastProblem = problem;
     LastMenu = 3;
   });
-  step([] { arm_clock(); });
+  step(arm_clock);
   return enter_choice_bar();
 }
 
@@ -103,7 +103,7 @@ Next SERIESTABLE() {
     FASTWRITE("PT =", 11, 61, 7);
     DISPWATT(11, 66, 12, 0, Table.series_total_power);
   });
-  step([] { arm_clock(); });
+  step(arm_clock);
   return enter_choice_bar();
 }
 

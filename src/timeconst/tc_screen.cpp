@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/notices.h"
 #include "console/arith.h"
 #include "console/console.h"
-#include "console/cp437.h"
 #include "console/video.h"
 #include "toolkit/frames.h"
 #include "toolkit/text_field.h"
@@ -34,9 +34,7 @@ void blank_work_area(const std::vector<Cell>& blank) {
 }
 
 void close_hint_and_clear_row25() {
-  std::string line;
-  for (int i = 0; i < 25; ++i) line += "═"_cp;
-  PLACETEXT(24, 28, 4, 0, line);
+  close_help_tab();
   PLACETEXT(25, 1, 7, 0, std::string(79, ' '));
 }
 
