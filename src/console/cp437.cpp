@@ -39,8 +39,8 @@ constexpr std::array<char32_t, 256> kTable = {
 const std::unordered_map<char32_t, std::uint8_t>& reverse_table() {
   static const auto* table = [] {
     auto* map = new std::unordered_map<char32_t, std::uint8_t>();
+    // Code 0 shows as a blank too, but a blank reads back as code 32.
     for (int code = 255; code >= 1; --code) (*map)[kTable[code]] = static_cast<std::uint8_t>(code);
-    (*map)[U' '] = 32;
     (*map)[U'\u03BC'] = 230;  // Greek small mu, the usual micro on keyboards
     (*map)[U'\u2126'] = 234;  // ohm sign
     (*map)[U'\u03B2'] = 225;  // beta looks like sharp s in this font
@@ -108,34 +108,33 @@ std::string cp437_to_utf8(std::string_view cp437) {
   return out;
 }
 
-std::optional<std::string> try_utf8_to_cp437(std::string_view utf8) {
+namespace {
+
+// UTF-8 to code page 437. A malformed byte or a character without a place
+// becomes `substitute` (a malformed byte is skipped alone); without a
+// substitute the conversion fails instead.
+std::optional<std::string> convert_utf8(std::string_view utf8, std::optional<char> substitute) {
   std::string out;
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     char32_t ch = 0;
-    if (!next_utf8(utf8, pos, ch)) return std::nullopt;
-    const auto code = unicode_to_cp437(ch);
-    if (!code) return std::nullopt;
-    out += static_cast<char>(*code);
+    std::optional<std::uint8_t> code;
+    if (next_utf8(utf8, pos, ch)) {
+      code = unicode_to_cp437(ch);
+    } else {
+      ++pos;
+    }
+    if (!code && !substitute) return std::nullopt;
+    out += code ? static_cast<char>(*code) : *substitute;
   }
   return out;
 }
 
-std::string utf8_to_cp437(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    char32_t ch = 0;
-    if (!next_utf8(utf8, pos, ch)) {
-      out += '?';
-      ++pos;
-      continue;
-    }
-    out += static_cast<char>(unicode_to_cp437(ch).value_or('?'));
-  }
-  return out;
-}
+}  // namespace
+
+std::optional<std::string> try_utf8_to_cp437(std::string_view utf8) { return convert_utf8(utf8, std::nullopt); }
+
+std::string utf8_to_cp437(std::string_view utf8) { return *convert_utf8(utf8, '?'); }
 
 }  // namespace voltrix

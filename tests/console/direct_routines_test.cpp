@@ -169,6 +169,10 @@ TEST(Cp437, RoundTripsTheProgramsGlyphs) {
   EXPECT_EQ(static_cast<unsigned char>(text[2]), 234);
   EXPECT_EQ(cp437_to_utf8(text), "╡ Ω µ ► ◄ ═ ▌▐ ∙ ÷ é");
   EXPECT_EQ(try_utf8_to_cp437("\xE2\x82\xAC"), std::nullopt);  // the euro sign has no place
+  EXPECT_EQ(try_utf8_to_cp437("a\xE2\x82"), std::nullopt);      // a sequence cut short
+  // The lenient reading: a '?' for every character without a place and every malformed byte.
+  EXPECT_EQ(utf8_to_cp437("a\xE2\x82\xAC b"), "a? b");
+  EXPECT_EQ(utf8_to_cp437("a\xE2\x82" "b\xFF"), "a??b?");
 }
 
 }  // namespace
