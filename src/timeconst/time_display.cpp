@@ -6,7 +6,6 @@
 #include "console/arith.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/machine.h"
 
 namespace voltrix {
 namespace {
@@ -30,9 +29,6 @@ void print_time(const std::string& picture, double value) {
 
 void DISPRCTIME(float t) {
   if (t > 100.0f) {
-    // Minutes: back to the cell the caller chose, then the picture.
-    const CursorState cell = machine().cursor;
-    locate(cell.row, cell.column);
     print_time("###.### M", to_single(static_cast<double>(t) / 60.0));
   } else if (single_product(t, 1e3f) > 999.0f) {
     print_time("###.### S", t);

@@ -22,7 +22,6 @@ namespace voltrix {
 // t*1E3 > 999 seconds, t*1E6 > 999 ms, t*1E9 > 999 µs, t*1E12 > 999 ns,
 // t*1E15 > 999 ps. When no test holds (zero, negative or tiny times) nothing is
 // printed, not even the line end, and the cell keeps what it had.
-// The minute rung puts the cursor back on the cell it found before printing.
 void DISPRCTIME(float t);
 
 // L/R ladder: t < 1E-9 ps, t < 1E-6 ns, t < 1E-3 µs, t < 1 ms, otherwise
