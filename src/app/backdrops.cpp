@@ -1,6 +1,7 @@
 // MENUBACK and the intro screens.
 #include "app/backdrops.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/clock.h"
@@ -29,6 +30,8 @@ enum class IntroItem {
   AnyKeyLine,
 };
 
+// One intro: the reset its solver asks for, its picture, its items, its help
+// page and the solver's first step.
 struct IntroScreen {
   Screen intro;
   bool resets_resistor_count;
@@ -51,6 +54,7 @@ const std::vector<IntroScreen> kIntros = {
     {Screen::LrStart, false, 7722, {Save, HelpHint, AnyKeyLine}, help_page::kLr, Screen::LrEntry},
 };
 
+// Draws one item of an intro screen.
 void draw_intro_item(IntroItem item) {
   switch (item) {
     case DataEntryWindow:
@@ -74,6 +78,13 @@ void draw_intro_item(IntroItem item) {
   }
 }
 
+// The table's row of `intro`; the series intro's for a screen that is none.
+const IntroScreen& intro_of(Screen intro) {
+  const auto found = std::find_if(kIntros.begin(), kIntros.end(),
+                                  [intro](const IntroScreen& screen) { return screen.intro == intro; });
+  return found != kIntros.end() ? *found : kIntros.front();
+}
+
 }  // namespace
 
 void MENUBACK(Entry entry) {
@@ -92,19 +103,16 @@ void MENUBACK(Entry entry) {
 }
 
 Next intro_screen(Screen intro) {
-  const IntroScreen* screen = &kIntros.front();
-  for (const IntroScreen& candidate : kIntros) {
-    if (candidate.intro == intro) screen = &candidate;
-  }
-  if (screen->resets_resistor_count) Circuit.ResistorCount = 0;
+  const IntroScreen& screen = intro_of(intro);
+  if (screen.resets_resistor_count) Circuit.ResistorCount = 0;
   step(arm_clock);
-  step([&] { show_program_screen(screen->picture); });
-  for (const IntroItem item : screen->items) step([&] { draw_intro_item(item); });
+  step([&] { show_program_screen(screen.picture); });
+  for (const IntroItem item : screen.items) step([&] { draw_intro_item(item); });
   if (KEYREAD() == 59) {
-    step([&] { HELPPAGE(screen->help); });
+    step([&] { HELPPAGE(screen.help); });
     step([] { RESTOREREGION(ScreenSave.data(), 1, 1, 24, 80); });
   }
-  return {screen->first_step};
+  return {screen.first_step};
 }
 
 }  // namespace voltrix
