@@ -1,4 +1,5 @@
-// FASTWRITE, the region copies and REGIONSIZE over cell memory.
+// FASTWRITE and the region copies over cell memory, the tick waits over the
+// tick count, and DOSREAD over read(2).
 #include "console/video.h"
 
 #include <unistd.h>
@@ -23,6 +24,11 @@ void for_each_region_cell(int top, int left, int bottom, int right, Copy copy) {
       if (is_cell_index(cell)) copy(cell, index);
     }
   }
+}
+
+// Ticks passed from `start` to `now`, across midnight too.
+std::uint32_t ticks_since(std::uint32_t start, std::uint32_t now) {
+  return now >= start ? now - start : now + kTicksPerDay - start;
 }
 
 }  // namespace
@@ -51,13 +57,6 @@ int REGIONSIZE(int top, int left, int bottom, int right) {
   if (bottom < top || right < left) return -1;
   return (bottom - top + 1) * (right - left + 1) - 1;
 }
-
-namespace {
-// Ticks passed from `start` to `now`, across midnight too.
-std::uint32_t ticks_since(std::uint32_t start, std::uint32_t now) {
-  return now >= start ? now - start : now + kTicksPerDay - start;
-}
-}  // namespace
 
 void WAITTICKS(int n) {
   if (n <= 0) return;
