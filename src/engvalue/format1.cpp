@@ -7,11 +7,6 @@
 namespace voltrix {
 namespace {
 
-std::string right_aligned(const std::string& text, int width) {
-  const int pad = width - static_cast<int>(text.size());
-  return pad > 0 ? std::string(static_cast<std::size_t>(pad), ' ') + text : text;
-}
-
 // The number with up to `decimals` decimals in at most `width` characters (the
 // sign counting only when `sign_counts`), or "" when even the whole part is
 // too wide.

@@ -69,6 +69,11 @@ std::string fixed_form(const OhmsDigits& digits, int decimals) {
   return text;
 }
 
+std::string right_aligned(const std::string& text, int width) {
+  const int pad = width - static_cast<int>(text.size());
+  return pad > 0 ? std::string(static_cast<std::size_t>(pad), ' ') + text : text;
+}
+
 std::string exponent_form(const OhmsDigits& digits, int mantissa_decimals, bool with_plus) {
   const std::string all = digits.whole + digits.fraction;
   std::string text = digits.negative ? "-" : "";

@@ -30,6 +30,10 @@ OhmsDigits in_unit(const OhmsDigits& digits, int places);
 // than 0, a point and that many fraction digits, truncated or padded with 0.
 std::string fixed_form(const OhmsDigits& digits, int decimals);
 
+// `text` behind enough blanks to fill `width` characters; a text that long or
+// longer stays as it is.
+std::string right_aligned(const std::string& text, int width);
+
 // The sign, the first significant digit and the exponent of the value in its
 // unit: "-4E+07" style, with `with_plus` false "-4E7". For values of 10 and more.
 std::string exponent_form(const OhmsDigits& digits, int mantissa_decimals, bool with_plus);

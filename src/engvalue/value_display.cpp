@@ -79,7 +79,7 @@ std::string fitted(const OhmsDigits& digits, int point_column, int decimals, int
   }
   for (int d = 1; d >= 0; --d) {
     const std::string text = exponent_form(digits, d, true);
-    if (static_cast<int>(text.size()) <= width) return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+    if (static_cast<int>(text.size()) <= width) return right_aligned(text, width);
   }
   return exponent_form(digits, 0, true);
 }
