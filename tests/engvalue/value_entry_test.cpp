@@ -88,7 +88,7 @@ TEST(GetValue, TheFactorIsAppliedInDoubleAndRoundedOnce) {
 
 TEST(GetValue, RefusedTextsReopenTheFieldSilently) {
   // Each refused entry opens the field again; only the last is accepted.
-  for (const std::string refused : {std::string(""), std::string("   "), std::string("x5"), std::string("k"),
+  for (const std::string& refused : {std::string(""), std::string("   "), std::string("x5"), std::string("k"),
                                     "µ5"_cp, std::string("+5")}) {
     ScriptedMachine m;
     m.platform.type(refused + "\r" + "7\r");
