@@ -39,6 +39,13 @@ int read_number(std::string_view text, std::size_t& pos, int fallback) {
   return value;
 }
 
+// Counts the dots at `pos` and steps past them.
+int read_dots(std::string_view text, std::size_t& pos) {
+  int dots = 0;
+  while (pos < text.size() && text[pos] == '.') ++dots, ++pos;
+  return dots;
+}
+
 struct MusicState {
   int tempo = 120;
   int length = 4;
@@ -95,9 +102,7 @@ void parse_into(std::vector<Tone>& tones, MusicState& state, std::string_view wr
       }
       case 'P': {
         const int length = read_number(music, pos, state.length);
-        int dots = 0;
-        while (pos < music.size() && music[pos] == '.') ++dots, ++pos;
-        add_note(tones, state, 0.0, length, dots);
+        add_note(tones, state, 0.0, length, read_dots(music, pos));
         break;
       }
       case 'N': {
@@ -116,15 +121,12 @@ void parse_into(std::vector<Tone>& tones, MusicState& state, std::string_view wr
       default:
         if (command >= 'A' && command <= 'G') {
           int semitone = kSemitones[command - 'A'];
-          int octave = state.octave;
           if (pos < music.size() && (music[pos] == '#' || music[pos] == '+')) ++semitone, ++pos;
           else if (pos < music.size() && music[pos] == '-') --semitone, ++pos;
           const int length = read_number(music, pos, state.length);
-          int dots = 0;
-          while (pos < music.size() && music[pos] == '.') ++dots, ++pos;
-          add_note(tones, state, note_frequency(octave, semitone), length, dots);
+          add_note(tones, state, note_frequency(state.octave, semitone), length, read_dots(music, pos));
         }
-        break;  // blanks and anything unknown are ignored
+        break;  // anything unknown is ignored
     }
   }
 }
