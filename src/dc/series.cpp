@@ -80,9 +80,7 @@ void ask_resistor_count(std::string& text) {
 // Steps 5 and 6: offers V, I and Rx and waits for one of their letters.
 Mode choose_mode() {
   step([] {
-    locate(5, 38);
-    set_colour(7, 0);
-    print(" Variable to solve for [  ,  ,  x ]   ");
+    PLACETEXT(5, 38, 7, 0, " Variable to solve for [  ,  ,  x ]   ");
     FASTWRITE("V", 5, 63, 15);
     FASTWRITE("I", 5, 66, 15);
     FASTWRITE("R", 5, 69, 15);
@@ -145,11 +143,7 @@ Next solve_for_voltage(std::string& text) {
     formula_bar(source_bar());
     key_formula(23, "  V=I∙Rt  "_cp);
   });
-  step([] {
-    locate(5, 39);
-    set_colour(7, 0);
-    print("Current in A, mA, uA (max=10A)  ");
-  });
+  step([] { PLACETEXT(5, 39, 7, 0, "Current in A, mA, uA (max=10A)  "); });
   enter_limited(text, Circuit.I, 10);
   step([] { panel_rule(6); });
   step([] { Circuit.It = Circuit.I; });

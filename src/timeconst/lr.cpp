@@ -80,31 +80,31 @@ Next LRENTRY() {
   // Each entry is a step of its own and its echo the next, so that a fault
   // inside an entry routine still leaves the typed text echoed.
   step([&] {  // 6
-    print_at(6, 43, 7, 0, "Voltage (Vs) (600 max)....");
+    PLACETEXT(6, 43, 7, 0, "Voltage (Vs) (600 max)....");
     do GETVALUE(p.voltage_text, 6, 69, 3, 15, 0, p.Vs);
     while (p.Vs > 600);
   });
-  step([&] { print_at(13, 8, 15, 0, "Vs=" + p.voltage_text + "V  "); });  // 7
+  step([&] { PLACETEXT(13, 8, 15, 0, "Vs=" + p.voltage_text + "V  "); });  // 7
   step([&] {  // 8
-    print_at(7, 43, 7, 0, "Resistance...............");
+    PLACETEXT(7, 43, 7, 0, "Resistance...............");
     GETOHMS(p.resistance_text, 7, 68, 4, 15, 0, p.R);
   });
-  step([&] { print_at(8, 17, 15, 0, "R=" + p.resistance_text + "Ω  "_cp); });
+  step([&] { PLACETEXT(8, 17, 15, 0, "R=" + p.resistance_text + "Ω  "_cp); });
   step([&] {  // 9
-    print_at(8, 43, 7, 0, "Inductance...............");
+    PLACETEXT(8, 43, 7, 0, "Inductance...............");
     GETVALUE(p.inductance_text, 8, 68, 4, 15, 0, p.L);
   });
   step([&] {
     p.inductance_text = without_trailing_blanks(p.inductance_text);
-    print_at(13, 23, 15, 0, "L=" + p.inductance_text + "H   ");
+    PLACETEXT(13, 23, 15, 0, "L=" + p.inductance_text + "H   ");
   });
-  step([] { print_at(9, 43, 7, 0, "Time constants (10 max)..."); });  // 10
+  step([] { PLACETEXT(9, 43, 7, 0, "Time constants (10 max)..."); });  // 10
   ask_count(p);
   step([] { blank_work_area(BlankLR); });         // 11
   step([&] { draw_result_columns(p.n); });        // 12
   step([] {                                       // 13
-    print_at(6, 52, 15, 0, "IL=");
-    print_at(6, 67, 15, 0, "T= L/R");
+    PLACETEXT(6, 52, 15, 0, "IL=");
+    PLACETEXT(6, 67, 15, 0, "T= L/R");
   });
   int table_row = 9;                              // 14
   int counter = 1;
@@ -124,7 +124,7 @@ Next LRENTRY() {
     step([&] { DISPAMPS(17, 18, 15, 0, to_single(inductor_current(p))); });
     ++table_row;
     ++counter;
-    step([] { print_at(17, 14, 15, 0, "IL="); });
+    step([] { PLACETEXT(17, 14, 15, 0, "IL="); });
   }
   LastProblem = 2;                                // 15
   LastMenu = 1;

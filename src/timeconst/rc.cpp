@@ -34,7 +34,7 @@ void ask_count(RcProblem& p) {
   bool accepted = false;
   while (!accepted) {
     step([&] {
-      print_at(9, 43, 7, 0, "Time constants (10 max)....");
+      PLACETEXT(9, 43, 7, 0, "Time constants (10 max)....");
       const std::string text = LINEEDIT(9, 70, 2, 15, 0, "", "");
       if (text.empty()) throw RuntimeFault("illegal function call");
       if (!begins_with_digit(text)) return;
@@ -61,31 +61,31 @@ Next RCENTRY() {
   // Each entry is a step of its own and its echo the next, so that a fault
   // inside an entry routine still leaves the typed text echoed.
   step([&] {  // 6
-    print_at(6, 43, 7, 0, "Voltage (Vs) (600max).....");
+    PLACETEXT(6, 43, 7, 0, "Voltage (Vs) (600max).....");
     do GETVALUE(p.voltage_text, 6, 69, 3, 15, 0, p.Vs);
     while (p.Vs > 600);
   });
   step([&] {  // 7
-    print_at(13, 8, 15, 0, "Vs=" + p.voltage_text + "V  ");
-    print_at(10, 32, 15, 0, "+");
-    print_at(13, 32, 15, 0, "-");
+    PLACETEXT(13, 8, 15, 0, "Vs=" + p.voltage_text + "V  ");
+    PLACETEXT(10, 32, 15, 0, "+");
+    PLACETEXT(13, 32, 15, 0, "-");
   });
   step([&] {  // 8
-    print_at(7, 43, 7, 0, "Resistance...............");
+    PLACETEXT(7, 43, 7, 0, "Resistance...............");
     GETOHMS(p.resistance_text, 7, 68, 4, 15, 0, p.R);
   });
-  step([&] { print_at(8, 15, 15, 0, "R=" + p.resistance_text + "Ω  "_cp); });
+  step([&] { PLACETEXT(8, 15, 15, 0, "R=" + p.resistance_text + "Ω  "_cp); });
   step([&] {  // 9
-    print_at(8, 43, 7, 0, "Capacitance.............");
+    PLACETEXT(8, 43, 7, 0, "Capacitance.............");
     GETVALUE(p.capacitance_text, 8, 68, 5, 15, 0, p.C);
   });
-  step([&] { print_at(14, 24, 15, 0, "C=" + p.capacitance_text + "F  "); });
+  step([&] { PLACETEXT(14, 24, 15, 0, "C=" + p.capacitance_text + "F  "); });
   ask_count(p);                                   // 10
   step([] { blank_work_area(BlankRC); });         // 11
   step([&] { draw_result_columns(p.n); });        // 12
   step([] {                                       // 13
-    print_at(6, 52, 15, 0, "Vc=");
-    print_at(6, 67, 15, 0, "T= R*C");
+    PLACETEXT(6, 52, 15, 0, "Vc=");
+    PLACETEXT(6, 67, 15, 0, "T= R*C");
   });
   int table_row = 9;                              // 14
   int counter = 1;
@@ -101,7 +101,7 @@ Next RCENTRY() {
     });
     step([&] { DISPVOLT(table_row, 49, 12, 0, p.Vc); });
     step([&] { DISPVOLT(10, 22, 15, 0, p.Vc); });  // the picture's capacitor-voltage label
-    step([] { print_at(9, 24, 15, 0, "Vc="); });
+    step([] { PLACETEXT(9, 24, 15, 0, "Vc="); });
     ++table_row;
     ++counter;
   }

@@ -40,12 +40,6 @@ void close_hint_and_clear_row25() {
 
 void draw_data_entry_box() { FRAMEBOX(5, 40, 10, 75, 2, 10, 0, "[ Data Entry ]"); }
 
-void print_at(int row, int column, int foreground, int background, std::string_view text) {
-  set_colour(foreground, background);
-  locate(row, column);
-  print(text);
-}
-
 bool begins_with_digit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
 
 int nearest_whole(double value) {
@@ -62,7 +56,7 @@ void draw_result_columns(int n) {
 
 void print_count_headings(int counter) {
   for (const int column : {68, 51}) {
-    print_at(8, column, 15, 0, "#");
+    PLACETEXT(8, column, 15, 0, "#");
     print_number(counter);
     print_line();
   }

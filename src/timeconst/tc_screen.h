@@ -28,10 +28,6 @@ void close_hint_and_clear_row25();
 // black, titled "[ Data Entry ]". Moves no cursor.
 void draw_data_entry_box();
 
-// Prints `text` through the console at (row, column) in the colours; the
-// cursor ends behind the text and the colour stays set.
-void print_at(int row, int column, int foreground, int background, std::string_view text);
-
 // True when the text begins with one of the digits 0-9 (false for "").
 bool begins_with_digit(std::string_view text);
 
