@@ -5,12 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <stdexcept>
 
@@ -19,6 +17,7 @@
 
 #include "console/cp437.h"
 #include "console/terminal/terminal_session.h"
+#include "console/terminal/terminfo.h"
 
 namespace voltrix {
 namespace {
@@ -28,16 +27,10 @@ constexpr int kEscapeDelayMs = 25;
 constexpr int kSpareCtrlLeft = 30001;
 constexpr int kSpareCtrlRight = 30002;
 
-// A terminfo string, or nothing when the entry lacks it.
-const char* capability(const char* name) {
-  char* value = tigetstr(name);
-  return (value == nullptr || value == reinterpret_cast<char*>(-1)) ? nullptr : value;
-}
-
 // The curses code of the key that the extended capability `name` describes;
 // where the entry lacks it, `fallback` is bound to `spare` ourselves.
 int extended_key_code(const char* name, const char* fallback, int spare) {
-  if (const char* sequence = capability(name)) {
+  if (const char* sequence = terminfo_string(name)) {
     const int code = key_defined(sequence);
     if (code > 0) return code;
   }
@@ -55,17 +48,6 @@ bool no_colour_requested() {
 // DECSCUSR: 3 a blinking underline, 1 a blinking block (the DOS cursor blinks).
 // A shape that starts in the lower half of the cell is the underline.
 int cursor_shape_number(const CursorState& cursor) { return cursor.shape_start >= 4 ? 3 : 1; }
-
-void write_bytes(const char* text) {
-  std::size_t length = std::strlen(text);
-  while (length > 0) {
-    const ssize_t n = ::write(STDOUT_FILENO, text, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    text += n;
-    length -= static_cast<std::size_t>(n);
-  }
-}
 
 }  // namespace
 
@@ -86,7 +68,7 @@ TerminalPlatform::TerminalPlatform() {
   terminal_session::install_handlers();
   set_up_colours();
   set_up_keys();
-  set_shape_ = capability("Ss");
+  set_shape_ = terminfo_string("Ss");
   note_size();
   if (too_small_) show_size_notice();
 }
@@ -242,7 +224,7 @@ void TerminalPlatform::show_cursor(const CursorState& cursor) {
   const int shape = cursor_shape_number(cursor);
   if (visible && set_shape_ != nullptr && shape != cursor_shape_) {
     // After doupdate, which has flushed what ncurses had to say.
-    write_bytes(tiparm(set_shape_, shape));
+    write_to_terminal(tiparm(set_shape_, shape));
     cursor_shape_ = shape;
     terminal_session::note_cursor_shape_changed();
   }

@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #define NCURSES_NOMACROS
 #include <curses.h>
+
+#include "console/terminal/terminfo.h"
 
 namespace voltrix::terminal_session {
 namespace {
@@ -34,13 +37,7 @@ std::size_t g_shape_reset_length = 0;
 
 struct sigaction g_previous_winch {};
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
-struct sigaction g_previous_fatal[sizeof kFatalSignals / sizeof kFatalSignals[0]] {};
-
-// A terminfo string, or nothing when the entry lacks it.
-const char* capability(const char* name) {
-  char* value = tigetstr(name);
-  return (value == nullptr || value == reinterpret_cast<char*>(-1)) ? nullptr : value;
-}
+struct sigaction g_previous_fatal[std::size(kFatalSignals)] {};
 
 void append(char* buffer, std::size_t capacity, std::size_t& length, const char* text) {
   if (text == nullptr) return;
@@ -48,16 +45,6 @@ void append(char* buffer, std::size_t capacity, std::size_t& length, const char*
   if (length + n > capacity) return;
   std::memcpy(buffer + length, text, n);
   length += n;
-}
-
-void write_all(const char* bytes, std::size_t length) {
-  while (length > 0) {
-    const ssize_t n = write(STDOUT_FILENO, bytes, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes += n;
-    length -= static_cast<std::size_t>(n);
-  }
 }
 
 void wake() {
@@ -75,9 +62,9 @@ void on_termination(int signal_number) {
 
 void on_resize(int signal_number) {
   // ncurses' handler notes the new size; we only make sure the wait wakes for it.
-  if (g_previous_winch.sa_flags & SA_SIGINFO) {
-    // Never installed that way by ncurses; nothing sensible to pass on.
-  } else if (g_previous_winch.sa_handler != SIG_DFL && g_previous_winch.sa_handler != SIG_IGN) {
+  // (ncurses never installs an SA_SIGINFO handler, so there is no such one to pass on.)
+  const bool plain_handler = (g_previous_winch.sa_flags & SA_SIGINFO) == 0;
+  if (plain_handler && g_previous_winch.sa_handler != SIG_DFL && g_previous_winch.sa_handler != SIG_IGN) {
     g_previous_winch.sa_handler(signal_number);
   }
   wake();
@@ -87,14 +74,14 @@ void on_resize(int signal_number) {
 void emergency_restore() {
   if (!g_active) return;
   g_active = 0;
-  if (g_shape_changed) write_all(g_shape_reset, g_shape_reset_length);
-  write_all(g_emergency, g_emergency_length);
+  if (g_shape_changed) write_to_terminal({g_shape_reset, g_shape_reset_length});
+  write_to_terminal({g_emergency, g_emergency_length});
   if (g_have_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved_modes);
 }
 
 void on_fatal(int signal_number, siginfo_t* info, void*) {
   emergency_restore();
-  for (std::size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i) {
+  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
     if (kFatalSignals[i] == signal_number) sigaction(signal_number, &g_previous_fatal[i], nullptr);
   }
   // A fault comes back by itself when the instruction runs again; a signal
@@ -118,14 +105,13 @@ void begin() { g_have_modes = tcgetattr(STDIN_FILENO, &g_saved_modes) == 0; }
 
 void install_handlers() {
   g_emergency_length = 0;
-  append(g_emergency, sizeof g_emergency, g_emergency_length, capability("sgr0"));
-  append(g_emergency, sizeof g_emergency, g_emergency_length, capability("cnorm"));
-  append(g_emergency, sizeof g_emergency, g_emergency_length, capability("rmkx"));
-  append(g_emergency, sizeof g_emergency, g_emergency_length, capability("rmcup"));
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+    append(g_emergency, sizeof g_emergency, g_emergency_length, terminfo_string(name));
+  }
   g_shape_reset_length = 0;
-  if (const char* reset = capability("Se")) {
+  if (const char* reset = terminfo_string("Se")) {
     append(g_shape_reset, sizeof g_shape_reset, g_shape_reset_length, reset);
-  } else if (const char* set_shape = capability("Ss")) {
+  } else if (const char* set_shape = terminfo_string("Ss")) {
     // DECSCUSR 0: the terminal's default shape.
     append(g_shape_reset, sizeof g_shape_reset, g_shape_reset_length, tiparm(set_shape, 0));
   }
@@ -136,7 +122,7 @@ void install_handlers() {
   install(SIGHUP, on_termination, nullptr);
   install(SIGINT, on_termination, nullptr);
   install(SIGWINCH, on_resize, &g_previous_winch);
-  for (std::size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i) {
+  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
     struct sigaction action {};
     action.sa_sigaction = on_fatal;
     sigemptyset(&action.sa_mask);
@@ -159,7 +145,7 @@ void restore_terminal() {
   g_active = 0;
   if (g_shape_changed) {
     // Straight to the terminal, before endwin leaves the alternate screen.
-    write_all(g_shape_reset, g_shape_reset_length);
+    write_to_terminal({g_shape_reset, g_shape_reset_length});
     g_shape_changed = 0;
   }
   curs_set(1);
