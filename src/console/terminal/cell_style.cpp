@@ -19,9 +19,9 @@ constexpr int kLuminance[16] = {0, 19, 100, 119, 51, 70, 101, 170, 85, 104, 185,
 // Green, cyan, brown and light grey count as light backgrounds.
 bool light_background(int background) { return kLuminance[background] >= 100; }
 
-int foregrounds(ColourMode mode) { return mode == ColourMode::Colours8 ? 8 : 16; }
-
 }  // namespace
+
+int foreground_count(ColourMode mode) { return mode == ColourMode::Colours8 ? 8 : 16; }
 
 int colour_pairs_needed(ColourMode mode) {
   switch (mode) {
@@ -46,7 +46,7 @@ int curses_colour(int dos_colour, ColourMode mode) {
 
 int colour_pair_number(int foreground, int background, ColourMode mode) {
   if (mode == ColourMode::Monochrome) return 0;
-  const int n = (background & 7) * foregrounds(mode) + (foreground & (foregrounds(mode) - 1));
+  const int n = (background & 7) * foreground_count(mode) + (foreground & (foreground_count(mode) - 1));
   if (mode != ColourMode::Colours8) return n + 1;
   // 64 pairs for 64 combinations: light grey on black (n = 7) trades places
   // with black on black (n = 0) and takes pair 0.

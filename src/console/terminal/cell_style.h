@@ -31,6 +31,10 @@ struct CellStyle {
 // Colour pairs a mode needs (every foreground x background it can show), 0 in monochrome.
 int colour_pairs_needed(ColourMode mode);
 
+// The DOS foregrounds that get colour pairs of their own: 0-7 with 8 colours
+// (the bright ones are drawn bold), 0-15 otherwise. Returns 8 or 16.
+int foreground_count(ColourMode mode);
+
 // The curses colour number that shows DOS colour 0-15 in `mode` (in 8 colours,
 // colours 8-15 give their dark counterparts; the caller adds bold). -1 in monochrome.
 int curses_colour(int dos_colour, ColourMode mode);

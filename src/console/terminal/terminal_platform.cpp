@@ -91,9 +91,8 @@ void TerminalPlatform::set_up_colours() {
   } else {
     use_default_colors();
   }
-  const int foregrounds = mode_ == ColourMode::Colours8 ? 8 : 16;
   for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < foregrounds; ++foreground) {
+    for (int foreground = 0; foreground < foreground_count(mode_); ++foreground) {
       const int pair = colour_pair_number(foreground, background, mode_);
       if (pair != 0) {
         init_pair(static_cast<short>(pair), static_cast<short>(curses_colour(foreground, mode_)),
