@@ -18,6 +18,15 @@ for name in "${data_files[@]}"; do cp "$E2E_BINARY_DIR/$name" "$home/" || e2e_fa
 
 # expect TEXT WHAT: waits for TEXT on the screen.
 expect() { e2e_wait_for "$1" || e2e_fail "$2"; }
+# help_then_back PAGE-TITLE SCREEN-TEXT: F1, the page, any key, the screen again.
+help_then_back() {
+  e2e_send F1
+  expect "$1" "no help page \"$1\""
+  expect "Press any key to continue ..." "no key line on the help page \"$1\""
+  e2e_send Space
+  expect "$2" "not back from the help page \"$1\""
+}
+
 e2e_start_shell
 e2e_type "cd $(printf '%q' "$home") && $(printf '%q' "$E2E_BINARY_DIR/voltrix")"
 e2e_send Enter
