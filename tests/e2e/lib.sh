@@ -29,12 +29,25 @@ CONF
 e2e_tmux() { tmux -u -L "$E2E_SOCKET" -f "$E2E_TMPDIR/tmux.conf" "$@"; }
 
 e2e_cleanup() {
+  local status=$?
   e2e_tmux kill-server >/dev/null 2>&1
   # tmux leaves the socket file behind.
   rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$E2E_SOCKET"
+  [ -e "$E2E_TMPDIR/unknown-command" ] && status=1
   rm -rf "$E2E_TMPDIR"
+  exit "$status"
 }
 trap e2e_cleanup EXIT
+
+# A script goes on past a command that does not exist, so a helper lost in a
+# refactoring would silently skip its checks: bash runs this for such a
+# command (in a child shell, which cannot end the script), and the mark it
+# leaves fails the script at its end.
+command_not_found_handle() {
+  echo "FAIL: no such command: $1" >&2
+  : >"$E2E_TMPDIR/unknown-command"
+  return 127
+}
 
 # e2e_require_tmux: ends the script with a clear message when tmux is missing.
 e2e_require_tmux() {
