@@ -17,15 +17,7 @@ e2e_require_tmux
 # wait_row ROW TEXT: waits until screen row ROW holds TEXT somewhere. Prompts
 # are waited for on their own row, since a repeated problem still shows the
 # previous one's.
-wait_row() {
-  local tries=$((E2E_TIMEOUT * 10))
-  while [ $tries -gt 0 ]; do
-    case "$(e2e_row "$1" 2>/dev/null)" in *"$2"*) return 0 ;; esac
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  e2e_fail "row $1 never showed \"$2\""
-}
+wait_row() { e2e_poll e2e_row_holds "$1" "$2" || e2e_fail "row $1 never showed \"$2\""; }
 
 # answer ROW PROMPT VALUE: waits for the prompt on its row, types the value and Enter.
 answer() {

@@ -109,17 +109,34 @@ e2e_answer() {
   e2e_send Enter
 }
 
-# e2e_wait_for_exit WHAT: waits until the program in the pane has ended (the
-# session goes with it); fails with WHAT when it does not.
-e2e_wait_for_exit() {
+# e2e_poll COMMAND...: runs COMMAND every 0.1 s until it succeeds, for up to
+# E2E_TIMEOUT seconds; status 1 when it never did. Every wait below is one.
+e2e_poll() {
   local tries=$((E2E_TIMEOUT * 10))
-  while e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null && [ $tries -gt 0 ]; do
+  while [ $tries -gt 0 ]; do
+    "$@" && return 0
     sleep 0.1
     tries=$((tries - 1))
   done
-  e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null && e2e_fail "$1"
-  return 0
+  return 1
 }
+
+# What the waits poll for: TEXT anywhere on the screen; row N starting with
+# TEXT; row N holding TEXT anywhere; the capture (with its options) equal to
+# FILE; the session gone (the program in the pane has ended).
+e2e_shows() { e2e_capture 2>/dev/null | grep -qF -- "$1"; }
+e2e_row_starts() { case "$(e2e_row "$1" 2>/dev/null)" in "$2"*) return 0 ;; esac; return 1; }
+e2e_row_holds() { case "$(e2e_row "$1" 2>/dev/null)" in *"$2"*) return 0 ;; esac; return 1; }
+e2e_screen_is() {
+  local expected="$1"
+  shift
+  e2e_capture "$@" 2>/dev/null | cmp -s - "$expected"
+}
+e2e_session_ended() { ! e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null; }
+
+# e2e_wait_for_exit WHAT: waits until the program in the pane has ended (the
+# session goes with it); fails with WHAT when it does not.
+e2e_wait_for_exit() { e2e_poll e2e_session_ended || e2e_fail "$1"; }
 
 e2e_resize() { e2e_tmux resize-window -t "$E2E_TARGET" -x "$1" -y "$2"; }
 
@@ -149,24 +166,14 @@ e2e_pass() { echo "ok: $1"; }
 
 # e2e_wait_for TEXT: waits until TEXT (a fixed string) is on the screen.
 e2e_wait_for() {
-  local tries=$((E2E_TIMEOUT * 10))
-  while [ $tries -gt 0 ]; do
-    e2e_capture 2>/dev/null | grep -qF -- "$1" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
+  e2e_poll e2e_shows "$1" && return 0
   echo "timed out waiting for: $1" >&2
   return 1
 }
 
 # e2e_wait_for_row N TEXT: waits until screen row N starts with TEXT.
 e2e_wait_for_row() {
-  local tries=$((E2E_TIMEOUT * 10))
-  while [ $tries -gt 0 ]; do
-    case "$(e2e_row "$1" 2>/dev/null)" in "$2"*) return 0 ;; esac
-    sleep 0.1
-    tries=$((tries - 1))
-  done
+  e2e_poll e2e_row_starts "$1" "$2" && return 0
   echo "timed out waiting for row $1 to read: $2" >&2
   echo "row $1 reads: $(e2e_row "$1" 2>/dev/null)" >&2
   return 1
@@ -174,14 +181,9 @@ e2e_wait_for_row() {
 
 # e2e_wait_for_screen FILE [capture options]: waits until the capture equals FILE.
 e2e_wait_for_screen() {
+  e2e_poll e2e_screen_is "$@" && return 0
   local expected="$1"
   shift
-  local tries=$((E2E_TIMEOUT * 10))
-  while [ $tries -gt 0 ]; do
-    e2e_capture "$@" 2>/dev/null | cmp -s - "$expected" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
   echo "timed out waiting for the screen of $expected; the difference:" >&2
   e2e_capture "$@" | diff "$expected" - >&2
   return 1
