@@ -27,6 +27,7 @@ class ProgramInterrupted : public std::runtime_error {
   int signal_number_;
 };
 
+// The local date and time of day as the platform's clock gives them.
 struct LocalTime {
   int year = 2024;
   int month = 1;
@@ -39,6 +40,9 @@ struct LocalTime {
   double seconds_since_midnight() const { return hour * 3600.0 + minute * 60.0 + second + fraction; }
 };
 
+// The DOS key string of an extended key: a zero and the scan code (F1 is 59).
+inline std::string extended_key(int scan_code) { return std::string(1, '\0') + static_cast<char>(scan_code); }
+
 // One tone of the sound queue; a frequency of 0 is a rest.
 struct Tone {
   double frequency = 0.0;
@@ -46,6 +50,7 @@ struct Tone {
   bool operator==(const Tone&) const = default;
 };
 
+// The interface of both platforms, reached only through the machine.
 class Platform {
  public:
   virtual ~Platform() = default;

@@ -26,13 +26,13 @@ class ScriptedPlatform : public Platform {
 
   // Script: each character of `keys` is one ordinary key (code page 437 bytes).
   ScriptedPlatform& type(std::string_view keys);
-  // One key given as its DOS key string ("\r", or extended("\x3B") for F1).
+  // One key given as its DOS key string ("\r", or extended(59) for F1).
   ScriptedPlatform& press(std::string key);
   // The next key becomes available `seconds` after the program first waits for it.
   ScriptedPlatform& pause(double seconds);
 
-  // Extended key strings: a zero and the scan code.
-  static std::string extended(int scan_code) { return std::string(1, '\0') + static_cast<char>(scan_code); }
+  // Extended key strings: a zero and the scan code (extended_key of platform.h).
+  static std::string extended(int scan_code) { return extended_key(scan_code); }
 
   // Sets the local date and time at the current virtual moment.
   void set_local_time(const LocalTime& time);

@@ -58,12 +58,6 @@ int scan_code(int code) {
 
 }  // namespace
 
-void KeyDecoder::emit_extended(int scan_code) {
-  std::string key(1, '\0');
-  key += static_cast<char>(scan_code);
-  emit(std::move(key));
-}
-
 void KeyDecoder::ordinary(char32_t ch) {
   if (ch == kCtrlC) {
     interrupted_ = true;
@@ -82,7 +76,7 @@ void KeyDecoder::ordinary(char32_t ch) {
 }
 
 void KeyDecoder::alt(char32_t ch) {
-  if (const int scan = alt_scan_code(ch)) emit_extended(scan);
+  if (const int scan = alt_scan_code(ch)) emit(extended_key(scan));
   // Alt with anything else is no DOS key at all.
 }
 
@@ -120,11 +114,11 @@ void KeyDecoder::key_code(int code) {
   } else if (code == KEY_ENTER) {
     emit("\r");
   } else if (code == codes_.ctrl_left && code != -1) {
-    emit_extended(115);
+    emit(extended_key(115));
   } else if (code == codes_.ctrl_right && code != -1) {
-    emit_extended(116);
+    emit(extended_key(116));
   } else if (const int scan = scan_code(code)) {
-    emit_extended(scan);
+    emit(extended_key(scan));
   }
 }
 

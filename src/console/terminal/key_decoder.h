@@ -12,6 +12,8 @@
 #include <deque>
 #include <string>
 
+#include "console/platform.h"
+
 namespace voltrix {
 
 class KeyDecoder {
@@ -48,7 +50,6 @@ class KeyDecoder {
 
  private:
   void emit(std::string key) { keys_.push_back(std::move(key)); }
-  void emit_extended(int scan_code);
   void ordinary(char32_t ch);
   void alt(char32_t ch);
 
