@@ -14,10 +14,10 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/machine.h"
-#include "console/sound.h"
 #include "console/terminal/terminal_platform.h"
 #include "console/terminal/terminal_session.h"
 #include "console/video.h"
+#include "toolkit/text_field.h"
 
 namespace voltrix {
 namespace {
@@ -83,7 +83,7 @@ class Probe {
     print("Glyphs:");
     std::string glyphs;
     for (int code = 1; code < 32; ++code) glyphs += static_cast<char>(code);
-    glyphs += "\x7F\xB0\xB1\xB2\xDB\xC4\xCD\xC9\xBB\xC8\xBC\xEA\xE6\xF8\x82";
+    glyphs += "⌂░▒▓█─═╔╗╚╝Ωµ°é"_cp;
     FASTWRITE(glyphs, 19, 10, 0x07);
     // Code 0 shows as a blank between the brackets.
     FASTWRITE(std::string("[") + '\0' + "]", 19, 58, 0x07);
@@ -119,13 +119,6 @@ class Probe {
     FASTWRITE("                         ", 23, 2, 0x07);
   }
 
-  // The refusal chirp: one batch of three tones (one bell without a sound device).
-  void chirp() {
-    SOUND(1000, 1);
-    SOUND(1500, 1);
-    SOUND(600, 1);
-  }
-
   // Runs until "q"; ProgramInterrupted passes through.
   void run() {
     draw_fixed();
@@ -136,10 +129,10 @@ class Probe {
       ++count_;
       keys_.push_back(key);
       if (keys_.size() > 6) keys_.pop_front();
-      if (key == std::string("\0\x52", 2)) underline_ = !underline_;
+      if (key == extended_key(82)) underline_ = !underline_;  // Ins
       draw_state();
       if (key == "s") sleep_without_keys();
-      if (key == "b") chirp();
+      if (key == "b") ERRBEEP();  // three tones queued one by one: one bell without a sound device
     }
   }
 
