@@ -29,15 +29,18 @@ using namespace voltrix;
 constexpr int kSteps = 3;
 const char* const kStepNames[kSteps] = {"full screen", "13 cells of row 22", "1 cell (a seconds digit)"};
 
+// `count` copies of a one-cell glyph.
+std::string repeated(const std::string& glyph, int count) { return std::string(static_cast<std::size_t>(count), glyph[0]); }
+
 // Something like a menu screen: a frame, text in a few colours, the clock tab.
 void draw_menu(Machine& machine) {
-  for (int row = 1; row <= 25; ++row) FASTWRITE(std::string(80, '\xB0'), row, 1, 0x17);
-  FASTWRITE("\xC9" + std::string(78, '\xCD') + "\xBB", 1, 1, 0x4C);
+  for (int row = 1; row <= 25; ++row) FASTWRITE(repeated("░"_cp, 80), row, 1, 0x17);
+  FASTWRITE("╔"_cp + repeated("═"_cp, 78) + "╗"_cp, 1, 1, 0x4C);
   for (int row = 2; row <= 23; ++row) {
-    FASTWRITE("\xBA", row, 1, 0x4C);
-    FASTWRITE("\xBA", row, 80, 0x4C);
+    FASTWRITE("║"_cp, row, 1, 0x4C);
+    FASTWRITE("║"_cp, row, 80, 0x4C);
   }
-  FASTWRITE("\xC8" + std::string(78, '\xCD') + "\xBC", 24, 1, 0x4C);
+  FASTWRITE("╚"_cp + repeated("═"_cp, 78) + "╝"_cp, 24, 1, 0x4C);
   FASTWRITE("  1  Direct current circuits  ", 8, 25, 0x1F);
   FASTWRITE("  2  Time constants           ", 10, 25, 0x1F);
   FASTWRITE("  3  Exit                     ", 12, 25, 0x1F);
