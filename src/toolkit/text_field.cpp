@@ -41,13 +41,11 @@ enum Control : unsigned char {
 // N + 1 and never above the last screen column.
 class Field {
  public:
-  Field(int row, int first, int width) : row_(row), first_(first), last_(first + width - 1), width_(width) {
-    k_ = first_;
-  }
+  Field(int row, int first, int width) : row_(row), first_(first), last_(first + width - 1), k_(first) {}
 
   // Starts from `text` in place (edit mode); the text is cut to the field.
   void preset(std::string_view text) {
-    text = text.substr(0, static_cast<std::size_t>(width_));
+    text = text.substr(0, static_cast<std::size_t>(width()));
     line_ = std::string(static_cast<std::size_t>(first_ - 1), ' ');
     line_ += text;
     locate(row_, first_);
@@ -81,6 +79,7 @@ class Field {
 
  private:
   int n() const { return static_cast<int>(line_.size()); }
+  int width() const { return last_ - first_ + 1; }
   bool empty() const { return line_.empty(); }
   // Index in `line_` of screen column `column`.
   static std::size_t at(int column) { return static_cast<std::size_t>(column - 1); }
@@ -197,7 +196,7 @@ class Field {
     line_.clear();
     k_ = first_;
     locate(row_, first_);
-    print(std::string(static_cast<std::size_t>(width_), ' '));
+    print(std::string(static_cast<std::size_t>(width()), ' '));
   }
 
   // Shows the typed text from column F and blanks the rest of the field.
@@ -207,7 +206,7 @@ class Field {
       return;
     }
     std::string shown = typed();
-    shown.resize(static_cast<std::size_t>(width_), ' ');
+    shown.resize(static_cast<std::size_t>(width()), ' ');
     locate(row_, first_);
     print(shown);
   }
@@ -215,7 +214,6 @@ class Field {
   int row_;
   int first_;  // F
   int last_;   // G
-  int width_;
   int k_;
   bool overtype_ = false;
   std::string line_;
@@ -260,7 +258,7 @@ std::string LINEEDIT(int row, int column, int width, int foreground, int backgro
     locate(row, field.cursor(), true, field.overtype() ? 1 : 6, 7);
     const std::string key = wait_key();  // sleeps until a key arrives; serves nothing
     set_cursor(false, 6, 7);
-    if (key == std::string_view("\r", 1)) return field.typed();
+    if (key == "\r") return field.typed();
     if (!field.key(key)) ERRBEEP();
   }
 }
