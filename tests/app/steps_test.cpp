@@ -15,6 +15,7 @@
 #include "console/console.h"
 #include "console/scripted_platform.h"
 #include "console/ticks.h"
+#include "support/error_trap.h"
 #include "support/scripted_machine.h"
 #include "toolkit/text_field.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 using testing::ScriptedMachine;
 
-const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
+using testing::kErrorLine;
 
 // Each test runs with the program's trap installed, and leaves none behind.
 class Steps : public ::testing::Test {

@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "app/navigation.h"
-#include "app/notices.h"
 #include "app/resources.h"
-#include "console/arith.h"
 #include "console/screen_files.h"
 #include "dc/circuit_state.h"
+#include "support/error_trap.h"
 #include "support/scripted_machine.h"
 
 namespace voltrix::testing {
@@ -41,15 +40,8 @@ class DcScreenTest : public ::testing::Test {
     LastProblem = 0;
     LastMenu = 0;
     choose_colour_scheme(false);
-    install_fault_handler([this] {
-      ++faults;
-      ERRORTRAP();
-    });
   }
-  ~DcScreenTest() override {
-    install_fault_handler(nullptr);
-    ScreenLib = ScreenLibrary{};
-  }
+  ~DcScreenTest() override { ScreenLib = ScreenLibrary{}; }
 
   // Puts a library screen at `element` of ScreenLib whose every cell is
   // `marker` (in runs of 80), so a test can tell which picture was shown.
@@ -121,8 +113,11 @@ class DcScreenTest : public ::testing::Test {
     return tunes;
   }
 
+  // The faults the error trap has shown.
+  int faults() const { return trap.count(); }
+
   ScriptedMachine m;
-  int faults = 0;
+  CountingErrorTrap trap;
 
  private:
   static bool near(double a, double b) { return a > b - 0.5 && a < b + 0.5; }
@@ -135,8 +130,5 @@ inline constexpr int kRed = 12;         // results
 inline constexpr int kGreen = 10;       // rules
 inline constexpr int kBar = 0x60;       // black on BarColor 6
 inline constexpr int kKey = 0x40;       // black on KeyColor 4
-
-// The text of the error line.
-inline const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
 
 }  // namespace voltrix::testing

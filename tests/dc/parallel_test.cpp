@@ -55,7 +55,7 @@ TEST_F(ParallelTest, TwelveVoltsAcross100And300) {
   EXPECT_EQ(Circuit.It, 0.16f);
   EXPECT_EQ(LastProblem, 9);
   EXPECT_EQ(LastMenu, 3);
-  EXPECT_EQ(faults, 0);
+  EXPECT_EQ(faults(), 0);
 }
 
 TEST_F(ParallelTest, FormulaBarAndClosedHints) {
@@ -164,7 +164,7 @@ TEST_F(ParallelTest, SixHundredVoltsAcceptedAndAboveAskedAgain) {
 TEST_F(ParallelTest, ZeroResistanceShowsTheErrorLineAndCompletesTheTotals) {
   m.platform.type("2\r12\r100\r00\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
-  EXPECT_EQ(faults, 2);
+  EXPECT_EQ(faults(), 2);
   EXPECT_TRUE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_TRUE(shows({9, 54, "  1.440W", kRed}));
   EXPECT_TRUE(shows({9, 69, "120.00mA", kRed}));

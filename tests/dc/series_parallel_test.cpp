@@ -62,7 +62,7 @@ TEST_F(SeriesParallelTest, TwelveVoltsWith100And200And200) {
   EXPECT_EQ(Circuit.VR[3], Circuit.VR[2]);
   EXPECT_EQ(LastProblem, 10);
   EXPECT_EQ(LastMenu, 3);
-  EXPECT_EQ(faults, 0);
+  EXPECT_EQ(faults(), 0);
 }
 
 // The labels keep their places whatever the values.
@@ -111,7 +111,7 @@ TEST_F(SeriesParallelTest, ZeroResistanceShowsTheErrorLineAndCompletesTheTable) 
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
   m.platform.type("12\r100\r00\r200\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
-  EXPECT_EQ(faults, 3);  // the pair, IR2 and the power of R2
+  EXPECT_EQ(faults(), 3);  // the pair, IR2 and the power of R2
   EXPECT_TRUE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_TRUE(shows({19, 46, "Total Power =", kGrey}));
   EXPECT_TRUE(shows({13, 56, " 30.00mA", kRed}));

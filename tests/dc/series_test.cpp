@@ -29,7 +29,7 @@ TEST_P(SeriesExamples, SolveAndFillTheTable) {
   expect_shown(GetParam().cells);
   EXPECT_EQ(LastProblem, 8);
   EXPECT_EQ(LastMenu, 3);
-  EXPECT_EQ(faults, 0);
+  EXPECT_EQ(faults(), 0);
   EXPECT_TRUE(shows({9, 38, "           S O L U T I O N S           ", kBar}));
   EXPECT_TRUE(shows({19, 49, "Rtotal =", kGrey}));
   EXPECT_TRUE(shows({11, 40, "IT =", kGrey}));
@@ -384,7 +384,7 @@ TEST_F(SeriesTest, ZeroResistanceShowsTheErrorLineAndCompletesTheTable) {
   Circuit.It = 0.25f;
   m.platform.type("2\rI10\r00\r0.0\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  EXPECT_EQ(faults, 1);
+  EXPECT_EQ(faults(), 1);
   EXPECT_TRUE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_EQ(Circuit.I, 0.25f);
   EXPECT_EQ(Circuit.It, 0.25f);

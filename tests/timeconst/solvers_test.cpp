@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "app/navigation.h"
-#include "app/notices.h"
 #include "app/resources.h"
-#include "console/arith.h"
 #include "console/cp437.h"
 #include "console/machine.h"
+#include "support/error_trap.h"
 #include "support/scripted_machine.h"
 #include "timeconst/lr.h"
 #include "timeconst/rc.h"
@@ -19,7 +18,7 @@
 namespace voltrix {
 namespace {
 
-const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
+using testing::kErrorLine;
 
 enum class Solver { RC, LR };
 
@@ -36,13 +35,8 @@ class TimeConstantScreen : public ::testing::Test {
   void SetUp() override {
     BlankRC.assign(kScreenCells, 1792);
     BlankLR.assign(kScreenCells, 1792);
-    install_fault_handler([this] {
-      ++faults;
-      ERRORTRAP();
-    });
     LastProblem = LastMenu = 0;
   }
-  void TearDown() override { install_fault_handler(nullptr); }
 
   Next run(Solver solver, const std::string& keys) {
     m.platform.type(keys);
@@ -61,8 +55,11 @@ class TimeConstantScreen : public ::testing::Test {
   std::string time_cell(int line) { return m.text(8 + line, 65, 10); }
   std::string value_cell(int line) { return m.text(8 + line, 49, 8); }
 
+  // The faults the error trap has shown.
+  int faults() const { return trap.count(); }
+
   testing::ScriptedMachine m;
-  int faults = 0;
+  testing::CountingErrorTrap trap;
 };
 
 // ---------------------------------------------------------------------------
@@ -85,7 +82,7 @@ TEST_P(WorkedExample, FillsTheTable) {
   const Example& e = GetParam();
   const Next next = run(e.solver, e.keys);
   EXPECT_EQ(next.screen, Screen::ChoiceBar);
-  EXPECT_EQ(faults, 0);
+  EXPECT_EQ(faults(), 0);
   const int n = static_cast<int>(e.times.size());
   ASSERT_EQ(table_lines(), n) << m.screen().dump();
   for (int line = 1; line <= n; ++line) {
@@ -215,7 +212,7 @@ class VoltageLimit : public TimeConstantScreen, public ::testing::WithParamInter
 TEST_P(VoltageLimit, AsksAgainAbove600) {
   const bool rc = GetParam() == Solver::RC;
   run(GetParam(), rc ? "601\r600\r1k\r1u\r1\r" : "601\r600\r1k\r1m\r1\r");
-  EXPECT_EQ(faults, 0);
+  EXPECT_EQ(faults(), 0);
   EXPECT_EQ(m.text(13, 8, 9), "Vs=600V  ");
   EXPECT_EQ(value_cell(1), rc ? " 379.27V" : "379.27mA");
 }
@@ -248,7 +245,7 @@ TEST_P(CountOfTimeConstants, FollowsTheSolversRules) {
   EXPECT_EQ(run(c.solver, data + c.typed).screen, Screen::ChoiceBar);
   EXPECT_TRUE(m.platform.script_empty());
   EXPECT_EQ(table_lines(), c.lines) << m.screen().dump();
-  EXPECT_EQ(faults, c.faults);
+  EXPECT_EQ(faults(), c.faults);
   if (c.faults > 0) {
     EXPECT_EQ(m.text(25, 14, 54), kErrorLine);
   }
@@ -323,7 +320,7 @@ class FaultsInTheTable : public TimeConstantScreen, public ::testing::WithParamI
 TEST_P(FaultsInTheTable, CompleteTheTable) {
   const FaultCase& c = GetParam();
   EXPECT_EQ(run(c.solver, c.keys).screen, Screen::ChoiceBar);
-  EXPECT_EQ(faults, c.faults);
+  EXPECT_EQ(faults(), c.faults);
   EXPECT_EQ(m.text(25, 14, 54), kErrorLine);
   ASSERT_EQ(table_lines(), c.lines);
   for (int line = 1; line <= c.lines; ++line) {
@@ -376,7 +373,7 @@ TEST_F(TimeConstantScreen, RcRepeatBlanksTheWorkAreaOnly) {
 TEST_F(TimeConstantScreen, LrLabelKeepsTheLastGoodCurrentThroughFaults) {
   run(Solver::LR, "10\r100\r10m\r3\r");
   run(Solver::LR, "10\r00\r10m\r1\r");
-  EXPECT_EQ(faults, 4);
+  EXPECT_EQ(faults(), 4);
   EXPECT_EQ(table_lines(), 1);
   EXPECT_EQ(value_cell(1), "  0.00nA");
   EXPECT_EQ(m.text(17, 18, 8), " 95.02mA");
