@@ -1,4 +1,7 @@
 // Help pages: a full screen from the help library that waits for one key.
+//
+// The pages themselves are the help library's (resources.h); where the user
+// goes after a page is the asking screen's business (menus.h, backdrops.h).
 #pragma once
 
 namespace voltrix {
