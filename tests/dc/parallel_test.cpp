@@ -15,12 +15,6 @@ namespace {
 
 using ParallelTest = DcScreenTest;
 
-std::string full_rule() {
-  std::string rule = "╞";
-  for (int column = 37; column <= 77; ++column) rule += "═";
-  return rule + "╡";
-}
-
 TEST_F(ParallelTest, TwelveVoltsAcross100And300) {
   m.platform.type("2\r12\r100\r300\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));

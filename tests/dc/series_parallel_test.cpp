@@ -14,12 +14,6 @@ namespace {
 
 using SeriesParallelTest = DcScreenTest;
 
-std::string full_rule() {
-  std::string rule = "╞";
-  for (int column = 37; column <= 77; ++column) rule += "═";
-  return rule + "╡";
-}
-
 TEST_F(SeriesParallelTest, TwelveVoltsWith100And200And200) {
   m.platform.type("12\r100\r200\r200\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));

@@ -122,8 +122,8 @@ TEST_F(SeriesTest, TableRulesForTwoAndFiveResistors) {
     for (int k = 1; k <= n; ++k) keys += "1k\r";
     m.platform.type(keys);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-    const std::string rule_left = "╞" + [] { std::string s; for (int i = 37; i < 57; ++i) s += "═"; return s; }();
-    const std::string rule_right = [] { std::string s; for (int i = 58; i < 78; ++i) s += "═"; return s; }() + "╡";
+    const std::string rule_left = "╞" + repeated_text("═", 20);    // columns 36-56
+    const std::string rule_right = repeated_text("═", 20) + "╡";   // columns 58-78
     const int bottom = n + 13;
     expect_shown({{10, 36, rule_left + "╦" + rule_right, kGreen},
                   {12, 36, rule_left + "╬" + rule_right, kGreen},
