@@ -1,6 +1,7 @@
-// The sound output's real path: ALSA's default device, and the bell without one.
+// The sound output: the square-wave PCM of render_tones, and the real path
+// through ALSA's default device, and the bell without one.
 //
-// Each case runs in a child process with HOME pointing at an ALSA
+// Each device case runs in a child process with HOME pointing at an ALSA
 // configuration of its own: a "file" device that records the PCM, or a
 // device that cannot open. No sound card is needed.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -19,11 +21,54 @@
 #include <vector>
 
 #include "console/terminal/sound_output.h"
+#include "console/ticks.h"
 
 namespace voltrix {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr double kTick = 1.0 / kTicksPerSecond;
+
+// Sample positions where the wave goes from low to high.
+std::vector<std::size_t> rising_edges(const std::vector<std::int16_t>& samples) {
+  std::vector<std::size_t> edges;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    if (samples[i - 1] < 0 && samples[i] > 0) edges.push_back(i);
+  }
+  return edges;
+}
+
+TEST(RenderTones, TheWaveHasThePeriodOfTheTone) {
+  for (const double frequency : {1000.0, 1500.0, 600.0, 783.99, 523.25}) {
+    SCOPED_TRACE(frequency);
+    const std::vector<std::int16_t> samples = render_tones({{frequency, 0.5}});
+    const std::vector<std::size_t> edges = rising_edges(samples);
+    ASSERT_GE(edges.size(), 2u);
+    const double period = static_cast<double>(edges.back() - edges.front()) / static_cast<double>(edges.size() - 1);
+    EXPECT_NEAR(period, kSampleRate / frequency, 0.05);
+    // Half the time high, half low.
+    long long high = 0;
+    for (const std::int16_t s : samples) high += s > 0;
+    EXPECT_NEAR(static_cast<double>(high) / static_cast<double>(samples.size()), 0.5, 0.01);
+  }
+}
+
+TEST(RenderTones, LengthsAddUpWithoutDrift) {
+  // One tick is 2422.08 samples; three ticks must not lose the fractions.
+  EXPECT_EQ(render_tones({{1000, kTick}}).size(), 2422u);
+  const std::vector<Tone> chirp = {{1000, kTick}, {1500, kTick}, {600, kTick}};
+  EXPECT_EQ(render_tones(chirp).size(), static_cast<std::size_t>(std::llround(3 * kTick * kSampleRate)));
+  // The tune: two notes of 62.5 ms.
+  EXPECT_EQ(render_tones({{783.99, 0.0625}, {523.25, 0.0625}}).size(), 5513u);
+  EXPECT_TRUE(render_tones({}).empty());
+}
+
+TEST(RenderTones, ARestIsSilence) {
+  const std::vector<std::int16_t> samples = render_tones({{0.0, 0.01}});
+  ASSERT_EQ(samples.size(), 441u);
+  for (const std::int16_t s : samples) ASSERT_EQ(s, 0);
+}
 
 // A fresh HOME with `asoundrc` as its ALSA configuration.
 fs::path home_with(const std::string& asoundrc) {
