@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 export LC_ALL=C.UTF-8
 
 e2e_require_tmux
-[ -x "$E2E_BINARY_DIR/voltrix" ] || e2e_fail "no program at $E2E_BINARY_DIR/voltrix"
+e2e_require_program
 
 # wait_row ROW TEXT: waits until screen row ROW holds TEXT somewhere. Prompts
 # are waited for on their own row, since a repeated problem still shows the
@@ -38,7 +38,7 @@ series_resistors() {
 # choice_bar: waits for the after-solution choice on row 25.
 choice_bar() { wait_row 25 "[R]epeat"; }
 
-e2e_start -- bash -c "cd \"$E2E_BINARY_DIR\" && exec ./voltrix"
+e2e_start_in "$E2E_BINARY_DIR" "$E2E_BINARY_DIR/voltrix"
 e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu"
 
 # Main menu -> DC circuits menu -> series intro -> the solver.

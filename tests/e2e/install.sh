@@ -17,7 +17,7 @@ done
 
 elsewhere="$E2E_TMPDIR/elsewhere"
 mkdir -p "$elsewhere"
-e2e_start -- bash -c "cd $(printf '%q' "$elsewhere") && exec $(printf '%q' "$prefix/bin/voltrix")"
+e2e_start_in "$elsewhere" "$prefix/bin/voltrix"
 e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu from the installed program"
 # The backdrop's frame on row 1 comes from SOLVE.BIN in the data directory.
 e2e_wait_for_row 1 "╔═" || e2e_fail "the installed program did not find its backdrop"

@@ -70,6 +70,15 @@ e2e_start() {
     e2e_fail "could not start: $*"
 }
 
+# e2e_require_program: ends the script unless the built voltrix is there.
+e2e_require_program() {
+  [ -x "$E2E_BINARY_DIR/voltrix" ] || e2e_fail "no program at $E2E_BINARY_DIR/voltrix"
+}
+
+# e2e_start_in DIR PROGRAM: starts PROGRAM in a fresh session with DIR as its
+# working directory (Voltrix reads its data files from there).
+e2e_start_in() { e2e_start -- bash -c "cd $(printf '%q' "$1") && exec $(printf '%q' "$2")"; }
+
 # e2e_start_shell [-s WxH] [VAR=value ...]: an interactive bash with the prompt "e2e$ ".
 e2e_start_shell() {
   local size_args=()

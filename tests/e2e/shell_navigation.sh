@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 export LC_ALL=C.UTF-8
 
 e2e_require_tmux
-[ -x "$E2E_BINARY_DIR/voltrix" ] || e2e_fail "no program at $E2E_BINARY_DIR/voltrix"
+e2e_require_program
 
 data_files=(SOLVE.BIN VOLTRIX.BIN RCSOLVE.BIN VOLTRIX.PSL DCHELP.PSL)
 home="$E2E_TMPDIR/home"
@@ -119,7 +119,7 @@ e2e_pass "menus, help pages, intros and the exit"
 # An empty directory: blank backdrops, working menus, five empty files left.
 empty="$E2E_TMPDIR/empty"
 mkdir -p "$empty"
-e2e_start -- bash -c "cd $(printf '%q' "$empty") && exec $(printf '%q' "$E2E_BINARY_DIR/voltrix")"
+e2e_start_in "$empty" "$E2E_BINARY_DIR/voltrix"
 expect "DC CIRCUIT SOLUTIONS" "no main menu without data files"
 expect "╞" "no date tab without data files"
 [ -z "$(e2e_row 1 | tr -d ' ')" ] || e2e_fail "row 1 is not blank without a backdrop"

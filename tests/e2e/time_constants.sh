@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 export LC_ALL=C.UTF-8
 
 e2e_require_tmux
-[ -x "$E2E_BINARY_DIR/voltrix" ] || e2e_fail "no program at $E2E_BINARY_DIR/voltrix"
+e2e_require_program
 
 # expect_table ROW... : pairs of "value|time" for the lines from row 9 down.
 expect_table() {
@@ -21,7 +21,7 @@ expect_table() {
   done
 }
 
-e2e_start -- bash -c "cd \"$E2E_BINARY_DIR\" && exec ./voltrix"
+e2e_start_in "$E2E_BINARY_DIR" "$E2E_BINARY_DIR/voltrix"
 e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu"
 
 # Main menu -> time-constants menu -> RC intro -> the solver.
