@@ -3,8 +3,9 @@
 // The two time-constant problems use one layout: a data-entry window over rows
 // 5-20, columns 40-77 beside the circuit picture, and after the entry two framed
 // columns of n lines there (the voltage or current column at 46-59, the time
-// column at 63-76). What both draw the same way lives here; the prompts, echoes,
-// count rules and formulas, where the two differ, stay in rc.cpp and lr.cpp.
+// column at 63-76). What both draw the same way lives here, with the two tests
+// their count fields share; the prompts, echoes, count rules and formulas,
+// where the two differ, stay in rc.cpp and lr.cpp.
 // Nothing here serves the clock or catches a fault: the solvers run these inside
 // their own steps.
 #pragma once
