@@ -2,16 +2,12 @@
 // the choice bar, help pages and intro screens, and the cell layout of each menu.
 #include <gtest/gtest.h>
 #include <malloc.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/backdrops.h"
 #include "app/clock.h"
-#include "app/menus.h"
 #include "app/navigation.h"
 #include "app/program.h"
 #include "app/resources.h"
