@@ -64,10 +64,6 @@ std::string code_point_name(char32_t ch) {
   return out.str();
 }
 
-struct LegendColour {
-  std::uint8_t attribute = 0;
-};
-
 class SourceParser {
  public:
   SourceParser(const std::string& file, std::vector<Diagnostic>& diagnostics)
@@ -93,7 +89,7 @@ class SourceParser {
       if (is_blank_line(lines[i])) continue;
       legend_entry(i, lines[i]);
     }
-    if (legend_order_.empty()) error(legend_line, "the legend defines no colour");
+    if (legend_.empty()) error(legend_line, "the legend defines no colour");
     if (i == lines.size()) {
       error(lines.size() - 1, "no @text section");
       return std::nullopt;
@@ -161,8 +157,9 @@ class SourceParser {
     }
     const char letter = words[0][0];
     if (legend_.count(letter) != 0) return bad(std::string("letter '") + letter + "' is defined twice");
-    legend_[letter] = LegendColour{static_cast<std::uint8_t>((blink ? 128 : 0) + *background * 16 + *foreground)};
-    legend_order_.push_back(letter);
+    const auto attribute = static_cast<std::uint8_t>((blink ? 128 : 0) + *background * 16 + *foreground);
+    if (legend_.empty()) first_attribute_ = attribute;
+    legend_[letter] = attribute;
   }
 
   void text_row(std::size_t index, std::string_view line, std::array<std::uint8_t, kScreenColumns>& out) {
@@ -193,8 +190,7 @@ class SourceParser {
   }
 
   void colour_row(std::size_t index, std::string_view line, std::array<std::uint8_t, kScreenColumns>& out) {
-    const std::uint8_t fill = legend_order_.empty() ? 0 : legend_[legend_order_.front()].attribute;
-    out.fill(fill);
+    out.fill(first_attribute_);
     if (line.size() > static_cast<std::size_t>(kScreenColumns)) {
       error(index, "the colour line has " + std::to_string(line.size()) + " letters, at most 80");
     }
@@ -206,14 +202,15 @@ class SourceParser {
         error(index, "unknown colour letter '" + shown + "' at column " + std::to_string(column + 1));
         return;  // one per line is enough to find it
       }
-      if (column < static_cast<std::size_t>(kScreenColumns)) out[column] = it->second.attribute;
+      if (column < static_cast<std::size_t>(kScreenColumns)) out[column] = it->second;
     }
   }
 
   const std::string& file_;
   std::vector<Diagnostic>& diagnostics_;
-  std::map<char, LegendColour> legend_;
-  std::vector<char> legend_order_;
+  std::map<char, std::uint8_t> legend_;  // colour letter to attribute byte
+  // The legend's first colour (0 without one): cells past a short colour line take it.
+  std::uint8_t first_attribute_ = 0;
   bool failed_ = false;
 };
 
