@@ -11,19 +11,21 @@
 namespace voltrix {
 namespace {
 
+// open(2), tried again when a signal interrupts it.
+int open_retrying(const std::string& name, int flags) {
+  int fd;
+  do {
+    fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
 // Opens the file the way the program opens its data: for reading and writing,
 // created empty when missing (so a missing file leaves an empty one behind).
 // A read-only directory or file still gets read. -1 when nothing works.
 int open_data_file(const std::string& name) {
-  int fd;
-  do {
-    fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
-  if (fd >= 0) return fd;
-  do {
-    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
+  const int fd = open_retrying(name, O_RDWR | O_CREAT);
+  return fd >= 0 ? fd : open_retrying(name, O_RDONLY);
 }
 
 // Word k of a little-endian byte buffer.
