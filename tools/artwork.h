@@ -72,8 +72,8 @@ struct Manifest {
 std::optional<Manifest> parse_manifest(std::string_view text, const std::string& file,
                                        std::vector<Diagnostic>& diagnostics);
 
-// Words from `element` up to the next screen's element index (exclusive), or
-// to the end of the library for the last one.
+// The room of library.screens[screen]: the words from its element index up to
+// the next screen's (exclusive), or to the end of the library for the last one.
 int screen_room(const ManifestLibrary& library, std::size_t screen);
 
 // What became of one screen of the manifest.

@@ -12,6 +12,7 @@
 
 namespace voltrix {
 
+// A run-time error of the program: division by zero, overflow, an invalid operation.
 class RuntimeFault : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

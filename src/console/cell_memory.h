@@ -52,8 +52,10 @@ struct CursorState {
 
 class CellMemory {
  public:
+  // Every cell starts as kBlankCell.
   CellMemory() { cells_.fill(kBlankCell); }
 
+  // The 2000 cells row after row, for the routines that run on across rows.
   Cell* data() { return cells_.data(); }
   const Cell* data() const { return cells_.data(); }
 
@@ -64,6 +66,7 @@ class CellMemory {
   std::uint8_t character(int row, int column) const { return cell_character(at(row, column)); }
   std::uint8_t attribute(int row, int column) const { return cell_attribute(at(row, column)); }
 
+  // Every cell becomes `cell`.
   void fill(Cell cell) { cells_.fill(cell); }
 
   // The characters of `count` cells from (row, column) as UTF-8; code 0 reads as a blank.

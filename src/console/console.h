@@ -23,6 +23,7 @@ void locate(int row, int column);
 void locate(int row, int column, bool visible, int shape_start, int shape_stop);
 // Sets only the visibility and shape.
 void set_cursor(bool visible, int shape_start, int shape_stop);
+// Shows or hides the cursor; position and shape stay.
 void set_cursor_visible(bool visible);
 
 // All cells become blanks in the current colour; the cursor goes to (1, 1).

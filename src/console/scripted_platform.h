@@ -54,6 +54,8 @@ class ScriptedPlatform : public Platform {
   bool monochrome() override { return monochrome_; }
 
  private:
+  // One entry of the script: a key, or a pause that starts when the program
+  // first looks for the key after it and ends `seconds` later, at `until`.
   struct Item {
     bool is_pause = false;
     std::string key;

@@ -1,5 +1,9 @@
 // The clock tick: 1193182 / 65536 (about 18.2065) ticks a second, counted from
 // local midnight, as the routines of the program read it.
+//
+// Derived from the platform's local time; nothing here keeps a count of its
+// own. The program's tick waits (WAITTICKS, WAITSECS) live in video.h, the
+// wipes' DAZZWAIT in toolkit/dazzling.h.
 #pragma once
 
 #include <cstdint>

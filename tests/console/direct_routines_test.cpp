@@ -1,4 +1,6 @@
-// The direct routines, tick waits and the one-second event on the scripted machine.
+// The direct routines (FASTWRITE, the region copies, the tick waits, DOSREAD),
+// console printing, the one-second event and code page 437 on the scripted
+// machine.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>

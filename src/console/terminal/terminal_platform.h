@@ -57,16 +57,24 @@ class TerminalPlatform : public Platform {
   ColourMode colour_mode() const { return mode_; }
 
  private:
+  // Chooses the colour mode and sets up every colour pair it uses.
   void set_up_colours();
+  // Gives the decoder the terminal's codes for Ctrl+Left and Ctrl+Right.
   void set_up_keys();
   // Reads everything the terminal has delivered, without waiting. Raises
   // ProgramInterrupted for Ctrl+C or a termination signal.
   void read_input();
+  // Raises ProgramInterrupted when a termination signal has come.
   void check_signals();
+  // Notes whether the terminal is smaller than 80x25.
   void note_size();
+  // Replaces the picture with the notice of the size needed and found.
   void show_size_notice();
+  // Puts cell `index` (0-1999) into ncurses' screen and remembers it as shown.
   void draw_cell(int index, Cell cell);
+  // Sends the update, then the cursor's visibility and shape where they changed.
   void show_cursor(const CursorState& cursor);
+  // Rings the bells the sound output owes for sounds without a device.
   void ring_owed_bells();
   // Sleeps in poll() until input, a signal or `timeout_ms` (-1: no limit).
   void sleep_in_poll(int timeout_ms);
