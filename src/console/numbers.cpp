@@ -169,9 +169,7 @@ double decimal_read(std::string_view text) {
 
   const std::string number = mantissa + "e" + std::to_string(exponent);
   double value = 0.0;
-  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  (void)end;
-  if (ec == std::errc::result_out_of_range) {
+  if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
     // Beyond the range of a double: infinity for a huge value, zero for a tiny one.
     value = integer_places - leading - 1 + exponent > 0 ? HUGE_VAL : 0.0;
   }

@@ -3,9 +3,9 @@
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdarg>
 
 namespace voltrix {
 namespace {
@@ -20,7 +20,6 @@ constexpr double kPauseSeconds = 0.05;
 double steady_seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-
 
 // ALSA prints its complaints (no device, no configuration) to stderr, which is
 // the screen; they are of no use to the user.
