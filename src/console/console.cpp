@@ -15,6 +15,12 @@ std::uint8_t current_attribute() {
   return static_cast<std::uint8_t>(colour_attribute(colour.foreground, colour.background));
 }
 
+// Column 1 of the next row; the bottom row stays the bottom row (no scrolling).
+void next_line(CursorState& cursor) {
+  cursor.column = 1;
+  if (cursor.row < kScreenRows) ++cursor.row;
+}
+
 }  // namespace
 
 int colour_attribute(int foreground, int background) {
@@ -58,18 +64,13 @@ void print(std::string_view text) {
     if (on_screen(cursor.row, cursor.column)) {
       m.screen.at(cursor.row, cursor.column) = make_cell(static_cast<std::uint8_t>(c), attribute);
     }
-    if (++cursor.column > kScreenColumns) {
-      cursor.column = 1;
-      if (cursor.row < kScreenRows) ++cursor.row;
-    }
+    if (++cursor.column > kScreenColumns) next_line(cursor);
   }
 }
 
 void print_line(std::string_view text) {
   print(text);
-  CursorState& cursor = machine().cursor;
-  cursor.column = 1;
-  if (cursor.row < kScreenRows) ++cursor.row;
+  next_line(machine().cursor);
 }
 
 void print_number(double value) {

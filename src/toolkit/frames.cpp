@@ -79,9 +79,8 @@ void FRAMELINE(int first_row, int first_column, int last_row, int last_column, i
     // The line runs from the first column; the first end piece takes its first
     // cell and the last end piece the cell after it, so on one row the whole
     // divider is one string.
-    const int lines = last_column - first_column;
-    std::string row = lines > 0 ? set.first_end + repeat(set.line, lines - 1) : std::string(1, set.first_end);
-    if (first_row == last_row && lines > 0) {
+    const std::string row = set.first_end + repeat(set.line, last_column - first_column - 1);
+    if (first_row == last_row && last_column > first_column) {
       FASTWRITE(row + set.last_end, first_row, first_column, attribute);
     } else {
       FASTWRITE(row, first_row, first_column, attribute);
