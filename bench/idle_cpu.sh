@@ -22,8 +22,7 @@ cpu_ns() {
   echo "$total"
 }
 
-cd "$(dirname "$program")"
-e2e_start -- "$program"
+e2e_start_in "$(dirname "$program")" "$program"
 pid="$(e2e_pane_pid)"
 # Let it draw its first screen and settle in the wait.
 tries=50
