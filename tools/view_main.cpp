@@ -24,6 +24,7 @@
 #include "console/libshow.h"
 #include "console/machine.h"
 #include "console/screen_files.h"
+#include "console/terminal/cell_style.h"
 #include "tools/artwork.h"
 
 namespace fs = std::filesystem;
@@ -53,8 +54,6 @@ constexpr Rgb kCga[16] = {{0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0,
                           {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
                           {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255}};
 // Their nearest entries of the 256-colour cube.
-constexpr int kCga256[16] = {16, 19, 34, 37, 124, 127, 130, 145, 59, 63, 83, 87, 203, 207, 227, 231};
-
 std::string colour_escape(int attribute, Colours colours) {
   const int foreground = attribute & 15;
   const int background = (attribute >> 4) & 7;
@@ -65,7 +64,8 @@ std::string colour_escape(int attribute, Colours colours) {
     escape += ";38;2;" + std::to_string(f.r) + ';' + std::to_string(f.g) + ';' + std::to_string(f.b);
     escape += ";48;2;" + std::to_string(b.r) + ';' + std::to_string(b.g) + ';' + std::to_string(b.b);
   } else {
-    escape += ";38;5;" + std::to_string(kCga256[foreground]) + ";48;5;" + std::to_string(kCga256[background]);
+    escape += ";38;5;" + std::to_string(curses_colour(foreground, ColourMode::Colours256)) + ";48;5;" +
+              std::to_string(curses_colour(background, ColourMode::Colours256));
   }
   return escape + "m";
 }
