@@ -1,12 +1,14 @@
 // The loaders of the screen images and libraries on missing, empty, short and
 // complete files, run in a scratch directory.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,12 +119,31 @@ TEST_F(ScreenFiles, FileThatCannotBeCreatedGivesBlankScreens) {
   EXPECT_FALSE(fs::exists("nowhere"));
 }
 
+// Runs `check` where opening a read-only file for writing fails: here, or for
+// root (who may write any file) in a child process that has given up root.
+bool holds_without_write_permission(const std::function<bool()>& check) {
+  if (::geteuid() != 0) return check();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool held = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
+    ::_exit(held ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(ScreenFiles, ReadOnlyFileIsStillRead) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  write("DCHELP.PSL", counting_bytes(3735 + 4));
-  fs::permissions("DCHELP.PSL", fs::perms::owner_read);
-  const ScreenLibrary library = load_screen_library("DCHELP.PSL", 4);
-  EXPECT_EQ(library.element(1), word_at(counting_bytes(3735 + 4), 3735));
+  const std::vector<unsigned char> bytes = counting_bytes(3735 + 4);
+  write("DCHELP.PSL", bytes);
+  using fs::perms;
+  fs::permissions("DCHELP.PSL", perms::owner_read | perms::group_read | perms::others_read);
+  fs::permissions(scratch_.path(), perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                                       perms::others_exec);
+  const Cell expected = word_at(bytes, 3735);
+  EXPECT_TRUE(holds_without_write_permission([&] {
+    return load_screen_library("DCHELP.PSL", 4).element(1) == expected;
+  }));
 }
 
 }  // namespace
