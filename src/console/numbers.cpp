@@ -228,4 +228,6 @@ std::string picture_text(std::string_view picture, double value) {
   return before + "%" + text + exponent_suffix(mantissa.point - 1) + after;
 }
 
+bool begins_with_digit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
+
 }  // namespace voltrix

@@ -27,6 +27,9 @@ std::string decimal_text(float value);
 // beyond the range of a double reads as infinity, one below it as zero.
 double decimal_read(std::string_view text);
 
+// True when the text begins with one of the digits 0-9 (false for "").
+bool begins_with_digit(std::string_view text);
+
 // Formats `value` through a picture: the number field is the first run of '#'
 // with at most one '.' among them; every other character (the unit, blanks,
 // further '#' after the field) prints as it stands. Rounds half away from zero

@@ -9,12 +9,6 @@
 
 namespace voltrix {
 
-std::string repeated(std::string_view piece, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += piece;
-  return text;
-}
-
 void clear_hint_row() { PLACETEXT(25, 1, 7, 0, std::string(78, ' ')); }
 
 void data_entry_panel(int background) {

@@ -18,9 +18,6 @@ inline constexpr int kPanelLeft = 36;
 inline constexpr int kPanelBottom = 20;
 inline constexpr int kPanelRight = 78;
 
-// `count` copies of the code page 437 text `piece`.
-std::string repeated(std::string_view piece, int count);
-
 // Blanks row 25 from column 1 (78 cells, light grey on black) through the
 // console: the intro's "press any key" line goes.
 void clear_hint_row();

@@ -80,7 +80,7 @@ Next SERIESTABLE() {
   step([n] {
     const int bottom = n + 13;
     FASTWRITE("╞"_cp, bottom, 36, 10);
-    FASTWRITE(repeated("═"_cp, 41), bottom, 37, 10);
+    FASTWRITE(std::string(41, "═"_cp.front()), bottom, 37, 10);
     FASTWRITE("╡"_cp, bottom, 78, 10);
     FASTWRITE("╩"_cp, bottom, 57, 10);
   });

@@ -10,8 +10,6 @@
 namespace voltrix {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // The number rounded once to single precision; nothing when it lies beyond
 // that range, after the installed error trap has shown its message.
 std::optional<float> stored(double number) {
@@ -64,7 +62,7 @@ void GETVALUE(std::string& text, int row, int column, int width, int foreground,
     } else if (text.front() == '.') {
       // A value typed with a leading point is taken in micro-units.
       number = decimal_read(text) / 1e6;
-    } else if (is_digit(text.front())) {
+    } else if (begins_with_digit(text)) {
       number = submultiple(text, decimal_read(text));
     } else {
       continue;

@@ -40,11 +40,9 @@ void close_hint_and_clear_row25() {
 
 void draw_data_entry_box() { FRAMEBOX(5, 40, 10, 75, 2, 10, 0, "[ Data Entry ]"); }
 
-bool begins_with_digit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
-
 int nearest_whole(double value) {
-  double whole = std::round(value);
-  if (std::fabs(whole - value) == 0.5) whole = 2.0 * std::round(value / 2.0);  // a half goes to even
+  // The default rounding mode rounds to nearest with ties to even, as CINT does.
+  const double whole = std::nearbyint(value);
   if (!(whole >= -32768.0 && whole <= 32767.0)) throw RuntimeFault("overflow");
   return static_cast<int>(whole);
 }

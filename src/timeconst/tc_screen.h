@@ -3,14 +3,13 @@
 // The two time-constant problems use one layout: a data-entry window over rows
 // 5-20, columns 40-77 beside the circuit picture, and after the entry two framed
 // columns of n lines there (the voltage or current column at 46-59, the time
-// column at 63-76). What both draw the same way lives here, with the two tests
+// column at 63-76). What both draw the same way lives here, with the rounding
 // their count fields share; the prompts, echoes, count rules and formulas,
 // where the two differ, stay in rc.cpp and lr.cpp.
 // Nothing here serves the clock or catches a fault: the solvers run these inside
 // their own steps.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "console/cell_memory.h"
@@ -28,9 +27,6 @@ void close_hint_and_clear_row25();
 // The data-entry window: rows 5-10, columns 40-75, style 2, light green on
 // black, titled "[ Data Entry ]". Moves no cursor.
 void draw_data_entry_box();
-
-// True when the text begins with one of the digits 0-9 (false for "").
-bool begins_with_digit(std::string_view text);
 
 // The nearest whole number as the dialect's CINT forms it: halves go to the
 // even neighbour (2.5 gives 2, 3.5 gives 4). Raises RuntimeFault when the
