@@ -33,13 +33,6 @@ inline int cells_of(std::string_view utf8) {
   return count;
 }
 
-// `count` copies of the UTF-8 text `piece`.
-inline std::string repeated_text(std::string_view piece, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += piece;
-  return text;
-}
-
 // A rule across the panel as it shows: ╞, 41 ═ (columns 37-77), ╡.
 inline std::string full_rule() { return "╞" + repeated_text("═", 41) + "╡"; }
 

@@ -2,11 +2,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/machine.h"
 #include "console/scripted_platform.h"
 
 namespace voltrix::testing {
+
+// `count` copies of the UTF-8 text `piece`, for expected rows of frames and rules.
+inline std::string repeated_text(std::string_view piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
 
 // Owns a scripted platform and installs a fresh machine on it for the test's life.
 struct ScriptedMachine {

@@ -22,12 +22,6 @@ using testing::kErrorLine;
 
 enum class Solver { RC, LR };
 
-std::string repeat(const std::string& piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
-
 std::ostream& operator<<(std::ostream& out, Solver s) { return out << (s == Solver::RC ? "RC" : "L/R"); }
 
 class TimeConstantScreen : public ::testing::Test {
@@ -186,10 +180,10 @@ TEST_P(DataEntryWindow, ShowsThePromptsAndFields) {
     EXPECT_EQ(m.text(row, 43, static_cast<int>(utf8_to_cp437(w.rows[i]).size())), w.rows[i]) << "row " << row;
     EXPECT_EQ(m.attribute(row, 43), 7) << "row " << row;
   }
-  EXPECT_EQ(m.text(5, 40, 36), "╒══[ Data Entry ]" + repeat("═", 18) + "╕");
-  EXPECT_EQ(m.text(10, 40, 36), "╘" + repeat("═", 34) + "╛");
+  EXPECT_EQ(m.text(5, 40, 36), "╒══[ Data Entry ]" + testing::repeated_text("═", 18) + "╕");
+  EXPECT_EQ(m.text(10, 40, 36), "╘" + testing::repeated_text("═", 34) + "╛");
   EXPECT_EQ(m.attribute(5, 40), 10);
-  EXPECT_EQ(m.text(24, 28, 25), repeat("═", 25));
+  EXPECT_EQ(m.text(24, 28, 25), testing::repeated_text("═", 25));
   EXPECT_EQ(m.attribute(24, 28), 4);
   EXPECT_EQ(m.text(25, 1, 80), std::string(80, ' '));
   EXPECT_EQ(m.attribute(25, 1), 7);
