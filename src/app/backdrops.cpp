@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/clock.h"
-#include "app/dispdate.h"
+#include "app/date_tab.h"
 #include "app/help.h"
-#include "app/menus.h"
-#include "app/notices.h"
-#include "app/resources.h"
-#include "app/steps.h"
 #include "console/video.h"
-#include "dc/circuit_state.h"
 #include "dc/dc_screen.h"
+#include "shell/clock.h"
+#include "shell/colour_scheme.h"
+#include "shell/keys.h"
+#include "shell/library_screens.h"
+#include "shell/notices.h"
+#include "shell/steps.h"
 #include "toolkit/dazzling.h"
 #include "toolkit/text_field.h"
 
@@ -44,18 +44,18 @@ struct IntroScreen {
 using enum IntroItem;
 
 const std::vector<IntroScreen> kIntros = {
-    {Screen::SeriesStart, true, 2, {DataEntryWindow, Save, HelpText, AnyKeyLine}, help_page::kSeries,
-     Screen::SeriesEntry},
-    {Screen::ParStart, true, 2611, {HelpHint, AnyKeyLine, DataEntryWindowBackground8, Save}, help_page::kParallel,
-     Screen::ParEntry},
-    {Screen::SpStart, false, 5541, {HelpHint, AnyKeyLine, DataEntryWindow, Save}, help_page::kSeriesParallel,
-     Screen::SpEntry},
-    {Screen::RcStart, false, 6988, {Save, HelpHint, AnyKeyLine}, help_page::kRc, Screen::RcEntry},
-    {Screen::LrStart, false, 7722, {Save, HelpHint, AnyKeyLine}, help_page::kLr, Screen::LrEntry},
+    {Screen::SERIESSTART, true, program_screen::kSeries5, {DataEntryWindow, Save, HelpText, AnyKeyLine},
+     help_page::kSeries, Screen::SERIESENTRY},
+    {Screen::PARSTART, true, program_screen::kParallel5, {HelpHint, AnyKeyLine, DataEntryWindowBackground8, Save},
+     help_page::kParallel, Screen::PARENTRY},
+    {Screen::SPSTART, false, program_screen::kSeriesParallel, {HelpHint, AnyKeyLine, DataEntryWindow, Save},
+     help_page::kSeriesParallel, Screen::SPENTRY},
+    {Screen::RCSTART, false, program_screen::kRc, {Save, HelpHint, AnyKeyLine}, help_page::kRc, Screen::RCENTRY},
+    {Screen::LRSTART, false, program_screen::kLr, {Save, HelpHint, AnyKeyLine}, help_page::kLr, Screen::LRENTRY},
 };
 
 // Draws one item of an intro screen.
-void draw_intro_item(IntroItem item) {
+void draw_intro_item(ScreenResources& resources, IntroItem item) {
   switch (item) {
     case DataEntryWindow:
       data_entry_panel(0);
@@ -64,10 +64,10 @@ void draw_intro_item(IntroItem item) {
       data_entry_panel(8);
       break;
     case Save:
-      SAVEREGION(ScreenSave.data(), 1, 1, 24, 80);
+      SAVEREGION(resources.ScreenSave.data(), 1, 1, kSavedRows, 80);
       break;
     case HelpText:
-      PLACETEXT(24, 31, 12, 0, "Press <F1> for Help");
+      PLACETEXT(24, 31, colour::kLightRed, colour::kBlack, "Press <F1> for Help");
       break;
     case HelpHint:
       HELPHINT();
@@ -87,30 +87,31 @@ const IntroScreen& intro_of(Screen intro) {
 
 }  // namespace
 
-void MENUBACK(Entry entry) {
+void MENUBACK(const ScreenResources& resources, Entry entry) {
   switch (entry) {
     case Entry::StartUp:
-      DAZZWIPE(2, 2, MainImage);
+      DAZZWIPE(2, 2, resources.MainImage);
       break;
     case Entry::AfterHelp:
-      show_program_screen(9995);
+      show_library_screen(resources.ScreenLib, program_screen::kMainMenuBackdrop);
       break;
     default:
-      DAZZWIPE(6, 2, MainImage);
+      DAZZWIPE(6, 2, resources.MainImage);
       break;
   }
-  DISPDATE(15, 0, 4, 0, 22, 4);
+  DISPDATE(22, 4, colour::kBrightWhite, colour::kBlack, colour::kRed, colour::kBlack);
 }
 
-Next intro_screen(Screen intro) {
+Next intro_screen(ProgramState& state, Screen intro) {
+  ScreenResources& resources = state.resources;
   const IntroScreen& screen = intro_of(intro);
-  if (screen.resets_resistor_count) Circuit.ResistorCount = 0;
+  if (screen.resets_resistor_count) state.circuit.ResistorCount = 0;
   step(arm_clock);
-  step([&] { show_program_screen(screen.picture); });
-  for (const IntroItem item : screen.items) step([&] { draw_intro_item(item); });
-  if (KEYREAD() == 59) {
-    step([&] { HELPPAGE(screen.help); });
-    step([] { RESTOREREGION(ScreenSave.data(), 1, 1, 24, 80); });
+  step([&] { show_library_screen(resources.ScreenLib, screen.picture); });
+  for (const IntroItem item : screen.items) step([&] { draw_intro_item(resources, item); });
+  if (KEYREAD() == kHelpKey) {
+    step([&] { HELPPAGE(resources.HelpLib, screen.help); });
+    step([&] { RESTOREREGION(resources.ScreenSave.data(), 1, 1, kSavedRows, 80); });
   }
   return {screen.first_step};
 }

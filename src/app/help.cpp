@@ -1,16 +1,16 @@
 // HELPPAGE.
 #include "app/help.h"
 
-#include "app/clock.h"
-#include "app/notices.h"
-#include "app/resources.h"
 #include "console/console.h"
+#include "shell/clock.h"
+#include "shell/notices.h"
+#include "shell/resources.h"
 
 namespace voltrix {
 
-void HELPPAGE(int element) {
+void HELPPAGE(const ScreenLibrary& help_library, int element) {
   hold_clock();
-  show_help_screen(element);
+  show_library_screen(help_library, element);
   ANYKEYLINE();
   wait_key();
 }

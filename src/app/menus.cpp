@@ -1,29 +1,27 @@
 // The main, DC circuits and time-constants menus, and the choice bar.
 #include "app/menus.h"
 
-#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "app/backdrops.h"
-#include "app/clock.h"
 #include "app/help.h"
-#include "app/notices.h"
-#include "app/resources.h"
-#include "app/steps.h"
+#include "app/navigation.h"
 #include "console/cp437.h"
-#include "console/sound.h"
 #include "console/video.h"
+#include "shell/clock.h"
+#include "shell/colour_scheme.h"
+#include "shell/keys.h"
+#include "shell/library_screens.h"
+#include "shell/notices.h"
+#include "shell/steps.h"
 #include "toolkit/dazzling.h"
 #include "toolkit/frames.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
 namespace {
-
-// Red on cyan: the menu texts, on colour and monochrome displays alike.
-constexpr int kMenuTextAttribute = 52;
 
 struct MenuText {
   const char* text;
@@ -65,13 +63,15 @@ const MenuLayout kTcMenu{5, 27, 13, 53, 7, 11,
                           {"Select Response  [ ]", 12, 31}},
                          12, 49};
 
-// Yellow frame on cyan, the texts in red on cyan, the blinking "_" marker.
+// Yellow frame on cyan, the texts in red on cyan (on colour and monochrome
+// displays alike), the blinking "_" marker.
 void draw_menu(const MenuLayout& menu) {
-  FRAMEBOX(menu.top, menu.left, menu.bottom, menu.right, 2, 14, 3, "");
-  FRAMELINE(menu.first_divider, menu.left, menu.first_divider, menu.right, 2, 14, 3);
-  FRAMELINE(menu.second_divider, menu.left, menu.second_divider, menu.right, 2, 14, 3);
-  for (const MenuText& item : menu.texts) FASTWRITE(item.text, item.row, item.column, kMenuTextAttribute);
-  PLACETEXT(menu.marker_row, menu.marker_column, 20, 3, "_");
+  using namespace colour;
+  FRAMEBOX(menu.top, menu.left, menu.bottom, menu.right, 2, kYellow, kCyan, "");
+  FRAMELINE(menu.first_divider, menu.left, menu.first_divider, menu.right, 2, kYellow, kCyan);
+  FRAMELINE(menu.second_divider, menu.left, menu.second_divider, menu.right, 2, kYellow, kCyan);
+  for (const MenuText& item : menu.texts) FASTWRITE(item.text, item.row, item.column, attribute::kMenuText);
+  PLACETEXT(menu.marker_row, menu.marker_column, kRed + 16, kCyan, "_");
 }
 
 // A key a menu accepts: the screen it leads to, and what the clock does on
@@ -85,11 +85,11 @@ struct MenuChoice {
 // A menu's wait: KEYREAD until F1 or one of `choices` comes. F1 shows the help
 // page `help` and comes back to `menu` redrawn after it; any other key plays
 // the refusal tune and the wait goes on, nothing redrawn.
-Next menu_choice(Screen menu, int help, std::initializer_list<MenuChoice> choices) {
+Next menu_choice(const ProgramState& state, Screen menu, int help, std::initializer_list<MenuChoice> choices) {
   for (;;) {
     const int key = KEYREAD();
-    if (key == 59) {
-      step([help] { HELPPAGE(help); });
+    if (key == kHelpKey) {
+      step([&] { HELPPAGE(state.resources.HelpLib, help); });
       return {menu, Entry::AfterHelp};
     }
     for (const MenuChoice& choice : choices) {
@@ -103,60 +103,47 @@ Next menu_choice(Screen menu, int help, std::initializer_list<MenuChoice> choice
 
 }  // namespace
 
-int KEYREAD() {
-  const std::string key = wait_key_serving_clock();
-  return static_cast<unsigned char>(key.back());
-}
-
-std::string read_key_in_upper_case() {
-  std::string key = wait_key_serving_clock();
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
-}
-
-void REFUSETUNE() { PLAY("L32 MB T120 ML o3x", {"gc"}); }
-
-Next main_menu(Entry entry) {
-  step([&] { MENUBACK(entry); });
+Next main_menu(ProgramState& state, Entry entry) {
+  step([&] { MENUBACK(state.resources, entry); });
   step([] {
     draw_menu(kMainMenu);
-    PLACETEXT(24, 31, 31, 0, "Press <F1> for Help");
+    PLACETEXT(24, 31, colour::kBrightWhite + 16, colour::kBlack, "Press <F1> for Help");
   });
   step(arm_clock);
-  return menu_choice(Screen::MainMenu, help_page::kMainMenu,
+  return menu_choice(state, Screen::MainMenu, help_page::kMainMenu,
                      {{'1', {Screen::DcMenu, Entry::Normal}},
                       {'2', {Screen::TcMenu, Entry::Normal}, arm_clock},
                       {'3', {Screen::Exit}, clock_off}});
 }
 
-Next dc_menu(Entry entry) {
+Next dc_menu(ProgramState& state, Entry entry) {
   step([&] {
     if (entry == Entry::AfterHelp) {
-      show_program_screen(9301);
+      show_library_screen(state.resources.ScreenLib, program_screen::kDcMenuBackdrop);
       resume_clock();
     } else {
-      DAZZWIPE(entry == Entry::FromChoiceBar ? 1 : 5, 1, DcImage);
+      DAZZWIPE(entry == Entry::FromChoiceBar ? 1 : 5, 1, state.resources.DcImage);
     }
   });
   step([] {
     draw_menu(kDcMenu);
     HELPHINT();
   });
-  return menu_choice(Screen::DcMenu, help_page::kDcMenu,
-                     {{'1', {Screen::SeriesStart}},
-                      {'2', {Screen::ParStart}},
-                      {'3', {Screen::SpStart}},
+  return menu_choice(state, Screen::DcMenu, help_page::kDcMenu,
+                     {{'1', {Screen::SERIESSTART}},
+                      {'2', {Screen::PARSTART}},
+                      {'3', {Screen::SPSTART}},
                       {'4', {Screen::MainMenu, Entry::Normal}}});
 }
 
-Next tc_menu(Entry entry) {
+Next tc_menu(ProgramState& state, Entry entry) {
   step([&] {
     if (entry == Entry::AfterHelp) {
       resume_clock();
-      show_program_screen(6232);
+      show_library_screen(state.resources.ScreenLib, program_screen::kTcMenuBackdrop);
     } else {
       arm_clock();
-      DAZZWIPE(2, 1, TcImage);
+      DAZZWIPE(2, 1, state.resources.TcImage);
     }
   });
   step([] {
@@ -164,24 +151,25 @@ Next tc_menu(Entry entry) {
     HELPHINT();
   });
   step(arm_clock);
-  return menu_choice(Screen::TcMenu, help_page::kTcMenu,
-                     {{'1', {Screen::RcStart}}, {'2', {Screen::LrStart}}, {'3', {Screen::MainMenu, Entry::Normal}}});
+  return menu_choice(state, Screen::TcMenu, help_page::kTcMenu,
+                     {{'1', {Screen::RCSTART}}, {'2', {Screen::LRSTART}}, {'3', {Screen::MainMenu, Entry::Normal}}});
 }
 
-Next choice_bar() {
-  step([] {
-    PLACETEXT(25, 3, 0, 7,
+Next choice_bar(const ProgramState& state) {
+  step([&] {
+    PLACETEXT(25, 3, colour::kBlack, colour::kLightGrey,
               "    [ ]epeat    ▌    [ ]ast menu     ▌     [ ]ain menu     ▌     [ ]xit     "_cp);
-    FASTWRITE("R", 25, 8, ChoiceColor);
-    FASTWRITE("L", 25, 25, ChoiceColor);
-    FASTWRITE("M", 25, 47, ChoiceColor);
-    FASTWRITE("E", 25, 69, ChoiceColor);
+    const int letters = state.colours.ChoiceColor;
+    FASTWRITE("R", 25, 8, letters);
+    FASTWRITE("L", 25, 25, letters);
+    FASTWRITE("M", 25, 47, letters);
+    FASTWRITE("E", 25, 69, letters);
   });
   for (;;) {
     const std::string key = read_key_in_upper_case();
-    if (key == "R") return {first_step_of(LastProblem)};
+    if (key == "R") return {first_step_of(state.LastProblem)};
     if (key == "L") {
-      if (LastMenu == 3) return {Screen::DcMenu, Entry::FromChoiceBar};
+      if (state.LastMenu == Menu::DcCircuits) return {Screen::DcMenu, Entry::FromChoiceBar};
       step(arm_clock);
       return {Screen::TcMenu, Entry::FromChoiceBar};
     }

@@ -1,4 +1,4 @@
-// The loop that runs the screens, and the solvers' road to the choice bar.
+// The loop that runs the screens.
 #include "app/navigation.h"
 
 #include "app/backdrops.h"
@@ -6,44 +6,44 @@
 #include "dc/parallel.h"
 #include "dc/series.h"
 #include "dc/series_parallel.h"
-#include "timeconst/lr.h"
-#include "timeconst/rc.h"
+#include "timeconst/time_constants.h"
 
 namespace voltrix {
 
-Next enter_choice_bar() { return Next{Screen::ChoiceBar}; }
-
-Screen first_step_of(float last_problem) {
-  if (last_problem == 8) return Screen::SeriesEntry;
-  if (last_problem == 9) return Screen::ParEntry;
-  if (last_problem == 10) return Screen::SpEntry;
-  if (last_problem == 1) return Screen::RcEntry;
-  return Screen::LrEntry;
+Screen first_step_of(Problem problem) {
+  switch (problem) {
+    case Problem::Series: return Screen::SERIESENTRY;
+    case Problem::Parallel: return Screen::PARENTRY;
+    case Problem::SeriesParallel: return Screen::SPENTRY;
+    case Problem::RC: return Screen::RCENTRY;
+    case Problem::LR: break;
+  }
+  return Screen::LRENTRY;
 }
 
-Next run_screen(Next next) {
+Next run_screen(ProgramState& state, Next next) {
   switch (next.screen) {
-    case Screen::MainMenu: return main_menu(next.entry);
-    case Screen::DcMenu: return dc_menu(next.entry);
-    case Screen::TcMenu: return tc_menu(next.entry);
-    case Screen::SeriesStart:
-    case Screen::ParStart:
-    case Screen::SpStart:
-    case Screen::RcStart:
-    case Screen::LrStart: return intro_screen(next.screen);
-    case Screen::SeriesEntry: return SERIESENTRY();
-    case Screen::ParEntry: return PARENTRY();
-    case Screen::SpEntry: return SPENTRY();
-    case Screen::RcEntry: return RCENTRY();
-    case Screen::LrEntry: return LRENTRY();
-    case Screen::ChoiceBar: return choice_bar();
+    case Screen::MainMenu: return main_menu(state, next.entry);
+    case Screen::DcMenu: return dc_menu(state, next.entry);
+    case Screen::TcMenu: return tc_menu(state, next.entry);
+    case Screen::SERIESSTART:
+    case Screen::PARSTART:
+    case Screen::SPSTART:
+    case Screen::RCSTART:
+    case Screen::LRSTART: return intro_screen(state, next.screen);
+    case Screen::SERIESENTRY: return SERIESENTRY(state);
+    case Screen::PARENTRY: return PARENTRY(state);
+    case Screen::SPENTRY: return SPENTRY(state);
+    case Screen::RCENTRY: return RCENTRY(state);
+    case Screen::LRENTRY: return LRENTRY(state);
+    case Screen::ChoiceBar: return choice_bar(state);
     case Screen::Exit: break;
   }
   return {Screen::Exit};
 }
 
-void run_screens(Next first) {
-  for (Next next = first; next.screen != Screen::Exit;) next = run_screen(next);
+void run_screens(ProgramState& state, Next first) {
+  for (Next next = first; next.screen != Screen::Exit;) next = run_screen(state, next);
 }
 
 }  // namespace voltrix

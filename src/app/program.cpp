@@ -1,34 +1,36 @@
 // Start-up, the screens, and the exit.
 #include "app/program.h"
 
-#include "app/clock.h"
 #include "app/navigation.h"
-#include "app/notices.h"
-#include "app/resources.h"
 #include "console/console.h"
 #include "console/machine.h"
+#include "shell/clock.h"
+#include "shell/colour_scheme.h"
+#include "shell/notices.h"
+#include "shell/resources.h"
 #include "toolkit/dazzling.h"
 
 namespace voltrix {
 
-void start_up() {
+void start_up(ProgramState& state) {
   set_cursor_visible(false);
-  load_resources();
+  state.resources = load_resources();
   install_error_trap();
   DAZZINIT();
-  choose_colour_scheme(machine().platform().monochrome());
+  state.colours = ColourScheme::for_display(machine().platform().monochrome());
   clear_screen();
 }
 
 void close_program() {
   clock_off();
-  set_colour(7, 0);
+  set_colour(colour::kLightGrey, colour::kBlack);
   clear_screen();
 }
 
 void run_program() {
-  start_up();
-  run_screens({Screen::MainMenu, Entry::StartUp});
+  ProgramState state;
+  start_up(state);
+  run_screens(state, {Screen::MainMenu, Entry::StartUp});
   close_program();
 }
 

@@ -1,12 +1,14 @@
 // The program as a whole: start-up, then the screens until the user leaves.
 #pragma once
 
+#include "shell/program_state.h"
+
 namespace voltrix {
 
 // Prepares everything the screens draw from: hides the cursor, loads the
-// images and libraries, installs the error trap, prepares the wipes, picks the
-// colour scheme by display type and clears the screen.
-void start_up();
+// images and libraries into `state`, installs the error trap, prepares the
+// wipes, picks the colour scheme by display type and clears the screen.
+void start_up(ProgramState& state);
 
 // The exit: clock off, colour 7 on 0, the screen cleared. Also the way out
 // on Ctrl+C.

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/colour_scheme.h"
+
 namespace voltrix {
 
 // The panel occupies rows 4-20, columns 36-78 of every DC screen.
@@ -31,11 +33,11 @@ void panel_rule(int row);
 
 // Writes a formula bar (76 characters) at (21, 3), black on BarColor, through
 // the console.
-void formula_bar(std::string_view bar);
+void formula_bar(const ColourScheme& colours, std::string_view bar);
 
 // Writes the key formula over the gap of the bar at (21, column), black on
 // KeyColor, through the console.
-void key_formula(int column, std::string_view formula);
+void key_formula(const ColourScheme& colours, int column, std::string_view formula);
 
 // Writes a label that names a numbered quantity in light grey on black: the
 // label (with a blank where the number goes) at (row, column), then the

@@ -1,12 +1,13 @@
 // The parallel circuit solver.
 #pragma once
 
-#include "app/navigation.h"
+#include "shell/program_state.h"
+#include "shell/screens.h"
 
 namespace voltrix {
 
 // The solver's first step, entered from its intro screen or by Repeat. Runs
-// the whole problem and returns the next screen (the choice bar).
-Next PARENTRY();
+// the whole problem on state.circuit and returns the next screen (the choice bar).
+Next PARENTRY(ProgramState& state);
 
 }  // namespace voltrix

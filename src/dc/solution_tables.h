@@ -8,7 +8,8 @@
 // while the resistances are entered; only its totals live here.
 #pragma once
 
-#include "app/navigation.h"
+#include "shell/program_state.h"
+#include "shell/screens.h"
 
 namespace voltrix {
 
@@ -17,18 +18,18 @@ namespace voltrix {
 // and a column rule at column 57. Takes ResistorCount, R(1..N), It and V;
 // rows 11 and 19 already hold the current and the total resistance.
 // LastProblem 8. Returns the choice bar.
-Next SERIESTABLE();
+Next SERIESTABLE(ProgramState& state);
 
 // The totals of the parallel table from `first_free_row` (7 + 2N): total
 // resistance (stored into Rt), total current, total power, and a closing rule
 // unless five resistors fill the panel. Takes ResistorCount, Vs and It.
 // LastProblem 9. Returns the choice bar.
-Next PARTOTALS(int first_free_row);
+Next PARTOTALS(ProgramState& state, int first_free_row);
 
 // The series-parallel table: heading on row 9, a row of drop, current and
 // power for each of R1, R2, R3 (rows 11-13), then the total resistance,
 // current and power between rules. Takes R(1..3), Rt, It, VR, IR and PR.
 // LastProblem 10. Returns the choice bar.
-Next SPTABLE();
+Next SPTABLE(ProgramState& state);
 
 }  // namespace voltrix

@@ -2,14 +2,13 @@
 #include "timeconst/tc_screen.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
-#include "app/notices.h"
 #include "console/arith.h"
 #include "console/console.h"
 #include "console/video.h"
 #include "toolkit/frames.h"
+#include "shell/notices.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
@@ -26,10 +25,8 @@ void draw_result_column(int left, int right, int n) {
 
 }  // namespace
 
-void blank_work_area(const std::vector<Cell>& blank) {
-  if (static_cast<int>(blank.size()) <= REGIONSIZE(kWorkTop, kWorkLeft, kWorkBottom, kWorkRight)) {
-    throw std::logic_error("the blank screen buffer is not loaded");
-  }
+void blank_work_area(const BlankScreen& blank) {
+  // A whole screen holds every region's cells.
   RESTOREREGION(blank.data(), kWorkTop, kWorkLeft, kWorkBottom, kWorkRight);
 }
 

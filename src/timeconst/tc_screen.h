@@ -5,20 +5,18 @@
 // columns of n lines there (the voltage or current column at 46-59, the time
 // column at 63-76). What both draw the same way lives here, with the rounding
 // their count fields share; the prompts, echoes, count rules and formulas,
-// where the two differ, stay in rc.cpp and lr.cpp.
+// where the two differ, are the problems' descriptions in time_constants.cpp.
 // Nothing here serves the clock or catches a fault: the solvers run these inside
 // their own steps.
 #pragma once
 
-#include <vector>
-
-#include "console/cell_memory.h"
+#include "shell/resources.h"
 
 namespace voltrix {
 
 // Restores rows 5-20, columns 40-77 from the start of `blank` (BlankRC or
 // BlankLR). Direct cell writes: moves no cursor, changes no colour.
-void blank_work_area(const std::vector<Cell>& blank);
+void blank_work_area(const BlankScreen& blank);
 
 // Closes the row-24 F1 tab with 25 "═" (red on black, from column 28) and blanks
 // row 25 from column 1 to 79 (light grey on black). Leaves colour 7 on 0 set.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
-#include "app/dispdate.h"
-#include "app/steps.h"
+#include "shell/clock.h"
+#include "app/date_tab.h"
+#include "shell/steps.h"
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/video.h"
@@ -41,7 +41,7 @@ TEST(DispDate, WritesTheTabWithItsBrackets) {
     ScriptedMachine m;
     draw_frame_line(22);
     m.platform.set_local_time(LocalTime{c.year, c.month, c.day, 8, 30, 0, 0.0});
-    DISPDATE(15, 0, 4, 0, 22, 4);
+    DISPDATE(22, 4, 15, 0, 4, 0);
     const int length = static_cast<int>(utf8_to_cp437(c.tab).size());
     const int closing = 3 + length - 1;
     EXPECT_EQ(m.text(22, 3, length), c.tab);

@@ -9,7 +9,7 @@
 
 #include "app/navigation.h"
 #include "app/program.h"
-#include "console/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "support/scratch_directory.h"
 #include "support/scripted_machine.h"
 
@@ -38,7 +38,8 @@ TEST(RandomKeys, TheProgramSurvivesAnythingTyped) {
   std::mt19937 random(20261220);
   std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
   testing::ScriptedMachine m;
-  start_up();
+  ProgramState state;
+  start_up(state);
   std::vector<int> visits(static_cast<std::size_t>(Screen::Exit) + 1, 0);
   for (int i = 0; i < 60000; ++i) m.platform.press(pool[pick(random)]);
   // The screens run one after another; the exit starts the program again.
@@ -46,7 +47,7 @@ TEST(RandomKeys, TheProgramSurvivesAnythingTyped) {
   try {
     for (;;) {
       ++visits[static_cast<std::size_t>(next.screen)];
-      next = next.screen == Screen::Exit ? Next{Screen::MainMenu, Entry::StartUp} : run_screen(next);
+      next = next.screen == Screen::Exit ? Next{Screen::MainMenu, Entry::StartUp} : run_screen(state, next);
       ASSERT_GE(m.machine.cursor.row, 1);
       ASSERT_LE(m.machine.cursor.row, 25);
       ASSERT_GE(m.machine.cursor.column, 1);

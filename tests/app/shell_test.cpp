@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
+#include "shell/clock.h"
 #include "app/navigation.h"
 #include "app/program.h"
-#include "app/resources.h"
+#include "shell/resources.h"
 #include "console/cp437.h"
-#include "console/scripted_platform.h"
-#include "dc/circuit_state.h"
+#include "support/scripted_platform.h"
+#include "shell/circuit_state.h"
 #include "support/scratch_directory.h"
 #include "support/scripted_machine.h"
 
@@ -31,12 +31,12 @@ using Keys = std::vector<std::string>;
 // missing and every screen blank) on a fresh scripted machine.
 class Shell : public ::testing::Test {
  protected:
-  void SetUp() override { start_up(); }
+  void SetUp() override { start_up(state); }
 
   // Runs one screen with the keys of `keys`; returns where it goes.
   Next run(Next screen, const Keys& keys) {
     for (const std::string& key : keys) m.platform.press(key);
-    return run_screen(screen);
+    return run_screen(state, screen);
   }
   int refusals() const {
     int tunes = 0;
@@ -46,6 +46,7 @@ class Shell : public ::testing::Test {
 
   testing::ScratchDirectory directory_;
   ScriptedMachine m;
+  ProgramState state;
 };
 
 using Clock = OneSecondEvent::State;
@@ -72,22 +73,22 @@ TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
       {"main 3", {Screen::MainMenu, Entry::Normal}, {"3"}, {Screen::Exit}, 0, kOff},
       {"main refuses 4 and Esc", {Screen::MainMenu, Entry::Normal}, {"4", "\x1b", "3"}, {Screen::Exit}, 2, kOff},
       {"dc F1", {Screen::DcMenu, Entry::Normal}, {kF1, " "}, {Screen::DcMenu, Entry::AfterHelp}, 0, kHeld},
-      {"dc 1", {Screen::DcMenu, Entry::FromChoiceBar}, {"1"}, {Screen::SeriesStart}, 0, kOn},
-      {"dc 2", {Screen::DcMenu, Entry::AfterHelp}, {"2"}, {Screen::ParStart}, 0, kOn},
-      {"dc Alt+comma", {Screen::DcMenu, Entry::Normal}, {ScriptedPlatform::extended(51)}, {Screen::SpStart}, 0, kOn},
+      {"dc 1", {Screen::DcMenu, Entry::FromChoiceBar}, {"1"}, {Screen::SERIESSTART}, 0, kOn},
+      {"dc 2", {Screen::DcMenu, Entry::AfterHelp}, {"2"}, {Screen::PARSTART}, 0, kOn},
+      {"dc Alt+comma", {Screen::DcMenu, Entry::Normal}, {ScriptedPlatform::extended(51)}, {Screen::SPSTART}, 0, kOn},
       {"dc 4", {Screen::DcMenu, Entry::Normal}, {"4"}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
       {"dc Alt+period", {Screen::DcMenu, Entry::Normal}, {ScriptedPlatform::extended(52)}, {Screen::MainMenu}, 0, kOn},
       {"dc refuses 5", {Screen::DcMenu, Entry::Normal}, {"5", "a", "4"}, {Screen::MainMenu}, 2, kOn},
       {"tc F1", {Screen::TcMenu, Entry::Normal}, {kF1, "\r"}, {Screen::TcMenu, Entry::AfterHelp}, 0, kHeld},
-      {"tc 1", {Screen::TcMenu, Entry::Normal}, {"1"}, {Screen::RcStart}, 0, kOn},
-      {"tc 2", {Screen::TcMenu, Entry::AfterHelp}, {"2"}, {Screen::LrStart}, 0, kOn},
+      {"tc 1", {Screen::TcMenu, Entry::Normal}, {"1"}, {Screen::RCSTART}, 0, kOn},
+      {"tc 2", {Screen::TcMenu, Entry::AfterHelp}, {"2"}, {Screen::LRSTART}, 0, kOn},
       {"tc 3", {Screen::TcMenu, Entry::FromChoiceBar}, {"3"}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
       {"tc refuses 4", {Screen::TcMenu, Entry::Normal}, {"4", "3"}, {Screen::MainMenu}, 1, kOn},
-      {"intro any key", {Screen::SeriesStart}, {"\x1b"}, {Screen::SeriesEntry}, 0, kOn},
-      {"intro cursor key", {Screen::ParStart}, {ScriptedPlatform::extended(75)}, {Screen::ParEntry}, 0, kOn},
-      {"intro help", {Screen::SpStart}, {kF1, kF1}, {Screen::SpEntry}, 0, kHeld},
-      {"rc intro", {Screen::RcStart}, {"q"}, {Screen::RcEntry}, 0, kOn},
-      {"lr intro help", {Screen::LrStart}, {";", ";"}, {Screen::LrEntry}, 0, kHeld},
+      {"intro any key", {Screen::SERIESSTART}, {"\x1b"}, {Screen::SERIESENTRY}, 0, kOn},
+      {"intro cursor key", {Screen::PARSTART}, {ScriptedPlatform::extended(75)}, {Screen::PARENTRY}, 0, kOn},
+      {"intro help", {Screen::SPSTART}, {kF1, kF1}, {Screen::SPENTRY}, 0, kHeld},
+      {"rc intro", {Screen::RCSTART}, {"q"}, {Screen::RCENTRY}, 0, kOn},
+      {"lr intro help", {Screen::LRSTART}, {";", ";"}, {Screen::LRENTRY}, 0, kHeld},
       {"choice E", {Screen::ChoiceBar}, {"E"}, {Screen::Exit}, 0, kOff},
       {"choice e", {Screen::ChoiceBar}, {"e"}, {Screen::Exit}, 0, kOff},
       {"choice m", {Screen::ChoiceBar}, {"m"}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
@@ -111,27 +112,28 @@ TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
 
 TEST_F(Shell, RepeatAndLastMenuFollowTheHandBackCodes) {
   struct Case {
-    float last_problem, last_menu;
+    Problem last_problem;
+    Menu last_menu;
     Screen repeat;
     Next last;
   };
   const std::vector<Case> cases = {
-      {8, 3, Screen::SeriesEntry, {Screen::DcMenu, Entry::FromChoiceBar}},
-      {9, 3, Screen::ParEntry, {Screen::DcMenu, Entry::FromChoiceBar}},
-      {10, 3, Screen::SpEntry, {Screen::DcMenu, Entry::FromChoiceBar}},
-      {1, 1, Screen::RcEntry, {Screen::TcMenu, Entry::FromChoiceBar}},
-      {2, 1, Screen::LrEntry, {Screen::TcMenu, Entry::FromChoiceBar}},
+      {Problem::Series, Menu::DcCircuits, Screen::SERIESENTRY, {Screen::DcMenu, Entry::FromChoiceBar}},
+      {Problem::Parallel, Menu::DcCircuits, Screen::PARENTRY, {Screen::DcMenu, Entry::FromChoiceBar}},
+      {Problem::SeriesParallel, Menu::DcCircuits, Screen::SPENTRY, {Screen::DcMenu, Entry::FromChoiceBar}},
+      {Problem::RC, Menu::TimeConstants, Screen::RCENTRY, {Screen::TcMenu, Entry::FromChoiceBar}},
+      {Problem::LR, Menu::TimeConstants, Screen::LRENTRY, {Screen::TcMenu, Entry::FromChoiceBar}},
   };
   for (const Case& c : cases) {
-    LastProblem = c.last_problem;
-    LastMenu = c.last_menu;
+    state.LastProblem = c.last_problem;
+    state.LastMenu = c.last_menu;
     EXPECT_EQ(run({Screen::ChoiceBar}, {"r"}).screen, c.repeat);
     // "L" arms the clock on its way to the time-constants menu only.
     clock_off();
     const Next last = run({Screen::ChoiceBar}, {"L"});
     EXPECT_EQ(last.screen, c.last.screen);
     EXPECT_EQ(last.entry, c.last.entry);
-    EXPECT_EQ(m.machine.clock_event.state(), c.last_menu == 1 ? OneSecondEvent::State::On : OneSecondEvent::State::Off);
+    EXPECT_EQ(m.machine.clock_event.state(), c.last_menu == Menu::TimeConstants ? OneSecondEvent::State::On : OneSecondEvent::State::Off);
   }
 }
 
@@ -192,7 +194,7 @@ TEST_F(Shell, DcAndTimeConstantMenuLayouts) {
 
 TEST_F(Shell, ChoiceBarLayoutInColourAndMonochrome) {
   for (const bool monochrome : {false, true}) {
-    choose_colour_scheme(monochrome);
+    state.colours = ColourScheme::for_display(monochrome);
     EXPECT_THROW(run({Screen::ChoiceBar}, {}), ScriptExhausted);
     EXPECT_EQ(m.text(25, 3, 76),
               "    [R]epeat    ▌    [L]ast menu     ▌     [M]ain menu     ▌     [E]xit     ");
@@ -200,27 +202,27 @@ TEST_F(Shell, ChoiceBarLayoutInColourAndMonochrome) {
     EXPECT_EQ(m.attribute(25, 78), 0x70);
     for (const int column : {8, 25, 47, 69}) EXPECT_EQ(m.attribute(25, column), monochrome ? 15 : 124);
   }
-  EXPECT_EQ(FoundColor, 31);
+  EXPECT_EQ(state.colours.FoundColor, 31);
 }
 
 TEST_F(Shell, IntroScreensResetTheCountAndSaveTheirScreen) {
-  Circuit.ResistorCount = 4;
-  EXPECT_EQ(run({Screen::SeriesStart}, {"x"}).screen, Screen::SeriesEntry);
-  EXPECT_EQ(Circuit.ResistorCount, 0);
+  state.circuit.ResistorCount = 4;
+  EXPECT_EQ(run({Screen::SERIESSTART}, {"x"}).screen, Screen::SERIESENTRY);
+  EXPECT_EQ(state.circuit.ResistorCount, 0);
   expect_text(m, 4, 36, "╒══[ Data Entry ]", 10);
   expect_text(m, 24, 31, "Press <F1> for Help", 12);
   expect_text(m, 25, 26, "Press any key to continue ...", 0x8B);
 
-  Circuit.ResistorCount = 3;
-  EXPECT_EQ(run({Screen::SpStart}, {"x"}).screen, Screen::SpEntry);
-  EXPECT_EQ(Circuit.ResistorCount, 3);
-  Circuit.ResistorCount = 3;
-  EXPECT_EQ(run({Screen::ParStart}, {"x"}).screen, Screen::ParEntry);
-  EXPECT_EQ(Circuit.ResistorCount, 0);
+  state.circuit.ResistorCount = 3;
+  EXPECT_EQ(run({Screen::SPSTART}, {"x"}).screen, Screen::SPENTRY);
+  EXPECT_EQ(state.circuit.ResistorCount, 3);
+  state.circuit.ResistorCount = 3;
+  EXPECT_EQ(run({Screen::PARSTART}, {"x"}).screen, Screen::PARENTRY);
+  EXPECT_EQ(state.circuit.ResistorCount, 0);
 }
 
 TEST_F(Shell, HelpFromAnIntroRestoresRowsOneToTwentyFourAndKeepsThePagesLastRow) {
-  EXPECT_EQ(run({Screen::ParStart}, {kF1, "x"}).screen, Screen::ParEntry);
+  EXPECT_EQ(run({Screen::PARSTART}, {kF1, "x"}).screen, Screen::PARENTRY);
   // The intro as saved: the panel and the hint tab; row 25 as the page left it.
   expect_text(m, 4, 36, "╒══[ Data Entry ]", 10);
   expect_text(m, 24, 28, "╡", 4);
@@ -228,7 +230,7 @@ TEST_F(Shell, HelpFromAnIntroRestoresRowsOneToTwentyFourAndKeepsThePagesLastRow)
   EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::Held);
 
   // The series intro saves before its hint, so the restored row 24 has none.
-  EXPECT_EQ(run({Screen::SeriesStart}, {kF1, "x"}).screen, Screen::SeriesEntry);
+  EXPECT_EQ(run({Screen::SERIESSTART}, {kF1, "x"}).screen, Screen::SERIESENTRY);
   EXPECT_EQ(m.text(24, 31, 19), std::string(19, ' '));
 }
 
@@ -275,19 +277,24 @@ TEST(ShellSession, TenThousandRoundTripsKeepMemoryAndStackFlat) {
   DepthProbe platform;
   Machine machine(platform);
   const testing::ScratchDirectory directory;
-  start_up();
+  ProgramState state;
+  start_up(state);
   // main -> DC menu -> its help -> main -> time constants -> RC intro help -> ...
   const Keys trip = {"1", kF1, "x", "4", "2", kF1, "x", "3"};
-  auto run_trips = [&](int trips) {
-    for (int i = 0; i < trips; ++i) {
-      for (const std::string& key : trip) platform.press(key);
+  // The keys go in by the hundred trips, so that the script's own queue stays
+  // small and the heap measures the program alone.
+  auto run_trips = [&](int batches) {
+    for (int batch = 0; batch < batches; ++batch) {
+      for (int i = 0; i < 100; ++i) {
+        for (const std::string& key : trip) platform.press(key);
+      }
+      EXPECT_THROW(run_screens(state, {Screen::MainMenu, Entry::StartUp}), ScriptExhausted);
     }
-    EXPECT_THROW(run_screens({Screen::MainMenu, Entry::StartUp}), ScriptExhausted);
   };
-  run_trips(100);
+  run_trips(1);
   const std::uintptr_t depth_after_warm_up = platform.lowest;
   const std::size_t heap_after_warm_up = mallinfo2().uordblks;
-  run_trips(10000);
+  run_trips(100);
   EXPECT_EQ(platform.lowest, depth_after_warm_up);
   EXPECT_LT(mallinfo2().uordblks, heap_after_warm_up + 64 * 1024);
 }

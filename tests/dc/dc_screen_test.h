@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/navigation.h"
-#include "app/resources.h"
 #include "console/screen_files.h"
-#include "dc/circuit_state.h"
+#include "shell/colour_scheme.h"
+#include "shell/program_state.h"
+#include "shell/screens.h"
 #include "support/error_trap.h"
 #include "support/scripted_machine.h"
 
@@ -38,31 +38,23 @@ inline std::string full_rule() { return "╞" + repeated_text("═", 41) + "╡"
 
 class DcScreenTest : public ::testing::Test {
  protected:
-  DcScreenTest() {
-    Circuit = CircuitState{};
-    LastProblem = 0;
-    LastMenu = 0;
-    choose_colour_scheme(false);
-  }
-  ~DcScreenTest() override { ScreenLib = ScreenLibrary{}; }
-
   // Puts a library screen at `element` of ScreenLib whose every cell is
   // `marker` (in runs of 80), so a test can tell which picture was shown.
-  static void picture_at(int element, char marker) {
-    if (ScreenLib.size() == 0) ScreenLib = ScreenLibrary(11000);
+  void picture_at(int element, char marker) {
+    ScreenLibrary& library = state.resources.ScreenLib;
     int word = element;
     for (int row = 0; row < 25; ++row) {
-      ScreenLib.element(word++) = 26;
-      ScreenLib.element(word++) = 80;
-      ScreenLib.element(word++) = make_cell(static_cast<std::uint8_t>(marker), 0x07);
+      library.element(word++) = 26;
+      library.element(word++) = 80;
+      library.element(word++) = make_cell(static_cast<std::uint8_t>(marker), 0x07);
     }
   }
 
   // Runs a solver's first step; a wait past the end of the script ends it.
   // Returns true when the solver went on to `expected`.
-  ::testing::AssertionResult runs_to(Next (*entry)(), Screen expected) {
+  ::testing::AssertionResult runs_to(Next (*entry)(ProgramState&), Screen expected) {
     try {
-      const Next next = entry();
+      const Next next = entry(state);
       if (next.screen == expected) return ::testing::AssertionSuccess();
       return ::testing::AssertionFailure() << "went to screen " << static_cast<int>(next.screen) << "\n"
                                            << m.screen().dump();
@@ -72,9 +64,9 @@ class DcScreenTest : public ::testing::Test {
   }
 
   // Runs a solver's first step expecting it to wait for a key the script lacks.
-  ::testing::AssertionResult waits_for_keys(Next (*entry)()) {
+  ::testing::AssertionResult waits_for_keys(Next (*entry)(ProgramState&)) {
     try {
-      const Next next = entry();
+      const Next next = entry(state);
       return ::testing::AssertionFailure() << "went to screen " << static_cast<int>(next.screen) << "\n"
                                            << m.screen().dump();
     } catch (const ScriptExhausted&) {
@@ -121,17 +113,18 @@ class DcScreenTest : public ::testing::Test {
 
   ScriptedMachine m;
   CountingErrorTrap trap;
+  ProgramState state;
 
  private:
   static bool near(double a, double b) { return a > b - 0.5 && a < b + 0.5; }
 };
 
 // Attributes the DC screens use (colour scheme of a colour display).
-inline constexpr int kGrey = 7;         // labels
-inline constexpr int kWhite = 15;       // picture labels and typed values
-inline constexpr int kRed = 12;         // results
-inline constexpr int kGreen = 10;       // rules
-inline constexpr int kBar = 0x60;       // black on BarColor 6
-inline constexpr int kKey = 0x40;       // black on KeyColor 4
+inline constexpr int kGrey = attribute::kLabel;          // labels
+inline constexpr int kWhite = attribute::kPictureLabel;  // picture labels and typed values
+inline constexpr int kRed = colour::kLightRed;           // results, light red on black
+inline constexpr int kGreen = attribute::kRule;          // rules
+inline constexpr int kBar = ColourScheme{}.BarColor * 16;  // black on BarColor
+inline constexpr int kKey = ColourScheme{}.KeyColor * 16;  // black on KeyColor
 
 }  // namespace voltrix::testing

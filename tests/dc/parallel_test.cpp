@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
+#include "shell/clock.h"
 #include "console/machine.h"
+#include "dc/dc_screen.h"
 #include "dc/dc_screen_test.h"
 
 namespace voltrix::testing {
@@ -45,16 +46,18 @@ TEST_F(ParallelTest, TwelveVoltsAcross100And300) {
                 {13, 46, "Total  Power=", kGrey},
                 {13, 60, "  1.920W", kRed},
                 {14, 36, full_rule(), kGreen}});
-  EXPECT_EQ(Circuit.Rt, 75.0f);
-  EXPECT_EQ(Circuit.It, 0.16f);
-  EXPECT_EQ(LastProblem, 9);
-  EXPECT_EQ(LastMenu, 3);
+  EXPECT_EQ(state.circuit.Rt, 75.0f);
+  EXPECT_EQ(state.circuit.It, 0.16f);
+  EXPECT_EQ(state.LastProblem, Problem::Parallel);
+  EXPECT_EQ(state.LastMenu, Menu::DcCircuits);
   EXPECT_EQ(faults(), 0);
 }
 
 TEST_F(ParallelTest, FormulaBarAndClosedHints) {
+  // A repeated problem keeps its count, so no picture covers what was drawn.
   m.screen().fill(make_cell('#', 0x1E));
-  m.platform.type("2\r");
+  data_entry_panel(0);
+  state.circuit.ResistorCount = 2;
   ASSERT_TRUE(waits_for_keys(PARENTRY));
   EXPECT_TRUE(shows({21, 3, " IRn=Vs÷Rn  ▌ It=I1+I2+...In  ▌ Rt=Vs÷It ▌  PRn=Vs∙IRn  ▌ Pt=PR1+PR2+...PRn ", kBar}));
   EXPECT_TRUE(shows({25, 1, std::string(78, ' '), kGrey}));
@@ -68,7 +71,7 @@ TEST_F(ParallelTest, VoltageEchoedAsTyped) {
   m.platform.type("2\r50m\r100\r100\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
   EXPECT_TRUE(shows({11, 3, "50mV", kWhite}));
-  EXPECT_EQ(Circuit.Vs, 0.05f);
+  EXPECT_EQ(state.circuit.Vs, 0.05f);
   EXPECT_TRUE(shows({7, 69, "500.00µA", kRed}));
   EXPECT_TRUE(shows({7, 54, " 25.00µW", kRed}));
 }
@@ -81,7 +84,7 @@ TEST_F(ParallelTest, LabelColumnsForEveryCount) {
   const Case cases[] = {{2, {15, 30}}, {3, {6, 18, 30}}, {4, {6, 14, 22, 30}}, {5, {6, 12, 18, 24, 30}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
-    Circuit = CircuitState{};
+    state.circuit = CircuitState{};
     m.screen().fill(kBlankCell);
     std::string keys = std::to_string(c.count) + "\r12\r";
     for (int k = 1; k <= c.count; ++k) keys += std::to_string(k) + "00\r";
@@ -98,7 +101,7 @@ TEST_F(ParallelTest, LabelColumnsForEveryCount) {
 TEST_F(ParallelTest, TotalsRowsAndClosingRule) {
   for (const int n : {4, 5}) {
     SCOPED_TRACE(n);
-    Circuit = CircuitState{};
+    state.circuit = CircuitState{};
     std::string keys = std::to_string(n) + "\r10\r";
     for (int k = 1; k <= n; ++k) keys += "1k\r";
     m.platform.type(keys);
@@ -127,7 +130,7 @@ TEST_F(ParallelTest, CountChoosesThePicture) {
   picture_at(4877, '2');
   for (const int n : {2, 3, 4, 5}) {
     SCOPED_TRACE(n);
-    Circuit = CircuitState{};
+    state.circuit = CircuitState{};
     m.screen().fill(make_cell('#', 0x1E));
     m.platform.type(std::to_string(n) + "\r");
     ASSERT_TRUE(waits_for_keys(PARENTRY));
@@ -139,7 +142,7 @@ TEST_F(ParallelTest, CountChoosesThePicture) {
 TEST_F(ParallelTest, CountsOutsideTwoToFiveAskedAgain) {
   m.platform.type("1\r6\r0\r3\r");
   ASSERT_TRUE(waits_for_keys(PARENTRY));
-  EXPECT_EQ(Circuit.ResistorCount, 3);
+  EXPECT_EQ(state.circuit.ResistorCount, 3);
   EXPECT_TRUE(shows({5, 38, " Voltage in Volts (600 max)  ", kGrey}));
 }
 
@@ -147,7 +150,7 @@ TEST_F(ParallelTest, CountsOutsideTwoToFiveAskedAgain) {
 TEST_F(ParallelTest, SixHundredVoltsAcceptedAndAboveAskedAgain) {
   m.platform.type("2\r601\r600\r");
   ASSERT_TRUE(waits_for_keys(PARENTRY));
-  EXPECT_EQ(Circuit.Vs, 600.0f);
+  EXPECT_EQ(state.circuit.Vs, 600.0f);
   EXPECT_TRUE(shows({11, 3, "600V", kWhite}));
   EXPECT_TRUE(shows({7, 39, "R1=", kGrey}));
   EXPECT_EQ(m.text(7, 42, 6), "►    ◄");
@@ -165,7 +168,7 @@ TEST_F(ParallelTest, ZeroResistanceShowsTheErrorLineAndCompletesTheTotals) {
   EXPECT_TRUE(shows({11, 44, "Total Resistance=", kGrey}));
   EXPECT_TRUE(shows({13, 46, "Total  Power=", kGrey}));
   EXPECT_TRUE(shows({14, 36, full_rule(), kGreen}));
-  EXPECT_EQ(LastProblem, 9);
+  EXPECT_EQ(state.LastProblem, Problem::Parallel);
 }
 
 TEST_F(ParallelTest, RepeatKeepsTheCountAndThePreviousScreen) {
@@ -173,8 +176,8 @@ TEST_F(ParallelTest, RepeatKeepsTheCountAndThePreviousScreen) {
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
   m.platform.type("24\r470\r");
   ASSERT_TRUE(waits_for_keys(PARENTRY));
-  EXPECT_EQ(Circuit.ResistorCount, 3);
-  EXPECT_EQ(Circuit.Vs, 24.0f);
+  EXPECT_EQ(state.circuit.ResistorCount, 3);
+  EXPECT_EQ(state.circuit.Vs, 24.0f);
   EXPECT_TRUE(shows({6, 6, "  470Ω", kWhite}));
   EXPECT_TRUE(shows({6, 30, "  300Ω", kWhite}));   // R3 of the last problem
   EXPECT_TRUE(shows({11, 69, " 40.00mA", kRed}));  // its row still shows

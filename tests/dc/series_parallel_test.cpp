@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/clock.h"
+#include "shell/clock.h"
 #include "console/machine.h"
 #include "dc/dc_screen_test.h"
 
@@ -51,11 +51,11 @@ TEST_F(SeriesParallelTest, TwelveVoltsWith100And200And200) {
                 {18, 36, full_rule(), kGreen},
                 {19, 46, "Total Power =", kGrey},
                 {19, 59, "720.00mW", kRed}});
-  EXPECT_EQ(Circuit.Rt, 200.0f);
-  EXPECT_EQ(Circuit.It, Circuit.IR[1]);
-  EXPECT_EQ(Circuit.VR[3], Circuit.VR[2]);
-  EXPECT_EQ(LastProblem, 10);
-  EXPECT_EQ(LastMenu, 3);
+  EXPECT_EQ(state.circuit.Rt, 200.0f);
+  EXPECT_EQ(state.circuit.It, state.circuit.IR[1]);
+  EXPECT_EQ(state.circuit.VR[3], state.circuit.VR[2]);
+  EXPECT_EQ(state.LastProblem, Problem::SeriesParallel);
+  EXPECT_EQ(state.LastMenu, Menu::DcCircuits);
   EXPECT_EQ(faults(), 0);
 }
 
@@ -81,19 +81,19 @@ TEST_F(SeriesParallelTest, DropsBelowOneVoltStillGiveThePowerInWatts) {
 // current and the total resistance are cleared before every attempt; 600 V
 // itself is taken.
 TEST_F(SeriesParallelTest, VoltageLimit) {
-  Circuit.Rt = 5;
-  Circuit.It = 1;
-  Circuit.IR[1] = 1;
+  state.circuit.Rt = 5;
+  state.circuit.It = 1;
+  state.circuit.IR[1] = 1;
   m.platform.type("601\r");
   ASSERT_TRUE(waits_for_keys(SPENTRY));
-  EXPECT_EQ(Circuit.Rt, 0);
-  EXPECT_EQ(Circuit.It, 0);
-  EXPECT_EQ(Circuit.IR[1], 0);
+  EXPECT_EQ(state.circuit.Rt, 0);
+  EXPECT_EQ(state.circuit.It, 0);
+  EXPECT_EQ(state.circuit.IR[1], 0);
   EXPECT_EQ(m.text(7, 48, 12), std::string(12, ' '));  // no resistor asked yet
 
   m.platform.type("600\r");
   ASSERT_TRUE(waits_for_keys(SPENTRY));
-  EXPECT_EQ(Circuit.Vs, 600.0f);
+  EXPECT_EQ(state.circuit.Vs, 600.0f);
   EXPECT_TRUE(shows({7, 48, "R1 in Ohms =", kGrey}));
   EXPECT_EQ(m.text(7, 61, 6), "►    ◄");
 }
@@ -109,7 +109,7 @@ TEST_F(SeriesParallelTest, ZeroResistanceShowsTheErrorLineAndCompletesTheTable) 
   EXPECT_TRUE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_TRUE(shows({19, 46, "Total Power =", kGrey}));
   EXPECT_TRUE(shows({13, 56, " 30.00mA", kRed}));
-  EXPECT_EQ(LastProblem, 10);
+  EXPECT_EQ(state.LastProblem, Problem::SeriesParallel);
 }
 
 TEST_F(SeriesParallelTest, RepeatWritesOverThePreviousProblem) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
+#include "shell/clock.h"
 #include "console/machine.h"
 #include "dc/dc_screen_test.h"
 
@@ -27,8 +27,8 @@ TEST_P(SeriesExamples, SolveAndFillTheTable) {
   m.platform.type(GetParam().keys);
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   expect_shown(GetParam().cells);
-  EXPECT_EQ(LastProblem, 8);
-  EXPECT_EQ(LastMenu, 3);
+  EXPECT_EQ(state.LastProblem, Problem::Series);
+  EXPECT_EQ(state.LastMenu, Menu::DcCircuits);
   EXPECT_EQ(faults(), 0);
   EXPECT_TRUE(shows({9, 38, "           S O L U T I O N S           ", kBar}));
   EXPECT_TRUE(shows({19, 49, "Rtotal =", kGrey}));
@@ -107,9 +107,9 @@ TEST_F(SeriesTest, LastResistorToSinglePrecision) {
   m.platform.type("3\rR10\r1m\r4.7k\r2.2k\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   // (10 * 100000 + 0.5) / (0.001 * 100000) rounded once, less 6900.
-  EXPECT_EQ(Circuit.Rt, 10000.0048828125f);
-  EXPECT_EQ(Circuit.R[3], 3100.0048828125f);
-  EXPECT_EQ(Circuit.Rknown, 6900.0f);
+  EXPECT_EQ(state.circuit.Rt, 10000.0048828125f);
+  EXPECT_EQ(state.circuit.R[3], 3100.0048828125f);
+  EXPECT_EQ(state.circuit.Rknown, 6900.0f);
 }
 
 // The table's frame: rules on rows 10 and 12 and under the last resistor, the
@@ -117,7 +117,7 @@ TEST_F(SeriesTest, LastResistorToSinglePrecision) {
 TEST_F(SeriesTest, TableRulesForTwoAndFiveResistors) {
   for (const int n : {2, 5}) {
     SCOPED_TRACE(n);
-    Circuit = CircuitState{};
+    state.circuit = CircuitState{};
     std::string keys = std::to_string(n) + "\rV1m\r";
     for (int k = 1; k <= n; ++k) keys += "1k\r";
     m.platform.type(keys);
@@ -156,7 +156,7 @@ TEST_F(SeriesTest, LabelPlacesForEveryCount) {
   };
   for (const Places& c : counts) {
     SCOPED_TRACE(c.count);
-    Circuit = CircuitState{};
+    state.circuit = CircuitState{};
     m.screen().fill(kBlankCell);
     std::string keys = std::to_string(c.count) + "\rV1m\r";
     for (int k = 1; k <= c.count; ++k) keys += std::to_string(k) + "00\r";
@@ -178,7 +178,7 @@ TEST_F(SeriesTest, SolvedResistorPlaceForEveryCount) {
   };
   for (const Case& c : {Case{2, 16, " 9.9kΩ"}, Case{3, 16, " 9.8kΩ"}, Case{4, 9, " 9.7kΩ"}, Case{5, 9, " 9.6kΩ"}}) {
     SCOPED_TRACE(c.count);
-    Circuit = CircuitState{};
+    state.circuit = CircuitState{};
     std::string keys = std::to_string(c.count) + "\rR10\r1m\r";
     for (int k = 1; k < c.count; ++k) keys += "100\r";
     m.platform.type(keys);
@@ -188,7 +188,7 @@ TEST_F(SeriesTest, SolvedResistorPlaceForEveryCount) {
 }
 
 TEST_F(SeriesTest, SolvedResistorBlinksOnMonochrome) {
-  choose_colour_scheme(true);
+  state.colours = ColourScheme::for_display(true);
   m.platform.type("2\rR10\r1m\r100\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   EXPECT_TRUE(shows({11, 16, " 9.9kΩ", 0x8F}));
@@ -210,7 +210,7 @@ TEST_F(SeriesTest, FormulaBars) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    Circuit.ResistorCount = 2;
+    state.circuit.ResistorCount = 2;
     m.platform.type(c.key);
     ASSERT_TRUE(waits_for_keys(SERIESENTRY));
     EXPECT_EQ(m.text(21, 3, 76), c.bar);
@@ -224,7 +224,7 @@ TEST_F(SeriesTest, FormulaBars) {
 TEST_F(SeriesTest, CountQuestionRefusesOneSixNineAndZero) {
   m.platform.type("1\r6\r9\r0\r4\r");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
-  EXPECT_EQ(Circuit.ResistorCount, 4);
+  EXPECT_EQ(state.circuit.ResistorCount, 4);
   EXPECT_EQ(refusal_tunes(), 0);
   EXPECT_EQ(m.text(5, 38, 38), " Variable to solve for [ V, I, Rx ]   ");
   EXPECT_TRUE(shows({5, 63, "V", kWhite}));
@@ -247,7 +247,7 @@ TEST_F(SeriesTest, CountQuestionClosesTheIntroHints) {
 TEST_F(SeriesTest, CountRedrawsThePanelExceptForFive) {
   for (const int n : {2, 3, 4, 5}) {
     SCOPED_TRACE(n);
-    Circuit = CircuitState{};
+    state.circuit = CircuitState{};
     m.screen().fill(make_cell('#', 0x1E));
     m.platform.type(std::to_string(n) + "\r");
     ASSERT_TRUE(waits_for_keys(SERIESENTRY));
@@ -271,7 +271,7 @@ TEST_F(SeriesTest, CountChoosesThePicture) {
   picture_at(1981, '2');
   for (const int n : {2, 3, 4, 5}) {
     SCOPED_TRACE(n);
-    Circuit = CircuitState{};
+    state.circuit = CircuitState{};
     m.screen().fill(make_cell('#', 0x1E));
     m.platform.type(std::to_string(n) + "\r");
     ASSERT_TRUE(waits_for_keys(SERIESENTRY));
@@ -282,7 +282,7 @@ TEST_F(SeriesTest, CountChoosesThePicture) {
 // Lower-case letters choose too; anything else, F1 and Ins (whose scan code
 // is the letter R) included, plays the refusal tune and the prompt waits on.
 TEST_F(SeriesTest, SolveForChoiceRefusesOtherKeys) {
-  Circuit.ResistorCount = 3;
+  state.circuit.ResistorCount = 3;
   m.platform.press(ScriptedPlatform::extended(59)).type("x").press(ScriptedPlatform::extended(82)).type("5");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_EQ(refusal_tunes(), 4);
@@ -311,19 +311,19 @@ TEST_F(SeriesTest, LimitsAskAgainInTheSameMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    Circuit = CircuitState{};
-    Circuit.ResistorCount = 2;
+    state.circuit = CircuitState{};
+    state.circuit.ResistorCount = 2;
     m.platform.type(c.keys);
     ASSERT_TRUE(waits_for_keys(SERIESENTRY));
     EXPECT_EQ(m.text(21, c.key_column, cells_of(c.key_formula)), c.key_formula);
-    EXPECT_EQ(Circuit.V, c.voltage);
-    EXPECT_EQ(Circuit.I, c.current);
+    EXPECT_EQ(state.circuit.V, c.voltage);
+    EXPECT_EQ(state.circuit.I, c.current);
     EXPECT_TRUE(shows({7, 52, "R1=", kGrey}));  // the first resistor is asked
   }
 }
 
 TEST_F(SeriesTest, PromptsOfTheThreeModes) {
-  Circuit.ResistorCount = 2;
+  state.circuit.ResistorCount = 2;
   m.platform.type("V");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_TRUE(shows({5, 39, "Current in A, mA, uA (max=10A)", kGrey}));
@@ -347,25 +347,26 @@ TEST_F(SeriesTest, PromptsOfTheThreeModes) {
 
 // Rx solves only the last resistor: the prompt stops at R(N - 1).
 TEST_F(SeriesTest, SolvingForRxAsksOneResistorLess) {
-  Circuit.ResistorCount = 4;
+  state.circuit.ResistorCount = 4;
   m.platform.type("R10\r1m\r1k\r2k\r3k\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   EXPECT_TRUE(shows({7, 52, "R3=", kGrey}));  // the last resistor asked
   EXPECT_TRUE(shows({11, 9, " 4.0kΩ", kRed}));
-  EXPECT_EQ(Circuit.Rknown, 6000.0f);
+  EXPECT_EQ(state.circuit.Rknown, 6000.0f);
 }
 
 TEST_F(SeriesTest, ImpossibleProblemRestartsWithTheIntro) {
   m.platform.type("2\rR10\r1m\r20k\r");
+  state.LastProblem = Problem::RC;
   const double before = m.platform.monotonic_seconds();
-  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::SeriesStart));
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::SERIESSTART));
   EXPECT_TRUE(shows({12, 24, "You have entered an impossible problem!", kWhite}));
   for (int row = 1; row <= 25; ++row) {
     if (row == 12 || row == 22) continue;  // the message, and the clock may tick
     EXPECT_EQ(m.text(row, 1, 80), std::string(80, ' ')) << "row " << row;
   }
   EXPECT_GE(m.platform.monotonic_seconds() - before, 35 / 18.2065);  // 36 ticks, the first one partly
-  EXPECT_NE(LastProblem, 8);
+  EXPECT_EQ(state.LastProblem, Problem::RC);  // nothing was handed back
 }
 
 // Resistors that exactly reach V / I still leave the tiny Rx of the rounding
@@ -373,26 +374,26 @@ TEST_F(SeriesTest, ImpossibleProblemRestartsWithTheIntro) {
 TEST_F(SeriesTest, ResistorsExactlyReachingVOverIStillSolve) {
   m.platform.type("2\rR10\r1m\r10k\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  EXPECT_GT(Circuit.R[2], 0);
-  EXPECT_EQ(Circuit.R[2], 0.0048828125f);
+  EXPECT_GT(state.circuit.R[2], 0);
+  EXPECT_EQ(state.circuit.R[2], 0.0048828125f);
 }
 
 // A zero total resistance (typed as 00 and 0.0) faults the division for I: the
 // error line shows, I keeps its value and the table is still completed.
 TEST_F(SeriesTest, ZeroResistanceShowsTheErrorLineAndCompletesTheTable) {
-  Circuit.I = 0.25f;
-  Circuit.It = 0.25f;
+  state.circuit.I = 0.25f;
+  state.circuit.It = 0.25f;
   m.platform.type("2\rI10\r00\r0.0\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   EXPECT_EQ(faults(), 1);
   EXPECT_TRUE(shows({25, 14, kErrorLine, kWhite}));
-  EXPECT_EQ(Circuit.I, 0.25f);
-  EXPECT_EQ(Circuit.It, 0.25f);
+  EXPECT_EQ(state.circuit.I, 0.25f);
+  EXPECT_EQ(state.circuit.It, 0.25f);
   EXPECT_TRUE(shows({11, 46, "250.00mA", kRed}));
   EXPECT_TRUE(shows({14, 61, "PR2 =", kGrey}));
   EXPECT_TRUE(shows({11, 66, "  2.500W", kRed}));
   EXPECT_TRUE(shows({15, 57, "╩", kGreen}));
-  EXPECT_EQ(LastProblem, 8);
+  EXPECT_EQ(state.LastProblem, Problem::Series);
 }
 
 // Repeat: the count question and the picture are skipped and the new dialogue
@@ -402,7 +403,7 @@ TEST_F(SeriesTest, RepeatKeepsTheCountAndThePreviousScreen) {
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   m.platform.type("I5\r470\r");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
-  EXPECT_EQ(Circuit.ResistorCount, 3);
+  EXPECT_EQ(state.circuit.ResistorCount, 3);
   EXPECT_TRUE(shows({6, 16, "  470Ω", kWhite}));   // the new R1
   EXPECT_TRUE(shows({8, 27, " 2.0kΩ", kWhite}));   // R2 and R3 of the last problem
   EXPECT_TRUE(shows({11, 16, " 3.0kΩ", kWhite}));
@@ -424,7 +425,7 @@ TEST_F(SeriesTest, RepeatInAnotherModeLeavesNothingOfTheLastCurrent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first);
-    Circuit = CircuitState{};
+    state.circuit = CircuitState{};
     m.platform.type(c.first);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
     m.platform.type(c.repeat);
@@ -447,7 +448,7 @@ TEST_F(SeriesTest, ClockRunsFromTheChoiceOfTheUnknown) {
 
 // The clock goes on while the choice waits: the tab on row 22 is drawn.
 TEST_F(SeriesTest, ClockTicksWhileTheChoiceWaits) {
-  Circuit.ResistorCount = 2;
+  state.circuit.ResistorCount = 2;
   m.platform.pause(3).type("v");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_TRUE(shows({22, 33, "╡", 4}));

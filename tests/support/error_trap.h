@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/notices.h"
+#include "shell/notices.h"
 #include "console/arith.h"
 
 namespace voltrix::testing {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/machine.h"
-#include "console/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 namespace voltrix::testing {
 

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "app/navigation.h"
-#include "app/resources.h"
+#include "shell/resources.h"
 #include "console/cp437.h"
 #include "console/machine.h"
 #include "support/error_trap.h"
 #include "support/scripted_machine.h"
-#include "timeconst/lr.h"
-#include "timeconst/rc.h"
+#include "timeconst/time_constants.h"
 
 namespace voltrix {
 namespace {
@@ -26,15 +25,10 @@ std::ostream& operator<<(std::ostream& out, Solver s) { return out << (s == Solv
 
 class TimeConstantScreen : public ::testing::Test {
  protected:
-  void SetUp() override {
-    BlankRC.assign(kScreenCells, 1792);
-    BlankLR.assign(kScreenCells, 1792);
-    LastProblem = LastMenu = 0;
-  }
 
   Next run(Solver solver, const std::string& keys) {
     m.platform.type(keys);
-    return solver == Solver::RC ? RCENTRY() : LRENTRY();
+    return solver == Solver::RC ? RCENTRY(state) : LRENTRY(state);
   }
 
   // The number of table lines, read off the frames: the bottom corner of the
@@ -54,6 +48,7 @@ class TimeConstantScreen : public ::testing::Test {
 
   testing::ScriptedMachine m;
   testing::CountingErrorTrap trap;
+  ProgramState state;
 };
 
 // ---------------------------------------------------------------------------
@@ -126,7 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
 // The data-entry window, the echoes on the picture and the hand-back.
 
 TEST_F(TimeConstantScreen, RcEchoesTheTypedTextsAndHandsBack) {
-  BarColor = 6;
   run(Solver::RC, "10\r1k\r.47\r1\r");
   EXPECT_EQ(m.text(13, 8, 8), "Vs=10V  ");
   EXPECT_EQ(m.text(8, 15, 7), "R=1kΩ  ");
@@ -138,13 +132,12 @@ TEST_F(TimeConstantScreen, RcEchoesTheTypedTextsAndHandsBack) {
   EXPECT_EQ(m.attribute(21, 3), 6 * 16);
   EXPECT_EQ(m.text(6, 52, 3), "Vc=");
   EXPECT_EQ(m.text(6, 67, 6), "T= R*C");
-  EXPECT_EQ(LastProblem, 1);
-  EXPECT_EQ(LastMenu, 1);
+  EXPECT_EQ(state.LastProblem, Problem::RC);
+  EXPECT_EQ(state.LastMenu, Menu::TimeConstants);
   EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::On);
 }
 
 TEST_F(TimeConstantScreen, LrEchoesTheTypedTextsAndHandsBack) {
-  BarColor = 6;
   run(Solver::LR, "10\r100\r10m \r3\r");
   EXPECT_EQ(m.text(13, 8, 8), "Vs=10V  ");
   EXPECT_EQ(m.text(8, 17, 8), "R=100Ω  ");
@@ -154,8 +147,8 @@ TEST_F(TimeConstantScreen, LrEchoesTheTypedTextsAndHandsBack) {
   EXPECT_EQ(m.attribute(21, 3), 6 * 16);
   EXPECT_EQ(m.text(6, 52, 3), "IL=");
   EXPECT_EQ(m.text(6, 67, 6), "T= L/R");
-  EXPECT_EQ(LastProblem, 2);
-  EXPECT_EQ(LastMenu, 1);
+  EXPECT_EQ(state.LastProblem, Problem::LR);
+  EXPECT_EQ(state.LastMenu, Menu::TimeConstants);
   EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::On);
 }
 

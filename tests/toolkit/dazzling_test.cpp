@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/machine.h"
-#include "console/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "console/ticks.h"
 #include "toolkit/dazzling.h"
 

@@ -11,7 +11,7 @@
 #include "console/cell_memory.h"
 #include "console/console.h"
 #include "console/machine.h"
-#include "console/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "console/ticks.h"
 #include "support/scripted_machine.h"
 #include "toolkit/text_field.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/notices.h"
+#include "shell/notices.h"
 #include "console/cell_memory.h"
 #include "console/video.h"
 #include "support/scripted_machine.h"

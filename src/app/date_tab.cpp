@@ -1,5 +1,5 @@
 // The date tab: month name, day, year.
-#include "app/dispdate.h"
+#include "app/date_tab.h"
 
 #include <string>
 #include <string_view>
@@ -25,8 +25,8 @@ std::string_view month_name(std::string_view month) {
 
 }  // namespace
 
-void DISPDATE(int foreground, int background, int bracket_foreground, int bracket_background, int row,
-              int column) {
+void DISPDATE(int row, int column, int foreground, int background, int bracket_foreground,
+              int bracket_background) {
   const std::string date = date_text();  // mm-dd-yyyy
   const std::string month = date.substr(0, 2);
   const std::string year = date.substr(date.size() - 4);

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
-#include "app/notices.h"
-#include "app/steps.h"
+#include "shell/clock.h"
+#include "shell/notices.h"
+#include "shell/steps.h"
 #include "console/arith.h"
 #include "console/console.h"
-#include "console/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "console/ticks.h"
 #include "support/error_trap.h"
 #include "support/scripted_machine.h"

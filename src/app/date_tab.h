@@ -11,7 +11,7 @@ namespace voltrix {
 // ╞ (just right of it) through PLACETEXT in the bracket colours, which leaves
 // the console colour at the bracket colours and the cursor behind ╞. Days
 // 01-09 lose their leading zero. Never serves the clock.
-void DISPDATE(int foreground, int background, int bracket_foreground, int bracket_background, int row,
-              int column);
+void DISPDATE(int row, int column, int foreground, int background, int bracket_foreground,
+              int bracket_background);
 
 }  // namespace voltrix

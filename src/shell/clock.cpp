@@ -1,5 +1,5 @@
 // The clock writer, its tick handler and the event control.
-#include "app/clock.h"
+#include "shell/clock.h"
 
 #include <string>
 

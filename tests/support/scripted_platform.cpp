@@ -1,5 +1,5 @@
 // Keys from a script and a virtual clock.
-#include "console/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 // The error line, the help tab and the any-key line.
-#include "app/notices.h"
+#include "shell/notices.h"
 
 #include "console/arith.h"
 #include "console/cp437.h"

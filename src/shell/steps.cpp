@@ -1,5 +1,5 @@
 // Step boundaries and the key wait that keeps the clock running.
-#include "app/steps.h"
+#include "shell/steps.h"
 
 #include <limits>
 

@@ -1,0 +1,24 @@
+// KEYREAD, the upper-case key read and the refusal tune.
+#include "shell/keys.h"
+
+#include <cctype>
+
+#include "console/sound.h"
+#include "shell/steps.h"
+
+namespace voltrix {
+
+int KEYREAD() {
+  const std::string key = wait_key_serving_clock();
+  return static_cast<unsigned char>(key.back());
+}
+
+std::string read_key_in_upper_case() {
+  std::string key = wait_key_serving_clock();
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+void REFUSETUNE() { PLAY("L32 MB T120 ML o3x", {"gc"}); }
+
+}  // namespace voltrix

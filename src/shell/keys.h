@@ -1,0 +1,27 @@
+// The key reads of the menus, the intros, the choice bar and the solvers'
+// letter choices, and the tune that refuses a key.
+//
+// Both reads wait as the menus do: the one-second event is served between
+// polls (steps.h), so the clock keeps running while they wait.
+#pragma once
+
+#include <string>
+
+namespace voltrix {
+
+// The key code of F1 (and of ";", whose character code it is): help.
+inline constexpr int kHelpKey = 59;
+
+// Waits for a key and returns the code of the key string's last character
+// (F1 and ";" give 59, Alt+N 49).
+int KEYREAD();
+
+// Waits for a key and returns its whole DOS string in upper case, for the
+// choices that take a letter in either case ("r" gives "R"; an extended key
+// stays two characters and is refused by such a choice).
+std::string read_key_in_upper_case();
+
+// Plays the refusal tune in the background and returns at once.
+void REFUSETUNE();
+
+}  // namespace voltrix

@@ -1,0 +1,24 @@
+// The program's state, in one object the screens receive: the screen
+// resources and the colour scheme fixed at start-up, the DC circuit the
+// solvers share, and the hand-back codes the choice bar reads. A test builds
+// a fresh one; nothing of it lives anywhere else.
+#pragma once
+
+#include "shell/circuit_state.h"
+#include "shell/colour_scheme.h"
+#include "shell/resources.h"
+#include "shell/screens.h"
+
+namespace voltrix {
+
+struct ProgramState {
+  ScreenResources resources;
+  ColourScheme colours;
+  CircuitState circuit;
+  // Which problem was solved last and which menu it belongs to; written by
+  // each solver just before the choice bar.
+  Problem LastProblem = Problem::Series;
+  Menu LastMenu = Menu::DcCircuits;
+};
+
+}  // namespace voltrix

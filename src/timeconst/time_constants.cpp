@@ -1,0 +1,245 @@
+// One runner for the two time-constant problems, driven by a description of
+// each: its prompts, echoes, count rule, formula bar and the quantity of its
+// table lines.
+#include "timeconst/time_constants.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "console/arith.h"
+#include "console/cp437.h"
+#include "console/numbers.h"
+#include "engvalue/value_display.h"
+#include "engvalue/value_entry.h"
+#include "shell/clock.h"
+#include "shell/colour_scheme.h"
+#include "shell/hand_back.h"
+#include "shell/steps.h"
+#include "timeconst/tc_screen.h"
+#include "timeconst/time_display.h"
+#include "toolkit/text_field.h"
+
+namespace voltrix {
+namespace {
+
+using namespace colour;
+
+// One pass of a problem; every value is set anew on each pass. `X` is the
+// capacitance or the inductance, `value` the capacitor voltage or the
+// inductor current of the line.
+struct Values {
+  std::string voltage_text, resistance_text, reactance_text;
+  float Vs = 0, R = 0, X = 0;
+  int n = 0;
+  float t = 0, Imax = 0, value = 0;
+};
+
+struct Place {
+  int row, column;
+};
+
+// How the field of the count refuses a text.
+enum class CountRule {
+  // The prompt is printed again with every try; an empty text is a fault
+  // (there is no first character to test), a text that rounds to 0 is refused.
+  PromptEachTry,
+  // The prompt is printed once; "0" and "" are refused at once, so "00"
+  // passes and gives an empty table.
+  PromptOnce,
+};
+
+struct TimeConstantProblem {
+  Problem code;
+  BlankScreen ScreenResources::*blank;  // BlankRC or BlankLR
+  std::string_view formula_bar;         // UTF-8
+  std::string_view voltage_prompt;
+  Place resistance_echo;                 // "R=" and the text
+  std::string_view reactance_prompt;
+  int reactance_width;
+  Place reactance_echo;
+  std::string_view reactance_echo_name;  // "C=" or "L="
+  std::string_view reactance_echo_unit;  // "F  " or "H   "
+  bool trims_reactance_text;             // the inductance loses its trailing blanks
+  bool marks_terminals;                  // "+" and "-" beside the source
+  CountRule count_rule;
+  std::string_view count_prompt;
+  std::string_view value_heading;        // over the value column
+  std::string_view time_heading;
+  // Computes line i (t, and the value) and shows it on `table_row`.
+  void (*line)(Values& v, int i, int table_row);
+};
+
+// The RC line: t = i*R*C, formed as n*i*C*R / n, then Vc, each in its written
+// order, evaluated in double and rounded once as it is stored.
+void rc_line(Values& v, int i, int table_row) {
+  store(v.t, [&] { return divide(static_cast<double>(v.n) * i * v.X * v.R, v.n); });
+  store(v.value, [&] { return (1.0 - std::exp(-divide(v.t, static_cast<double>(v.X) * v.R))) * v.Vs; });
+  step([&] { print_count_headings(i); });
+  step([&] {
+    place_time_cell(table_row);
+    DISPRCTIME(v.t);
+  });
+  step([&] { DISPVOLT(table_row, 49, kLightRed, kBlack, v.value); });
+  step([&] { DISPVOLT(10, 22, kBrightWhite, kBlack, v.value); });  // the picture's capacitor voltage
+  step([] { PLACETEXT(9, 24, kBrightWhite, kBlack, "Vc="); });
+}
+
+// The L/R time of line i as the dialect forms it, every operation in single
+// precision: L/R, times i, then n times that, then over n. The last two do not
+// cancel: each result is rounded to a single, so a line may end an ulp away
+// from i*L/R (1 mH over 2.2 kOhm gives 454.546 nS for the first of five lines).
+float lr_time(const Values& v, int i) {
+  const float tau = to_single(divide(v.X, v.R));
+  const float times_i = to_single(static_cast<double>(tau) * i);
+  const float times_n = to_single(static_cast<double>(v.n) * times_i);
+  return to_single(divide(times_n, v.n));
+}
+
+// The inductor current after t: (1 - e^(-t / (L/R))) * Imax, in double.
+double inductor_current(const Values& v) { return (1.0 - std::exp(-divide(v.t, divide(v.X, v.R)))) * v.Imax; }
+
+// The L/R line: t, Imax and IL; the picture's label gets the current
+// computed afresh.
+void lr_line(Values& v, int i, int table_row) {
+  store(v.t, [&] { return lr_time(v, i); });
+  store(v.Imax, [&] { return divide(v.Vs, v.R); });
+  step([&] { print_count_headings(i); });
+  step([&] {
+    place_time_cell(table_row);
+    DISPLRTIME(v.t);
+  });
+  store(v.value, [&] { return inductor_current(v); });
+  step([&] { DISPAMPS(table_row, 49, kLightRed, kBlack, v.value); });
+  step([&] { DISPAMPS(17, 18, kBrightWhite, kBlack, to_single(inductor_current(v))); });
+  step([] { PLACETEXT(17, 14, kBrightWhite, kBlack, "IL="); });
+}
+
+const TimeConstantProblem kRc{
+    Problem::RC,
+    &ScreenResources::BlankRC,
+    "  T=R∙C   ▌   n = number of time constants   ▌   t=T∙n   ▌  Vc=Vs∙(1-e^-n)  ",
+    "Voltage (Vs) (600max).....",
+    {8, 15},
+    "Capacitance.............",
+    5,
+    {14, 24},
+    "C=",
+    "F  ",
+    false,
+    true,
+    CountRule::PromptEachTry,
+    "Time constants (10 max)....",
+    "Vc=",
+    "T= R*C",
+    rc_line,
+};
+
+const TimeConstantProblem kLr{
+    Problem::LR,
+    &ScreenResources::BlankLR,
+    "  T=L÷R   ▌   n = number of time constants   ▌ Imax=Vs÷R ▌ IL=Imax∙(1-e^-n) ",
+    "Voltage (Vs) (600 max)....",
+    {8, 17},
+    "Inductance...............",
+    4,
+    {13, 23},
+    "L=",
+    "H   ",
+    true,
+    false,
+    CountRule::PromptOnce,
+    "Time constants (10 max)...",
+    "IL=",
+    "T= L/R",
+    lr_line,
+};
+
+std::string without_trailing_blanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The count field: opened again until the text passes the problem's rule, a
+// first digit and a rounded count of at most 10.
+void ask_count(const TimeConstantProblem& problem, Values& v) {
+  const bool each_try = problem.count_rule == CountRule::PromptEachTry;
+  if (!each_try) step([&] { PLACETEXT(9, 43, kLightGrey, kBlack, problem.count_prompt); });
+  bool accepted = false;
+  while (!accepted) {
+    step([&] {
+      if (each_try) PLACETEXT(9, 43, kLightGrey, kBlack, problem.count_prompt);
+      const std::string text = LINEEDIT(9, 70, 2, kBrightWhite, kBlack, "", "");
+      if (each_try && text.empty()) throw RuntimeFault("illegal function call");
+      if (!each_try && (text.empty() || text == "0")) return;
+      if (!begins_with_digit(text)) return;
+      const int count = nearest_whole(decimal_read(text));
+      if (count > 10 || (each_try && count == 0)) return;
+      v.n = count;
+      accepted = true;
+    });
+  }
+}
+
+// The data entry: Vs, R, the capacitance or inductance and n, each echoed on
+// the picture. Each entry is a step of its own and its echo the next, so that
+// a fault inside an entry routine still leaves the typed text echoed.
+void enter_values(const TimeConstantProblem& problem, Values& v) {
+  step([&] {
+    PLACETEXT(6, 43, kLightGrey, kBlack, problem.voltage_prompt);
+    do GETVALUE(v.voltage_text, 6, 69, 3, kBrightWhite, kBlack, v.Vs);
+    while (v.Vs > 600);
+  });
+  step([&] {
+    PLACETEXT(13, 8, kBrightWhite, kBlack, "Vs=" + v.voltage_text + "V  ");
+    if (problem.marks_terminals) {
+      PLACETEXT(10, 32, kBrightWhite, kBlack, "+");
+      PLACETEXT(13, 32, kBrightWhite, kBlack, "-");
+    }
+  });
+  step([&] {
+    PLACETEXT(7, 43, kLightGrey, kBlack, "Resistance...............");
+    GETOHMS(v.resistance_text, 7, 68, 4, kBrightWhite, kBlack, v.R);
+  });
+  step([&] {
+    const Place echo = problem.resistance_echo;
+    PLACETEXT(echo.row, echo.column, kBrightWhite, kBlack, "R=" + v.resistance_text + "Ω  "_cp);
+  });
+  step([&] {
+    PLACETEXT(8, 43, kLightGrey, kBlack, problem.reactance_prompt);
+    GETVALUE(v.reactance_text, 8, 68, problem.reactance_width, kBrightWhite, kBlack, v.X);
+  });
+  step([&] {
+    if (problem.trims_reactance_text) v.reactance_text = without_trailing_blanks(v.reactance_text);
+    const Place echo = problem.reactance_echo;
+    PLACETEXT(echo.row, echo.column, kBrightWhite, kBlack,
+              std::string(problem.reactance_echo_name) + v.reactance_text + std::string(problem.reactance_echo_unit));
+  });
+  ask_count(problem, v);
+}
+
+Next run(ProgramState& state, const TimeConstantProblem& problem) {
+  const BlankScreen& blank = state.resources.*problem.blank;
+  Values v;
+  step(arm_clock);
+  step([&] { blank_work_area(blank); });
+  step([] { close_hint_and_clear_row25(); });
+  step([] { draw_data_entry_box(); });
+  step([&] { PLACETEXT(21, 3, kBlack, state.colours.BarColor, utf8_to_cp437(problem.formula_bar)); });
+  enter_values(problem, v);
+  step([&] { blank_work_area(blank); });
+  step([&] { draw_result_columns(v.n); });
+  step([&] {
+    PLACETEXT(6, 52, kBrightWhite, kBlack, problem.value_heading);
+    PLACETEXT(6, 67, kBrightWhite, kBlack, problem.time_heading);
+  });
+  for (int i = 1; i <= v.n; ++i) problem.line(v, i, 8 + i);
+  return hand_over_to_choice_bar(state, problem.code, Menu::TimeConstants);
+}
+
+}  // namespace
+
+Next RCENTRY(ProgramState& state) { return run(state, kRc); }
+Next LRENTRY(ProgramState& state) { return run(state, kLr); }
+
+}  // namespace voltrix
