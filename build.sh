@@ -38,9 +38,9 @@ case "${1:-}" in
     ;;
   test)
     ensure_packages
-    build build
+    build build -DVOLTRIX_WERROR=ON
     (cd build && ctest --output-on-failure -j "$jobs")
-    build build-sanitize -DVOLTRIX_SANITIZE=ON
+    build build-sanitize -DVOLTRIX_SANITIZE=ON -DVOLTRIX_WERROR=ON
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
     ;;
   *)

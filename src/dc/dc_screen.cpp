@@ -3,6 +3,8 @@
 
 #include "console/video.h"
 #include "engvalue/format1.h"
+#include "engvalue/value_entry.h"
+#include "shell/steps.h"
 #include "toolkit/frames.h"
 #include "toolkit/text_field.h"
 
@@ -36,5 +38,13 @@ void voltage_echo(const std::string& text, int row, int column, int cells) {
 }
 
 void resistor_label(int row, int column, float ohms) { FASTWRITE(FMTOHMS(ohms), row, column, attribute::kPictureLabel); }
+
+int enter_resistor_count(std::string& text) {
+  float count = 0;
+  do {
+    step([&] { GETVALUE(text, 5, 74, 1, kBrightWhite, kBlack, count); });
+  } while (count > 5 || count < 2);
+  return static_cast<int>(count);
+}
 
 }  // namespace voltrix

@@ -4,7 +4,8 @@
 // close on row 24 is the shell's (close_help_tab in app/notices.h).
 //
 // These are plain drawing calls; the solvers decide where the steps (and so
-// the clock) fall. Nothing here computes a quantity or waits for a key.
+// the clock) fall. Nothing here computes a quantity, and only the count
+// question waits for keys.
 #pragma once
 
 #include <string>
@@ -49,6 +50,11 @@ void numbered_label(std::string_view label, int row, int column, int digit_colum
 // cells (the field's width and the "V"): a repeated problem's shorter entry
 // keeps nothing of the last one ("12V", not "12VV"). Moves no cursor.
 void voltage_echo(const std::string& text, int row, int column, int cells);
+
+// The count question of the series and parallel solvers: the one-cell field
+// at (5, 74), asked again (each try a step) until it holds 2 to 5. Returns the
+// count; `text` receives the typed text.
+int enter_resistor_count(std::string& text);
 
 // Writes the six-character label of a resistance (FMTOHMS) at (row, column)
 // in bright white on black. Moves no cursor.

@@ -44,4 +44,12 @@ constexpr int parallel_label_column(int count, int k) {
 // The series-parallel picture: R1, R2, R3.
 inline constexpr std::array<LabelPlace, 3> kSeriesParallelLabelPlaces{{{6, 9}, {8, 15}, {8, 26}}};
 
+// The source's voltage beside the source: the series pictures' (DISPVSRC) and
+// the parallel and series-parallel pictures' echo of the typed voltage.
+inline constexpr LabelPlace kSeriesSourceLabel{8, 7};
+inline constexpr int kSeriesSourceLabelCells = 9;
+inline constexpr LabelPlace kParallelSourceLabel{11, 3};
+inline constexpr LabelPlace kSeriesParallelSourceLabel{8, 7};
+inline constexpr int kVoltageEchoCells = 4;
+
 }  // namespace voltrix

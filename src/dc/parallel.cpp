@@ -29,11 +29,7 @@ using namespace colour;
 
 void ask_resistor_count(ProgramState& state, std::string& text) {
   CircuitState& c = state.circuit;
-  float count = 0;
-  do {
-    step([&] { GETVALUE(text, 5, 74, 1, kBrightWhite, kBlack, count); });
-  } while (count > 5 || count < 2);
-  step([&] { c.ResistorCount = static_cast<int>(count); });
+  c.ResistorCount = enter_resistor_count(text);
   step([&] {
     show_library_screen(state.resources.ScreenLib, program_screen::parallel_picture(c.ResistorCount));
     data_entry_panel(8);
@@ -87,7 +83,7 @@ Next PARENTRY(ProgramState& state) {
     step([&] { GETVALUE(text, 5, 72, 3, kBrightWhite, kBlack, c.Vs); });
   } while (c.Vs > 600);
   // The voltage beside the source as typed, prefix letter and all.
-  step([&] { voltage_echo(text, 11, 3, 4); });
+  step([&] { voltage_echo(text, kParallelSourceLabel.row, kParallelSourceLabel.column, kVoltageEchoCells); });
   step([] { panel_rule(6); });
   for (int k = 1; k <= c.ResistorCount; ++k) resistor_row(c, text, k);
   return PARTOTALS(state, 7 + 2 * c.ResistorCount);

@@ -52,11 +52,7 @@ void ask_resistor_count(ProgramState& state, std::string& text) {
   step([] { clear_hint_row(); });
   step([] { close_help_tab(); });
   step([] { PLACETEXT(5, 38, kLightGrey, kBlack, " Number of Resistors (2 to 5)"); });
-  float count = 0;
-  do {
-    step([&] { GETVALUE(text, 5, 74, 1, kBrightWhite, kBlack, count); });
-  } while (count > 5 || count < 2);
-  step([&] { c.ResistorCount = static_cast<int>(count); });
+  c.ResistorCount = enter_resistor_count(text);
   step([&] {
     if (c.ResistorCount == 5) return;
     show_library_screen(state.resources.ScreenLib, program_screen::series_picture(c.ResistorCount));
@@ -137,7 +133,7 @@ Next solve_for_voltage(ProgramState& state, std::string& text) {
   step([&] { c.It = c.I; });
   enter_resistances(c, text, c.ResistorCount, Mode::Voltage);
   store(c.V, [&] { return double(c.It) * c.Rt; });
-  step([&] { DISPVSRC(8, 7, kBrightWhite, kBlack, c.V); });
+  step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   step([&] { show_total_resistance(c); });
   step([&] { show_current(c, 46); });
   step([] { panel_rule(8); });
@@ -153,7 +149,7 @@ Next solve_for_current(ProgramState& state, std::string& text) {
   step([] { FASTWRITE(" Voltage in Volts, mV, uV, nV   ", 5, 38, attribute::kLabel); });
   enter_limited(text, c.V, 9999);
   step([] { panel_rule(6); });
-  step([&] { DISPVSRC(8, 7, kBrightWhite, kBlack, c.V); });
+  step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   enter_resistances(c, text, c.ResistorCount, Mode::Current);
   step([&] { show_total_resistance(c); });
   step([] { panel_rule(8); });
@@ -185,7 +181,7 @@ Next solve_for_resistor(ProgramState& state, std::string& text) {
   });
   step([] { FASTWRITE(" Voltage in Volts, mV, uV, nV   ", 5, 38, attribute::kLabel); });
   enter_limited(text, c.V, 9999);
-  step([&] { DISPVSRC(8, 7, kBrightWhite, kBlack, c.V); });
+  step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   step([] { FASTWRITE(" Current in Amps, mA, uA, nA    ", 5, 38, attribute::kLabel); });
   enter_limited(text, c.I, 10);
   step([] { panel_rule(6); });

@@ -10,7 +10,6 @@
 namespace voltrix {
 namespace {
 
-int g_segment = 0;
 // The last tick byte DAZZWAIT read, kept from one call to the next.
 std::uint8_t g_last_tick_byte = 0;
 
@@ -46,9 +45,7 @@ void copy_pass(Cell* cells, const ScreenImage& image, int start, int stride) {
 
 }  // namespace
 
-void DAZZINIT() { g_segment = machine().platform().monochrome() ? 0xB000 : 0xB800; }
-
-int dazzling_segment() { return g_segment; }
+void DAZZINIT() {}
 
 void DAZZWAIT(int n) {
   int changes = 0;

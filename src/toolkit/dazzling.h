@@ -11,13 +11,10 @@
 
 namespace voltrix {
 
-// Picks the text memory of the transitions from the display test (monochrome
-// or colour). Called once at start-up, before any wipe. Draws nothing.
+// Start-up's preparation of the transitions, called once before any wipe. The
+// wipes write the one cell memory whatever the display, so there is nothing
+// to pick: it draws nothing and changes nothing.
 void DAZZINIT();
-
-// The text-memory segment DAZZINIT chose: 0xB000 on a monochrome display,
-// 0xB800 on a colour one, 0 before DAZZINIT.
-int dazzling_segment();
 
 // Copies the whole image (cells 0-1999) into cell memory in pattern 0-8; only
 // the parity of `direction` counts. Waits single ticks between passes as each

@@ -9,6 +9,7 @@
 #include "shell/clock.h"
 #include "console/machine.h"
 #include "dc/dc_screen_test.h"
+#include "dc/label_places.h"
 
 namespace voltrix::testing {
 namespace {
@@ -144,27 +145,17 @@ TEST_F(SeriesTest, FiveResistorsEndTheTableRightAboveRtotal) {
 
 // The label of every resistor at its place, for every count.
 TEST_F(SeriesTest, LabelPlacesForEveryCount) {
-  struct Places {
-    int count;
-    std::vector<std::pair<int, int>> places;
-  };
-  const std::vector<Places> counts = {
-      {2, {{6, 16}, {11, 16}}},
-      {3, {{6, 16}, {8, 27}, {11, 16}}},
-      {4, {{6, 9}, {6, 22}, {11, 22}, {11, 9}}},
-      {5, {{6, 9}, {6, 22}, {9, 27}, {11, 22}, {11, 9}}},
-  };
-  for (const Places& c : counts) {
-    SCOPED_TRACE(c.count);
+  for (int count = 2; count <= 5; ++count) {
+    SCOPED_TRACE(count);
     state.circuit = CircuitState{};
     m.screen().fill(kBlankCell);
-    std::string keys = std::to_string(c.count) + "\rV1m\r";
-    for (int k = 1; k <= c.count; ++k) keys += std::to_string(k) + "00\r";
+    std::string keys = std::to_string(count) + "\rV1m\r";
+    for (int k = 1; k <= count; ++k) keys += std::to_string(k) + "00\r";
     m.platform.type(keys);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-    for (int k = 1; k <= c.count; ++k) {
-      const auto [row, column] = c.places[static_cast<std::size_t>(k - 1)];
-      EXPECT_TRUE(shows({row, column, "  " + std::to_string(k) + "00Ω", kWhite})) << "R" << k;
+    for (int k = 1; k <= count; ++k) {
+      const LabelPlace place = series_label_place(count, k);
+      EXPECT_TRUE(shows({place.row, place.column, "  " + std::to_string(k) + "00Ω", kWhite})) << "R" << k;
     }
   }
 }

@@ -105,14 +105,5 @@ TEST(KeyDecoder, CtrlArrowsNeedTheTerminalsCodes) {
   EXPECT_TRUE(decode(decoder, {code(kCtrlLeftCode), code(kCtrlRightCode)}).empty());
 }
 
-TEST(KeyDecoder, DiscardingKeysKeepsAPendingEsc) {
-  KeyDecoder decoder;
-  decode(decoder, {ch('x')});
-  decoder.character(27);
-  decoder.discard_keys();
-  EXPECT_FALSE(decoder.has_key());
-  EXPECT_EQ(decode(decoder, {ch('m')}), std::vector<std::string>{extended(50)});
-}
-
 }  // namespace
 }  // namespace voltrix

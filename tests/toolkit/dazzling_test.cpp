@@ -66,15 +66,6 @@ TEST_F(Dazzling, EveryPatternAndDirectionEndsWithTheImage) {
   }
 }
 
-TEST_F(Dazzling, InitPicksTheTextMemoryOfTheDisplay) {
-  platform.set_monochrome(true);
-  DAZZINIT();
-  EXPECT_EQ(dazzling_segment(), 0xB000);
-  platform.set_monochrome(false);
-  DAZZINIT();
-  EXPECT_EQ(dazzling_segment(), 0xB800);
-}
-
 TEST_F(Dazzling, EachPatternWaitsTheTicksOfItsTable) {
   struct Case {
     int pattern;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "console/cp437.h"
 #include "console/libshow.h"
 #include "console/screen_files.h"
+#include "dc/label_places.h"
+#include "shell/library_screens.h"
 #include "support/scripted_machine.h"
 #include "tools/artwork.h"
 #include "support/scratch_directory.h"
@@ -39,10 +42,13 @@ Manifest real_manifest() {
   return manifest.value_or(Manifest{});
 }
 
-// The cells of a source, or nothing when it does not exist yet.
+// The cells of a source; a source that cannot be read fails the test.
 std::optional<ScreenCells> source_cells(const std::string& source) {
   const auto text = read_file(kArtwork / source);
-  if (!text) return std::nullopt;
+  if (!text) {
+    ADD_FAILURE() << source << " cannot be read";
+    return std::nullopt;
+  }
   std::vector<Diagnostic> diagnostics;
   auto cells = parse_screen_source(*text, source, diagnostics);
   for (const Diagnostic& d : diagnostics) ADD_FAILURE() << describe(d);
@@ -108,7 +114,46 @@ TEST_F(PackedArtwork, EveryRealScreenComesBackCellForCell) {
       ++checked;
     }
   }
-  if (checked == 0) GTEST_SKIP() << "no artwork source exists yet";
+  EXPECT_GT(checked, 0);
+}
+
+// The element index the program shows each screen from is the one the
+// manifest packs it at.
+TEST(Manifest, PacksEveryScreenWhereTheProgramLooksForIt) {
+  const std::map<std::string, int> program = {
+      {"screens/series5.scr", program_screen::kSeries5},
+      {"screens/series4.scr", program_screen::kSeries4},
+      {"screens/series3.scr", program_screen::kSeries3},
+      {"screens/series2.scr", program_screen::kSeries2},
+      {"screens/parallel5.scr", program_screen::kParallel5},
+      {"screens/parallel4.scr", program_screen::kParallel4},
+      {"screens/parallel3.scr", program_screen::kParallel3},
+      {"screens/parallel2.scr", program_screen::kParallel2},
+      {"screens/series_parallel.scr", program_screen::kSeriesParallel},
+      {"screens/tc_backdrop.scr", program_screen::kTcMenuBackdrop},
+      {"screens/rc.scr", program_screen::kRc},
+      {"screens/lr.scr", program_screen::kLr},
+      {"screens/dc_backdrop.scr", program_screen::kDcMenuBackdrop},
+      {"screens/main_backdrop.scr", program_screen::kMainMenuBackdrop},
+  };
+  const std::map<std::string, int> help = {
+      {"help/main_menu.scr", help_page::kMainMenu}, {"help/dc_menu.scr", help_page::kDcMenu},
+      {"help/series.scr", help_page::kSeries},      {"help/parallel.scr", help_page::kParallel},
+      {"help/series_parallel.scr", help_page::kSeriesParallel},
+      {"help/tc_menu.scr", help_page::kTcMenu},     {"help/rc.scr", help_page::kRc},
+      {"help/lr.scr", help_page::kLr},
+  };
+  const Manifest manifest = real_manifest();
+  ASSERT_EQ(manifest.libraries.size(), 2u);
+  for (const ManifestLibrary& library : manifest.libraries) {
+    const auto& names = library.file == "VOLTRIX.PSL" ? program : help;
+    EXPECT_EQ(library.screens.size(), names.size()) << library.file;
+    for (const ManifestScreen& screen : library.screens) {
+      const auto name = names.find(screen.source);
+      ASSERT_NE(name, names.end()) << screen.source << " has no name in the program";
+      EXPECT_EQ(name->second, screen.element) << screen.source;
+    }
+  }
 }
 
 TEST(Packing, ChoosesTheCheaperCodingAndAlwaysRunsTheMarker) {
@@ -132,28 +177,41 @@ TEST(Packing, ChoosesTheCheaperCodingAndAlwaysRunsTheMarker) {
 }
 
 // The places the program writes labels and echoes into, per picture.
-struct LabelPlace {
+struct WrittenPlace {
   int row, column, width;
 };
 struct PictureLabels {
   const char* source;
-  std::vector<LabelPlace> places;
+  std::vector<WrittenPlace> places;
 };
 
-const std::vector<PictureLabels>& picture_labels() {
-  static const std::vector<PictureLabels> table = {
-      {"screens/series5.scr", {{6, 9, 6}, {6, 22, 6}, {9, 27, 6}, {11, 22, 6}, {11, 9, 6}, {8, 7, 9}}},
-      {"screens/series4.scr", {{6, 9, 6}, {6, 22, 6}, {11, 22, 6}, {11, 9, 6}, {8, 7, 9}}},
-      {"screens/series3.scr", {{6, 16, 6}, {8, 27, 6}, {11, 16, 6}, {8, 7, 9}}},
-      {"screens/series2.scr", {{6, 16, 6}, {11, 16, 6}, {8, 7, 9}}},
-      {"screens/parallel5.scr", {{6, 6, 6}, {6, 12, 6}, {6, 18, 6}, {6, 24, 6}, {6, 30, 6}, {11, 3, 4}}},
-      {"screens/parallel4.scr", {{6, 6, 6}, {6, 14, 6}, {6, 22, 6}, {6, 30, 6}, {11, 3, 4}}},
-      {"screens/parallel3.scr", {{6, 6, 6}, {6, 18, 6}, {6, 30, 6}, {11, 3, 4}}},
-      {"screens/parallel2.scr", {{6, 15, 6}, {6, 30, 6}, {11, 3, 4}}},
-      {"screens/series_parallel.scr", {{6, 9, 6}, {8, 15, 6}, {8, 26, 6}, {8, 7, 4}}},
-      {"screens/rc.scr", {{13, 8, 9}, {8, 15, 9}, {14, 24, 10}, {10, 32, 1}, {13, 32, 1}, {9, 24, 3}, {10, 22, 8}}},
-      {"screens/lr.scr", {{13, 8, 9}, {8, 17, 9}, {13, 23, 10}, {17, 14, 3}, {17, 18, 8}}},
-  };
+// The DC pictures' places come from the solvers' own table; the time-constant
+// pictures' are the echoes and labels of their solvers.
+std::vector<PictureLabels> picture_labels() {
+  std::vector<PictureLabels> table;
+  const char* series[] = {"screens/series2.scr", "screens/series3.scr", "screens/series4.scr", "screens/series5.scr"};
+  const char* parallel[] = {"screens/parallel2.scr", "screens/parallel3.scr", "screens/parallel4.scr",
+                            "screens/parallel5.scr"};
+  for (int count = 2; count <= 5; ++count) {
+    PictureLabels s{series[count - 2], {}};
+    PictureLabels p{parallel[count - 2], {}};
+    for (int k = 1; k <= count; ++k) {
+      const auto place = series_label_place(count, k);
+      s.places.push_back({place.row, place.column, kLabelCells});
+      p.places.push_back({kParallelLabelRow, parallel_label_column(count, k), kLabelCells});
+    }
+    s.places.push_back({kSeriesSourceLabel.row, kSeriesSourceLabel.column, kSeriesSourceLabelCells});
+    p.places.push_back({kParallelSourceLabel.row, kParallelSourceLabel.column, kVoltageEchoCells});
+    table.push_back(s);
+    table.push_back(p);
+  }
+  PictureLabels sp{"screens/series_parallel.scr", {}};
+  for (const auto& place : kSeriesParallelLabelPlaces) sp.places.push_back({place.row, place.column, kLabelCells});
+  sp.places.push_back({kSeriesParallelSourceLabel.row, kSeriesParallelSourceLabel.column, kVoltageEchoCells});
+  table.push_back(sp);
+  table.push_back(
+      {"screens/rc.scr", {{13, 8, 9}, {8, 15, 9}, {14, 24, 10}, {10, 32, 1}, {13, 32, 1}, {9, 24, 3}, {10, 22, 8}}});
+  table.push_back({"screens/lr.scr", {{13, 8, 9}, {8, 17, 9}, {13, 23, 10}, {17, 14, 3}, {17, 18, 8}}});
   return table;
 }
 
@@ -164,10 +222,9 @@ class LabelPlaces : public ::testing::TestWithParam<PictureLabels> {};
 
 TEST_P(LabelPlaces, AreBlankInThePicture) {
   const PictureLabels& picture = GetParam();
-  if (!fs::exists(kArtwork / picture.source)) GTEST_SKIP() << picture.source << " does not exist yet";
   const auto cells = source_cells(picture.source);
   ASSERT_TRUE(cells.has_value());
-  for (const LabelPlace& place : picture.places) {
+  for (const WrittenPlace& place : picture.places) {
     for (int column = place.column; column < place.column + place.width; ++column) {
       const std::uint8_t character = cell_character((*cells)[static_cast<std::size_t>(cell_index(place.row, column))]);
       EXPECT_TRUE(character == ' ' || character == 0)

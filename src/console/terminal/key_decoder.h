@@ -42,8 +42,6 @@ class KeyDecoder {
   bool has_key() const { return !keys_.empty(); }
   // Takes the oldest decoded key; "" when none waits.
   std::string take_key();
-  // Drops every decoded key (a pending Esc stays pending).
-  void discard_keys() { keys_.clear(); }
 
   // True once Ctrl+C was typed; reading it clears it.
   bool take_interrupt();
