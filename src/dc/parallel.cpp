@@ -3,7 +3,8 @@
 // it is entered; the totals follow in PARTOTALS.
 //
 // Written as the steps of the dialogue; every computed quantity in a step of
-// its own, so a fault shows the error line and the dialogue goes on.
+// its own, so a fault shows the error line and the dialogue goes on. The
+// totals are PARTOTALS' own.
 #include "dc/parallel.h"
 
 #include <string>
@@ -48,7 +49,6 @@ void resistor_row(CircuitState& c, std::string& text, int k) {
   step([&] { GETOHMS(text, row, 43, 4, kLightRed, kBlack, c.R[k]); });
   store(c.row_current, [&] { return divide(c.Vs, c.R[k]); });
   store(c.row_power, [&] { return divide(double(c.Vs) * c.Vs, c.R[k]); });
-  store(c.It, [&] { return double(c.It) + c.row_current; });
   step([&] {
     DISPWATT(row, 54, kLightRed, kBlack, c.row_power);
     DISPAMPS(row, 69, kLightRed, kBlack, c.row_current);
@@ -74,10 +74,7 @@ Next PARENTRY(ProgramState& state) {
   step([&] {
     formula_bar(state.colours, " IRn=Vs÷Rn  ▌ It=I1+I2+...In  ▌ Rt=Vs÷It ▌  PRn=Vs∙IRn  ▌ Pt=PR1+PR2+...PRn "_cp);
   });
-  step([&] {
-    c.Rt = 0;
-    c.It = 0;
-  });
+  step([&] { c.start_problem(); });
   step([] { FASTWRITE(" Voltage in Volts (600 max)  ", 5, 38, attribute::kLabel); });
   do {
     step([&] { GETVALUE(text, 5, 72, 3, kBrightWhite, kBlack, c.Vs); });

@@ -211,7 +211,10 @@ Next SERIESENTRY(ProgramState& state) {
     clear_hint_row();
     close_help_tab();
   });
-  step([&] { state.circuit.Rt = 0; });
+  step([&] {
+    state.circuit.start_problem();
+    state.circuit.Rt = 0;
+  });
   switch (choose_mode()) {
     case Mode::Voltage: return solve_for_voltage(state, text);
     case Mode::Current: return solve_for_current(state, text);

@@ -45,6 +45,7 @@ Next SPENTRY(ProgramState& state) {
   CircuitState& c = state.circuit;
   std::string text;
   step(arm_clock);
+  step([&] { c.start_problem(); });
   step([] {
     clear_hint_row();
     close_help_tab();

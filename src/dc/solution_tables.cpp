@@ -79,7 +79,16 @@ Next SERIESTABLE(ProgramState& state) {
 Next PARTOTALS(ProgramState& state, int first_free_row) {
   CircuitState& c = state.circuit;
   const int r = first_free_row;
-  store(c.Rt, [&] { return divide(c.Vs, c.It); });
+  // The totals come from the branches' conductances, each in one formula: the
+  // resistance is the circuit's whatever the voltage (0 V included), and a
+  // branch current too small for single precision still counts in the total.
+  auto conductance = [&] {
+    double sum = 0;
+    for (int k = 1; k <= c.ResistorCount; ++k) sum += divide(1.0, c.R[k]);
+    return sum;
+  };
+  store(c.Rt, [&] { return divide(1.0, conductance()); });
+  store(c.It, [&] { return c.Vs * conductance(); });
   step([&] {
     FASTWRITE("Total Resistance=", r, 44, attribute::kLabel);
     DISPOHMS(r, 61, kLightRed, kBlack, c.Rt);
@@ -88,7 +97,7 @@ Next PARTOTALS(ProgramState& state, int first_free_row) {
     FASTWRITE("Total  Current=", r + 1, 46, attribute::kLabel);
     DISPAMPS(r + 1, 61, kLightRed, kBlack, c.It);
   });
-  store(c.Pt, [&] { return divide(double(c.Vs) * c.Vs, c.Rt); });
+  store(c.Pt, [&] { return double(c.Vs) * c.Vs * conductance(); });
   step([&] {
     FASTWRITE("Total  Power=", r + 2, 46, attribute::kLabel);
     DISPWATT(r + 2, 60, kLightRed, kBlack, c.Pt);

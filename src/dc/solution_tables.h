@@ -21,8 +21,9 @@ namespace voltrix {
 Next SERIESTABLE(ProgramState& state);
 
 // The totals of the parallel table from `first_free_row` (7 + 2N): total
-// resistance (stored into Rt), total current, total power, and a closing rule
-// unless five resistors fill the panel. Takes ResistorCount, Vs and It.
+// resistance, current and power (stored into Rt, It and Pt), and a closing
+// rule unless five resistors fill the panel. Takes ResistorCount, R(1..N)
+// and Vs.
 // LastProblem 9. Returns the choice bar.
 Next PARTOTALS(ProgramState& state, int first_free_row);
 

@@ -29,9 +29,16 @@ struct CircuitState {
   std::array<float, 4> sp_power{};  // P1 to P3 of the series-parallel total
   float Pt = 0;  // the total power
 
+  // Makes every quantity unknown and keeps the count: what a problem finds at
+  // its first step, so that nothing of an earlier problem can show.
+  void start_problem() { *this = unknown_quantities(ResistorCount); }
+
   // True when ResistorCount holds a count the series and parallel solvers keep
   // (2, 3, 4 or 5); the 0 their intros set asks for a new one.
   bool resistor_count_chosen() const { return ResistorCount >= 2 && ResistorCount <= 5; }
+
+ private:
+  static CircuitState unknown_quantities(int count);
 };
 
 }  // namespace voltrix

@@ -3,14 +3,15 @@
 // A screen or a solver is a sequence of steps. Every step starts at a step
 // boundary, where the one-second event is served (the clock tab is redrawn
 // once, however many seconds fell due). A step that raises a RuntimeFault (a
-// checked division, a result that is infinite or not a number) ends there: the
+// checked division, a result beyond single precision) ends there: the
 // installed error trap runs (ERRORTRAP: the error line, one second) and the
-// next step follows. Whatever the failed step was computing keeps its previous
-// value. The toolkit, the value routines and the effects never serve the clock;
-// only these boundaries and the key wait below do.
+// next step follows. A value that the failed step was computing becomes
+// unknown (console/arith.h), never its previous value. The toolkit, the value
+// routines and the effects never serve the clock; only these boundaries and
+// the key wait below do.
 //
 //   step([&] { print_table_row(n); });
-//   store(Rt, [&] { return divide(V, It); });   // Rt keeps its value on a fault
+//   store(Rt, [&] { return divide(V, It); });   // Rt unknown on a fault
 #pragma once
 
 #include <functional>
@@ -41,11 +42,14 @@ bool step(Body&& body) {
 
 // One step that evaluates `formula` (a double result), rounds it once to single
 // precision and stores it into `target`. On a fault (in the formula, or a
-// result that is not a finite single) the error trap runs and `target` keeps
-// its previous value. Returns true when the value was stored.
+// result beyond single precision) the error trap runs and `target` becomes
+// unknown; a formula over an unknown value stores unknown without a fault.
+// Returns true when no fault was raised.
 template <typename Formula>
 bool store(float& target, Formula&& formula) {
-  return step([&] { target = to_single(static_cast<double>(std::invoke(formula))); });
+  const bool stored = step([&] { target = to_single(static_cast<double>(std::invoke(formula))); });
+  if (!stored) target = kUnknown;
+  return stored;
 }
 
 // Waits for a key the way the menus and the choice bar do: polls the keyboard

@@ -30,9 +30,9 @@ using namespace colour;
 // inductor current of the line.
 struct Values {
   std::string voltage_text, resistance_text, reactance_text;
-  float Vs = 0, R = 0, X = 0;
+  float Vs = kUnknown, R = kUnknown, X = kUnknown;
   int n = 0;
-  float t = 0, Imax = 0, value = 0;
+  float t = kUnknown, Imax = kUnknown, value = kUnknown;
 };
 
 struct Place {
@@ -85,16 +85,10 @@ void rc_line(Values& v, int i, int table_row) {
   step([] { PLACETEXT(9, 24, kBrightWhite, kBlack, "Vc="); });
 }
 
-// The L/R time of line i as the dialect forms it, every operation in single
-// precision: L/R, times i, then n times that, then over n. The last two do not
-// cancel: each result is rounded to a single, so a line may end an ulp away
-// from i*L/R (1 mH over 2.2 kOhm gives 454.546 nS for the first of five lines).
-float lr_time(const Values& v, int i) {
-  const float tau = to_single(divide(v.X, v.R));
-  const float times_i = to_single(static_cast<double>(tau) * i);
-  const float times_n = to_single(static_cast<double>(v.n) * times_i);
-  return to_single(divide(times_n, v.n));
-}
+// The L/R time of line i, i*L/R, in double and rounded once as it is stored
+// (rounding each of its operations to single precision would let the noise
+// decide a shown digit: 1 mH over 2.2 kOhm would show 454.546 nS).
+double lr_time(const Values& v, int i) { return divide(static_cast<double>(v.X) * i, v.R); }
 
 // The inductor current after t: (1 - e^(-t / (L/R))) * Imax, in double.
 double inductor_current(const Values& v) { return (1.0 - std::exp(-divide(v.t, divide(v.X, v.R)))) * v.Imax; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/clock.h"
+#include "console/arith.h"
 #include "console/machine.h"
 #include "dc/dc_screen_test.h"
 #include "dc/label_places.h"
@@ -296,8 +297,8 @@ TEST_F(SeriesTest, LimitsAskAgainInTheSameMode) {
     float current;
   };
   const Case cases[] = {
-      {"V10.01\r10\r", "  V=I∙Rt  ", 23, 0, 10},
-      {"I10000\r9999\r", "  I=V÷Rt  ", 23, 9999, 0},
+      {"V10.01\r10\r", "  V=I∙Rt  ", 23, kUnknown, 10},
+      {"I10000\r9999\r", "  I=V÷Rt  ", 23, 9999, kUnknown},
       {"R10000\r9999\r10.01\r10\r", " Rx=Rt-(R1+R2+R3+...Rn) ", 12, 9999, 10},
   };
   for (const Case& c : cases) {
@@ -307,8 +308,9 @@ TEST_F(SeriesTest, LimitsAskAgainInTheSameMode) {
     m.platform.type(c.keys);
     ASSERT_TRUE(waits_for_keys(SERIESENTRY));
     EXPECT_EQ(m.text(21, c.key_column, cells_of(c.key_formula)), c.key_formula);
-    EXPECT_EQ(state.circuit.V, c.voltage);
-    EXPECT_EQ(state.circuit.I, c.current);
+    // What the mode does not ask for is unknown until computed.
+    EXPECT_TRUE(state.circuit.V == c.voltage || (is_unknown(c.voltage) && is_unknown(state.circuit.V)));
+    EXPECT_TRUE(state.circuit.I == c.current || (is_unknown(c.current) && is_unknown(state.circuit.I)));
     EXPECT_TRUE(shows({7, 52, "R1=", kGrey}));  // the first resistor is asked
   }
 }

@@ -42,14 +42,14 @@ TEST_F(Steps, AFaultShowsTheErrorLineForOneSecondAndTheNextStepRuns) {
   const std::vector<Case> cases = {
       {"division by zero", [] { return divide(12.0, 0.0); }},
       {"overflow of single precision", [] { return 1e30 * 1e30; }},
-      {"not a number", [] { return std::log(-1.0); }},
+      {"a nonzero result below single precision", [] { return 1e-30 * 1e-30; }},
   };
   for (const Case& c : cases) {
     ScriptedMachine fresh;
     float target = 4.5f;
     const std::uint32_t start = tick_count();
     EXPECT_FALSE(store(target, c.formula)) << c.name;
-    EXPECT_EQ(target, 4.5f) << c.name;  // the failed step's target keeps its value
+    EXPECT_TRUE(is_unknown(target)) << c.name;  // never the value it had before
     EXPECT_EQ(fresh.text(25, 14, 54), kErrorLine) << c.name;
     EXPECT_EQ(fresh.screen().at(25, 13), kBlankCell) << c.name;
     EXPECT_EQ(fresh.screen().at(25, 68), kBlankCell) << c.name;
@@ -89,8 +89,27 @@ TEST_F(Steps, TwoFaultingStepsShowTheLineTwice) {
   EXPECT_FALSE(store(p, [] { return divide(5.0, 0.0); }));
   EXPECT_EQ(shown, (std::vector<std::string>{kErrorLine, kErrorLine}));
   EXPECT_EQ(tick_count() - start, 36u);  // each with its own second
-  EXPECT_EQ(r, 1.0f);
-  EXPECT_EQ(p, 2.0f);
+  EXPECT_TRUE(is_unknown(r));
+  EXPECT_TRUE(is_unknown(p));
+}
+
+// A value computed from an unknown one is unknown, without a second error line.
+TEST_F(Steps, AnUnknownValueSpreadsWithoutAFurtherFault) {
+  int faults = 0;
+  install_fault_handler([&] { ++faults; });
+  float rt = 1.0f, current = 2.0f, power = 3.0f, zero = 4.0f;
+  EXPECT_FALSE(store(rt, [] { return 3e38 + 3e38; }));
+  EXPECT_TRUE(store(current, [&] { return divide(12.0, rt); }));
+  EXPECT_TRUE(store(power, [&] { return double(current) * current * rt; }));
+  EXPECT_TRUE(store(zero, [&] { return 0.0 * current; }));
+  EXPECT_EQ(faults, 1);
+  EXPECT_TRUE(is_unknown(current));
+  EXPECT_TRUE(is_unknown(power));
+  EXPECT_TRUE(is_unknown(zero));
+  // An exact zero is no underflow.
+  EXPECT_TRUE(store(zero, [] { return 0.0 * 5.0; }));
+  EXPECT_EQ(zero, 0.0f);
+  EXPECT_EQ(faults, 1);
 }
 
 TEST_F(Steps, WithoutATrapAFaultEndsTheProgram) {

@@ -109,11 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"100.000 µS", "200.000 µS", "300.000 µS"}, {" 63.21mA", " 86.47mA", " 95.02mA"},
                 " 95.02mA"},
         Example{"LrOneSecond", Solver::LR, "10\r1\r1\r1\r", {"  1.000 S "}, {"  6.321A"}, "  6.321A"},
-        // Every step of t = L/R, times i, times n, over n is rounded to a
-        // single: the first line comes out an ulp above 1 mH / 2.2 kOhm and
-        // shows 454.546, where one rounding of the exact value gives 454.545.
-        Example{"LrTimesInSinglePrecision", Solver::LR, "10\r2.2k\r1m\r5\r",
-                {"454.546 nS", "909.091 nS", "  1.364 µS", "  1.818 µS", "  2.273 µS"},
+        // t = i*L/R is rounded once: 1 mH / 2.2 kOhm shows 454.545 nS, the
+        // digits of the exact 454.5454..., not an ulp's noise above them.
+        Example{"LrTimesRoundedOnce", Solver::LR, "10\r2.2k\r1m\r5\r",
+                {"454.545 nS", "909.091 nS", "  1.364 µS", "  1.818 µS", "  2.273 µS"},
                 {"  2.87mA", "  3.93mA", "  4.32mA", "  4.46mA", "  4.51mA"}, "  4.51mA"}),
     [](const auto& test) { return std::string(test.param.name); });
 
