@@ -1,88 +1,48 @@
-// GETVALUE and GETOHMS.
+// GETVALUE and GETOHMS: field loops over read_value.
 #include "engvalue/value_entry.h"
 
-#include <optional>
-
 #include "console/arith.h"
-#include "console/numbers.h"
+#include "engvalue/value_reading.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
 namespace {
 
-// The number rounded once to single precision; nothing when it lies beyond
-// that range, after the installed error trap has shown its message.
-std::optional<float> stored(double number) {
+// A number beyond single precision is an overflow: the installed error trap
+// shows its message. With none installed the fault ends the program.
+void report_overflow() {
   try {
-    return to_single(number);
+    throw RuntimeFault("overflow");
   } catch (const RuntimeFault&) {
     handle_fault();
-    return std::nullopt;
   }
 }
 
-// The submultiple letters of GETVALUE, applied as divisions.
-double submultiple(const std::string& text, double number) {
-  switch (text.back()) {
-    case 'p': case 'P': return number / 1e12;
-    case 'n': case 'N': return number / 1e9;
-    case 'u': case 'U': return number / 1e6;
-    case 'm': case 'M': return number / 1e3;
-    default: return number;
+// Opens the field (no prompt; every caller passes a positive width, so it
+// starts empty) until its text reads as a value of `kind`. With
+// `trim_leading_blanks` the caller's text loses its leading blanks.
+void enter_value(EntryKind kind, bool trim_leading_blanks, std::string& text, int row, int column, int width,
+                 int foreground, int background, float& result) {
+  for (;;) {
+    text = LINEEDIT(row, column, width, foreground, background, "", text);
+    if (trim_leading_blanks) text.erase(0, text.find_first_not_of(' '));
+    const ValueReading reading = read_value(text, kind);
+    if (reading.accepted()) {
+      result = reading.value;
+      return;
+    }
+    if (reading.refusal == Refusal::BeyondSingle) report_overflow();
   }
-}
-
-// The multiplier letters of GETOHMS.
-double multiplier(const std::string& text, double number) {
-  switch (text.back()) {
-    case 'k': case 'K': return number * 1e3;
-    case 'M': case 'm': return number * 1e6;
-    default: return number;
-  }
-}
-
-// Opens the field with no prompt and returns the text typed up to Enter; every
-// caller passes a positive width, so the field starts empty.
-std::string open_field(int row, int column, int width, int foreground, int background, const std::string& text) {
-  return LINEEDIT(row, column, width, foreground, background, "", text);
 }
 
 }  // namespace
 
 void GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, float& result) {
-  for (;;) {
-    text = open_field(row, column, width, foreground, background, text);
-    const std::size_t first = text.find_first_not_of(' ');
-    text.erase(0, first == std::string::npos ? std::string::npos : first);
-    if (text.empty()) continue;
-
-    double number;
-    if (text.front() == '-') {
-      number = decimal_read(text);
-    } else if (text.front() == '.') {
-      // A value typed with a leading point is taken in micro-units.
-      number = decimal_read(text) / 1e6;
-    } else if (begins_with_digit(text)) {
-      number = submultiple(text, decimal_read(text));
-    } else {
-      continue;
-    }
-    if (const auto value = stored(number)) {
-      result = *value;
-      return;
-    }
-  }
+  enter_value(EntryKind::Value, true, text, row, column, width, foreground, background, result);
 }
 
 void GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, float& result) {
-  for (;;) {
-    text = open_field(row, column, width, foreground, background, text);
-    if (text.empty() || text == "0") continue;
-    if (const auto value = stored(multiplier(text, decimal_read(text)))) {
-      result = *value;
-      return;
-    }
-  }
+  enter_value(EntryKind::Ohms, false, text, row, column, width, foreground, background, result);
 }
 
 }  // namespace voltrix

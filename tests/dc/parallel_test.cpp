@@ -156,18 +156,13 @@ TEST_F(ParallelTest, SixHundredVoltsAcceptedAndAboveAskedAgain) {
   EXPECT_EQ(m.text(7, 42, 6), "►    ◄");
 }
 
-// A zero resistance (00) faults the row's current and power: the error line
-// shows, the row keeps the values it had, and the totals are still drawn.
-TEST_F(ParallelTest, ZeroResistanceShowsTheErrorLineAndCompletesTheTotals) {
-  m.platform.type("2\r12\r100\r00\r");
+// No zero or negative resistance reaches the divisions: the field asks again.
+TEST_F(ParallelTest, ZeroAndNegativeResistancesAreAskedAgain) {
+  m.platform.type("2\r12\r100\r00\r0.0\r-100\r200\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
-  EXPECT_EQ(faults(), 2);
-  EXPECT_TRUE(shows({25, 14, kErrorLine, kWhite}));
-  EXPECT_TRUE(shows({9, 54, "  1.440W", kRed}));
-  EXPECT_TRUE(shows({9, 69, "120.00mA", kRed}));
-  EXPECT_TRUE(shows({11, 44, "Total Resistance=", kGrey}));
-  EXPECT_TRUE(shows({13, 46, "Total  Power=", kGrey}));
-  EXPECT_TRUE(shows({14, 36, full_rule(), kGreen}));
+  EXPECT_EQ(faults(), 0);
+  EXPECT_EQ(state.circuit.R[2], 200.0f);
+  EXPECT_FALSE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_EQ(state.LastProblem, Problem::Parallel);
 }
 

@@ -98,17 +98,13 @@ TEST_F(SeriesParallelTest, VoltageLimit) {
   EXPECT_EQ(m.text(7, 61, 6), "►    ◄");
 }
 
-// A zero R2 faults each division by it; the error line shows and the table is
-// completed from what is left.
-TEST_F(SeriesParallelTest, ZeroResistanceShowsTheErrorLineAndCompletesTheTable) {
-  m.platform.type("12\r100\r200\r200\r");
+// No zero or negative resistance reaches the divisions: the field asks again.
+TEST_F(SeriesParallelTest, ZeroAndNegativeResistancesAreAskedAgain) {
+  m.platform.type("12\r100\r00\r-200\r200\r200\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
-  m.platform.type("12\r100\r00\r200\r");
-  ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
-  EXPECT_EQ(faults(), 3);  // the pair, IR2 and the power of R2
-  EXPECT_TRUE(shows({25, 14, kErrorLine, kWhite}));
-  EXPECT_TRUE(shows({19, 46, "Total Power =", kGrey}));
-  EXPECT_TRUE(shows({13, 56, " 30.00mA", kRed}));
+  EXPECT_EQ(faults(), 0);
+  EXPECT_EQ(state.circuit.R[2], 200.0f);
+  EXPECT_FALSE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_EQ(state.LastProblem, Problem::SeriesParallel);
 }
 

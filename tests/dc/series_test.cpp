@@ -371,21 +371,14 @@ TEST_F(SeriesTest, ResistorsExactlyReachingVOverIStillSolve) {
   EXPECT_EQ(state.circuit.R[2], 0.0048828125f);
 }
 
-// A zero total resistance (typed as 00 and 0.0) faults the division for I: the
-// error line shows, I keeps its value and the table is still completed.
-TEST_F(SeriesTest, ZeroResistanceShowsTheErrorLineAndCompletesTheTable) {
-  state.circuit.I = 0.25f;
-  state.circuit.It = 0.25f;
-  m.platform.type("2\rI10\r00\r0.0\r");
+// No zero or negative resistance reaches the divisions: the field asks again.
+TEST_F(SeriesTest, ZeroAndNegativeResistancesAreAskedAgain) {
+  m.platform.type("2\rI10\r00\r0.0\r-5\r100\r400\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  EXPECT_EQ(faults(), 1);
-  EXPECT_TRUE(shows({25, 14, kErrorLine, kWhite}));
-  EXPECT_EQ(state.circuit.I, 0.25f);
-  EXPECT_EQ(state.circuit.It, 0.25f);
-  EXPECT_TRUE(shows({11, 46, "250.00mA", kRed}));
-  EXPECT_TRUE(shows({14, 61, "PR2 =", kGrey}));
-  EXPECT_TRUE(shows({11, 66, "  2.500W", kRed}));
-  EXPECT_TRUE(shows({15, 57, "╩", kGreen}));
+  EXPECT_EQ(faults(), 0);
+  EXPECT_EQ(state.circuit.R[1], 100.0f);
+  EXPECT_EQ(state.circuit.I, 0.02f);
+  EXPECT_FALSE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_EQ(state.LastProblem, Problem::Series);
 }
 

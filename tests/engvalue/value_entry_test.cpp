@@ -1,12 +1,15 @@
-// GETVALUE and GETOHMS on the scripted machine: typed keys to result and text.
+// GETVALUE and GETOHMS on the scripted machine: typed keys to result, refusal,
+// the caller's text and the echo the pictures would show.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/arith.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "engvalue/value_echo.h"
 #include "engvalue/value_entry.h"
 #include "support/scripted_machine.h"
 
@@ -17,58 +20,164 @@ using testing::ScriptedMachine;
 
 using Entry = void (*)(std::string&, int, int, int, int, int, float&);
 
-struct Outcome {
-  float result;
-  std::string text;
-};
+// The field a row is typed into, for its echo: each echo in the room the
+// pictures give it after "Vs=", "R=", "C=" and "L=".
+enum class Field { Volts, Farads, Henries, Ohms };
 
-// Types `keys` into a field at (5, 70), five cells wide, and returns what the
-// operation hands back. A script that runs out means the entry never ended.
-Outcome enter(Entry entry, const std::string& keys, int width = 5) {
-  ScriptedMachine m;
-  m.platform.type(keys);
-  std::string text = "left over";
-  float result = -999.0f;
-  entry(text, 5, 70, width, 15, 0, result);
-  EXPECT_TRUE(m.platform.script_empty()) << "keys left after \"" << keys << '"';
-  return {result, text};
-}
-
-struct EntryCase {
-  std::string keys;  // without the final Enter
-  double number;     // the expected value in double precision, rounded once to single
-  std::string text;  // the caller's text afterwards
-};
-
-void expect_entries(Entry entry, const std::vector<EntryCase>& cases) {
-  for (const auto& c : cases) {
-    const Outcome out = enter(entry, c.keys + "\r");
-    EXPECT_EQ(out.result, static_cast<float>(c.number)) << "typed \"" << c.keys << '"';
-    EXPECT_EQ(out.text, c.text) << "typed \"" << c.keys << '"';
+std::string echo_of(Field field, float value) {
+  switch (field) {
+    case Field::Volts: return volt_echo(value, 6);
+    case Field::Farads: return farad_echo(value, 8);
+    case Field::Henries: return henry_echo(value, 8);
+    case Field::Ohms: return ohm_echo(value, 7);
   }
+  return "";
 }
 
-TEST(GetValue, PrefixLettersSignsAndPoints) {
-  expect_entries(GETVALUE, {
-                               {"4.7u", 4.7 / 1e6, "4.7u"},
-                               {"4.7U", 4.7 / 1e6, "4.7U"},
-                               {"47n", 47 / 1e9, "47n"},
-                               {"10p", 10 / 1e12, "10p"},
-                               {"2m", 0.002, "2m"},
-                               {"2M", 0.002, "2M"},
-                               {"5k", 5, "5k"},
-                               {"1e3", 1000, "1e3"},
-                               {"1e3m", 1, "1e3m"},
-                               {"4u7", 4, "4u7"},
-                               {".47", 0.47 / 1e6, ".47"},
-                               {".47u", 0.47 / 1e6, ".47u"},
-                               {"-5m", -5, "-5m"},
-                               {"-", 0, "-"},
-                               {"0", 0, "0"},
-                               {"   12", 12, "12"},
-                               {"12  ", 12, "12  "},
-                               {"600", 600, "600"},
-                           });
+struct Row {
+  std::string typed;             // UTF-8, without the final Enter
+  Field field;
+  std::optional<double> number;  // the value meant, rounded once to single; nothing: refused
+  std::string echo;              // UTF-8, for an accepted text
+  std::string text = "";         // the caller's text afterwards, when it is not the typed one
+};
+
+Row refused(std::string typed, Field field) { return Row{std::move(typed), field, std::nullopt, ""}; }
+
+// Counts the calls of the installed error trap while a test runs.
+class Entries : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    install_fault_handler([this] { ++faults; });
+  }
+  void TearDown() override { install_fault_handler({}); }
+
+  // Types each row into a field at (5, 70), five cells wide. A refused text must
+  // bring the field back, blank and silent, and the 7 typed after it is taken.
+  void expect_rows(Entry entry, const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE("typed \"" + row.typed + '"');
+      const std::string typed = utf8_to_cp437(row.typed);
+      ScriptedMachine m;
+      m.platform.type(typed + "\r" + (row.number ? "" : "7\r"));
+      faults = 0;
+      std::string text = "left over";
+      float result = -999.0f;
+      entry(text, 5, 70, 5, 15, 0, result);
+      EXPECT_TRUE(m.platform.script_empty()) << "the entry ended early";
+      EXPECT_EQ(faults, 0);
+      EXPECT_TRUE(m.platform.tones().empty()) << "a refusal is silent";
+      if (row.number) {
+        EXPECT_EQ(result, static_cast<float>(*row.number));
+        EXPECT_EQ(cp437_to_utf8(text), row.text.empty() ? row.typed : row.text);
+        EXPECT_EQ(cp437_to_utf8(echo_of(row.field, result)), row.echo);
+      } else {
+        EXPECT_EQ(result, 7.0f);
+        EXPECT_EQ(text, "7");
+        EXPECT_EQ(m.text(5, 69, 7), "►7    ◄") << "the field opened again, blank";
+      }
+    }
+  }
+
+  int faults = 0;
+};
+
+TEST_F(Entries, GetValue) {
+  const Field V = Field::Volts, F = Field::Farads, H = Field::Henries;
+  expect_rows(GETVALUE, {
+                            // The letters, as they were.
+                            {"4.7u", F, 4.7 / 1e6, "4.7µF"},
+                            {"4.7U", F, 4.7 / 1e6, "4.7µF"},
+                            {"47n", F, 47 / 1e9, "47nF"},
+                            {"10p", F, 10 / 1e12, "10pF"},
+                            {"2m", V, 0.002, "2mV"},
+                            {"1e3", V, 1000, "1kV"},
+                            {"1e3m", V, 1, "1V"},
+                            {"0", V, 0, "0V"},
+                            {"600", V, 600, "600V"},
+                            // M is milli here, and the echo says so.
+                            {"2M", F, 0.002, "2mF"},
+                            {"2M", H, 0.002, "2mH"},
+                            // No kilo letter in these fields.
+                            refused("5k", F),
+                            refused("5k", H),
+                            // The letter standing for the point.
+                            {"4u7", F, 4.7 / 1e6, "4.7µF"},
+                            {"2n2", F, 2.2 / 1e9, "2.2nF"},
+                            {"4m7", H, 4.7 / 1e3, "4.7mH"},
+                            {"4p7", F, 4.7 / 1e12, "4.7pF"},
+                            {"-4u7", V, -4.7 / 1e6, "-4.7µV"},
+                            // A sign does not switch the letter off.
+                            {"-5m", V, -0.005, "-5mV"},
+                            {"+5m", V, 0.005, "5mV"},
+                            // A leading point is micro-units, unless a letter says otherwise.
+                            {".47", F, 0.47 / 1e6, "470nF"},
+                            {".47u", F, 0.47 / 1e6, "470nF"},
+                            {".5", V, 0.5 / 1e6, "500nV"},
+                            {"-.5", V, -0.5 / 1e6, "-500nV"},
+                            {".5m", V, 0.5 / 1e3, "500µV"},
+                            {"0.5", V, 0.5, "500mV"},
+                            // Blanks before and after; the caller's text loses the leading ones.
+                            {"   12", V, 12, "12V", "12"},
+                            {"12  ", V, 12, "12V"},
+                            {"4.7 u", F, 4.7 / 1e6, "4.7µF"},
+                            // Not a number with at most one letter the field knows.
+                            refused("", V),
+                            refused("   ", V),
+                            refused("x5", V),
+                            refused("k", V),
+                            refused("µ5", V),
+                            refused("5q", V),
+                            refused("5µ", F),
+                            refused("-", V),
+                            refused(".", V),
+                            refused("1e", V),
+                            refused("1 2", V),
+                            refused("4u7u", F),
+                            refused("4.u7", F),
+                            refused("R47", V),
+                        });
+}
+
+TEST_F(Entries, GetOhms) {
+  const Field R = Field::Ohms;
+  expect_rows(GETOHMS, {
+                           {"4.7k", R, 4700, "4.7kΩ"},
+                           {"4.7K", R, 4700, "4.7kΩ"},
+                           {"2M", R, 2e6, "2MΩ"},
+                           {"2m", R, 2e6, "2MΩ"},
+                           {"5m", R, 5e6, "5MΩ"},
+                           {"470", R, 470, "470Ω"},
+                           {"  47", R, 47, "47Ω"},
+                           {"1e30", R, 1e30, "1E30Ω"},
+                           // Trailing blanks do not hide the letter.
+                           {"10k ", R, 10000, "10kΩ"},
+                           {"10 k", R, 10000, "10kΩ"},
+                           // The notation printed on resistors.
+                           {"4k7", R, 4700, "4.7kΩ"},
+                           {"2R2", R, 2.2, "2.2Ω"},
+                           {"4M7", R, 4.7e6, "4.7MΩ"},
+                           {"R47", R, 0.47, "0.47Ω"},
+                           {"47R", R, 47, "47Ω"},
+                           // Zero in any spelling, and negatives.
+                           refused("0", R),
+                           refused("00", R),
+                           refused("0.0", R),
+                           refused(" 0", R),
+                           refused("-0", R),
+                           refused("R0", R),
+                           refused("0k0", R),
+                           refused("-100", R),
+                           refused("-4k7", R),
+                           // Not a number with at most one letter the field knows.
+                           refused("", R),
+                           refused("abc", R),
+                           refused("k", R),
+                           refused("R", R),
+                           refused("1x", R),
+                           refused("1.5u", R),
+                           refused("4k7k", R),
+                       });
 }
 
 TEST(GetValue, TheFactorIsAppliedInDoubleAndRoundedOnce) {
@@ -78,30 +187,16 @@ TEST(GetValue, TheFactorIsAppliedInDoubleAndRoundedOnce) {
     const char* keys;
     double number;
   };
-  for (const Case c : {Case{"2.2u\r", 2.2 / 1e6}, Case{"0.3n\r", 0.3 / 1e9}, Case{"0.1m\r", 0.1 / 1e3}}) {
-    const float once = static_cast<float>(c.number);
-    const float result = enter(GETVALUE, c.keys).result;
-    EXPECT_EQ(result, once) << c.keys;
+  for (const Case c : {Case{"2.2u\r", 2.2 / 1e6}, Case{"2u2\r", 2.2 / 1e6}, Case{"0.3n\r", 0.3 / 1e9},
+                       Case{"0.1m\r", 0.1 / 1e3}}) {
+    ScriptedMachine m;
+    m.platform.type(c.keys);
+    std::string text;
+    float result = 0;
+    GETVALUE(text, 5, 70, 5, 15, 0, result);
+    EXPECT_EQ(result, static_cast<float>(c.number)) << c.keys;
   }
   ASSERT_NE(static_cast<float>(2.2 / 1e6), 2.2f / 1e6f);
-}
-
-TEST(GetValue, RefusedTextsReopenTheFieldSilently) {
-  // Each refused entry opens the field again; only the last is accepted.
-  for (const std::string& refused : {std::string(""), std::string("   "), std::string("x5"), std::string("k"),
-                                    "µ5"_cp, std::string("+5")}) {
-    ScriptedMachine m;
-    m.platform.type(refused + "\r" + "7\r");
-    std::string text;
-    float result = -1.0f;
-    GETVALUE(text, 5, 70, 5, 15, 0, result);
-    EXPECT_EQ(result, 7.0f) << "refused \"" << refused << '"';
-    EXPECT_EQ(text, "7");
-    EXPECT_TRUE(m.platform.script_empty());
-    EXPECT_TRUE(m.platform.tones().empty()) << "a refusal is silent";
-    // The reopened field was blanked: only the accepted text stands in it.
-    EXPECT_EQ(m.text(5, 69, 7), "►7    ◄");
-  }
 }
 
 TEST(GetValue, OpensItsFieldWhereAndInTheColoursAsked) {
@@ -125,37 +220,6 @@ TEST(GetValue, AFieldOfWidthOneTakesOneCharacter) {
   EXPECT_EQ(text, "3");
   EXPECT_EQ(m.text(5, 73, 3), "►3◄");
   EXPECT_FALSE(m.platform.tones().empty()) << "the second digit is refused with the chirp";
-}
-
-TEST(GetOhms, MultiplierLettersAndWhatPassesAsItReads) {
-  expect_entries(GETOHMS, {
-                              {"4.7k", 4700, "4.7k"},
-                              {"4.7K", 4700, "4.7K"},
-                              {"2M", 2e6, "2M"},
-                              {"2m", 2e6, "2m"},
-                              {"5m", 5e6, "5m"},
-                              {"470", 470, "470"},
-                              {"1.5u", 1.5, "1.5u"},
-                              {"00", 0, "00"},
-                              {"0.0", 0, "0.0"},
-                              {" 0", 0, " 0"},
-                              {"10k ", 10, "10k "},
-                              {"-100", -100, "-100"},
-                              {"abc", 0, "abc"},
-                              {"  47", 47, "  47"},
-                          });
-}
-
-TEST(GetOhms, RefusesOnlyZeroAndTheEmptyText) {
-  ScriptedMachine m;
-  m.platform.type("\r0\r0\r470\r");
-  std::string text;
-  float ohms = -1.0f;
-  GETOHMS(text, 7, 57, 5, 15, 0, ohms);
-  EXPECT_EQ(ohms, 470.0f);
-  EXPECT_EQ(text, "470");
-  EXPECT_TRUE(m.platform.script_empty());
-  EXPECT_TRUE(m.platform.tones().empty());
 }
 
 TEST(GetOhms, AFieldOfWidthOneTakesOneCharacter) {
@@ -185,27 +249,27 @@ class OutOfRange : public ::testing::Test {
 };
 
 TEST_F(OutOfRange, GetValueRefusesThroughTheErrorTrapAndAsksAgain) {
-  for (const std::string typed : {"1e39", "-1e39", "1e45m"}) {
+  for (const std::string typed : {"1e39", "-1e39", "1e45m", "1e-50", "1e-46"}) {
     ScriptedMachine m;
     m.platform.type(typed + "\r12\r");
     faults = 0;
     result = -1.0f;
     std::string text;
-    GETVALUE(text, 5, 70, 5, 15, 0, result);
+    GETVALUE(text, 5, 70, 6, 15, 0, result);
     EXPECT_EQ(faults, 1) << typed;
     EXPECT_EQ(result_at_fault, -1.0f) << "the result is written only when an entry is accepted";
     EXPECT_EQ(result, 12.0f);
     EXPECT_EQ(text, "12");
-    EXPECT_EQ(m.text(5, 69, 7), "►12   ◄");
+    EXPECT_EQ(m.text(5, 69, 8), "►12    ◄");
   }
 }
 
 TEST_F(OutOfRange, GetOhmsRefusesThroughTheErrorTrapAndAsksAgain) {
   ScriptedMachine m;
-  m.platform.type("1e39\r1e35M\r4.7k\r");
+  m.platform.type("1e39\r1e35M\r1e-50\r4.7k\r");
   std::string text;
   GETOHMS(text, 7, 57, 5, 15, 0, result);
-  EXPECT_EQ(faults, 2);
+  EXPECT_EQ(faults, 3);
   EXPECT_EQ(result_at_fault, -1.0f);
   EXPECT_EQ(result, 4700.0f);
   EXPECT_EQ(text, "4.7k");

@@ -325,17 +325,11 @@ TEST_P(FaultsInTheTable, CompleteTheTable) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FaultsInTheTable,
     ::testing::Values(
-        // t comes out 0 (nothing in the time cell); Vc divides by zero and stays 0.
-        FaultCase{"RcZeroResistance", Solver::RC, "10\r00\r1u\r3\r", 3, 3, std::string(10, ' '), "  0.00nV",
-                  "  0.00nV"},
         FaultCase{"RcZeroCapacitance", Solver::RC, "10\r1k\r0\r2\r", 2, 2, std::string(10, ' '), "  0.00nV",
                   "  0.00nV"},
         // t overflows single precision and stays 0, so Vc comes out 0 without a fault.
         FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e31\r1\r", 1, 1, std::string(10, ' '), "  0.00nV",
                   "  0.00nV"},
-        // t, Imax, IL and the label's current each divide by zero.
-        FaultCase{"LrZeroResistance", Solver::LR, "10\r00\r10m\r2\r", 2, 8, "  0.000 pS", "  0.00nA",
-                  std::string(8, ' ')},
         // Only the two currents divide by zero (L/R is 0).
         FaultCase{"LrZeroInductance", Solver::LR, "10\r100\r0\r2\r", 2, 4, "  0.000 pS", "  0.00nA",
                   std::string(8, ' ')}),
@@ -356,10 +350,19 @@ TEST_F(TimeConstantScreen, RcRepeatBlanksTheWorkAreaOnly) {
   EXPECT_EQ(m.text(13, 8, 9), "Vs=5V    ") << "the echo's blanks cover the longer text";
 }
 
+// No zero or negative resistance reaches the divisions: the field asks again.
+TEST_F(TimeConstantScreen, ZeroAndNegativeResistancesAreAskedAgain) {
+  for (const Solver solver : {Solver::RC, Solver::LR}) {
+    EXPECT_EQ(run(solver, "10\r00\r0.0\r-1k\r1k\r10m\r1\r").screen, Screen::ChoiceBar) << solver;
+    EXPECT_TRUE(m.platform.script_empty()) << solver;
+    EXPECT_EQ(faults(), 0) << solver;
+  }
+}
+
 TEST_F(TimeConstantScreen, LrLabelKeepsTheLastGoodCurrentThroughFaults) {
   run(Solver::LR, "10\r100\r10m\r3\r");
-  run(Solver::LR, "10\r00\r10m\r1\r");
-  EXPECT_EQ(faults(), 4);
+  run(Solver::LR, "10\r100\r0\r1\r");
+  EXPECT_EQ(faults(), 2);
   EXPECT_EQ(table_lines(), 1);
   EXPECT_EQ(value_cell(1), "  0.00nA");
   EXPECT_EQ(m.text(17, 18, 8), " 95.02mA");

@@ -1,0 +1,151 @@
+// Echoes of entered values.
+#include "engvalue/value_echo.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engvalue/ohms_digits.h"
+
+namespace voltrix {
+namespace {
+
+// A value as its significant digits: |value| = 0.digits × 10^point, the
+// digits free of leading and trailing zeros; zero has none.
+struct Significant {
+  bool negative = false;
+  std::string digits;
+  int point = 0;
+};
+
+Significant significant(const OhmsDigits& d) {
+  Significant s;
+  s.negative = d.negative;
+  s.digits = d.whole + d.fraction;
+  s.point = static_cast<int>(d.whole.size());
+  const std::size_t lead = s.digits.find_first_not_of('0');
+  s.digits.erase(0, lead);
+  s.point -= lead == std::string::npos ? 0 : static_cast<int>(lead);
+  while (!s.digits.empty() && s.digits.back() == '0') s.digits.pop_back();
+  return s;
+}
+
+// The first `keep` digits (at least one), rounded half away from zero; a carry
+// out of the first digit moves the point.
+Significant rounded(Significant s, int keep) {
+  if (keep >= static_cast<int>(s.digits.size())) return s;
+  const bool up = s.digits[static_cast<std::size_t>(keep)] >= '5';
+  s.digits.resize(static_cast<std::size_t>(keep));
+  if (up) {
+    std::size_t i = s.digits.size();
+    while (i > 0 && s.digits[i - 1] == '9') s.digits[--i] = '0';
+    if (i > 0) {
+      ++s.digits[i - 1];
+    } else {
+      s.digits.insert(s.digits.begin(), '1');
+      ++s.point;
+    }
+  }
+  while (!s.digits.empty() && s.digits.back() == '0') s.digits.pop_back();
+  return s;
+}
+
+struct Prefix {
+  std::string_view letter;  // code page 437
+  int exponent;
+};
+
+constexpr std::array<Prefix, 7> kAllPrefixes{{
+    {"p", -12}, {"n", -9}, {"\xE6", -6}, {"m", -3}, {"", 0}, {"k", 3}, {"M", 6}}};
+constexpr std::array<Prefix, 3> kOhmPrefixes{{{"", 0}, {"k", 3}, {"M", 6}}};
+
+// The number of `s` in a unit of 10^shift: the sign, the whole part, a point
+// and the fraction. Nothing when it would need zeros in place of digits that
+// were rounded off (`exact` false).
+std::optional<std::string> number_in_unit(const Significant& s, int shift, bool exact, bool zero_before_point) {
+  const int whole = s.point - shift;
+  const int length = static_cast<int>(s.digits.size());
+  std::string text = s.negative ? "-" : "";
+  if (whole <= 0) {
+    text += zero_before_point ? "0." : ".";
+    return text + std::string(static_cast<std::size_t>(-whole), '0') + s.digits;
+  }
+  if (length < whole) {
+    if (!exact) return std::nullopt;
+    return text + s.digits + std::string(static_cast<std::size_t>(whole - length), '0');
+  }
+  text += s.digits.substr(0, static_cast<std::size_t>(whole));
+  if (length > whole) text += "." + s.digits.substr(static_cast<std::size_t>(whole));
+  return text;
+}
+
+// The short exponent form in the base unit: -1.5E-12.
+std::string exponent_form(const Significant& s) {
+  std::string text = s.negative ? "-" : "";
+  text += s.digits.substr(0, 1);
+  if (s.digits.size() > 1) text += "." + s.digits.substr(1);
+  return text + "E" + std::to_string(s.point - 1);
+}
+
+// The prefixes in the order they are tried: first the one that puts the value
+// between 1 and 1000 (the largest not above its first digit, the smallest when
+// every one is), then the others by their distance from it, the larger first.
+std::vector<Prefix> preferred(std::span<const Prefix> prefixes, const Significant& s) {
+  int normal = 0;
+  const int count = static_cast<int>(prefixes.size());
+  for (int i = 0; i < count; ++i) {
+    if (prefixes[static_cast<std::size_t>(i)].exponent <= s.point - 1) normal = i;
+  }
+  std::vector<Prefix> order{prefixes[static_cast<std::size_t>(normal)]};
+  for (int distance = 1; distance < count; ++distance) {
+    for (const int index : {normal + distance, normal - distance}) {
+      if (index >= 0 && index < count) order.push_back(prefixes[static_cast<std::size_t>(index)]);
+    }
+  }
+  return order;
+}
+
+// The echo of `value` with the given prefixes and unit (rules in the header).
+std::string echo(float value, std::span<const Prefix> prefixes, std::string_view unit, int cells) {
+  if (cells <= 0) return "";
+  const std::string overflow(static_cast<std::size_t>(cells), '#');
+  const std::optional<OhmsDigits> digits = ohms_digits(value);
+  if (!digits) return overflow;
+  const auto fits = [cells](const std::string& text) { return static_cast<int>(text.size()) <= cells; };
+  const Significant exact = significant(*digits);
+  if (exact.digits.empty()) {
+    const std::string zero = "0" + std::string(unit);
+    return fits(zero) ? zero : overflow;
+  }
+
+  const int length = static_cast<int>(exact.digits.size());
+  for (int keep = length; keep >= 1; --keep) {
+    const Significant s = rounded(exact, keep);
+    for (const Prefix& prefix : preferred(prefixes, s)) {
+      for (const bool zero_before_point : {true, false}) {
+        const auto number = number_in_unit(s, prefix.exponent, keep == length, zero_before_point);
+        if (!number) continue;
+        const std::string text = *number + std::string(prefix.letter) + std::string(unit);
+        if (fits(text)) return text;
+      }
+    }
+    const std::string text = exponent_form(s) + std::string(unit);
+    if (fits(text)) return text;
+  }
+  return overflow;
+}
+
+}  // namespace
+
+std::string volt_echo(float volts, int cells) { return echo(volts, kAllPrefixes, "V", cells); }
+
+std::string ohm_echo(float ohms, int cells) { return echo(ohms, kOhmPrefixes, "\xEA", cells); }
+
+std::string farad_echo(float farads, int cells) { return echo(farads, kAllPrefixes, "F", cells); }
+
+std::string henry_echo(float henries, int cells) { return echo(henries, kAllPrefixes, "H", cells); }
+
+}  // namespace voltrix

@@ -1,0 +1,170 @@
+// Reading a typed engineering value.
+#include "engvalue/value_reading.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "console/numbers.h"
+
+namespace voltrix {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A prefix letter's factor: submultiples are applied as divisions, so that
+// 2.2u is 2.2 / 10^6 and not 2.2 × 10^-6 (which rounds differently).
+struct Factor {
+  double scale = 1.0;
+  bool divides = false;
+};
+
+std::optional<Factor> letter_factor(char letter, EntryKind kind) {
+  if (kind == EntryKind::Value) {
+    switch (letter) {
+      case 'p': case 'P': return Factor{1e12, true};
+      case 'n': case 'N': return Factor{1e9, true};
+      case 'u': case 'U': return Factor{1e6, true};
+      case 'm': case 'M': return Factor{1e3, true};
+      default: return std::nullopt;
+    }
+  }
+  switch (letter) {
+    case 'k': case 'K': return Factor{1e3, false};
+    case 'm': case 'M': return Factor{1e6, false};
+    case 'r': case 'R': return Factor{1.0, false};
+    default: return std::nullopt;
+  }
+}
+
+// A text that has the form of a value, taken apart.
+struct Form {
+  std::string number;            // sign, digits, point, exponent: for decimal_read
+  std::optional<Factor> factor;  // the prefix letter's; none without a letter
+  bool leading_point = false;    // the number (after its sign) begins with its point
+  bool nonzero = false;          // a digit of the number other than 0
+};
+
+// Walks the text, blanks around it already cut off.
+class Scanner {
+ public:
+  explicit Scanner(std::string_view text) : text_(text) {}
+
+  bool at_end() const { return at_ == text_.size(); }
+  char peek() const { return at_end() ? '\0' : text_[at_]; }
+  std::size_t at() const { return at_; }
+  void reset(std::size_t at) { at_ = at; }
+  char take() { return text_[at_++]; }
+  bool take_if(char c) {
+    if (peek() != c) return false;
+    ++at_;
+    return true;
+  }
+  // The run of digits from here (possibly empty), stepped over.
+  std::string_view digits() {
+    const std::size_t from = at_;
+    while (!at_end() && is_digit(text_[at_])) ++at_;
+    return text_.substr(from, at_ - from);
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+bool has_nonzero_digit(std::string_view digits) { return digits.find_first_not_of("0.") != std::string_view::npos; }
+
+// Digits, the letter in place of the point, digits: the whole rest of the text.
+std::optional<Form> letter_as_point(Scanner s, EntryKind kind) {
+  const std::string_view whole = s.digits();
+  if (whole.empty() || s.at_end()) return std::nullopt;
+  const auto factor = letter_factor(s.take(), kind);
+  const std::string_view fraction = s.digits();
+  if (!factor || fraction.empty() || !s.at_end()) return std::nullopt;
+  Form form;
+  form.number = std::string(whole) + "." + std::string(fraction);
+  form.factor = factor;
+  form.nonzero = has_nonzero_digit(form.number);
+  return form;
+}
+
+// R and digits, the whole rest of the text (ohms only).
+std::optional<Form> leading_r(Scanner s) {
+  if (!s.take_if('R') && !s.take_if('r')) return std::nullopt;
+  const std::string_view fraction = s.digits();
+  if (fraction.empty() || !s.at_end()) return std::nullopt;
+  Form form;
+  form.number = "." + std::string(fraction);
+  form.factor = Factor{};
+  form.nonzero = has_nonzero_digit(fraction);
+  return form;
+}
+
+// A number, an optional exponent, optional blanks and an optional letter: the
+// whole rest of the text.
+std::optional<Form> number_and_letter(Scanner s, EntryKind kind) {
+  Form form;
+  const std::string_view whole = s.digits();
+  std::string_view fraction;
+  const bool point = s.take_if('.');
+  if (point) fraction = s.digits();
+  if (whole.empty() && fraction.empty()) return std::nullopt;
+  form.number = std::string(whole) + (point ? "." : "") + std::string(fraction);
+  form.leading_point = whole.empty();
+  form.nonzero = has_nonzero_digit(form.number);
+
+  const char e = s.peek();
+  if (e == 'e' || e == 'E' || e == 'd' || e == 'D') {
+    s.take();
+    std::string exponent = "e";
+    if (s.peek() == '+' || s.peek() == '-') exponent += s.take();
+    const std::string_view digits = s.digits();
+    if (digits.empty()) return std::nullopt;
+    form.number += exponent + std::string(digits);
+  }
+  while (s.take_if(' ')) {
+  }
+  if (!s.at_end()) {
+    form.factor = letter_factor(s.take(), kind);
+    if (!form.factor || !s.at_end()) return std::nullopt;
+  }
+  return form;
+}
+
+std::optional<Form> value_form(std::string_view text, EntryKind kind) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t last = text.find_last_not_of(' ');
+  Scanner s(text.substr(first, last - first + 1));
+  const bool negative = s.take_if('-');
+  if (!negative) s.take_if('+');
+
+  std::optional<Form> form = letter_as_point(s, kind);
+  if (!form && kind == EntryKind::Ohms) form = leading_r(s);
+  if (!form) form = number_and_letter(s, kind);
+  if (form && negative) form->number.insert(form->number.begin(), '-');
+  return form;
+}
+
+ValueReading refused(Refusal why) { return ValueReading{why, 0.0f}; }
+
+}  // namespace
+
+ValueReading read_value(std::string_view text, EntryKind kind) {
+  const std::optional<Form> form = value_form(text, kind);
+  if (!form) return refused(Refusal::NotAValue);
+
+  double number = decimal_read(form->number);
+  if (kind == EntryKind::Ohms && (!form->nonzero || number < 0)) return refused(Refusal::NotAboveZero);
+  if (form->factor) {
+    number = form->factor->divides ? number / form->factor->scale : number * form->factor->scale;
+  } else if (kind == EntryKind::Value && form->leading_point) {
+    number /= 1e6;
+  }
+
+  const auto single = static_cast<float>(number);
+  if (!std::isfinite(single) || (single == 0.0f && form->nonzero)) return refused(Refusal::BeyondSingle);
+  return ValueReading{Refusal::None, single};
+}
+
+}  // namespace voltrix

@@ -1,0 +1,67 @@
+// The reading of a typed engineering value: the text of a value field (or of a
+// command line) to a single-precision number in base units, or the reason it
+// is refused. GETVALUE and GETOHMS (value_entry.h) are loops over it.
+//
+// Pure: it touches no screen, key, tone or error trap, and never faults.
+//
+// What is read (code page 437 text; a blank is ' '):
+// - Blanks before and after the value are skipped; nothing else may stand
+//   around it. Blanks inside the number are refused ("1 2").
+// - An optional sign (+ or -), then one of
+//   - a number with an optional prefix letter after it, blanks allowed in
+//     between: 47n, 4.7 k, 1e3m, 5. (a number is digits with an optional point,
+//     or a point and digits, then an optional exponent: E or D in either case,
+//     an optional sign and digits);
+//   - digits, a prefix letter standing for the decimal point, digits (the
+//     notation printed on parts): 4k7, 2R2, 4u7;
+//   - for ohms only, R and digits: R47 is 0.47 ohms.
+// - Anything else is refused: an empty text, a lone sign or point, a letter
+//   the field does not know (5k for farads, 1.5u for ohms, x5, µ5, 5q), two
+//   letters, an exponent without digits (1e), 4k7 with a point or exponent.
+// - The sign never changes how the rest is read: -5m is -0.005.
+//
+// Prefix letters, either case:
+// - EntryKind::Value: p 10^-12, n 10^-9, u 10^-6, m or M 10^-3. A number that
+//   begins with a point and has no letter is in micro-units: .47 is 0.47e-6,
+//   -.47 is -0.47e-6. A letter typed after it counts instead: .47u is 0.47e-6,
+//   .5m is 0.5e-3, .5 in a capacitance field is 0.5 µF.
+// - EntryKind::Ohms: k 10^3, M or m 10^6, R 1 (4R7, 47R, R47). The value must
+//   be above zero: every zero (0, 00, 0.0, -0) and every negative is refused.
+//
+// The number is read with decimal_read in double precision, the factor is
+// applied in double (a division by 10^12, 10^9, 10^6 or 10^3, a multiplication
+// by 10^3 or 10^6) and the outcome rounded once to single precision. A value
+// beyond single precision is refused: one that overflows it (1e39), and one
+// with a non-zero digit that rounds to zero (1e-50).
+#pragma once
+
+#include <string_view>
+
+namespace voltrix {
+
+// Which field a text is typed into.
+enum class EntryKind {
+  Value,  // GETVALUE: volts, amperes, farads, henries, counts
+  Ohms,   // GETOHMS: resistances
+};
+
+// Why a text is refused.
+enum class Refusal {
+  None,          // accepted
+  NotAValue,     // not a number with at most one letter the field knows
+  BeyondSingle,  // overflows single precision, or a non-zero number rounds to zero
+  NotAboveZero,  // a resistance of zero or below
+};
+
+// The outcome of reading one text.
+struct ValueReading {
+  Refusal refusal = Refusal::NotAValue;
+  float value = 0.0f;  // in base units; 0 when refused
+
+  bool accepted() const { return refusal == Refusal::None; }
+};
+
+// Reads `text` as a value of the given kind (rules above). Never throws.
+ValueReading read_value(std::string_view text, EntryKind kind);
+
+}  // namespace voltrix
