@@ -3,6 +3,7 @@
 
 #include "console/video.h"
 #include "engvalue/format1.h"
+#include "engvalue/value_echo.h"
 #include "engvalue/value_entry.h"
 #include "shell/steps.h"
 #include "toolkit/frames.h"
@@ -31,9 +32,9 @@ void numbered_label(std::string_view label, int row, int column, int digit_colum
   FASTWRITE(std::to_string(number), row, digit_column, attribute::kLabel);
 }
 
-void voltage_echo(const std::string& text, int row, int column, int cells) {
-  std::string echo = text + "V";
-  if (static_cast<int>(echo.size()) < cells) echo.resize(static_cast<std::size_t>(cells), ' ');
+void voltage_echo(float volts, int row, int column, int cells) {
+  std::string echo = volt_echo(volts, cells);
+  echo.resize(static_cast<std::size_t>(cells), ' ');
   FASTWRITE(echo, row, column, attribute::kPictureLabel);
 }
 

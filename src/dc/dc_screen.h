@@ -45,11 +45,11 @@ void key_formula(const ColourScheme& colours, int column, std::string_view formu
 // decimal digits of `number` at (row, digit_column). Moves no cursor.
 void numbered_label(std::string_view label, int row, int column, int digit_column, int number);
 
-// Writes the typed voltage as GETVALUE returned it, followed by "V", at
-// (row, column) in bright white on black, blanking the rest of the `cells`
-// cells (the field's width and the "V"): a repeated problem's shorter entry
-// keeps nothing of the last one ("12V", not "12VV"). Moves no cursor.
-void voltage_echo(const std::string& text, int row, int column, int cells);
+// Writes the echo of an entered voltage, the value as it was understood in
+// scaled units (volt_echo), at (row, column) in bright white on black, blanking
+// the rest of its `cells` cells: a repeated problem's shorter echo keeps
+// nothing of the last one. Moves no cursor.
+void voltage_echo(float volts, int row, int column, int cells);
 
 // The count question of the series and parallel solvers: the one-cell field
 // at (5, 74), asked again (each try a step) until it holds 2 to 5. Returns the

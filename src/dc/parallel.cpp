@@ -79,8 +79,8 @@ Next PARENTRY(ProgramState& state) {
   do {
     step([&] { GETVALUE(text, 5, 72, 3, kBrightWhite, kBlack, c.Vs); });
   } while (c.Vs > 600);
-  // The voltage beside the source as typed, prefix letter and all.
-  step([&] { voltage_echo(text, kParallelSourceLabel.row, kParallelSourceLabel.column, kVoltageEchoCells); });
+  // The voltage beside the source, as it was understood.
+  step([&] { voltage_echo(c.Vs, kParallelSourceLabel.row, kParallelSourceLabel.column, kVoltageEchoCells); });
   step([] { panel_rule(6); });
   for (int k = 1; k <= c.ResistorCount; ++k) resistor_row(c, text, k);
   return PARTOTALS(state, 7 + 2 * c.ResistorCount);

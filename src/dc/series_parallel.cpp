@@ -63,8 +63,8 @@ Next SPENTRY(ProgramState& state) {
     step([&] { GETVALUE(text, 5, 72, 3, kBrightWhite, kBlack, c.Vs); });
   } while (c.Vs > 600);
   step([] { panel_rule(6); });
-  // The voltage beside the source as typed.
-  step([&] { voltage_echo(text, kSeriesParallelSourceLabel.row, kSeriesParallelSourceLabel.column, kVoltageEchoCells); });
+  // The voltage beside the source, as it was understood.
+  step([&] { voltage_echo(c.Vs, kSeriesParallelSourceLabel.row, kSeriesParallelSourceLabel.column, kVoltageEchoCells); });
   for (int k = 1; k <= 3; ++k) {
     step([&] { numbered_label("R  in Ohms =", 7, 48, 49, k); });
     step([&] { GETOHMS(text, 7, 62, 4, kBrightWhite, kBlack, c.R[k]); });

@@ -11,6 +11,7 @@
 #include "console/cp437.h"
 #include "console/numbers.h"
 #include "engvalue/value_display.h"
+#include "engvalue/value_echo.h"
 #include "engvalue/value_entry.h"
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
@@ -54,13 +55,12 @@ struct TimeConstantProblem {
   BlankScreen ScreenResources::*blank;  // BlankRC or BlankLR
   std::string_view formula_bar;         // UTF-8
   std::string_view voltage_prompt;
-  Place resistance_echo;                 // "R=" and the text
+  Place resistance_echo;                 // "R=" and the resistance
   std::string_view reactance_prompt;
   int reactance_width;
-  Place reactance_echo;
+  Place reactance_echo_place;
   std::string_view reactance_echo_name;  // "C=" or "L="
-  std::string_view reactance_echo_unit;  // "F  " or "H   "
-  bool trims_reactance_text;             // the inductance loses its trailing blanks
+  std::string (*reactance_echo)(float value, int cells);  // farad_echo or henry_echo
   bool marks_terminals;                  // "+" and "-" beside the source
   CountRule count_rule;
   std::string_view count_prompt;
@@ -119,8 +119,7 @@ const TimeConstantProblem kRc{
     5,
     {14, 24},
     "C=",
-    "F  ",
-    false,
+    farad_echo,
     true,
     CountRule::PromptEachTry,
     "Time constants (10 max)....",
@@ -139,8 +138,7 @@ const TimeConstantProblem kLr{
     4,
     {13, 23},
     "L=",
-    "H   ",
-    true,
+    henry_echo,
     false,
     CountRule::PromptOnce,
     "Time constants (10 max)...",
@@ -149,9 +147,16 @@ const TimeConstantProblem kLr{
     lr_line,
 };
 
-std::string without_trailing_blanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+// The rooms the pictures leave for the echoes: "Vs=" and 6 cells, "R=" and 7,
+// "C=" or "L=" and 8.
+constexpr int kVoltageEchoCells = 6, kResistanceEchoCells = 7, kReactanceEchoCells = 8;
+
+// An echo of an entered value, `name` and the value as it was understood,
+// blanked to the end of its room: a shorter echo keeps nothing of a longer one.
+void echo(Place place, std::string_view name, const std::string& value, int cells) {
+  std::string text = std::string(name) + value;
+  text.resize(name.size() + static_cast<std::size_t>(cells), ' ');
+  PLACETEXT(place.row, place.column, kBrightWhite, kBlack, text);
 }
 
 // The count field: opened again until the text passes the problem's rule, a
@@ -176,8 +181,8 @@ void ask_count(const TimeConstantProblem& problem, Values& v) {
 }
 
 // The data entry: Vs, R, the capacitance or inductance and n, each echoed on
-// the picture. Each entry is a step of its own and its echo the next, so that
-// a fault inside an entry routine still leaves the typed text echoed.
+// the picture as it was understood. Each entry is a step of its own and its
+// echo the next.
 void enter_values(const TimeConstantProblem& problem, Values& v) {
   step([&] {
     PLACETEXT(6, 43, kLightGrey, kBlack, problem.voltage_prompt);
@@ -185,7 +190,7 @@ void enter_values(const TimeConstantProblem& problem, Values& v) {
     while (v.Vs > 600);
   });
   step([&] {
-    PLACETEXT(13, 8, kBrightWhite, kBlack, "Vs=" + v.voltage_text + "V  ");
+    echo({13, 8}, "Vs=", volt_echo(v.Vs, kVoltageEchoCells), kVoltageEchoCells);
     if (problem.marks_terminals) {
       PLACETEXT(10, 32, kBrightWhite, kBlack, "+");
       PLACETEXT(13, 32, kBrightWhite, kBlack, "-");
@@ -195,19 +200,14 @@ void enter_values(const TimeConstantProblem& problem, Values& v) {
     PLACETEXT(7, 43, kLightGrey, kBlack, "Resistance...............");
     GETOHMS(v.resistance_text, 7, 68, 4, kBrightWhite, kBlack, v.R);
   });
-  step([&] {
-    const Place echo = problem.resistance_echo;
-    PLACETEXT(echo.row, echo.column, kBrightWhite, kBlack, "R=" + v.resistance_text + "Ω  "_cp);
-  });
+  step([&] { echo(problem.resistance_echo, "R=", ohm_echo(v.R, kResistanceEchoCells), kResistanceEchoCells); });
   step([&] {
     PLACETEXT(8, 43, kLightGrey, kBlack, problem.reactance_prompt);
     GETVALUE(v.reactance_text, 8, 68, problem.reactance_width, kBrightWhite, kBlack, v.X);
   });
   step([&] {
-    if (problem.trims_reactance_text) v.reactance_text = without_trailing_blanks(v.reactance_text);
-    const Place echo = problem.reactance_echo;
-    PLACETEXT(echo.row, echo.column, kBrightWhite, kBlack,
-              std::string(problem.reactance_echo_name) + v.reactance_text + std::string(problem.reactance_echo_unit));
+    echo(problem.reactance_echo_place, problem.reactance_echo_name, problem.reactance_echo(v.X, kReactanceEchoCells),
+         kReactanceEchoCells);
   });
   ask_count(problem, v);
 }

@@ -44,7 +44,7 @@ e2e_expect_cell 14 63 "╚════════════╝"
 e2e_expect_cell 10 22 "   9.93V"
 e2e_expect_cell 13 8 "Vs=10V"
 e2e_expect_cell 8 15 "R=1kΩ"
-e2e_expect_cell 14 24 "C=1uF"
+e2e_expect_cell 14 24 "C=1µF"
 e2e_pass "RC problem solved"
 
 # Last menu -> L/R intro -> the solver.

@@ -123,7 +123,7 @@ TEST_F(TimeConstantScreen, RcEchoesTheTypedTextsAndHandsBack) {
   run(Solver::RC, "10\r1k\r.47\r1\r");
   EXPECT_EQ(m.text(13, 8, 8), "Vs=10V  ");
   EXPECT_EQ(m.text(8, 15, 7), "R=1kΩ  ");
-  EXPECT_EQ(m.text(14, 24, 8), "C=.47F  ");
+  EXPECT_EQ(m.text(14, 24, 10), "C=470nF   ") << "the value as understood: .47 is 0.47 µF";
   EXPECT_EQ(m.text(10, 32, 1), "+");
   EXPECT_EQ(m.text(13, 32, 1), "-");
   EXPECT_EQ(m.attribute(13, 8), 15);
@@ -140,7 +140,7 @@ TEST_F(TimeConstantScreen, LrEchoesTheTypedTextsAndHandsBack) {
   run(Solver::LR, "10\r100\r10m \r3\r");
   EXPECT_EQ(m.text(13, 8, 8), "Vs=10V  ");
   EXPECT_EQ(m.text(8, 17, 8), "R=100Ω  ");
-  EXPECT_EQ(m.text(13, 23, 9), "L=10mH   ") << "the inductance text loses its trailing blank";
+  EXPECT_EQ(m.text(13, 23, 10), "L=10mH    ");
   EXPECT_EQ(m.text(10, 32, 1), " ") << "no + and - marks";
   EXPECT_EQ(m.text(21, 3, 76), "  T=L÷R   ▌   n = number of time constants   ▌ Imax=Vs÷R ▌ IL=Imax∙(1-e^-n) ");
   EXPECT_EQ(m.attribute(21, 3), 6 * 16);
