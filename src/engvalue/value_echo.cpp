@@ -2,6 +2,7 @@
 #include "engvalue/value_echo.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -63,9 +64,10 @@ constexpr std::array<Prefix, 7> kAllPrefixes{{
 constexpr std::array<Prefix, 3> kOhmPrefixes{{{"", 0}, {"k", 3}, {"M", 6}}};
 
 // The number of `s` in a unit of 10^shift: the sign, the whole part, a point
-// and the fraction. Nothing when it would need zeros in place of digits that
-// were rounded off (`exact` false).
-std::optional<std::string> number_in_unit(const Significant& s, int shift, bool exact, bool zero_before_point) {
+// and the fraction. Nothing when its whole part would end in zeros below
+// `lowest_place`, the power of ten the digits were rounded to: those would
+// stand for digits that were rounded off.
+std::optional<std::string> number_in_unit(const Significant& s, int shift, int lowest_place, bool zero_before_point) {
   const int whole = s.point - shift;
   const int length = static_cast<int>(s.digits.size());
   std::string text = s.negative ? "-" : "";
@@ -74,7 +76,7 @@ std::optional<std::string> number_in_unit(const Significant& s, int shift, bool 
     return text + std::string(static_cast<std::size_t>(-whole), '0') + s.digits;
   }
   if (length < whole) {
-    if (!exact) return std::nullopt;
+    if (shift < lowest_place) return std::nullopt;
     return text + s.digits + std::string(static_cast<std::size_t>(whole - length), '0');
   }
   text += s.digits.substr(0, static_cast<std::size_t>(whole));
@@ -124,9 +126,12 @@ std::string echo(float value, std::span<const Prefix> prefixes, std::string_view
   const int length = static_cast<int>(exact.digits.size());
   for (int keep = length; keep >= 1; --keep) {
     const Significant s = rounded(exact, keep);
+    // Every place of an exact value is true; a rounded one is true down to
+    // its last kept digit.
+    const int lowest_place = keep == length ? std::numeric_limits<int>::min() : exact.point - keep;
     for (const Prefix& prefix : preferred(prefixes, s)) {
       for (const bool zero_before_point : {true, false}) {
-        const auto number = number_in_unit(s, prefix.exponent, keep == length, zero_before_point);
+        const auto number = number_in_unit(s, prefix.exponent, lowest_place, zero_before_point);
         if (!number) continue;
         const std::string text = *number + std::string(prefix.letter) + std::string(unit);
         if (fits(text)) return text;

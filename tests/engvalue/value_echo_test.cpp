@@ -51,6 +51,9 @@ TEST(ValueEcho, Volts) {
                                {12.5f, 4, "13V"},
                                {1234.0f, 4, "1kV"},
                                {999.7f, 4, "1kV"},
+                               {10.1e-12f, 5, "10pV"},
+                               {10.1e-12f, 4, "10pV"},
+                               {10.1e-12f, 3, "###"},
                                {0.00012f, 4, ".1mV"},
                                {4.7e-6f, 4, "5µV"},
                                // Nothing fits.
@@ -105,9 +108,7 @@ TEST(ValueEcho, FaradsAndHenries) {
 struct ReadBack {
   bool ok = false;
   std::string number;   // "-4.7e-6", for strtod and strtof
-  std::string digits;   // the digits shown, the point left out
   int last_place = 0;   // the power of ten of the last digit shown
-  bool whole_zeros = false;  // zeros end a number without a point ("1000V")
   std::string prefix;
 };
 
@@ -129,9 +130,7 @@ ReadBack read_back(const std::string& echo, const std::string& unit) {
   r.ok = true;
   r.prefix = m[5];
   r.number = m[1].str() + (whole.empty() ? "0" : whole) + "." + fraction + "e" + std::to_string(power);
-  r.digits = whole + fraction;
   r.last_place = power - static_cast<int>(fraction.size());
-  r.whole_zeros = fraction.empty() && whole.size() > 1 && whole.back() == '0';
   return r;
 }
 
@@ -213,14 +212,12 @@ TEST(ValueEcho, AnyValueEchoesTrueToItsDigitsInAnyRoom) {
     ASSERT_TRUE(back.ok);
     ASSERT_NE(unit.prefixes.find(back.prefix), std::string::npos) << "a prefix of the unit";
     // The value as its decimal text has it, against the echo: at most half a
-    // unit of the echo's last digit apart, and equal when whole zeros end it.
+    // unit of the echo's last digit apart (its units when it has no point, so
+    // zeros in place of rounded-off digits fail).
     const long double stated = std::strtold(decimal_text(value).c_str(), nullptr);
     const long double shown = std::strtold(back.number.c_str(), nullptr);
     const long double half = 0.5L * std::pow(10.0L, back.last_place);
     ASSERT_LE(std::fabs(stated - shown), half * (1 + 1e-9L));
-    if (back.whole_zeros) {
-      ASSERT_EQ(stated, shown) << "zeros in place of rounded digits";
-    }
     ASSERT_EQ(std::signbit(shown), value < 0);
   }
 }
