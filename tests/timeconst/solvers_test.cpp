@@ -115,10 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                 " 95.02mA"},
         Example{"LrOneSecond", Solver::LR, "10\r1\r1\r1\r", {"  1.000 S "}, {"  6.321A"}, "  6.321A"},
         // Every step of t = L/R, times i, times n, over n is rounded to a
-        // single: the first line comes out an ulp above 1 mH / 2.2 kOhm and
-        // shows 454.546, where one rounding of the exact value gives 454.545.
+        // single: the first line comes out as 454.5454999 ns, which the time
+        // cell rounds as it is (a product in single precision would round it
+        // up to 454.5455 first, and show 454.546).
         Example{"LrTimesInSinglePrecision", Solver::LR, "10\r2.2k\r1m\r5\r",
-                {"454.546 nS", "909.091 nS", "  1.364 µS", "  1.818 µS", "  2.273 µS"},
+                {"454.545 nS", "909.091 nS", "  1.364 µS", "  1.818 µS", "  2.273 µS"},
                 {"  2.87mA", "  3.93mA", "  4.32mA", "  4.46mA", "  4.51mA"}, "  4.51mA"}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -285,8 +286,9 @@ TEST_P(TenLines, FrameBothColumnsDownToRow19) {
   EXPECT_EQ(m.text(8, 68, 5), "# 10 ");
   EXPECT_EQ(m.text(8, 51, 5), "# 10 ");
   // 10 x 100 µs rounds to the single just below the single constant 1E-3, so
-  // the L/R line stays in microseconds and overflows the picture.
-  EXPECT_EQ(time_cell(10), GetParam() == Solver::RC ? " 10.000 mS" : "%1000.000 ");
+  // the L/R line starts in microseconds, rounds to 1000 of them and shows in
+  // milliseconds.
+  EXPECT_EQ(time_cell(10), GetParam() == Solver::RC ? " 10.000 mS" : "  1.000 mS");
   EXPECT_EQ(time_cell(9), GetParam() == Solver::RC ? "  9.000 mS" : "900.000 µS");
 }
 
@@ -334,12 +336,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FaultsInTheTable,
     ::testing::Values(
         // t comes out 0 (nothing in the time cell); Vc divides by zero and stays 0.
-        FaultCase{"RcZeroResistance", Solver::RC, "10\r00\r1u\r3\r", 3, 3, std::string(10, ' '), "  0.00nV",
+        FaultCase{"RcZeroResistance", Solver::RC, "10\r00\r1u\r3\r", 3, 3, "  0.000 pS", "  0.00nV",
                   "  0.00nV"},
-        FaultCase{"RcZeroCapacitance", Solver::RC, "10\r1k\r0\r2\r", 2, 2, std::string(10, ' '), "  0.00nV",
+        FaultCase{"RcZeroCapacitance", Solver::RC, "10\r1k\r0\r2\r", 2, 2, "  0.000 pS", "  0.00nV",
                   "  0.00nV"},
         // t overflows single precision and stays 0, so Vc comes out 0 without a fault.
-        FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e31\r1\r", 1, 1, std::string(10, ' '), "  0.00nV",
+        FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e31\r1\r", 1, 1, "  0.000 pS", "  0.00nV",
                   "  0.00nV"},
         // t, Imax, IL and the label's current each divide by zero.
         FaultCase{"LrZeroResistance", Solver::LR, "10\r00\r10m\r2\r", 2, 8, "  0.000 pS", "  0.00nA",
