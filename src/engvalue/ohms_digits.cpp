@@ -60,8 +60,9 @@ std::optional<OhmsDigits> ohms_digits(float value) {
   const float magnitude = std::fabs(value);
   const float above = std::nextafter(magnitude, std::numeric_limits<float>::infinity());
   const double unit = std::isinf(above) ? magnitude - std::nextafter(magnitude, 0.0f) : above - magnitude;
+  // Nine significant digits always give the float back, so the loop ends.
   std::string text;
-  for (int significant = 1; significant <= 7; ++significant) {
+  for (int significant = 1; significant <= 9; ++significant) {
     text = scientific(v, significant);
     double read = 0;
     std::from_chars(text.data(), text.data() + text.size(), read);

@@ -5,9 +5,9 @@
 // the float itself would let the noise of single precision decide a digit:
 // 1 kΩ ∥ 4 kΩ comes out as 799.99994, one unit in the last place below 800,
 // and would read 799.999. So the digits are first freed of that noise: they
-// are the shortest decimal, of at most 7 significant digits, that lies within
-// 4 units in the last place of the float (800 here; 4.7 for the float nearest
-// 4.7; 1234.568 for 1234.5678). Then they are cut. Nothing here prints.
+// are the shortest decimal that lies within 4 units in the last place of the
+// float (800 here; 4.7 for the float nearest 4.7; 1234.568 for 1234.5678).
+// Then they are cut. Nothing here prints.
 #pragma once
 
 #include <optional>

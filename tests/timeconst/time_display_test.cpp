@@ -12,6 +12,7 @@
 #include "console/cp437.h"
 #include "console/video.h"
 #include "support/scripted_machine.h"
+#include "support/shown_number.h"
 
 namespace voltrix {
 namespace {
@@ -103,6 +104,30 @@ TEST(TimeLadders, HugeTimesNeedNoCheckedProduct) {
   EXPECT_NO_THROW(DISPRCTIME(-1e30f));
   EXPECT_NO_THROW(DISPLRTIME(-3e38f));
   EXPECT_EQ(lr_time_text(-3e38f), "-3.0E38 S ");
+}
+
+// Thousands of times over the whole float range, read back independently: each
+// fills the ten cells, shows the marker when unknown, and is the time rounded
+// to the digits it shows, in a unit of the ladder.
+TEST(TimeLadders, EveryTimeFillsItsRoomAndStatesItsValue) {
+  const std::vector<testing::ShownUnit> units = {{" pS", 1e-12, 3}, {" nS", 1e-9, 3}, {" µS", 1e-6, 3},
+                                                 {" mS", 1e-3, 3},  {" S", 1, 3},      {" M", 60, 3},
+                                                 {" H", 3600, 3}};
+  const std::vector<double> edges = {100,     100.0001, 99.9995,   0.999,   0.9995,   9.995e-4, 9.9999993e-4,
+                                     1e-9,    1e-6,     1e-3,      59999.97, 60000,   3.6e6,    3599998.2,
+                                     9.99e-13, 5e-16,   999.9995,  1000};
+  const std::string marker = utf8_to_cp437("    ---   ");
+  const auto values = testing::display_sample(edges, 20000, 1234);
+  using RoomText = std::string (*)(float);
+  for (const auto& [name, room_text] : {std::pair<const char*, RoomText>{"DISPRCTIME", rc_time_text},
+                                        std::pair<const char*, RoomText>{"DISPLRTIME", lr_time_text}}) {
+    int failures = 0;
+    for (const float t : values) {
+      const auto truth = testing::states_truly(room_text(t), kTimeRoom, t, testing::Cut::Rounded, units, marker);
+      EXPECT_TRUE(truth) << name;
+      if (!truth && ++failures >= 10) break;
+    }
+  }
 }
 
 }  // namespace
