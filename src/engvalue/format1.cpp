@@ -3,6 +3,7 @@
 
 #include "console/cp437.h"
 #include "engvalue/ohms_digits.h"
+#include "engvalue/room_text.h"
 
 namespace voltrix {
 namespace {
@@ -25,29 +26,41 @@ std::string ohms_label(const OhmsDigits& digits) {
   return right_aligned(text, 5) + "Ω"_cp;
 }
 
-// kΩ and MΩ: four characters, sign included; the short exponent form when the
-// whole part alone does not fit.
-std::string scaled_label(const OhmsDigits& digits, const std::string& unit) {
+// A scaled unit: four characters, sign included; the decimals by the whole
+// digits, (1, 0, 0) for kilohms, (2, 1, 0) for the others.
+std::string scaled_label(const OhmsDigits& digits, const std::string& prefix) {
   const std::size_t whole = digits.whole.size();
-  const int decimals = unit == "k" ? (whole <= 2 ? 1 : 0) : (whole == 1 ? 2 : whole == 2 ? 1 : 0);
-  std::string text = fixed_within(digits, decimals, 4, true);
-  if (text.empty()) text = exponent_form(digits, 0, false);
-  return right_aligned(text, 4) + unit + "Ω"_cp;
+  const int decimals = prefix == "k" ? (whole <= 2 ? 1 : 0) : (whole <= 1 ? 2 : whole == 2 ? 1 : 0);
+  return right_aligned(fixed_within(digits, decimals, 4, true), 4) + prefix + "Ω"_cp;
+}
+
+// The exponent of the ohms in five cells and "Ω"; where it needs six, without the unit.
+std::string exponent_label(const OhmsDigits& digits) {
+  const std::string text = exponent_within(digits, 5);
+  return text.size() <= 5 ? right_aligned(text, 5) + "Ω"_cp : text;
+}
+
+std::string label(const OhmsDigits& digits) {
+  const std::size_t whole = digits.whole.size();
+  if (whole <= 3) {
+    const std::string ohms = ohms_label(digits);
+    if (!reads_zero(ohms) || digits.fraction.empty()) return ohms;
+    const std::string milliohms = scaled_label(in_unit(digits, -3), "m");
+    if (!reads_zero(milliohms)) return milliohms;
+    return exponent_label(digits);
+  }
+  if (whole <= 6) return scaled_label(in_unit(digits, 3), "k");
+  if (whole <= 9) return scaled_label(in_unit(digits, 6), "M");
+  if (whole <= 12) return scaled_label(in_unit(digits, 9), "G");
+  return exponent_label(digits);
 }
 
 }  // namespace
 
 std::string FMTOHMS(float value) {
   const auto digits = ohms_digits(value);
-  if (!digits) return std::string(6, ' ');
-  const std::size_t whole = digits->whole.size();
-  if (whole <= 3) return ohms_label(*digits);
-  if (whole <= 6) return scaled_label(in_unit(*digits, 3), "k");
-  const std::string megohms = scaled_label(in_unit(*digits, 6), "M");
-  // Only a minus sign in front of 10^10 MΩ and more overruns the six cells
-  // (it would write into the picture); the ohms' own exponent still fits.
-  if (megohms.size() > 6) return exponent_form(*digits, 0, false) + "Ω"_cp;
-  return megohms;
+  if (!digits) return unknown_text(kLabelRoom, 5);
+  return label(*digits);
 }
 
 void FMTOHMS(float value, std::string& text) { text = FMTOHMS(value); }

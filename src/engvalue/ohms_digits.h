@@ -1,11 +1,13 @@
-// The digits of a resistance as its decimal text gives them, for the two
-// resistance texts (DISPOHMS in value_display.h, FMTOHMS in format1.h).
+// The digits of a resistance, for the two truncated resistance texts (DISPOHMS
+// in value_display.h, FMTOHMS in format1.h).
 //
-// The resistance texts are cut from the 7-digit decimal text of the value,
-// truncated, never rounded again. Here that text is taken apart once into its
-// sign, whole digits and fraction digits written out in fixed notation, so an
-// exponent text (" 1E+07", " 3.333333E-03") yields the same digits as a fixed
-// one would. Nothing here prints.
+// The resistance texts show their digits truncated, never rounded. Truncating
+// the float itself would let the noise of single precision decide a digit:
+// 1 kΩ ∥ 4 kΩ comes out as 799.99994, one unit in the last place below 800,
+// and would read 799.999. So the digits are first freed of that noise: they
+// are the shortest decimal that lies within 4 units in the last place of the
+// float (800 here; 4.7 for the float nearest 4.7; 1234.568 for 1234.5678).
+// Then they are cut. Nothing here prints.
 #pragma once
 
 #include <optional>
@@ -19,23 +21,24 @@ struct OhmsDigits {
   std::string fraction;  // digits after the point, no trailing zeros
 };
 
-// The digits of decimal_text(value); nothing for infinity or not-a-number.
+// The noise-free digits of `value`; nothing for infinity or not-a-number.
 std::optional<OhmsDigits> ohms_digits(float value);
 
-// The same digits in a unit of 10^places ohms (3 for kΩ, 6 for MΩ): the point
-// moves left; the whole part keeps at least one digit only when it has one.
+// The same digits in a unit of 10^places ohms (3 for kΩ, 6 for MΩ, -3 for
+// mΩ): the point moves left by `places` (right when it is negative).
 OhmsDigits in_unit(const OhmsDigits& digits, int places);
 
 // The sign, the whole part ("0" when it is empty) and, when `decimals` is more
 // than 0, a point and that many fraction digits, truncated or padded with 0.
 std::string fixed_form(const OhmsDigits& digits, int decimals);
 
-// `text` behind enough blanks to fill `width` characters; a text that long or
-// longer stays as it is.
-std::string right_aligned(const std::string& text, int width);
+// The sign, the first significant digit, up to `mantissa_decimals` more
+// (truncated, padded with 0) after a point, "E" and the exponent without a
+// plus sign: "4.700E12", "-1E-9". For values that are not zero.
+std::string exponent_form(const OhmsDigits& digits, int mantissa_decimals);
 
-// The sign, the first significant digit and the exponent of the value in its
-// unit: "-4E+07" style, with `with_plus` false "-4E7". For values of 10 and more.
-std::string exponent_form(const OhmsDigits& digits, int mantissa_decimals, bool with_plus);
+// The most mantissa decimals (at most 3) whose exponent form fits in `cells`,
+// and that form; the form with none when even that is wider.
+std::string exponent_within(const OhmsDigits& digits, int cells);
 
 }  // namespace voltrix

@@ -1,147 +1,157 @@
-// The picture operations and DISPOHMS.
+// The picture operations, DISPVSRC and DISPOHMS.
 #include "engvalue/value_display.h"
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
 #include <string>
-#include <string_view>
 
 #include "console/console.h"
-#include "console/video.h"
 #include "console/cp437.h"
 #include "engvalue/ohms_digits.h"
+#include "engvalue/room_text.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
 namespace {
 
-// The pictures of one operation's three scaled bands.
-struct BandPictures {
-  std::string nano, micro, milli;
-};
+// Where the base unit stands on every picture ladder: nano, micro, milli first.
+constexpr std::size_t kBase = 3;
 
-// A picture and the copy of the value to print through it.
-struct Scaled {
-  std::string_view picture;
-  double value;
-};
-
-// The scaled band `value` falls in, by strict comparison of the signed value
-// with the limits in the order nano, micro, milli; nothing above them.
-std::optional<Scaled> scaled_band(const BandPictures& pictures, float value) {
-  const double v = value;
-  if (value < kNanoLimit) return Scaled{pictures.nano, v * 1e9};
-  if (value < kMicroLimit) return Scaled{pictures.micro, v * 1e6};
-  if (value < kMilliLimit) return Scaled{pictures.milli, v * 1e3};
-  return std::nullopt;
+// The nano, micro and milli rungs of a unit, then its base rung and the larger ones.
+Ladder picture_ladder(const std::string& unit, Rung base, std::vector<Rung> larger) {
+  Ladder ladder{{{1e-9, 3, 2, "n" + unit}, {1e-6, 3, 2, "µ"_cp + unit}, {1e-3, 3, 2, "m" + unit}, std::move(base)},
+                kBase,
+                kPictureRoom};
+  for (Rung& rung : larger) ladder.rungs.push_back(std::move(rung));
+  return ladder;
 }
 
-// Prints the scaled copy through its picture at (row, column) and ends the line.
-void show(int row, int column, int foreground, int background, const Scaled& scaled) {
+const Ladder& amp_ladder() {
+  static const Ladder ladder = picture_ladder("A", {1, 3, 3, "A"}, {{1e3, 3, 2, "kA"}});
+  return ladder;
+}
+const Ladder& volt_ladder() {
+  static const Ladder ladder = picture_ladder("V", {1, 4, 2, "V"}, {{1e3, 3, 2, "kV"}});
+  return ladder;
+}
+const Ladder& watt_ladder() {
+  static const Ladder ladder = picture_ladder("W", {1, 3, 3, "W"}, {{1e3, 3, 2, "kW"}, {1e6, 3, 2, "MW"}});
+  return ladder;
+}
+
+// The rung a value starts on: by its size, strictly below the nano, micro and
+// milli limits in that order, else the base unit.
+std::size_t band(float value) {
+  const float size = std::fabs(value);
+  if (size < kNanoLimit) return 0;
+  if (size < kMicroLimit) return 1;
+  if (size < kMilliLimit) return 2;
+  return kBase;
+}
+
+// Prints a room text at (row, column) in the colours and ends the line.
+void show(int row, int column, int foreground, int background, const std::string& text) {
   set_colour(foreground, background);
   locate(row, column);
-  print_using(scaled.picture, scaled.value);
+  print(text);
   print_line();
 }
 
-const BandPictures& amp_pictures() {
-  static const BandPictures pictures{"###.##nA", "###.##µA"_cp, "###.##mA"};
-  return pictures;
-}
-const BandPictures& volt_pictures() {
-  static const BandPictures pictures{"###.##nV", "###.##µV"_cp, "###.##mV"};
-  return pictures;
-}
-const BandPictures& watt_pictures() {
-  static const BandPictures pictures{"###.##nW", "###.##µW"_cp, "###.##mW"};
-  return pictures;
-}
-
 // Places the number `text` so that its point falls in `point_column`, or as
-// near after it as the number allows; a number without a point is
-// right-aligned. "" when it does not fit in `width`.
+// near after it as the sign allows; "" when it does not fit in `width`.
 std::string point_aligned(const std::string& text, int point_column, int width) {
   const std::size_t point = text.find('.');
   const int size = static_cast<int>(text.size());
-  const int pad = point == std::string::npos ? width - size
-                                             : std::max(0, point_column - 1 - static_cast<int>(point));
+  const int pad =
+      point == std::string::npos ? width - size : std::max(0, point_column - 1 - static_cast<int>(point));
   if (pad < 0 || pad + size > width) return "";
   return std::string(static_cast<std::size_t>(pad), ' ') + text;
 }
 
-// A number of `digits` in `width` positions with its point at `point_column`
-// and up to `decimals` decimals; decimals give way to whole digits, and a
-// value too wide for fixed notation takes the exponent form.
+// The truncated number in `width` cells with its point at `point_column` and
+// up to `decimals` decimals; decimals give way to a sign that finds no cell.
 std::string fitted(const OhmsDigits& digits, int point_column, int decimals, int width) {
-  for (int d = decimals; d >= 0; --d) {
+  for (int d = decimals;; --d) {
     std::string text = point_aligned(fixed_form(digits, d), point_column, width);
-    if (!text.empty()) return text;
+    if (!text.empty() || d == 0) return text;
   }
-  for (int d = 1; d >= 0; --d) {
-    const std::string text = exponent_form(digits, d, true);
-    if (static_cast<int>(text.size()) <= width) return right_aligned(text, width);
+}
+
+// A resistance in the form of its size (the rules in the header), without
+// the blanks that fill the room behind it.
+std::string ohms_form(const OhmsDigits& digits) {
+  const std::size_t whole = digits.whole.size();
+  if (whole <= 3) {
+    const int decimals = digits.fraction.empty() ? 3 : std::min(3, static_cast<int>(digits.fraction.size()));
+    const std::string ohms = fitted(digits, 5, decimals, 8);
+    if (!reads_zero(ohms) || digits.fraction.empty()) return ohms + "Ω"_cp;
+    const std::string milliohms = fitted(in_unit(digits, -3), 4, 3, 7);
+    if (!reads_zero(milliohms)) return milliohms + "mΩ"_cp;
+  } else if (whole <= 6) {
+    return fitted(in_unit(digits, 3), 4, 3, 7) + "kΩ"_cp;
+  } else if (whole <= 12) {
+    const bool mega = whole <= 9;
+    const OhmsDigits scaled = in_unit(digits, mega ? 6 : 9);
+    const std::string number = scaled.whole.size() == 1 ? fitted(scaled, 4, 3, 7) : fitted(scaled, 5, 2, 7);
+    return number + (mega ? "MΩ"_cp : "GΩ"_cp);
   }
-  return exponent_form(digits, 0, true);
+  return right_aligned(exponent_within(digits, 8), 8) + "Ω"_cp;
 }
 
 }  // namespace
 
+std::string amps_text(float value) { return ladder_text(value, amp_ladder(), band(value)); }
+
+std::string volts_text(float value) { return ladder_text(value, volt_ladder(), band(value)); }
+
+std::string watts_text(float value) {
+  const std::size_t first = band(value) == kBase && std::fabs(value) >= 999.0f ? kBase + 1 : band(value);
+  return ladder_text(value, watt_ladder(), first);
+}
+
+std::string source_volts_text(float value) {
+  if (is_unknown(value)) return unknown_text(kSourceRoom, 4);
+  const float size = std::fabs(value);
+  if (size < kMilliLimit) return left_aligned(volts_text(value), kSourceRoom);
+  const double v = value;
+  const Rung& volts = volt_ladder().rungs[kBase];
+  // Exactly 10 and exactly 100 keep the four-digit picture.
+  if (size == 10.0f || size == 100.0f) {
+    return left_aligned(right_aligned(*rounded_in(v, volts), volts.field()) + volts.unit, kSourceRoom);
+  }
+  // The rest is written from the first cell, the sign included, in 8 cells.
+  if (const auto number = rounded_in(v, volts, kSourceRoom - 1)) return left_aligned(*number + "V", kSourceRoom);
+  const Rung& kilovolts = volt_ladder().rungs[kBase + 1];
+  if (const auto number = rounded_in(v, kilovolts, kSourceRoom - 2)) {
+    return left_aligned(*number + kilovolts.unit, kSourceRoom);
+  }
+  return left_aligned(rounded_exponent(v, kSourceRoom - 1) + "V", kSourceRoom);
+}
+
+std::string ohms_text(float value) {
+  const auto digits = ohms_digits(value);
+  if (!digits) return unknown_text(kOhmsRoom, 8);
+  return left_aligned(ohms_form(*digits), kOhmsRoom);
+}
+
 void DISPAMPS(int row, int column, int foreground, int background, float value) {
-  show(row, column, foreground, background, scaled_band(amp_pictures(), value).value_or(Scaled{"###.###A", value}));
+  show(row, column, foreground, background, amps_text(value));
 }
 
 void DISPVOLT(int row, int column, int foreground, int background, float value) {
-  show(row, column, foreground, background, scaled_band(volt_pictures(), value).value_or(Scaled{"####.##V", value}));
+  show(row, column, foreground, background, volts_text(value));
 }
 
 void DISPWATT(int row, int column, int foreground, int background, float value) {
-  Scaled scaled{"###.###W", value};
-  if (const auto band = scaled_band(watt_pictures(), value)) {
-    scaled = *band;
-  } else if (value >= 999.0f) {
-    scaled = Scaled{"###.##kW", static_cast<double>(value) / 1000.0};
-  }
-  show(row, column, foreground, background, scaled);
+  show(row, column, foreground, background, watts_text(value));
 }
 
 void DISPVSRC(int row, int column, int foreground, int background, float value) {
-  Scaled scaled{"####.##V", value};
-  if (const auto band = scaled_band(volt_pictures(), value)) {
-    scaled = *band;
-  } else if (value < 10.0f) {
-    scaled.picture = "#.##V    ";
-  } else if (value > 10.0f && value < 100.0f) {
-    scaled.picture = "##.##V   ";
-  } else if (value > 100.0f && value < 1000.0f) {
-    scaled.picture = "###.##V  ";
-  }
-  // Exactly 10, exactly 100 and 1000 on keep the four-digit picture.
-  show(row, column, foreground, background, scaled);
-}
-
-std::string ohms_display_text(float value) {
-  const auto digits = ohms_digits(value);
-  if (!digits) return "";
-  const int whole = static_cast<int>(digits->whole.size());
-  if (whole <= 3) {
-    // As many decimals as the text has, up to three; a whole number shows ".000".
-    const int decimals = digits->fraction.empty() ? 3 : std::min(3, static_cast<int>(digits->fraction.size()));
-    return fitted(*digits, 5, decimals, 8) + "Ω"_cp;
-  }
-  if (whole <= 6) return fitted(in_unit(*digits, 3), 4, 3, 7) + "kΩ"_cp;
-  const OhmsDigits megohms = in_unit(*digits, 6);
-  if (megohms.whole.size() == 1) return fitted(megohms, 4, 3, 7) + "MΩ"_cp;
-  return fitted(megohms, 5, 2, 7) + "MΩ"_cp;
+  show(row, column, foreground, background, source_volts_text(value));
 }
 
 void DISPOHMS(int row, int column, int foreground, int background, float value) {
-  const std::string text = ohms_display_text(value);
-  if (text.empty()) return;
-  // A total is often written over the last problem's: the nine cells are
-  // blanked first, so that no digit of a longer old text stands behind a
-  // shorter one ("   4.7Ω" over " 470.000Ω").
-  if (text.size() < 9) FASTWRITE(std::string(9, ' '), row, column, colour_attribute(foreground, background));
-  PLACETEXT(row, column, foreground, background, text);
+  PLACETEXT(row, column, foreground, background, ohms_text(value));
 }
 
 }  // namespace voltrix

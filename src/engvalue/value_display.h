@@ -1,33 +1,52 @@
 // Showing computed quantities in engineering units: DISPAMPS, DISPVOLT,
-// DISPWATT and DISPVSRC print through numeric pictures whose unit letters are
-// part of the picture; DISPOHMS writes a resistance cut from its decimal text.
+// DISPWATT and DISPVSRC print a value scaled into a unit chosen from its size;
+// DISPOHMS writes a resistance with its digits truncated. Each has a pure
+// function giving the exact text of its room (amps_text ... ohms_text), which
+// the operation writes and which any other front end can use.
 //
-// None of them changes the value it is given (they scale a copy), and none
-// serves the one-second event. The six-character resistor labels of the
-// schematics are FMTOHMS in format1.h.
+// None of them changes the value it is given, and none serves the one-second
+// event. The six-character resistor labels are FMTOHMS in format1.h; the
+// room, the marker and the rounding are in room_text.h.
 //
-// The picture operations pick a band by comparing the signed value, strictly,
-// with the nano, micro and milli limits in that order. Zero and negative values
-// therefore fall in the nano band: zero prints 0.00, a negative value is scaled
-// by 10^9 and overflows into the "%" form. The scaled copy is formed in double
-// precision from the stored float, so the picture's rounding is the only one.
+// Every text fills its room exactly: 8 cells for the picture operations, 9 for
+// DISPVSRC and DISPOHMS. An unknown value (not-a-number, or infinite) shows
+// "---" where the digits of the volt, ampere or watt form would end, its unit
+// cells blank: "␣␣␣␣---␣" (DISPVSRC "␣---␣␣␣␣␣", DISPOHMS "␣␣␣␣␣---␣").
 //
-// Rules of DISPOHMS (positions 1-9 of the text; ␣ a blank):
-// - The unit follows the whole part of the decimal text: up to 3 digits Ω
-//   (values below 1 included), 4-6 digits kΩ, 7 and more MΩ. The sign takes the
-//   position before the first digit; digits are truncated, never rounded.
-// - Ω: the whole part right-aligned in 4 positions, the point in position 5,
-//   then the fraction's first three digits as the decimal text has them (fewer
-//   when it has fewer, "000" when it has none): ␣470.000Ω, ␣␣␣4.7Ω, ␣-47.000Ω,
-//   ␣␣␣0.47Ω, ␣␣-0.47Ω, ␣␣␣0.000Ω for 0.
-// - kΩ: the whole kilohms right-aligned in 3, the point in 4, three decimals:
-//   ␣␣1.234kΩ, 123.456kΩ. A minus sign that finds no free position costs the
-//   last decimal: -123.45kΩ.
-// - MΩ: one whole megohm digit as ␣␣4.700MΩ; two and more with two decimals,
-//   point in 5: ␣␣10.00MΩ, ␣470.00MΩ, 4700.00MΩ. Decimals give way to whole
-//   digits within 7 positions (47000.0MΩ, ␣470000MΩ); beyond that the megohms
-//   show in exponent form, one decimal when it fits: 4.7E+07MΩ, ␣-4E+07MΩ.
-// - Every value shows: nothing is ever left unprinted.
+// Picture operations (␣ a blank). The band is picked by the size of the value
+// against the nano, micro and milli limits in that order, strictly; the value
+// is rounded half away from zero to the decimals of its picture, and the unit
+// is chosen after rounding:
+// - nA µA mA ("###.##"), then A ("###.###A"), then kA ("###.##kA");
+//   nV µV mV, V ("####.##V"), kV ("###.##kV");
+//   nW µW mW, W ("###.###W") below 999 W, kW ("###.##kW") from 999 W on, MW.
+// - Past the last unit, the exponent form in amperes, volts or watts with up to
+//   three mantissa decimals: 1.000E6A, 1.00E12W.
+// - Zero is 0.00 in the nano picture (␣␣0.00nA). A nonzero value too small to
+//   show a digit there takes the exponent form (4.9E-12A), never 0.00.
+// - A negative value takes the unit of its size, its sign before its digits;
+//   where the sign leaves no room, decimals give way: ␣␣-9.50V, -500.0mA.
+//
+// DISPVSRC: below 0.999 V as DISPVOLT, followed by one blank. From 0.999 V on,
+// rounded to two decimals and written from the room's first cell: one whole
+// digit "5.00V␣␣␣␣", two "12.00V␣␣␣", three "120.00V␣␣", four "1200.00V␣"
+// (9.999 V rounds to 10.00 and takes the two-digit form); exactly 10 V and
+// 100 V right-aligned in the four-digit picture: "␣␣10.00V␣", "␣100.00V␣";
+// from 9999.995 V on kilovolts "10.00kV␣␣", then the exponent form "1.000E6V␣".
+//
+// DISPOHMS (the digits freed of float noise first, ohms_digits.h, then cut):
+// - The unit follows the whole digits: up to 3 Ω (values below 1 included), 4-6
+//   kΩ, 7-9 MΩ, 10-12 GΩ, then the exponent form in ohms: 4.700E12Ω.
+// - Ω: the whole part right-aligned in 4 cells, the point in cell 5, then the
+//   fraction's first three digits (fewer when it has fewer, "000" when it has
+//   none): ␣470.000Ω, ␣␣␣4.7Ω␣␣, ␣-47.000Ω, ␣␣␣0.47Ω␣, ␣␣␣0.000Ω for 0.
+// - Below 0.001 Ω, where that would read zero, milliohms: ␣␣0.500mΩ; below
+//   0.001 mΩ the exponent form 1.200E-7Ω.
+// - kΩ, and the mΩ above: the whole part right-aligned in 3, the point in 4,
+//   three decimals: ␣␣1.234kΩ, 123.456kΩ. MΩ and GΩ: one whole digit as
+//   ␣␣4.700MΩ, two and three with two decimals, the point in 5: ␣␣47.00MΩ,
+//   ␣470.00GΩ.
+// - A minus sign that finds no free cell costs the last decimal: -123.45kΩ.
 #pragma once
 
 #include <string>
@@ -39,30 +58,27 @@ inline constexpr float kNanoLimit = 9.991e-7f;
 inline constexpr float kMicroLimit = 9.99e-4f;
 inline constexpr float kMilliLimit = 0.999f;
 
-// Sets the colours, puts the cursor at (row, column) and prints the current in
-// nA, µA, mA ("###.##") or A ("###.###A"), then ends the line.
+// The rooms, in cells.
+inline constexpr int kPictureRoom = 8;
+inline constexpr int kSourceRoom = 9;
+inline constexpr int kOhmsRoom = 9;
+
+// The room texts (code page 437) of the operations below, for any float.
+std::string amps_text(float value);
+std::string volts_text(float value);
+std::string watts_text(float value);
+std::string source_volts_text(float value);
+std::string ohms_text(float value);
+
+// Each sets the colours, puts the cursor at (row, column), prints its room
+// text and ends the line (the cursor goes to column 1 of the next row).
 void DISPAMPS(int row, int column, int foreground, int background, float value);
-
-// As DISPAMPS for a voltage: nV, µV, mV ("###.##"), V ("####.##V").
 void DISPVOLT(int row, int column, int foreground, int background, float value);
-
-// As DISPAMPS for a power: nW, µW, mW ("###.##"), W ("###.###W") below 999,
-// from 999 on kW ("###.##kW").
 void DISPWATT(int row, int column, int foreground, int background, float value);
-
-// As DISPVOLT for a source voltage; from 0.999 V on, left-aligned in nine
-// positions: "#.##V    " below 10, "##.##V   " between 10 and 100, "###.##V  "
-// between 100 and 1000, "####.##V" for exactly 10, exactly 100 and 1000 on.
 void DISPVSRC(int row, int column, int foreground, int background, float value);
 
-// Writes the resistance text (rules above) at (row, column) in the colours with
-// PLACETEXT: the cursor ends behind it, no line end, the colours stay set. A
-// text shorter than nine cells has the rest of its nine cells blanked first, so
-// nothing of an older, longer total remains.
+// Writes ohms_text(value) at (row, column) in the colours with PLACETEXT: the
+// cursor ends behind the room, no line end, the colours stay set.
 void DISPOHMS(int row, int column, int foreground, int background, float value);
-
-// The text DISPOHMS writes for a value (code page 437); "" for infinity or
-// not-a-number, which to_single never lets through.
-std::string ohms_display_text(float value);
 
 }  // namespace voltrix

@@ -1,15 +1,13 @@
-// FMTOHMS labels, and a sweep that both resistance texts state their value.
+// FMTOHMS labels: the forms, their band edges, the mended forms. That every
+// label states its value is the property test's (display_property_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/numbers.h"
 #include "engvalue/format1.h"
-#include "engvalue/value_display.h"
 
 namespace voltrix {
 namespace {
@@ -55,7 +53,9 @@ TEST(FmtOhms, BandEdges) {
       {100000.0f, " 100kΩ"},
       {999999.0f, " 999kΩ"},
       {1e6f, "1.00MΩ"},
-      {9999999.0f, "9.99MΩ"},
+      {9990000.0f, "9.99MΩ"},
+      // One unit in the last place below 10^7: 10^7 to the float's precision.
+      {9999999.0f, "10.0MΩ"},
   });
 }
 
@@ -77,11 +77,21 @@ TEST(FmtOhms, MendedForms) {
       {999.5f, "  999Ω"},
       {9999.5f, " 9.9kΩ"},
       {999999.6f, " 999kΩ"},
-      {0.01f / 3.0f, " 0.00Ω"},
-      // Beyond four whole megohm digits: the short exponent of the megohms.
-      {4.7e9f, "4700MΩ"},
-      {4.7e10f, " 4E4MΩ"},
-      {1e16f, "1E10MΩ"},
+      // Below 0.01 Ω, where the ohms would read 0.00, milliohms; below
+      // 0.01 mΩ the exponent of the ohms.
+      {0.001f, "1.00mΩ"},
+      {0.0022f, "2.20mΩ"},
+      {0.01f / 3.0f, "3.33mΩ"},
+      {0.00005f, "0.05mΩ"},
+      {9e-6f, " 9E-6Ω"},
+      {1e-10f, "1E-10Ω"},
+      // Beyond three whole megohm digits gigohms, then the exponent of the ohms.
+      {4.7e9f, "4.70GΩ"},
+      {4.7e10f, "47.0GΩ"},
+      {4.7e11f, " 470GΩ"},
+      {4.7e12f, " 4E12Ω"},
+      {1e16f, " 1E16Ω"},
+      {3.4e38f, " 3E38Ω"},
       // Negative values keep their sign.
       {-47.0f, "  -47Ω"},
       {-0.47f, "-0.47Ω"},
@@ -90,62 +100,29 @@ TEST(FmtOhms, MendedForms) {
       {-47000.0f, " -47kΩ"},
       {-470000.0f, "-470kΩ"},
       {-4.7e6f, "-4.7MΩ"},
-      {-4.7e9f, "-4E3MΩ"},
-      // Where the megohms with their sign would need seven cells, the ohms'
-      // exponent keeps the label in six.
-      {-1e15f, "-1E9MΩ"},
-      {-1e16f, "-1E16Ω"},
-      {-4.7e20f, "-4E20Ω"},
+      {-4.7e9f, "-4.7GΩ"},
+      {-0.001f, "-1.0mΩ"},
+      {-1e15f, "-1E15Ω"},
       {-3.4e38f, "-3E38Ω"},
+      {-1e-9f, "-1E-9Ω"},
+      // Only an exponent with a sign and two digits leaves no cell for the unit.
+      {-1e-10f, "-1E-10"},
   });
 }
 
-// What a resistance text says: the number before its unit, in ohms, and the
-// worth of its last digit.
-struct Reading {
-  double ohms;
-  double last_digit;
-};
-
-Reading read_text(const std::string& utf8) {
-  static const std::regex form(R"(^ *(-?)(\d+)(?:\.(\d+))?(?:E\+?(\d+))?(k|M)?Ω$)");
-  std::smatch match;
-  EXPECT_TRUE(std::regex_match(utf8, match, form)) << '"' << utf8 << "\" is no number with a unit";
-  if (match.empty()) return {NAN, 0};
-  const double unit = match[5] == "k" ? 1e3 : match[5] == "M" ? 1e6 : 1.0;
-  const int decimals = static_cast<int>(match[3].length());
-  const int exponent = match[4].matched ? std::stoi(match[4]) : 0;
-  const double number = decimal_read(match[1].str() + match[2].str() + "." + match[3].str()) * std::pow(10.0, exponent);
-  return {number * unit, std::pow(10.0, exponent - decimals) * unit};
+// The float's last-place noise is taken away before the digits are cut.
+TEST(FmtOhms, NoiseOfSinglePrecisionDecidesNoDigit) {
+  expect_labels({
+      {799.99994f, "  800Ω"},
+      {std::nextafter(1000.0f, 0.0f), " 1.0kΩ"},
+      {std::nextafter(1e6f, 0.0f), "1.00MΩ"},
+      {std::nextafter(4.7f, 0.0f), "  4.7Ω"},
+      {99.99f, " 99.9Ω"},
+  });
 }
 
-// Every text cuts the 7-digit decimal text: its number is that value
-// truncated at its last digit, never more, never a digit less than it.
-void expect_states(const std::string& utf8, float value) {
-  const Reading r = read_text(utf8);
-  const double exact = decimal_read(decimal_text(value));
-  const double shortfall = std::fabs(exact) - std::fabs(r.ohms);
-  EXPECT_TRUE(r.ohms == 0 || std::signbit(r.ohms) == std::signbit(exact)) << utf8 << " for " << decimal_text(value);
-  EXPECT_GE(shortfall, -1e-9 * std::fabs(exact)) << utf8 << " for " << decimal_text(value);
-  EXPECT_LT(shortfall, r.last_digit * (1 + 1e-9)) << utf8 << " for " << decimal_text(value);
-}
-
-TEST(ResistanceTexts, StateTheirValueForEveryMagnitude) {
-  const std::vector<double> mantissas = {1, 1.05, 1.5, 2.2, 3.3333333, 4.7, 5.6, 6.8, 9.99, 9.9999999};
-  for (int exponent = -8; exponent <= 20; ++exponent) {
-    for (const double mantissa : mantissas) {
-      for (const double sign : {1.0, -1.0}) {
-        const auto value = static_cast<float>(sign * mantissa * std::pow(10.0, exponent));
-        const std::string label = cp437_to_utf8(FMTOHMS(value));
-        const std::string shown = cp437_to_utf8(ohms_display_text(value));
-        expect_states(label, value);
-        expect_states(shown, value);
-        // Six characters for every label, whatever the sign and size.
-        EXPECT_EQ(FMTOHMS(value).size(), 6u) << label;
-        EXPECT_LE(ohms_display_text(value).size(), 9u) << shown;
-      }
-    }
-  }
+TEST(FmtOhms, UnknownValuesShowTheMarker) {
+  for (const float unknown : {NAN, INFINITY, -INFINITY}) expect_labels({{unknown, "  --- "}});
 }
 
 }  // namespace

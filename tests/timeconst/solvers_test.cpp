@@ -277,8 +277,9 @@ TEST_P(TenLines, FrameBothColumnsDownToRow19) {
   EXPECT_EQ(m.text(8, 68, 5), "# 10 ");
   EXPECT_EQ(m.text(8, 51, 5), "# 10 ");
   // 10 x 100 µs rounds to the single just below the single constant 1E-3, so
-  // the L/R line stays in microseconds and overflows the picture.
-  EXPECT_EQ(time_cell(10), GetParam() == Solver::RC ? " 10.000 mS" : "%1000.000 ");
+  // the L/R line starts in microseconds, rounds to 1000 of them and shows in
+  // milliseconds.
+  EXPECT_EQ(time_cell(10), GetParam() == Solver::RC ? " 10.000 mS" : "  1.000 mS");
   EXPECT_EQ(time_cell(9), GetParam() == Solver::RC ? "  9.000 mS" : "900.000 µS");
 }
 
@@ -328,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"RcZeroCapacitance", Solver::RC, "10\r1k\r0\r2\r", 2, 2, std::string(10, ' '), "  0.00nV",
                   "  0.00nV"},
         // t overflows single precision and stays 0, so Vc comes out 0 without a fault.
-        FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e31\r1\r", 1, 1, std::string(10, ' '), "  0.00nV",
+        FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e31\r1\r", 1, 1, "  0.000 pS", "  0.00nV",
                   "  0.00nV"},
         // Only the two currents divide by zero (L/R is 0).
         FaultCase{"LrZeroInductance", Solver::LR, "10\r100\r0\r2\r", 2, 4, "  0.000 pS", "  0.00nA",

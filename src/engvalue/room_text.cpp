@@ -1,0 +1,104 @@
+// The room, the unknown marker, and rounded numbers in a unit's cells.
+#include "engvalue/room_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/numbers.h"
+
+namespace voltrix {
+namespace {
+
+// `value` in a unit of `size` base units. A submultiple is applied as a
+// multiplication by its whole reciprocal, which is exact for a single value
+// up to 10^12, so a tie of the shown digits stays a tie.
+double in_unit(double value, double size) { return size < 1 ? value * std::round(1 / size) : value / size; }
+
+// `value` rounded to `decimals` decimals by the console's picture rounding,
+// without blanks: "-0.50", "1000.00".
+std::string fixed_text(double value, int decimals) {
+  std::string picture(40, '#');
+  if (decimals > 0) picture += "." + std::string(static_cast<std::size_t>(decimals), '#');
+  std::string text = picture_text(picture, value);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
+// The number of digits before the point in a fixed text.
+int whole_digits(std::string_view text) {
+  const std::size_t start = text.find_first_of("0123456789");
+  const std::size_t point = text.find('.');
+  return static_cast<int>((point == std::string_view::npos ? text.size() : point) - start);
+}
+
+}  // namespace
+
+bool is_unknown(float value) { return !std::isfinite(value); }
+
+std::string unknown_text(int room, int last) {
+  std::string text(static_cast<std::size_t>(room), ' ');
+  text.replace(static_cast<std::size_t>(last) - kUnknownMarker.size(), kUnknownMarker.size(), kUnknownMarker);
+  return text;
+}
+
+std::string right_aligned(std::string_view text, int width) {
+  const int pad = width - static_cast<int>(text.size());
+  return std::string(static_cast<std::size_t>(std::max(pad, 0)), ' ') + std::string(text);
+}
+
+std::string left_aligned(std::string_view text, int width) {
+  const int pad = width - static_cast<int>(text.size());
+  return std::string(text) + std::string(static_cast<std::size_t>(std::max(pad, 0)), ' ');
+}
+
+bool reads_zero(std::string_view text) { return text.find_first_of("123456789") == std::string_view::npos; }
+
+std::optional<std::string> rounded_in(double value, const Rung& rung) { return rounded_in(value, rung, rung.field()); }
+
+std::optional<std::string> rounded_in(double value, const Rung& rung, int cells) {
+  const double scaled = in_unit(value, rung.size);
+  // Far too wide for any rung: no need to print its 40 digits.
+  if (std::fabs(scaled) >= std::pow(10.0, rung.whole + 1)) return std::nullopt;
+  for (int decimals = rung.decimals; decimals >= 0; --decimals) {
+    std::string text = fixed_text(scaled, decimals);
+    if (whole_digits(text) > rung.whole) return std::nullopt;
+    if (static_cast<int>(text.size()) <= cells) return text;
+  }
+  return std::nullopt;
+}
+
+std::string rounded_exponent(double value, int cells) {
+  const double magnitude = std::fabs(value);
+  int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+  // log10 may land one off near a power of ten.
+  if (magnitude / std::pow(10.0, exponent) >= 10) ++exponent;
+  if (magnitude / std::pow(10.0, exponent) < 1) --exponent;
+  std::string text;
+  for (int decimals = 3; decimals >= 0; --decimals) {
+    int e = exponent;
+    std::string mantissa = fixed_text(value / std::pow(10.0, e), decimals);
+    if (whole_digits(mantissa) > 1) {  // 9.9996 rounded to 10.000
+      ++e;
+      mantissa = fixed_text(value / std::pow(10.0, e), decimals);
+    }
+    text = mantissa + "E" + std::to_string(e);
+    if (static_cast<int>(text.size()) <= cells) return text;
+  }
+  return text;
+}
+
+std::string ladder_text(float value, const Ladder& ladder, std::size_t first) {
+  const Rung& base = ladder.rungs[ladder.base];
+  if (is_unknown(value)) return unknown_text(ladder.room, base.field());
+  const double v = value == 0 ? 0.0 : value;  // no sign on a negative zero
+  for (std::size_t r = first; r < ladder.rungs.size(); ++r) {
+    const Rung& rung = ladder.rungs[r];
+    const auto number = rounded_in(v, rung);
+    if (!number) continue;
+    if (v != 0 && reads_zero(*number)) break;
+    return left_aligned(right_aligned(*number, rung.field()) + rung.unit, ladder.room);
+  }
+  return left_aligned(right_aligned(rounded_exponent(v, base.field()), base.field()) + base.unit, ladder.room);
+}
+
+}  // namespace voltrix

@@ -1,0 +1,95 @@
+// What every display operation builds its text from: the room a value is
+// shown in, the unknown marker, and numbers rounded into the cells of a unit.
+//
+// A display owns a fixed room, the width of its normal form, and its text is
+// always exactly that wide (code page 437, one byte a cell), so writing it
+// blanks whatever an older value left there and never runs past the room. A
+// value whose normal form does not fit takes the next larger unit, and past
+// the last unit a short exponent form ("1.000E6", "4.9E-12"); no text ever
+// carries the console's "%" overflow form. Rounding is the console's
+// (picture_text: half away from zero on the exact value), and the unit is
+// chosen after rounding, so 999.9996 mA is 1.000 A, never 1000.000 mA.
+//
+// The truncated resistance texts cut their digits in ohms_digits.h; the
+// operations themselves are in value_display.h, format1.h and
+// timeconst/time_display.h. Nothing here prints.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace voltrix {
+
+// What every display shows for an unknown value (a computation that faulted,
+// or one made from such a value, kept as not-a-number) and for an infinite
+// one: three dashes, no digit, where the value's digits would end.
+inline constexpr std::string_view kUnknownMarker = "---";
+
+// True for the values shown as unknown: not-a-number and the infinities.
+bool is_unknown(float value);
+
+// `room` blanks with the marker in them, its last dash in cell `last`
+// (1-based, at least 3, at most `room`).
+std::string unknown_text(int room, int last);
+
+// `text` behind enough blanks to fill `width` cells; a text as wide or wider
+// stays as it is.
+std::string right_aligned(std::string_view text, int width);
+
+// `text` followed by enough blanks to fill `width` cells; a text as wide or
+// wider stays as it is.
+std::string left_aligned(std::string_view text, int width);
+
+// True when the number in `text` has no digit other than 0 ("0.00", "-0.0").
+bool reads_zero(std::string_view text);
+
+// One unit of a display: a number of `size` base units (1e-9 nano, 1e3 kilo,
+// 60 for minutes) with up to `whole` digits before the point and `decimals`
+// after it, followed by `unit` (code page 437, its blanks included).
+struct Rung {
+  double size;
+  int whole;
+  int decimals;
+  std::string unit;
+
+  // The cells of the number: the whole digits, the point and the decimals.
+  int field() const { return whole + (decimals > 0 ? 1 + decimals : 0); }
+};
+
+// `value` in the rung's unit, rounded to its decimals: the sign, the whole
+// digits ("0" below one), the point and the decimals ("-0.50", "999.000").
+// Where a sign makes the text wider than the rung's field, decimals give way
+// one at a time ("-550.0"). Nothing when the rounded whole part needs more
+// digits than the rung has. A text that reads zero is returned as it is.
+std::optional<std::string> rounded_in(double value, const Rung& rung);
+
+// The same with a field of `cells` instead of the rung's own.
+std::optional<std::string> rounded_in(double value, const Rung& rung, int cells);
+
+// The short exponent form of a nonzero finite `value`, rounded to the most
+// mantissa decimals (at most 3) that fit in `cells`: "1.000E6", "4.9E-12",
+// "-5E-12". The exponent has no plus sign and no leading zero. At least 6
+// cells hold every float.
+std::string rounded_exponent(double value, int cells);
+
+// A display's units from the smallest up, the rung whose unit and field the
+// exponent form uses (and where the marker ends), and the room.
+struct Ladder {
+  std::vector<Rung> rungs;
+  std::size_t base;
+  int room;
+};
+
+// The room text of `value` on `ladder`, from rung `first` up: the first rung
+// whose rounded number fits, the number right-aligned in the rung's field,
+// then its unit, then blanks to the room. Past the top rung, and where rung
+// `first` reads zero for a value that is not zero, the exponent form in the
+// base rung's field and unit. Zero (of either sign) is "0" with the decimals of
+// rung `first`; unknown values show the marker ending with the base rung's
+// field.
+std::string ladder_text(float value, const Ladder& ladder, std::size_t first);
+
+}  // namespace voltrix

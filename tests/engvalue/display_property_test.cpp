@@ -1,0 +1,104 @@
+// Property tests of the value displays: for every operation, thousands of
+// values over the whole float range, read back by an independent reader
+// (support/shown_number.h): the text fills its room exactly, an unknown value
+// shows the marker and no digit, and every other text states its value to the
+// digits it shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/cp437.h"
+#include "engvalue/format1.h"
+#include "engvalue/value_display.h"
+#include "support/scripted_machine.h"
+#include "support/shown_number.h"
+
+namespace voltrix {
+namespace {
+
+using testing::Cut;
+using testing::ShownUnit;
+
+struct Operation {
+  const char* name;
+  std::string (*room_text)(float);
+  int cells;
+  Cut cut;
+  std::vector<ShownUnit> units;
+  std::string marker;  // the room of an unknown value, UTF-8
+};
+
+std::vector<ShownUnit> picture_units(const std::string& unit, int base_whole, const std::vector<std::string>& larger) {
+  std::vector<ShownUnit> units = {{"n" + unit, 1e-9, 3}, {"µ" + unit, 1e-6, 3}, {"m" + unit, 1e-3, 3},
+                                  {unit, 1, base_whole}};
+  double worth = 1;
+  for (const std::string& prefix : larger) units.push_back({prefix + unit, worth *= 1e3, 3});
+  return units;
+}
+
+const std::vector<Operation>& operations() {
+  static const std::vector<Operation> all = {
+      {"DISPAMPS", amps_text, 8, Cut::Rounded, picture_units("A", 3, {"k"}), "    --- "},
+      {"DISPVOLT", volts_text, 8, Cut::Rounded, picture_units("V", 4, {"k"}), "    --- "},
+      {"DISPWATT", watts_text, 8, Cut::Rounded, picture_units("W", 3, {"k", "M"}), "    --- "},
+      {"DISPVSRC", source_volts_text, 9, Cut::Rounded, picture_units("V", 4, {"k"}), " ---     "},
+      {"DISPOHMS", ohms_text, 9, Cut::Truncated,
+       {{"mΩ", 1e-3, 3}, {"Ω", 1, 3}, {"kΩ", 1e3, 3}, {"MΩ", 1e6, 3}, {"GΩ", 1e9, 3}}, "     --- "},
+      {"FMTOHMS", FMTOHMS, 6, Cut::Truncated,
+       {{"mΩ", 1e-3, 1}, {"Ω", 1, 3}, {"kΩ", 1e3, 3}, {"MΩ", 1e6, 3}, {"GΩ", 1e9, 3}}, "  --- "},
+  };
+  return all;
+}
+
+// Band limits, the edges of every unit and of every picture's rounding.
+const std::vector<double>& edges() {
+  static const std::vector<double> all = {9.991e-7, 9.99e-4, 0.999,     0.9995,   0.99995,  9.995,   9.9995,
+                                          99.995,   99.9995, 999,       999.995,  999.9995, 9999.995, 99999.95,
+                                          999995,   999999.5, 9.99995e6, 999.995e6, 1e-3 / 2, 5e-12,   5e-6,
+                                          0.01,     0.005,   799.99994, 360000e3, 600e3,    1.2e6,    6e-4};
+  return all;
+}
+
+TEST(DisplayProperties, EveryTextFillsItsRoomAndStatesItsValue) {
+  const std::vector<float> values = testing::display_sample(edges(), 20000, 20240611);
+  ASSERT_GT(values.size(), 20000u);
+  for (const Operation& op : operations()) {
+    const std::string marker = utf8_to_cp437(op.marker);
+    int failures = 0;
+    for (const float value : values) {
+      const std::string room = op.room_text(value);
+      const auto truth = testing::states_truly(room, op.cells, value, op.cut, op.units, marker);
+      // Only a negative label below 10^-9 Ω in size keeps its exponent's
+      // digits without the unit; the reader is told where it stands.
+      if (!truth && std::string(op.name) == "FMTOHMS" && value < 0 &&
+          room.find("E-") != std::string::npos &&
+          testing::states_truly(room + "Ω"_cp, op.cells + 1, value, op.cut, op.units, marker)) {
+        continue;
+      }
+      EXPECT_TRUE(truth) << op.name;
+      if (!truth && ++failures >= 10) break;
+    }
+  }
+}
+
+// The operations write exactly their room text, whatever the value.
+TEST(DisplayProperties, TheOperationsWriteTheirRoomTexts) {
+  using Display = void (*)(int, int, int, int, float);
+  const struct {
+    Display display;
+    std::string (*room_text)(float);
+  } pairs[] = {{DISPAMPS, amps_text}, {DISPVOLT, volts_text}, {DISPWATT, watts_text}, {DISPVSRC, source_volts_text},
+               {DISPOHMS, ohms_text}};
+  for (const float value : testing::display_sample({}, 200, 7)) {
+    for (const auto& pair : pairs) {
+      testing::ScriptedMachine m;
+      pair.display(12, 30, 12, 0, value);
+      const std::string room = pair.room_text(value);
+      EXPECT_EQ(m.text(12, 30, static_cast<int>(room.size())), cp437_to_utf8(room)) << value;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace voltrix

@@ -1,0 +1,181 @@
+// An independent reading of what a display shows, and the values to try it
+// on, for the property tests of the display operations (engvalue and the time
+// ladders).
+//
+// The reader knows only what a user sees: blanks, a number (sign, digits, a
+// point, an "E" exponent), a unit from the display's own list. It shares no
+// code with the operations; it reads the number with strtod.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "console/cp437.h"
+
+namespace voltrix::testing {
+
+// A unit a display may end its number with: its text as it follows the
+// number (UTF-8, blanks included: " mS"), its worth in base units, and the most
+// whole digits a fixed number in it may have.
+struct ShownUnit {
+  std::string text;
+  double worth;
+  int whole;
+};
+
+// What a room text says.
+struct ShownNumber {
+  double value = 0;       // in base units
+  double last_digit = 0;  // the worth of its last shown digit, in base units
+  int significant = 0;    // digits from the first that is not 0
+  bool negative = false;
+  bool exponent = false;  // written as mantissa E exponent
+};
+
+// Reads `room` (code page 437) against `units`; a failure names what is wrong.
+inline ::testing::AssertionResult read_shown(const std::string& room, const std::vector<ShownUnit>& units,
+                                             ShownNumber& out) {
+  std::string text = cp437_to_utf8(room);
+  text.erase(text.find_last_not_of(' ') + 1);
+  const ShownUnit* unit = nullptr;
+  for (const ShownUnit& u : units) {  // the longest unit that ends the text
+    if (text.size() >= u.text.size() && text.compare(text.size() - u.text.size(), u.text.size(), u.text) == 0 &&
+        (unit == nullptr || u.text.size() > unit->text.size())) {
+      unit = &u;
+    }
+  }
+  if (unit == nullptr) return ::testing::AssertionFailure() << "no unit in \"" << cp437_to_utf8(room) << '"';
+  std::string number = text.substr(0, text.size() - unit->text.size());
+  number.erase(0, number.find_first_not_of(' '));
+  static const std::regex form(R"(^(-?)([0-9]+)(?:\.([0-9]+))?(?:E(-?[0-9]+))?$)");
+  std::smatch m;
+  if (!std::regex_match(number, m, form)) {
+    return ::testing::AssertionFailure() << '"' << number << "\" is no number in \"" << cp437_to_utf8(room) << '"';
+  }
+  const std::string whole = m[2], fraction = m[3];
+  out.negative = m[1].length() > 0;
+  out.exponent = m[4].matched;
+  const int power = out.exponent ? std::stoi(m[4]) : 0;
+  if (out.exponent && (whole.size() != 1 || whole == "0")) {
+    return ::testing::AssertionFailure() << "mantissa \"" << number << "\" is not one digit from 1 to 9";
+  }
+  if (!out.exponent && static_cast<int>(whole.size()) > unit->whole) {
+    return ::testing::AssertionFailure() << '"' << number << "\" has more whole digits than " << unit->whole
+                                         << " in \"" << cp437_to_utf8(room) << '"';
+  }
+  const std::string digits = whole + fraction;
+  const std::size_t first = digits.find_first_not_of('0');
+  out.significant = first == std::string::npos ? 0 : static_cast<int>(digits.size() - first);
+  out.value = std::strtod(number.c_str(), nullptr) * unit->worth;
+  out.last_digit = std::pow(10.0, power - static_cast<int>(fraction.size())) * unit->worth;
+  return ::testing::AssertionSuccess();
+}
+
+// How a display cuts its digits.
+enum class Cut { Rounded, Truncated };
+
+// The spacing of floats at `value`: the float noise of one unit in the last place.
+inline double float_unit(float value) {
+  const float size = std::fabs(value);
+  const float above = std::nextafter(size, std::numeric_limits<float>::infinity());
+  return std::isinf(above) ? size - std::nextafter(size, 0.0f) : above - size;
+}
+
+// Checks that `room` is `cells` wide and states `value` truly: the marker and
+// no digit for an unknown value; otherwise a number in one of `units` whose
+// sign is the value's, which is zero only for zero, has at most six
+// significant digits, and agrees with the value to its last digit (rounded:
+// within half of it; truncated: below the value by less than one of it, the
+// float's noise of a few units in its last place allowed either way).
+inline ::testing::AssertionResult states_truly(const std::string& room, int cells, float value, Cut cut,
+                                               const std::vector<ShownUnit>& units, const std::string& marker) {
+  const std::string shown = cp437_to_utf8(room);
+  if (static_cast<int>(room.size()) != cells) {
+    return ::testing::AssertionFailure() << '"' << shown << "\" is " << room.size() << " cells, not " << cells;
+  }
+  if (!std::isfinite(value)) {
+    if (room.find_first_of("0123456789") != std::string::npos || room != marker) {
+      return ::testing::AssertionFailure() << '"' << shown << "\" for " << value << " is not the marker";
+    }
+    return ::testing::AssertionSuccess();
+  }
+  ShownNumber n;
+  if (auto read = read_shown(room, units, n); !read) return read << " for " << value;
+  const auto fail = [&] { return ::testing::AssertionFailure() << '"' << shown << "\" for " << value << ": "; };
+  if (value == 0) {
+    if (n.value != 0 || n.negative) return fail() << "zero shows as something else";
+    return ::testing::AssertionSuccess();
+  }
+  if (n.value == 0) return fail() << "a value that is not zero reads zero";
+  if (n.negative != (value < 0)) return fail() << "wrong sign";
+  if (n.significant > 6) return fail() << n.significant << " significant digits";
+  const double v = value;
+  const double slack = 1e-9 * std::fabs(v);  // the reader's own arithmetic
+  if (cut == Cut::Rounded) {
+    if (std::fabs(n.value - v) > n.last_digit / 2 + slack) return fail() << "not rounded to its last digit";
+  } else {
+    const double noise = 4.01 * float_unit(value) + slack;
+    const double shortfall = std::fabs(v) - std::fabs(n.value);
+    if (shortfall < -noise) return fail() << "reads more than the value";
+    if (shortfall >= n.last_digit + noise) return fail() << "drops a digit it has";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Values to show: zero, the unknowns, the extremes of single precision, the
+// neighbours of every power of ten and of `edges` (both signs, a few units in
+// the last place either way), the neighbours of halfway points of three and
+// two decimals in every decade, and `random_count` values of log-uniform size
+// and random sign over the whole range, denormals included.
+inline std::vector<float> display_sample(const std::vector<double>& edges, int random_count, std::uint32_t seed) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  std::vector<float> values = {0.0f,
+                               -0.0f,
+                               std::numeric_limits<float>::quiet_NaN(),
+                               -std::numeric_limits<float>::quiet_NaN(),
+                               kInf,
+                               -kInf,
+                               std::numeric_limits<float>::max(),
+                               std::numeric_limits<float>::min(),
+                               std::numeric_limits<float>::denorm_min()};
+  const auto with_neighbours = [&](double centre) {
+    for (const double sign : {1.0, -1.0}) {
+      float near = static_cast<float>(sign * centre);
+      if (!std::isfinite(near)) continue;
+      values.push_back(near);
+      float up = near, down = near;
+      for (int k = 0; k < 4; ++k) {
+        up = std::nextafter(up, kInf);
+        down = std::nextafter(down, -kInf);
+        values.push_back(up);
+        values.push_back(down);
+      }
+    }
+  };
+  for (const double edge : edges) with_neighbours(edge);
+  std::mt19937 rng(seed);
+  for (int decade = -45; decade <= 38; ++decade) {
+    with_neighbours(std::pow(10.0, decade));
+    std::uniform_int_distribution<int> digits(100, 9999);
+    for (int k = 0; k < 3; ++k) with_neighbours((digits(rng) + 0.5) * std::pow(10.0, decade - 3));
+  }
+  std::uniform_real_distribution<double> magnitude(-45.9, 38.53);
+  std::bernoulli_distribution negative(0.5);
+  for (int i = 0; i < random_count; ++i) {
+    const auto v = static_cast<float>(std::pow(10.0, magnitude(rng)));
+    values.push_back(negative(rng) ? -v : v);
+  }
+  values.erase(std::remove_if(values.begin() + 9, values.end(), [](float v) { return std::isinf(v); }), values.end());
+  return values;
+}
+
+}  // namespace voltrix::testing
