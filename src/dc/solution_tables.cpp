@@ -140,11 +140,13 @@ Next SPTABLE(ProgramState& state) {
     FASTWRITE("Total Current =", 17, 45, attribute::kLabel);
     DISPAMPS(17, 61, kLightRed, kBlack, c.It);
   });
-  // From the drops in volts, whatever unit the table showed them in.
-  for (const int j : {3, 2, 1}) {
-    store(c.sp_power[j], [&, j] { return divide(double(c.VR[j]) * c.VR[j], c.R[j]); });
-  }
-  store(c.Pt, [&] { return (double(c.sp_power[3]) + c.sp_power[2]) + c.sp_power[1]; });
+  // From the drops in volts, whatever unit the table showed them in, in one
+  // formula: a branch's power too small for single precision still counts.
+  store(c.Pt, [&] {
+    double total = 0;
+    for (const int j : {3, 2, 1}) total += divide(double(c.VR[j]) * c.VR[j], c.R[j]);
+    return total;
+  });
   step([&] {
     FASTWRITE("Total Power =", 19, 46, attribute::kLabel);
     DISPWATT(19, 59, kLightRed, kBlack, c.Pt);

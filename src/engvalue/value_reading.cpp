@@ -1,6 +1,7 @@
 // Reading a typed engineering value.
 #include "engvalue/value_reading.h"
 
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -163,7 +164,11 @@ ValueReading read_value(std::string_view text, EntryKind kind) {
   }
 
   const auto single = static_cast<float>(number);
-  if (!std::isfinite(single) || (single == 0.0f && form->nonzero)) return refused(Refusal::BeyondSingle);
+  // Below the smallest normal single a value would lose its digits (or read
+  // zero), as a result of the solvers' arithmetic would: refused like 1e39.
+  if (!std::isfinite(single) || (form->nonzero && std::fabs(single) < FLT_MIN)) {
+    return refused(Refusal::BeyondSingle);
+  }
   return ValueReading{Refusal::None, single};
 }
 

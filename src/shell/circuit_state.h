@@ -26,7 +26,6 @@ struct CircuitState {
   std::array<float, 6> series_drop{};  // VR(1) to VR(5) of the series table
   float row_current = 0;  // the current and power of the parallel row, or of the series row, being shown
   float row_power = 0;
-  std::array<float, 4> sp_power{};  // P1 to P3 of the series-parallel total
   float Pt = 0;  // the total power
 
   // Makes every quantity unknown and keeps the count: what a problem finds at

@@ -105,7 +105,9 @@ void lr_line(Values& v, int i, int table_row) {
   });
   store(v.value, [&] { return inductor_current(v); });
   step([&] { DISPAMPS(table_row, 49, kLightRed, kBlack, v.value); });
-  step([&] { DISPAMPS(17, 18, kBrightWhite, kBlack, to_single(inductor_current(v))); });
+  float label = kUnknown;
+  store(label, [&] { return inductor_current(v); });
+  step([&] { DISPAMPS(17, 18, kBrightWhite, kBlack, label); });
   step([] { PLACETEXT(17, 14, kBrightWhite, kBlack, "IL="); });
 }
 

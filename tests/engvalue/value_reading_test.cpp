@@ -3,6 +3,8 @@
 // through the real fields.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -78,7 +80,7 @@ Meaning meant(const std::string& text, EntryKind kind) {
   if (kind == EntryKind::Ohms && (zero || sign == "-")) return {Refusal::NotAboveZero};
   const std::string decimal = (sign == "-" ? "-" : "") + digits + "e" + std::to_string(power);
   const float value = std::strtof(decimal.c_str(), nullptr);
-  if (std::isinf(value) || (value == 0.0f && !zero)) return {Refusal::BeyondSingle};
+  if (std::isinf(value) || (!zero && std::fabs(value) < FLT_MIN)) return {Refusal::BeyondSingle};
   return {Refusal::None, value};
 }
 

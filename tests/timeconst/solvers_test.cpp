@@ -287,7 +287,10 @@ INSTANTIATE_TEST_SUITE_P(BothSolvers, TenLines, ::testing::Values(Solver::RC, So
 
 // ---------------------------------------------------------------------------
 // Faults in the table: every faulting step shows the error line, the table is
-// still completed, and a line shows the values as they were before the fault.
+// still completed, and a faulted value shows the unknown marker.
+
+// The unknown marker in the eight cells of a voltage or current.
+const std::string kUnknownVolts = "    --- ";
 
 struct FaultCase {
   const char* name;
@@ -326,14 +329,16 @@ TEST_P(FaultsInTheTable, CompleteTheTable) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FaultsInTheTable,
     ::testing::Values(
-        FaultCase{"RcZeroCapacitance", Solver::RC, "10\r1k\r0\r2\r", 2, 2, std::string(10, ' '), "  0.00nV",
-                  "  0.00nV"},
-        // t overflows single precision and stays 0, so Vc comes out 0 without a fault.
-        FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e31\r1\r", 1, 1, "  0.000 pS", "  0.00nV",
-                  "  0.00nV"},
+        // t is truly 0; Vc divides 0 by 0 and is unknown, on the picture too.
+        FaultCase{"RcZeroCapacitance", Solver::RC, "10\r1k\r0\r2\r", 2, 2, "  0.000 pS", kUnknownVolts,
+                  kUnknownVolts},
+        // t overflows single precision: unknown, and so is the Vc computed
+        // from it, without an error line of its own.
+        FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e31\r1\r", 1, 1, "    ---   ", kUnknownVolts,
+                  kUnknownVolts},
         // Only the two currents divide by zero (L/R is 0).
-        FaultCase{"LrZeroInductance", Solver::LR, "10\r100\r0\r2\r", 2, 4, "  0.000 pS", "  0.00nA",
-                  std::string(8, ' ')}),
+        FaultCase{"LrZeroInductance", Solver::LR, "10\r100\r0\r2\r", 2, 4, "  0.000 pS", kUnknownVolts,
+                  kUnknownVolts}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -360,13 +365,15 @@ TEST_F(TimeConstantScreen, ZeroAndNegativeResistancesAreAskedAgain) {
   }
 }
 
-TEST_F(TimeConstantScreen, LrLabelKeepsTheLastGoodCurrentThroughFaults) {
+// After a fault the picture's label shows the unknown marker, never the
+// current of an earlier problem.
+TEST_F(TimeConstantScreen, LrLabelNeverKeepsAnEarlierCurrent) {
   run(Solver::LR, "10\r100\r10m\r3\r");
   run(Solver::LR, "10\r100\r0\r1\r");
   EXPECT_EQ(faults(), 2);
   EXPECT_EQ(table_lines(), 1);
-  EXPECT_EQ(value_cell(1), "  0.00nA");
-  EXPECT_EQ(m.text(17, 18, 8), " 95.02mA");
+  EXPECT_EQ(value_cell(1), kUnknownVolts);
+  EXPECT_EQ(m.text(17, 18, 8), kUnknownVolts);
 }
 
 }  // namespace

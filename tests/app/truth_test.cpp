@@ -1,0 +1,474 @@
+// Every number on a solved screen tells the truth: random problems from the
+// whole input range, through every solver and mode on the scripted machine,
+// each followed by Repeat with an ordinary problem. Every value shown must read
+// as a number that agrees with the exact physics (double precision, from the
+// values the program took) to the digits it shows, or be the unknown marker
+// where the physics leaves single precision; the cell after it is blank; and
+// the frames and rules are those of an ordinary solution.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/arith.h"
+#include "dc/parallel.h"
+#include "dc/series.h"
+#include "dc/series_parallel.h"
+#include "shell/program_state.h"
+#include "support/error_trap.h"
+#include "support/scripted_machine.h"
+#include "timeconst/time_constants.h"
+
+namespace voltrix {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Reading what the screen shows.
+
+struct Reading {
+  bool unknown = false;
+  double value = 0;       // base units
+  double resolution = 0;  // one unit of the last digit shown, in base units
+};
+
+// The prefix letters a display may put before its unit.
+std::optional<double> prefix_factor(const std::string& prefix) {
+  if (prefix.empty()) return 1.0;
+  if (prefix == "p") return 1e-12;
+  if (prefix == "n") return 1e-9;
+  if (prefix == "µ") return 1e-6;
+  if (prefix == "m") return 1e-3;
+  if (prefix == "k") return 1e3;
+  if (prefix == "M") return 1e6;
+  if (prefix == "G") return 1e9;
+  return std::nullopt;
+}
+
+// Reads a shown value whose unit is `unit` ("A", "V", "W", "Ω", or "S" for the
+// time cells, where a lone "M" is minutes and "H" hours). Nothing when it is no such text.
+std::optional<Reading> read_shown(const std::string& cell, const std::string& unit) {
+  if (cell.find("---") != std::string::npos) {
+    if (cell.find_first_of("0123456789") != std::string::npos) return std::nullopt;
+    return Reading{true};
+  }
+  static const std::regex number(R"(^ *%?(-?)(\d*)(?:\.(\d*))?(?:E([-+]?\d+))? *(\S*?) *$)");
+  std::smatch m;
+  if (!std::regex_match(cell, m, number)) return std::nullopt;
+  if (m[2].length() + m[3].length() == 0) return std::nullopt;
+  std::string rest = m[5];
+  double factor;
+  if (unit == "S" && rest == "M") {
+    factor = 60;  // minutes
+  } else if (unit == "S" && rest == "H") {
+    factor = 3600;  // hours
+  } else {
+    if (rest.size() < unit.size() || rest.compare(rest.size() - unit.size(), unit.size(), unit) != 0) {
+      return std::nullopt;
+    }
+    const auto prefix = prefix_factor(rest.substr(0, rest.size() - unit.size()));
+    if (!prefix) return std::nullopt;
+    factor = *prefix;
+  }
+  const std::string digits = m[2].str() + (m[3].matched ? "." + m[3].str() : "");
+  const int exponent = m[4].matched ? std::stoi(m[4]) : 0;
+  const double scale = factor * std::pow(10.0, exponent);
+  Reading r;
+  r.value = std::stod(digits.empty() ? "0" : digits) * scale * (m[1].length() ? -1 : 1);
+  r.resolution = std::pow(10.0, -static_cast<int>(m[3].length())) * scale;
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Typing values.
+
+enum class Field { Value, Ohms };
+
+// A value to type: the text and what it means.
+struct Typed {
+  std::string text;
+  double value;
+};
+
+class Typist {
+ public:
+  // An ordinary typist types values of everyday size: no exponents, no zero,
+  // no sign.
+  explicit Typist(std::uint32_t seed, bool ordinary = false) : random_(seed), ordinary_(ordinary) {}
+
+  // A random text of at most `width` characters for a field of `kind`, whose
+  // value lies in [low, high] (and is not zero when `nonzero`).
+  Typed any(Field kind, int width, double low, double high, bool nonzero) {
+    for (;;) {
+      const Typed t = candidate(kind, width);
+      if (static_cast<int>(t.text.size()) > width) continue;
+      const float stored = static_cast<float>(t.value);
+      if (!std::isfinite(stored) || (t.value != 0 && std::fabs(t.value) < FLT_MIN)) continue;
+      if (stored < low || stored > high || (nonzero && stored == 0)) continue;
+      return {t.text, stored};
+    }
+  }
+
+  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+ private:
+  Typed candidate(Field kind, int width) {
+    const char* value_letters[] = {"p", "n", "u", "m"};
+    const double value_factors[] = {1e-12, 1e-9, 1e-6, 1e-3};
+    const char* ohm_letters[] = {"k", "M"};
+    const double ohm_factors[] = {1e3, 1e6};
+    std::string mantissa = std::to_string(1 + below(999));
+    if (below(3) == 0 && mantissa.size() > 1) mantissa.insert(1, ".");
+    if (below(6) == 0 && !ordinary_) mantissa = "0";
+    double value = std::stod(mantissa);
+    std::string text = mantissa;
+    switch (below(ordinary_ ? 2 : 4)) {
+      case 0: break;  // the plain number
+      case 1: {       // with a prefix letter
+        const int k = kind == Field::Value ? below(4) : below(2);
+        text += kind == Field::Value ? value_letters[k] : ohm_letters[k];
+        value *= kind == Field::Value ? value_factors[k] : ohm_factors[k];
+        break;
+      }
+      default: {  // an exponent, from the smallest to the largest
+        const int exponent = below(77) - 38;
+        text = std::to_string(1 + below(9)) + "e" + std::to_string(exponent);
+        value = std::stod(text);
+        break;
+      }
+    }
+    if (kind == Field::Value && !ordinary_ && below(8) == 0 && width > static_cast<int>(text.size())) {
+      text = "-" + text;
+      value = -value;
+    }
+    (void)width;
+    return {text, value};
+  }
+
+  std::mt19937 random_;
+  bool ordinary_;
+};
+
+// ---------------------------------------------------------------------------
+// The exact physics, and what each cell should show.
+
+struct Expected {
+  int row, column, cells;
+  std::string unit;
+  double exact;
+  bool representable;  // the exact value and what it is computed from fit single precision
+  std::string what;
+};
+
+bool fits_single(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX && (v == 0 || std::fabs(v) >= FLT_MIN); }
+
+// Collects the cells of one solution; `chain_ok` tells whether every exact
+// intermediate of the problem fits single precision.
+class Solution {
+ public:
+  void add(int row, int column, int cells, const std::string& unit, double exact, const std::string& what) {
+    cells_.push_back({row, column, cells, unit, exact, fits_single(exact), what});
+  }
+  void mark_chain(double v) { chain_ok_ = chain_ok_ && fits_single(v); }
+  const std::vector<Expected>& cells() const { return cells_; }
+  bool chain_ok() const { return chain_ok_; }
+
+ private:
+  std::vector<Expected> cells_;
+  bool chain_ok_ = true;
+};
+
+// ---------------------------------------------------------------------------
+// The check of one solved screen.
+
+::testing::AssertionResult tells_the_truth(testing::ScriptedMachine& m, const Solution& solution,
+                                           const std::string& problem) {
+  for (const Expected& e : solution.cells()) {
+    const std::string cell = m.text(e.row, e.column, e.cells);
+    const auto shown = read_shown(cell, e.unit);
+    auto fail = [&](const std::string& why) {
+      return ::testing::AssertionFailure() << problem << ": " << e.what << " at (" << e.row << "," << e.column
+                                           << ") shows \"" << cell << "\" for " << e.exact << ": " << why << "\n"
+                                           << m.screen().dump();
+    };
+    if (!shown) return fail("not a value of its unit");
+    if (shown->unknown) {
+      if (e.representable && solution.chain_ok()) return fail("unknown although the physics is finite");
+      continue;
+    }
+    if (!e.representable) return fail("a number where the physics leaves single precision");
+    const double tolerance = shown->resolution + 1e-6 * std::fabs(e.exact);
+    if (std::fabs(shown->value - e.exact) > tolerance) return fail("disagrees with the physics");
+    if (e.exact != 0 && shown->value == 0) return fail("a nonzero value reads zero");
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// ---------------------------------------------------------------------------
+// The problems.
+
+struct TypedProblem {
+  std::string keys;
+  Solution solution;
+};
+
+std::string typed(const Typed& t) { return t.text + "\r"; }
+
+TypedProblem series_problem(Typist& typist, int count, char mode) {
+  TypedProblem p;
+  p.keys = std::string(1, mode);
+  std::vector<double> r;
+  double known_sum = 0;
+  auto& s = p.solution;
+  if (mode == 'V') {
+    const Typed i = typist.any(Field::Value, 5, -1e30, 10, false);
+    p.keys += typed(i);
+    double rt = 0;
+    for (int k = 1; k <= count; ++k) {
+      const Typed rk = typist.any(Field::Ohms, 5, 0, 3.4e38, true);
+      p.keys += typed(rk);
+      r.push_back(rk.value);
+      rt += rk.value;
+      s.mark_chain(rt);
+    }
+    const double v = i.value * rt;
+    s.add(19, 58, 9, "Ω", rt, "Rtotal");
+    s.add(11, 46, 8, "A", i.value, "IT");
+    s.add(8, 7, 9, "V", v, "source");
+    s.mark_chain(v);
+    for (int k = 1; k <= count; ++k) {
+      const double drop = r[k - 1] * i.value;
+      s.add(12 + k, 45, 8, "V", drop, "VR" + std::to_string(k));
+      s.add(12 + k, 66, 8, "W", drop * i.value, "PR" + std::to_string(k));
+    }
+    s.add(11, 66, 8, "W", i.value * v, "PT");
+  } else if (mode == 'I') {
+    const Typed v = typist.any(Field::Value, 5, -1e30, 9999, false);
+    p.keys += typed(v);
+    double rt = 0;
+    for (int k = 1; k <= count; ++k) {
+      const Typed rk = typist.any(Field::Ohms, 5, 0, 3.4e38, true);
+      p.keys += typed(rk);
+      r.push_back(rk.value);
+      rt += rk.value;
+      s.mark_chain(rt);
+    }
+    const double i = v.value / rt;
+    s.mark_chain(i);
+    s.add(8, 7, 9, "V", v.value, "source");
+    s.add(19, 58, 9, "Ω", rt, "Rtotal");
+    s.add(11, 46, 8, "A", i, "IT");
+    for (int k = 1; k <= count; ++k) {
+      const double drop = r[k - 1] * i;
+      s.add(12 + k, 45, 8, "V", drop, "VR" + std::to_string(k));
+      s.add(12 + k, 66, 8, "W", drop * i, "PR" + std::to_string(k));
+    }
+    s.add(11, 66, 8, "W", i * v.value, "PT");
+  } else {
+    const Typed v = typist.any(Field::Value, 5, 1e-30, 9999, true);
+    const Typed i = typist.any(Field::Value, 5, 1e-30, 10, true);
+    p.keys += typed(v) + typed(i);
+    for (int k = 1; k < count; ++k) {
+      const Typed rk = typist.any(Field::Ohms, 5, 0, 3.4e38, true);
+      p.keys += typed(rk);
+      r.push_back(rk.value);
+      known_sum += rk.value;
+      s.mark_chain(known_sum);
+    }
+    const double rt = (double(v.value) * 100000 + 0.5) / (double(i.value) * 100000);
+    const double rx = rt - known_sum;
+    s.mark_chain(rt);
+    // Impossible (or too near it to tell in single precision), or beyond it.
+    if (!(rx > 1e-5 * rt) || !fits_single(rx)) return {};
+    r.push_back(rx);
+    s.add(8, 7, 9, "V", v.value, "source");
+    s.add(11, 45, 8, "A", i.value, "IT");
+    s.add(19, 58, 9, "Ω", rt, "Rtotal");
+    for (int k = 1; k <= count; ++k) {
+      const double drop = r[k - 1] * i.value;
+      s.add(12 + k, 45, 8, "V", drop, "VR" + std::to_string(k));
+      s.add(12 + k, 66, 8, "W", drop * i.value, "PR" + std::to_string(k));
+    }
+    s.add(11, 66, 8, "W", i.value * v.value, "PT");
+  }
+  return p;
+}
+
+TypedProblem parallel_problem(Typist& typist, int count) {
+  TypedProblem p;
+  auto& s = p.solution;
+  const Typed vs = typist.any(Field::Value, 3, -1e30, 600, false);
+  p.keys = typed(vs);
+  double g = 0;
+  for (int k = 1; k <= count; ++k) {
+    const Typed rk = typist.any(Field::Ohms, 4, 0, 3.4e38, true);
+    p.keys += typed(rk);
+    g += 1 / rk.value;
+    const int row = 5 + 2 * k;
+    s.add(row, 54, 8, "W", vs.value * vs.value / rk.value, "PR" + std::to_string(k));
+    s.add(row, 69, 8, "A", vs.value / rk.value, "IR" + std::to_string(k));
+  }
+  const int r = 7 + 2 * count;
+  s.add(r, 61, 9, "Ω", 1 / g, "Rt");
+  s.add(r + 1, 61, 8, "A", vs.value * g, "It");
+  s.add(r + 2, 60, 8, "W", vs.value * vs.value * g, "Pt");
+  return p;
+}
+
+TypedProblem series_parallel_problem(Typist& typist) {
+  TypedProblem p;
+  auto& s = p.solution;
+  const Typed vs = typist.any(Field::Value, 3, -1e30, 600, false);
+  p.keys = typed(vs);
+  double r[4];
+  for (int k = 1; k <= 3; ++k) {
+    const Typed rk = typist.any(Field::Ohms, 4, 0, 3.4e38, true);
+    p.keys += typed(rk);
+    r[k] = rk.value;
+  }
+  const double rp = 1 / (1 / r[2] + 1 / r[3]);
+  const double rt = r[1] + rp;
+  const double i1 = vs.value / rt;
+  const double v1 = i1 * r[1], v2 = i1 * rp;
+  const double i2 = v2 / r[2], i3 = v2 / r[3];
+  for (const double v : {rp, rt, i1, v1, v2, i2, i3}) s.mark_chain(v);
+  const double drops[] = {0, v1, v2, v2}, currents[] = {0, i1, i2, i3};
+  for (int j = 1; j <= 3; ++j) {
+    s.add(10 + j, 42, 8, "V", drops[j], "VR" + std::to_string(j));
+    s.add(10 + j, 56, 8, "A", currents[j], "IR" + std::to_string(j));
+    s.add(10 + j, 69, 8, "W", drops[j] * currents[j], "PR" + std::to_string(j));
+  }
+  s.add(15, 61, 9, "Ω", rt, "Rt");
+  s.add(17, 61, 8, "A", i1, "It");
+  s.add(19, 59, 8, "W", v2 * v2 / r[3] + v2 * v2 / r[2] + v1 * v1 / r[1], "Pt");
+  return p;
+}
+
+TypedProblem time_constant_problem(Typist& typist, bool rc) {
+  TypedProblem p;
+  auto& s = p.solution;
+  const Typed vs = typist.any(Field::Value, 3, -1e30, 600, false);
+  const Typed r = typist.any(Field::Ohms, 4, 0, 3.4e38, true);
+  const Typed x = typist.any(Field::Value, rc ? 5 : 4, 1e-30, 3.4e38, true);
+  const int n = 1 + typist.below(10);
+  p.keys = typed(vs) + typed(r) + typed(x) + std::to_string(n) + "\r";
+  const double tau = rc ? r.value * x.value : x.value / r.value;
+  const double peak = rc ? vs.value : vs.value / r.value;
+  s.mark_chain(tau);
+  s.mark_chain(peak);
+  for (int i = 1; i <= n; ++i) {
+    s.mark_chain(i * tau);
+    s.add(8 + i, 65, 10, "S", i * tau, "t" + std::to_string(i));
+    s.add(8 + i, 49, 8, rc ? "V" : "A", peak * (1 - std::exp(-i)), "line " + std::to_string(i));
+  }
+  if (rc) {
+    s.add(10, 22, 8, "V", peak * (1 - std::exp(-n)), "the picture's Vc");
+  } else {
+    s.add(17, 18, 8, "A", peak * (1 - std::exp(-n)), "the picture's IL");
+  }
+  return p;
+}
+
+// ---------------------------------------------------------------------------
+
+enum class Kind { SeriesV, SeriesI, SeriesRx, Parallel, SeriesParallel, RC, LR };
+
+struct Shape {
+  Kind kind;
+  int count;  // resistors, for the series and parallel problems
+};
+
+Next (*entry_of(Kind kind))(ProgramState&) {
+  switch (kind) {
+    case Kind::SeriesV:
+    case Kind::SeriesI:
+    case Kind::SeriesRx: return SERIESENTRY;
+    case Kind::Parallel: return PARENTRY;
+    case Kind::SeriesParallel: return SPENTRY;
+    case Kind::RC: return RCENTRY;
+    case Kind::LR: break;
+  }
+  return LRENTRY;
+}
+
+TypedProblem problem_of(Typist& typist, const Shape& run) {
+  switch (run.kind) {
+    case Kind::SeriesV: return series_problem(typist, run.count, 'V');
+    case Kind::SeriesI: return series_problem(typist, run.count, 'I');
+    case Kind::SeriesRx: return series_problem(typist, run.count, 'R');
+    case Kind::Parallel: return parallel_problem(typist, run.count);
+    case Kind::SeriesParallel: return series_parallel_problem(typist);
+    case Kind::RC: return time_constant_problem(typist, true);
+    case Kind::LR: break;
+  }
+  return time_constant_problem(typist, false);
+}
+
+// A box-drawing character of code page 437 (the frames and rules).
+bool is_frame(Cell cell) {
+  const int c = cell_character(cell);
+  return c >= 179 && c <= 218;
+}
+
+TEST(Truth, RandomProblemsShowOnlyTrueDigits) {
+  Typist typist(20261221);
+  int solved = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    const Kind kind = static_cast<Kind>(trial % 7);
+    const Shape run{kind, 2 + typist.below(4)};
+    TypedProblem extreme = problem_of(typist, run);
+    if (extreme.keys.empty()) continue;
+    // An ordinary problem of the same shape: its frames are the reference,
+    // and it is the Repeat after the extreme one.
+    Typist ordinary_typist(static_cast<std::uint32_t>(trial), true);
+    TypedProblem ordinary;
+    do ordinary = problem_of(ordinary_typist, run);
+    while (ordinary.keys.empty() || !ordinary.solution.chain_ok());
+
+    testing::ScriptedMachine m;
+    testing::CountingErrorTrap trap;
+    ProgramState state;
+    const bool counted = kind != Kind::SeriesParallel && kind != Kind::RC && kind != Kind::LR;
+    const std::string count_keys = counted ? std::to_string(run.count) + "\r" : "";
+    std::vector<Cell> reference;
+
+    auto solve = [&](const TypedProblem& p, const std::string& what) {
+      m.platform.type(p.keys);
+      const Next next = entry_of(kind)(state);
+      ASSERT_EQ(next.screen, Screen::ChoiceBar) << what << "\n" << m.screen().dump();
+      EXPECT_TRUE(tells_the_truth(m, p.solution, what + " " + p.keys));
+      for (const Expected& e : p.solution.cells()) {
+        if (e.column + e.cells <= 80 && !is_frame(m.screen().at(e.row, e.column + e.cells))) {
+          EXPECT_EQ(m.text(e.row, e.column + e.cells, 1), " ")
+              << what << " " << p.keys << ": the cell after " << e.what << "\n" << m.screen().dump();
+        }
+      }
+    };
+    m.platform.type(count_keys);
+    solve(ordinary, "ordinary");
+    for (int k = 0; k < kScreenCells; ++k) reference.push_back(m.screen().data()[k]);
+    solve(extreme, "extreme");
+    solve(ordinary, "repeat");
+    for (int row = 4; row <= 20; ++row) {
+      for (int column = 36; column <= 78; ++column) {
+        const Cell expected = reference[static_cast<std::size_t>((row - 1) * 80 + column - 1)];
+        if (is_frame(expected)) {
+          ASSERT_EQ(m.screen().at(row, column), expected) << "frame cell (" << row << "," << column << ")\n"
+                                                          << m.screen().dump();
+        }
+      }
+    }
+    if (::testing::Test::HasFailure()) return;
+    ++solved;
+  }
+  EXPECT_GT(solved, 2000);
+}
+
+}  // namespace
+}  // namespace voltrix
