@@ -12,7 +12,7 @@ namespace {
 // `value` in a unit of `size` base units. A submultiple is applied as a
 // multiplication by its whole reciprocal, which is exact for a single value
 // up to 10^12, so a tie of the shown digits stays a tie.
-double in_unit(double value, double size) { return size < 1 ? value * std::round(1 / size) : value / size; }
+double scaled_to(double value, double size) { return size < 1 ? value * std::round(1 / size) : value / size; }
 
 // `value` rounded to `decimals` decimals by the console's picture rounding,
 // without blanks: "-0.50", "1000.00".
@@ -56,7 +56,7 @@ bool reads_zero(std::string_view text) { return text.find_first_of("123456789") 
 std::optional<std::string> rounded_in(double value, const Rung& rung) { return rounded_in(value, rung, rung.field()); }
 
 std::optional<std::string> rounded_in(double value, const Rung& rung, int cells) {
-  const double scaled = in_unit(value, rung.size);
+  const double scaled = scaled_to(value, rung.size);
   // Far too wide for any rung: no need to print its 40 digits.
   if (std::fabs(scaled) >= std::pow(10.0, rung.whole + 1)) return std::nullopt;
   for (int decimals = rung.decimals; decimals >= 0; --decimals) {

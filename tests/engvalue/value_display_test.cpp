@@ -106,6 +106,8 @@ TEST(PictureOperations, RoundingPastAPictureTakesTheNextForm) {
       {"DISPVSRC", DISPVSRC, source_volts_text, 99.999f, "100.00V  "},
       {"DISPVSRC", DISPVSRC, source_volts_text, 999.999f, "1000.00V "},
       {"DISPVSRC", DISPVSRC, source_volts_text, 9999.996f, "10.00kV  "},
+      {"DISPAMPS", DISPAMPS, amps_text, 0.0009995f, "  1.00mA"},
+      {"DISPAMPS", DISPAMPS, amps_text, 9.989999e-4f, "999.00µA"},
       {"DISPAMPS", DISPAMPS, amps_text, 999.9996f, "  1.00kA"},
       {"DISPAMPS", DISPAMPS, amps_text, 1234.5f, "  1.23kA"},
       {"DISPVOLT", DISPVOLT, volts_text, 9999.996f, " 10.00kV"},
