@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "console/arith.h"
+#include "console/cp437.h"
 #include "dc/parallel.h"
 #include "dc/series.h"
 #include "dc/series_parallel.h"
@@ -469,6 +470,74 @@ TEST(Truth, RandomProblemsShowOnlyTrueDigits) {
   }
   EXPECT_GT(solved, 2000);
 }
+
+
+// ---------------------------------------------------------------------------
+// The problems users met, with what their screens show now.
+
+struct ShownCell {
+  int row, column;
+  std::string text;  // UTF-8, the whole room
+};
+
+struct MetCase {
+  const char* name;
+  Kind kind;
+  std::string first;   // keys of a first problem (count question included); "" for none
+  std::string second;  // the keys of the problem checked, after the first (a Repeat)
+  std::vector<ShownCell> cells;
+  int faults;  // error lines of the second problem
+};
+
+void PrintTo(const MetCase& c, std::ostream* out) { *out << c.name; }
+
+class ProblemsUsersMet : public ::testing::TestWithParam<MetCase> {};
+
+TEST_P(ProblemsUsersMet, ShowTrueValues) {
+  const MetCase& c = GetParam();
+  testing::ScriptedMachine m;
+  testing::CountingErrorTrap trap;
+  ProgramState state;
+  if (!c.first.empty()) {
+    m.platform.type(c.first);
+    ASSERT_EQ(entry_of(c.kind)(state).screen, Screen::ChoiceBar) << m.screen().dump();
+  }
+  const int faults_before = trap.count();
+  m.platform.type(c.second);
+  ASSERT_EQ(entry_of(c.kind)(state).screen, Screen::ChoiceBar) << m.screen().dump();
+  for (const ShownCell& cell : c.cells) {
+    const int cells = static_cast<int>(utf8_to_cp437(cell.text).size());
+    EXPECT_EQ(m.text(cell.row, cell.column, cells), cell.text) << "(" << cell.row << "," << cell.column << ")\n"
+                                                              << m.screen().dump();
+  }
+  EXPECT_EQ(trap.count() - faults_before, c.faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProblemsUsersMet,
+    ::testing::Values(
+        MetCase{"SeriesSumsBeyondSinglePrecision", Kind::SeriesI, "", "2\rI1\r3e38\r3e38\r",
+                {{19, 58, "     --- "}, {11, 46, "    --- "}, {13, 45, "    --- "}, {14, 66, "    --- "},
+                 {11, 66, "    --- "}},
+                1},
+        MetCase{"SeriesShorterValuesOverLongerOnes", Kind::SeriesV, "4\rV10m\r1.11M\r1.11M\r1.11M\r1.11M\r",
+                "V25m\r1\r2\r3\r4\r", {{8, 7, "250.00mV "}, {13, 45, " 25.00mV"}, {16, 45, "100.00mV"},
+                                       {11, 66, "  6.25mW"}, {19, 58, "  10.000Ω"}},
+                0},
+        MetCase{"ParallelAmpsAndWattsStayInTheirRooms", Kind::Parallel, "", "2\r600\r.001\r.001\r",
+                {{7, 54, "360.00MW"}, {7, 69, "600.00kA"}, {7, 77, " "}, {11, 61, "  0.500mΩ"},
+                 {12, 61, "1.200E6A"}, {13, 60, "720.00MW"}, {6, 15, "1.00mΩ"}},
+                0},
+        MetCase{"ParallelTotalFreeOfTheNoise", Kind::Parallel, "", "2\r12\r1k\r4k\r", {{11, 61, " 800.000Ω"}}, 0},
+        MetCase{"ParallelAtZeroVolts", Kind::Parallel, "2\r12\r100\r300\r", "0\r100\r300\r",
+                {{11, 61, "  75.000Ω"}, {12, 61, "  0.00nA"}, {13, 60, "  0.00nW"}},
+                0},
+        MetCase{"LrTimeRoundsIntoTheNextUnit", Kind::LR, "", "10\r9\r3m\r3\r", {{11, 65, "  1.000 mS"}}, 0},
+        MetCase{"RcNegativeSource", Kind::RC, "", "-5\r1k\r1u\r1\r", {{9, 49, "  -3.16V"}, {10, 22, "  -3.16V"}}, 0},
+        MetCase{"SeriesParallelCurrentBelowSinglePrecision", Kind::SeriesParallel, "", "1n\r3e38\r100\r100\r",
+                {{11, 42, "    --- "}, {11, 56, "    --- "}, {17, 61, "    --- "}, {15, 61, "3.000E38Ω"}},
+                1}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace voltrix
