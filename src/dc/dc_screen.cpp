@@ -2,7 +2,7 @@
 #include "dc/dc_screen.h"
 
 #include "console/video.h"
-#include "engvalue/format1.h"
+#include "engvalue/resistor_label.h"
 #include "engvalue/value_echo.h"
 #include "engvalue/value_entry.h"
 #include "shell/steps.h"

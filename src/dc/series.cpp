@@ -14,7 +14,7 @@
 #include "dc/dc_screen.h"
 #include "dc/label_places.h"
 #include "dc/solution_tables.h"
-#include "engvalue/format1.h"
+#include "engvalue/resistor_label.h"
 #include "engvalue/value_display.h"
 #include "engvalue/value_entry.h"
 #include "shell/clock.h"

@@ -1,5 +1,5 @@
 // The digits of a resistance, for the two truncated resistance texts (DISPOHMS
-// in value_display.h, FMTOHMS in format1.h).
+// in value_display.h, FMTOHMS in resistor_label.h).
 //
 // The resistance texts show their digits truncated, never rounded. Truncating
 // the float itself would let the noise of single precision decide a digit:

@@ -11,7 +11,7 @@
 // chosen after rounding, so 999.9996 mA is 1.000 A, never 1000.000 mA.
 //
 // The truncated resistance texts cut their digits in ohms_digits.h; the
-// operations themselves are in value_display.h, format1.h and
+// operations themselves are in value_display.h, resistor_label.h and
 // timeconst/time_display.h. Nothing here prints.
 #pragma once
 

@@ -5,7 +5,7 @@
 // the operation writes and which any other front end can use.
 //
 // None of them changes the value it is given, and none serves the one-second
-// event. The six-character resistor labels are FMTOHMS in format1.h; the
+// event. The six-character resistor labels are FMTOHMS in resistor_label.h; the
 // room, the marker and the rounding are in room_text.h.
 //
 // Every text fills its room exactly: 8 cells for the picture operations, 9 for

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "engvalue/format1.h"
+#include "engvalue/resistor_label.h"
 #include "engvalue/value_display.h"
 #include "support/scripted_machine.h"
 #include "support/shown_number.h"

@@ -10,7 +10,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/video.h"
-#include "engvalue/format1.h"
+#include "engvalue/resistor_label.h"
 #include "engvalue/value_display.h"
 #include "support/scripted_machine.h"
 #include "timeconst/time_display.h"

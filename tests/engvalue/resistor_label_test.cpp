@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "engvalue/format1.h"
+#include "engvalue/resistor_label.h"
 
 namespace voltrix {
 namespace {

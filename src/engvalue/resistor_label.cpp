@@ -1,5 +1,5 @@
 // FMTOHMS: the six-character resistor label.
-#include "engvalue/format1.h"
+#include "engvalue/resistor_label.h"
 
 #include "console/cp437.h"
 #include "engvalue/ohms_digits.h"
