@@ -1,46 +1,137 @@
 #!/usr/bin/env bash
 # Builds Voltrix and either starts it or runs every test.
-#   ./build.sh run    build, then start the program in build/ beside its data files
-#   ./build.sh test   build normally and with AddressSanitizer + UBSan, run all tests in both
+#   ./build.sh run    build the program and its data files only, then start it
+#                     in build/ beside them; the build's output goes to a log
+#   ./build.sh test   build everything normally and with AddressSanitizer +
+#                     UBSan, and run all tests in both
+# What CMake (or the tests) need and cannot find is installed with apt-get
+# where there is apt, saying what; elsewhere build.sh names what is missing.
+# README.md lists the dependencies and the plain cmake commands.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# Installs what a fresh Debian machine lacks, once.
-ensure_packages() {
-  local wanted=(cmake g++ pkg-config libncurses-dev libasound2-dev libgtest-dev tmux)
-  local missing=()
-  for package in "${wanted[@]}"; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
-}
+say() { echo "build.sh: $*" >&2; }
 
-generator=()
-command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 jobs=$(nproc 2>/dev/null || echo 2)
 
-build() {  # build <dir> [cmake options...]
+# The dependencies as build.sh checks them: a name for people, the Debian
+# package, and the check ("command NAME..." or "cmake VARIABLE", a result of
+# the probe project below).
+dependencies=(
+  "CMake|cmake|command cmake"
+  "a C++20 compiler|g++|command c++ g++ clang++"
+  "pkg-config|pkg-config|command pkg-config pkgconf"
+  "the ncursesw library and headers|libncurses-dev|cmake NCURSESW_FOUND"
+  "the ALSA library and headers|libasound2-dev|cmake ALSA_FOUND"
+)
+test_dependencies=(
+  "GoogleTest|libgtest-dev|cmake GTest_FOUND"
+  "tmux|tmux|command tmux"
+)
+
+# Asks CMake, in a throwaway project, which libraries it finds the way
+# CMakeLists.txt looks for them; prints NAME=1 for each found.
+cmake_finds() {
+  command -v cmake >/dev/null 2>&1 || return 0
+  local probe
+  probe=$(mktemp -d)
+  cat >"$probe/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.20)
+project(voltrix_dependencies CXX)
+find_package(PkgConfig QUIET)
+if(PKG_CONFIG_FOUND)
+  pkg_check_modules(NCURSESW QUIET ncursesw)
+  pkg_check_modules(ALSA QUIET alsa)
+endif()
+find_package(GTest QUIET)
+foreach(found NCURSESW_FOUND ALSA_FOUND GTest_FOUND)
+  if(${found})
+    message(STATUS "voltrix-found ${found}=1")
+  endif()
+endforeach()
+CMAKE
+  cmake -S "$probe" -B "$probe/build" 2>/dev/null | sed -n 's/^-- voltrix-found //p' || true
+  rm -rf "$probe"
+}
+
+# missing run|test: "name|package" of each dependency not there, one a line.
+missing() {
+  local wanted=("${dependencies[@]}")
+  [ "$1" = test ] && wanted+=("${test_dependencies[@]}")
+  local found entry name package check present
+  found=$(cmake_finds)
+  for entry in "${wanted[@]}"; do
+    IFS='|' read -r name package check <<<"$entry"
+    read -r -a check <<<"$check"
+    present=no
+    if [ "${check[0]}" = command ]; then
+      for command_name in "${check[@]:1}"; do command -v "$command_name" >/dev/null 2>&1 && present=yes; done
+    else
+      grep -qx "${check[1]}=1" <<<"$found" && present=yes
+    fi
+    [ "$present" = yes ] || echo "$name|$package"
+  done
+}
+
+# ensure_dependencies run|test: installs what is missing with apt-get, or
+# names it and stops.
+ensure_dependencies() {
+  local lacking names packages
+  lacking=$(missing "$1")
+  [ -z "$lacking" ] && return 0
+  names=$(cut -d'|' -f1 <<<"$lacking" | paste -sd, - | sed 's/,/, /g')
+  packages=$(cut -d'|' -f2 <<<"$lacking" | paste -sd' ' -)
+  if ! command -v apt-get >/dev/null 2>&1; then
+    say "missing: $names."
+    say "Install them (the Debian packages are: $packages) and run build.sh again."
+    exit 1
+  fi
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 || { say "missing $packages, and there is no sudo to install them"; exit 1; }
+    sudo=(sudo)
+  fi
+  say "installing with apt-get: $packages"
+  "${sudo[@]}" apt-get update -qq
+  # shellcheck disable=SC2086 # one package a word
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq $packages >/dev/null
+  lacking=$(missing "$1")
+  if [ -n "$lacking" ]; then
+    say "still missing after apt-get: $(cut -d'|' -f1 <<<"$lacking" | paste -sd, - | sed 's/,/, /g')"
+    exit 1
+  fi
+}
+
+# configure DIR [cmake options...]: Ninja where there is ninja, unless DIR was
+# already set up with another generator.
+configure() {
   local dir=$1
   shift
+  local generator=()
+  [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
   cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
 }
 
 case "${1:-}" in
   run)
-    ensure_packages
-    build build -DCMAKE_BUILD_TYPE=Release
+    ensure_dependencies run
+    log=build/build.log
+    mkdir -p build
+    say "building the program and its data files (output in $log)"
+    if ! { configure build -DVOLTRIX_TESTS=OFF && cmake --build build -j "$jobs" --target voltrix; } >"$log" 2>&1; then
+      tail -n 40 "$log" >&2
+      say "the build failed; the whole output is in $log"
+      exit 1
+    fi
     cd build && exec ./voltrix
     ;;
   test)
-    ensure_packages
-    build build -DVOLTRIX_WERROR=ON
+    ensure_dependencies test
+    configure build -DVOLTRIX_TESTS=ON -DVOLTRIX_WERROR=ON
+    cmake --build build -j "$jobs"
     (cd build && ctest --output-on-failure -j "$jobs")
-    build build-sanitize -DVOLTRIX_SANITIZE=ON -DVOLTRIX_WERROR=ON
+    configure build-sanitize -DVOLTRIX_TESTS=ON -DVOLTRIX_SANITIZE=ON -DVOLTRIX_WERROR=ON
+    cmake --build build-sanitize -j "$jobs"
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
     ;;
   *)

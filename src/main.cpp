@@ -1,39 +1,81 @@
-// Voltrix: the program's entry point on a real terminal.
+// Voltrix: the program's entry point on a real terminal, and its command line.
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 
 #include "app/program.h"
 #include "console/machine.h"
+#include "console/terminal/sound_output.h"
 #include "console/terminal/terminal_platform.h"
 #include "console/terminal/terminal_session.h"
 
 namespace {
 
-constexpr const char* kUsage = "Usage: voltrix [--help | --version]\n";
+constexpr const char* kUsage = "Usage: voltrix [-h | --help | -V | --version | --files]\n";
 
-void print_help() {
-  std::fputs(kUsage, stdout);
-  std::fputs("Voltrix solves series, parallel and series-parallel resistor circuits and RC and L/R "
-             "time constants in an 80x25 colour text screen.\n",
-             stdout);
-}
+constexpr const char* kHelp =
+    "Voltrix is a full-screen calculator for DC circuits: series, parallel and\n"
+    "series-parallel resistor circuits, and RC and L/R time constants. It shows\n"
+    "the circuit, takes values with engineering prefixes (4.7k, 500m, 2.2u) and\n"
+    "lays out the results in scaled units.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "  -V, --version  show the version and exit\n"
+    "  --files        show where each data file was found, and exit\n"
+    "\n"
+    "Keys:\n"
+    "  1 2 3 4        choose in a menu; F1 shows the help page of a menu or picture\n"
+    "  R L M E        after a solution: repeat, last menu, main menu, exit\n"
+    "  in a field     Left, Right, Home, End, Ins, Del, Backspace, Ctrl+Left and\n"
+    "                 Ctrl+Right (by words), Ctrl+D, Ctrl+T, Esc (empty), Enter\n"
+    "  Ctrl+L         redraw the screen\n"
+    "  Ctrl+Z         suspend to the shell (fg goes on)\n"
+    "  Ctrl+C         quit at once\n"
+    "To quit, choose Return to System in the main menu, E after a solution, or\n"
+    "press Ctrl+C. Text pasted into a field is typed; elsewhere a paste is ignored.\n"
+    "\n"
+    "The terminal must be at least 80 columns by 25 rows: a smaller one is asked\n"
+    "to grow, and shows a notice until it is large enough. Voltrix draws in UTF-8;\n"
+    "where the locale is not UTF-8 it uses C.UTF-8.\n"
+    "\n"
+    "Environment:\n"
+    "  NO_COLOR       when set and not empty, the monochrome look\n"
+    "  VOLTRIX_SOUND  where the tunes go: alsa (the default: the default ALSA\n"
+    "                 device, or the terminal bell where none opens), bell (the\n"
+    "                 terminal bell; over ssh, ALSA would play on the remote\n"
+    "                 machine), or off\n"
+    "\n"
+    "Data files: SOLVE.BIN, VOLTRIX.BIN, RCSOLVE.BIN, VOLTRIX.PSL and DCHELP.PSL,\n"
+    "looked for in the current directory, then beside the program, then in the\n"
+    "installed data directory; voltrix --files shows which were found where.\n"
+    "\n"
+    "More in voltrix(1).\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-      print_help();
+    const char* option = argv[1];
+    if (argc == 2 && (std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0)) {
+      std::fputs(kUsage, stdout);
+      std::fputs("\n", stdout);
+      std::fputs(kHelp, stdout);
       return 0;
     }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    if (argc == 2 && (std::strcmp(option, "--version") == 0 || std::strcmp(option, "-V") == 0)) {
       std::printf("voltrix %s\n", VOLTRIX_VERSION);
       return 0;
     }
     std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const auto sound = voltrix::sound_choice(std::getenv("VOLTRIX_SOUND"));
+  if (!sound) {
+    std::fputs("voltrix: VOLTRIX_SOUND must be alsa, bell or off\n", stderr);
     return 2;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
@@ -43,7 +85,7 @@ int main(int argc, char** argv) {
 
   int signal_number = 0;
   try {
-    voltrix::TerminalPlatform platform;
+    voltrix::TerminalPlatform platform(*sound);
     voltrix::Machine machine(platform);
     try {
       voltrix::run_program();
@@ -53,6 +95,9 @@ int main(int argc, char** argv) {
       platform.present(machine.screen, machine.cursor);
       signal_number = interrupted.signal_number();
     }
+  } catch (const voltrix::TerminalUnusable& refused) {
+    std::fprintf(stderr, "voltrix: %s\n", refused.what());
+    return 2;
   } catch (const std::exception& error) {
     voltrix::terminal_session::restore_terminal();
     std::fprintf(stderr, "voltrix: %s\n", error.what());

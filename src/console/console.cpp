@@ -80,14 +80,31 @@ void print_number(double value) {
 
 void print_using(std::string_view picture, double value) { print(picture_text(picture, value)); }
 
-std::string poll_key() { return machine().platform().poll_key(); }
+namespace {
 
-std::string wait_key() {
+// The next key the platform has, a pasted one as its character or dropped.
+std::string next_key(bool take_pastes) {
   for (;;) {
-    std::string key = poll_key();
+    std::string key = machine().platform().poll_key();
+    if (!is_pasted_key(key)) return key;
+    if (take_pastes) return key.substr(2);
+  }
+}
+
+std::string wait_for_key(bool take_pastes) {
+  for (;;) {
+    std::string key = next_key(take_pastes);
     if (!key.empty()) return key;
     machine().sleep_until(std::numeric_limits<double>::infinity(), true);
   }
 }
+
+}  // namespace
+
+std::string poll_key() { return next_key(false); }
+
+std::string wait_key() { return wait_for_key(false); }
+
+std::string wait_key_or_paste() { return wait_for_key(true); }
 
 }  // namespace voltrix

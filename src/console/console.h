@@ -39,9 +39,16 @@ void print_number(double value);
 // Prints a number through a picture (see numbers.h); no line end.
 void print_using(std::string_view picture, double value);
 
-// The next key as a DOS key string, or "" at once when none waits.
+// The next key pressed, as a DOS key string, or "" at once when none waits.
+// Pasted text is not pressed keys: its keys are dropped here, so a paste
+// never chooses in a menu or passes an intro.
 std::string poll_key();
-// Sleeps until a key arrives and returns it. Serves nothing.
+// Sleeps until a key is pressed and returns it; pasted keys are dropped as
+// by poll_key. Serves nothing.
 std::string wait_key();
+// Sleeps until a key is pressed or a character pasted and returns it; a pasted
+// character comes as the key of that character (never a control key). For
+// text fields, where a paste is typing. Serves nothing.
+std::string wait_key_or_paste();
 
 }  // namespace voltrix

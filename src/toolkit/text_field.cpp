@@ -256,7 +256,7 @@ std::string LINEEDIT(int row, int column, int width, int foreground, int backgro
 
   for (;;) {
     locate(row, field.cursor(), true, field.overtype() ? 1 : 6, 7);
-    const std::string key = wait_key();  // sleeps until a key arrives; serves nothing
+    const std::string key = wait_key_or_paste();  // a paste is typing; serves nothing
     set_cursor(false, 6, 7);
     if (key == "\r") return field.typed();
     if (!field.key(key)) ERRBEEP();

@@ -72,6 +72,10 @@ TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
       {"main 2", {Screen::MainMenu, Entry::Normal}, {"2"}, {Screen::TcMenu, Entry::Normal}, 0, kOn},
       {"main 3", {Screen::MainMenu, Entry::Normal}, {"3"}, {Screen::Exit}, 0, kOff},
       {"main refuses 4 and Esc", {Screen::MainMenu, Entry::Normal}, {"4", "\x1b", "3"}, {Screen::Exit}, 2, kOff},
+      {"main ignores a paste", {Screen::MainMenu, Entry::Normal}, {pasted_key('['), pasted_key('3'), "3"}, {Screen::Exit},
+       0, kOff},
+      {"a help page ignores a paste", {Screen::MainMenu, Entry::Normal}, {kF1, pasted_key('3'), "x"},
+       {Screen::MainMenu, Entry::AfterHelp}, 0, kHeld},
       {"dc F1", {Screen::DcMenu, Entry::Normal}, {kF1, " "}, {Screen::DcMenu, Entry::AfterHelp}, 0, kHeld},
       {"dc 1", {Screen::DcMenu, Entry::FromChoiceBar}, {"1"}, {Screen::SERIESSTART}, 0, kOn},
       {"dc 2", {Screen::DcMenu, Entry::AfterHelp}, {"2"}, {Screen::PARSTART}, 0, kOn},
@@ -85,6 +89,7 @@ TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
       {"tc 3", {Screen::TcMenu, Entry::FromChoiceBar}, {"3"}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
       {"tc refuses 4", {Screen::TcMenu, Entry::Normal}, {"4", "3"}, {Screen::MainMenu}, 1, kOn},
       {"intro any key", {Screen::SERIESSTART}, {"\x1b"}, {Screen::SERIESENTRY}, 0, kOn},
+      {"intro ignores a paste", {Screen::SERIESSTART}, {pasted_key('x'), "\x1b"}, {Screen::SERIESENTRY}, 0, kOn},
       {"intro cursor key", {Screen::PARSTART}, {ScriptedPlatform::extended(75)}, {Screen::PARENTRY}, 0, kOn},
       {"intro help", {Screen::SPSTART}, {kF1, kF1}, {Screen::SPENTRY}, 0, kHeld},
       {"rc intro", {Screen::RCSTART}, {"q"}, {Screen::RCENTRY}, 0, kOn},
@@ -93,6 +98,7 @@ TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
       {"choice e", {Screen::ChoiceBar}, {"e"}, {Screen::Exit}, 0, kOff},
       {"choice m", {Screen::ChoiceBar}, {"m"}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
       {"choice refuses F1 and x", {Screen::ChoiceBar}, {kF1, "x", "M"}, {Screen::MainMenu, Entry::Normal}, 2, kOn},
+      {"choice ignores a paste", {Screen::ChoiceBar}, {pasted_key('E'), "M"}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
   };
   for (const Transition& t : table) {
     m.platform.clear_tones();

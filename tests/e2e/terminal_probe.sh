@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The terminal front end, end to end: voltrix-probe in tmux at 80x25.
-# Keys arrive as their DOS codes, attributes show their colours (256 and 8
-# colours, and monochrome with NO_COLOR), a small pane gets the size notice
-# and the screen comes back intact, and Ctrl+C and SIGTERM leave a working
-# shell with its terminal modes as they were.
+# Keys arrive as their DOS codes (under tmux-256color and xterm-256color,
+# modified keys, unknown sequences as one refused key, mouse reports as
+# nothing), attributes show their colours (256 and 8 colours, and monochrome
+# with NO_COLOR), a small pane gets the size notice and the screen comes back
+# intact, and Ctrl+C and SIGTERM leave a working shell with its terminal modes
+# as they were and the terminal's own cursor shape.
 source "$(dirname "$0")/lib.sh"
 e2e_require_tmux
 
@@ -16,12 +18,32 @@ start_probe() {
 }
 
 received=0
-# expect_key KEY CODES: sends a tmux key and checks the probe saw the DOS codes.
+# expect_key [-l TEXT | -H HEX... --] KEY CODES: sends a tmux key (or literal
+# text, or raw bytes) and checks the probe saw one key of those DOS codes.
 expect_key() {
-  if [ "$1" = "-l" ]; then e2e_type "$2"; shift; else e2e_send "$1"; fi
+  if [ "$1" = "-l" ]; then
+    e2e_type "$2"
+    shift
+  elif [ "$1" = "-H" ]; then
+    shift
+    local bytes=()
+    while [ "$1" != "--" ]; do bytes+=("$1"); shift; done
+    e2e_send -H "${bytes[@]}"
+  else
+    e2e_send "$1"
+  fi
   received=$((received + 1))
   e2e_wait_for_row 6 " Keys received: $received" || e2e_fail "key $1 did not arrive"
-  e2e_wait_for_row 4 " Last key: $2 " || e2e_fail "key $1 should arrive as \"$2\""
+  e2e_poll last_key_is "$2" || e2e_fail "key $1 should arrive as \"$2\", not as: $(e2e_row 4)"
+}
+
+# last_key_is CODES: row 4 names that key. (Some terminal entries clear the
+# rest of a line rather than write blanks, so trailing blanks are not relied on.)
+last_key_is() {
+  local row
+  row="$(e2e_row 4 2>/dev/null)"
+  row="${row%"${row##*[! ]}"}"
+  [ "$row" = " Last key: $1" ]
 }
 
 # Column of the palette cell for foreground f (0-15).
@@ -47,11 +69,13 @@ expect_key C-h "8"
 expect_key Escape "27"
 expect_key a "97"
 expect_key 1 "49"
-expect_key -l "é" "130"
+expect_key -l "Ω" "234"
+expect_key -l "î" "0 49"  # Alt+N as a default xterm sends it, with the meta bit
 e2e_wait_for " Cursor: underline" || e2e_fail "the cursor should start as an underline"
 expect_key IC "0 82"
 e2e_wait_for " Cursor: block" || e2e_fail "Ins should switch the cursor to a block"
 e2e_pass "every key arrives as its DOS code"
+
 
 # Keys typed while the program sleeps without waiting for keys come afterwards.
 e2e_send s
@@ -61,6 +85,21 @@ received=$((received + 3))
 e2e_wait_for_row 6 " Keys received: $received" || e2e_fail "keys typed during a sleep were lost"
 e2e_wait_for "[0 82] [115] [120] [121] " || e2e_fail "keys typed during a sleep came out of order"
 e2e_pass "keys typed during a sleep are kept"
+
+# Modified keys, as tmux sends them, get the PC's codes for them.
+expect_key S-F5 "0 88"
+expect_key C-Up "0 141"
+expect_key M-Left "0 155"
+expect_key C-Home "0 119"
+expect_key S-Left "0 75"
+# A key without a DOS code, and a sequence we do not know, are one key each
+# (a screen refuses it), never text.
+expect_key -H 1b 5b 32 35 7e -- "0 0"
+expect_key -H 1b 5b 31 3b 35 58 -- "0 0"
+# A mouse report is no key: the key after it is the next one received.
+e2e_send -H 1b 5b 3c 30 3b 31 30 3b 35 4d
+expect_key a "97"
+e2e_pass "modified keys, unknown sequences and mouse reports"
 
 # ---- Glyphs ----
 glyphs="$(e2e_row 19)"
@@ -90,6 +129,18 @@ e2e_resize 80 25
 e2e_wait_for_screen "$before" -e || e2e_fail "the screen did not come back intact at 80x25"
 e2e_pass "size notice at 70x20, the screen intact at 80x25"
 
+# ---- TERM=xterm-256color, whose entry does not know tmux's Home and End ----
+start_probe TERM=xterm-256color
+received=0
+expect_key Home "0 71"
+expect_key End "0 79"
+expect_key IC "0 82"
+expect_key DC "0 83"
+expect_key F1 "0 59"
+expect_key C-Left "0 115"
+expect_key C-Right "0 116"
+e2e_pass "Home, End and the rest under TERM=xterm-256color"
+
 # ---- 8 colours (TERM=screen: 64 colour pairs, no kLFT5) ----
 start_probe TERM=screen
 e2e_wait_for "Mode: 8 colours" || e2e_fail "TERM=screen should give 8 colours"
@@ -97,11 +148,13 @@ e2e_expect_style 9 "$(palette_column 7)" "fg=37 bg=40" "07 in 8 colours"
 e2e_expect_style 10 "$(palette_column 15)" "fg=37 bg=44 bold" "1F in 8 colours: bright is bold"
 e2e_expect_style 13 "$(palette_column 14)" "fg=33 bg=41 bold" "4E in 8 colours"
 e2e_expect_style 16 "$(palette_column 0)" "fg=30 bg=47" "70 in 8 colours"
+e2e_expect_style 9 "$(palette_column 8)" "fg=37 bg=40" "08 in 8 colours: dark grey is light grey, not bold black"
+e2e_expect_style 16 "$(palette_column 8)" "fg=30 bg=47 bold" "78 in 8 colours: bold black on light grey"
 received=0
 expect_key C-Left "0 115"
 expect_key C-Right "0 116"
 expect_key Home "0 71"
-e2e_pass "8 colours, and Ctrl+arrows bound by hand"
+e2e_pass "8 colours, and Ctrl+arrows where the entry has no kLFT5"
 
 # ---- No sound device: one bell per chirp ----
 mkdir -p "$E2E_TMPDIR/home"
@@ -194,3 +247,32 @@ kill -ABRT "$probe_pid"
 e2e_wait_for "status=134" || e2e_fail "SIGABRT should end the probe with status 134"
 expect_modes_restored modes-restored-after-abort "SIGABRT left the terminal modes changed"
 e2e_pass "a fatal signal restores the terminal"
+
+# ---- What the terminal is left with, read from the bytes the probe sent ----
+# The terminal's own cursor shape (DECSCUSR 0, not the steady block of Se),
+# and bracketed paste turned on while the probe runs and off at the end, on
+# the normal way out and on the emergency one.
+# last_match LOG PATTERN: the last text in LOG matching the extended regex.
+last_match() { LC_ALL=C grep -aoE "$2" "$1" | tail -n 1; }
+for ending in q ABRT; do
+  log="$E2E_TMPDIR/probe-$ending.log"
+  e2e_start -- script -q -f -c "$PROBE" "$log"
+  e2e_wait_for_row 6 " Keys received: 0" || e2e_fail "the probe did not come up under script"
+  e2e_send IC
+  e2e_wait_for " Cursor: block" || e2e_fail "Ins should switch the cursor to a block"
+  if [ "$ending" = q ]; then
+    e2e_send q
+  else
+    # script runs the probe through a shell that may or may not exec it.
+    pid="$(e2e_child_pid "$(e2e_pane_pid)")" || e2e_fail "cannot find script's child"
+    [ "$(cat "/proc/$pid/comm")" = voltrix-probe ] || pid="$(e2e_child_pid "$pid")" || e2e_fail "no probe"
+    kill -ABRT "$pid"
+  fi
+  e2e_wait_for_exit "the probe under script did not end ($ending)"
+  shape="$(last_match "$log" $'\e\\[[0-9] q')"
+  [ "$shape" = $'\e[0 q' ] || e2e_fail "the last cursor shape sent ($ending) is $(printf %q "$shape"), not ESC [ 0 SP q"
+  paste="$(last_match "$log" $'\e\\[\\?2004[hl]')"
+  [ "$paste" = $'\e[?2004l' ] || e2e_fail "bracketed paste is left $(printf %q "$paste") ($ending)"
+  LC_ALL=C grep -aq $'\e\\[?2004h' "$log" || e2e_fail "bracketed paste was never turned on ($ending)"
+done
+e2e_pass "the terminal's own cursor shape and no bracketed paste at the end"

@@ -75,7 +75,12 @@ TEST(CellStyle, ColourTerminals) {
       {0x70, Colours16, pair_of(0, 7, Colours16)},
       // Eight colours: bright is bold on the dark colour.
       {0x1F, Colours8, with(pair_of(7, 1, Colours8), true)},
-      {0x08, Colours8, with(pair_of(0, 0, Colours8), true)},
+      // Dark grey is light grey, not bold black (which vanishes where bold
+      // is not bright); on light grey, where black shows, it stays bold black.
+      {0x08, Colours8, pair_of(7, 0, Colours8)},
+      {0x18, Colours8, pair_of(7, 1, Colours8)},
+      {0x88, Colours8, with(pair_of(7, 0, Colours8), false, true)},
+      {0x78, Colours8, with(pair_of(0, 7, Colours8), true)},
       {0x34, Colours8, pair_of(4, 3, Colours8)},
       {0xCE, Colours8, with(pair_of(6, 4, Colours8), true, true)},
   };

@@ -148,6 +148,8 @@ TEST(LineEdit, KeysGiveTextCursorAndChirps) {
       {"a leading blank is typed text", 20, 5, "", {" a"}, " a", 22, 0},
       {"other keys chirp", 20, 5, "", {kF1, kUp, "\x01", "\t"}, "", 20, 4},
       {"characters above 127 are typed", 20, 5, "", {"\xE6\xEA"}, "\xE6\xEA", 22, 0},
+      {"a paste is typed", 20, 5, "", {pasted_key('1'), pasted_key('2'), kLeft, pasted_key('x')}, "1x2", 22, 0},
+      {"what a paste cannot fit chirps", 20, 2, "", {pasted_key('1'), pasted_key('2'), pasted_key('3')}, "12", 22, 1},
       {"edit mode starts from the text", 20, -6, "12", {}, "12", 22, 0},
       {"edit mode goes on typing", 20, -6, "12", {"3"}, "123", 23, 0},
       {"edit mode text is cut to the field", 20, -3, "12345", {}, "123", 23, 0},

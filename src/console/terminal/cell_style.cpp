@@ -66,6 +66,12 @@ CellStyle cell_style(std::uint8_t attribute, ColourMode mode) {
       style.pair = colour_pair_number(foreground, background, mode);
       break;
     case ColourMode::Colours8:
+      if (foreground == 8 && background != 7) {
+        // Dark grey would be bold black, which vanishes on black where bold is
+        // not bright: light grey shows it. On light grey, black is seen either way.
+        style.pair = colour_pair_number(7, background, mode);
+        break;
+      }
       style.pair = colour_pair_number(foreground & 7, background, mode);
       style.bold = (foreground & 8) != 0;
       break;

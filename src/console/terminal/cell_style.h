@@ -14,7 +14,7 @@ namespace voltrix {
 enum class ColourMode {
   Colours256,  // the xterm palette entries nearest to the CGA colours
   Colours16,   // the terminal's own 16 colours (its theme decides the shades)
-  Colours8,    // 8 colours; a bright foreground is drawn bold
+  Colours8,    // 8 colours; a bright foreground is drawn bold, dark grey as light grey
   Monochrome,  // no colours: normal, bright, underline, reverse, blink
 };
 

@@ -1,5 +1,9 @@
-// Terminal input to DOS key strings.
+// Terminal input to DOS key strings: characters, Esc prefixes, CSI and SS3
+// sequences, and the paste markers.
 #include "console/terminal/key_decoder.h"
+
+#include <array>
+#include <string_view>
 
 #define NCURSES_NOMACROS
 #include <curses.h>
@@ -9,123 +13,455 @@
 namespace voltrix {
 namespace {
 
-constexpr char32_t kEscape = 27;
 constexpr char32_t kCtrlC = 3;
+constexpr char32_t kCtrlL = 12;
+constexpr char32_t kCtrlZ = 26;
+constexpr char32_t kEscape = 27;
+constexpr char32_t kDelete = 127;
+// The 8-bit forms of Esc [ and Esc O.
+constexpr char32_t kCsi8Bit = 0x9B;
+constexpr char32_t kSs3_8Bit = 0x8F;
+// Characters of a sequence's parameters that are kept; a longer one is no key.
+constexpr std::size_t kMaxParameters = 16;
 
-// DOS scan codes of the Alt combinations: the scan code of the key itself.
-int alt_scan_code(char32_t ch) {
-  if (ch >= 'A' && ch <= 'Z') ch = ch - 'A' + 'a';
-  static constexpr char kRows[] = "qwertyuiop\0asdfghjkl\0zxcvbnm";
-  static constexpr int kRowStart[] = {16, 30, 44};
-  int row = 0;
-  int column = 0;
-  for (const char key : kRows) {
-    if (key == '\0') {
-      ++row;
-      column = 0;
-      continue;
-    }
-    if (static_cast<char32_t>(key) == ch) return kRowStart[row] + column;
-    ++column;
+// The bits of a sequence's modifier parameter, less one.
+constexpr int kShift = 1;
+constexpr int kAlt = 2;
+constexpr int kCtrl = 4;
+constexpr int kMeta = 8;
+
+// The keys that come as sequences.
+enum class Named {
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Home, Up, PageUp, Left, Centre, Right, End, Down, PageDown, Ins, Del, BackTab,
+};
+
+// The scan codes a PC keyboard gives for a key alone, with Shift, with Ctrl
+// and with Alt; 0 where it gives none. Shift changes no extended key but the
+// function keys.
+struct ScanCodes {
+  int plain, shift, ctrl, alt;
+};
+constexpr ScanCodes kScanCodes[] = {
+    {59, 84, 94, 104},   {60, 85, 95, 105},   {61, 86, 96, 106},   {62, 87, 97, 107},
+    {63, 88, 98, 108},   {64, 89, 99, 109},   {65, 90, 100, 110},  {66, 91, 101, 111},
+    {67, 92, 102, 112},  {68, 93, 103, 113},  {133, 135, 137, 139}, {134, 136, 138, 140},
+    {71, 71, 119, 151},  {72, 72, 141, 152},  {73, 73, 132, 153},  {75, 75, 115, 155},
+    {76, 76, 143, 0},    {77, 77, 116, 157},  {79, 79, 117, 159},  {80, 80, 145, 160},
+    {81, 81, 118, 161},  {82, 82, 146, 162},  {83, 83, 147, 163},  {15, 15, 148, 165},
+};
+
+// The key string of a named key with modifier bits; Alt wins over Ctrl, Ctrl
+// over Shift, as on the PC. Scan code 0 is the unknown key.
+std::string named_key(Named key, int modifiers) {
+  const ScanCodes& codes = kScanCodes[static_cast<int>(key)];
+  int scan = codes.plain;
+  if ((modifiers & (kAlt | kMeta)) != 0) {
+    scan = codes.alt;
+  } else if ((modifiers & kCtrl) != 0) {
+    scan = codes.ctrl;
+  } else if ((modifiers & kShift) != 0) {
+    scan = codes.shift;
   }
-  if (ch == ',' || ch == '<') return 51;
-  if (ch == '.' || ch == '>') return 52;
-  if (ch >= '1' && ch <= '9') return 120 + static_cast<int>(ch - '1');
-  if (ch == '0') return 129;
-  return 0;
+  return extended_key(scan);
 }
 
-// DOS scan codes of the curses function keys we know.
-int scan_code(int code) {
-  if (code >= KEY_F(1) && code <= KEY_F(10)) return 59 + (code - KEY_F(1));
-  if (code == KEY_F(11)) return 133;
-  if (code == KEY_F(12)) return 134;
-  switch (code) {
-    case KEY_HOME: case KEY_A1: return 71;
-    case KEY_UP: return 72;
-    case KEY_PPAGE: case KEY_A3: return 73;
-    case KEY_LEFT: return 75;
-    case KEY_RIGHT: return 77;
-    case KEY_END: case KEY_C1: return 79;
-    case KEY_DOWN: return 80;
-    case KEY_NPAGE: case KEY_C3: return 81;
-    case KEY_IC: return 82;
-    case KEY_DC: return 83;
-    case KEY_BTAB: return 15;
+Named function_key(int n) { return static_cast<Named>(static_cast<int>(Named::F1) + n - 1); }
+
+// The scan code of Alt with the key of an ASCII character (a shifted
+// character of a US keyboard counts as its key), or 0 when the PC has none.
+int alt_scan_code(char32_t ch) {
+  static constexpr std::string_view kShifted = "!@#$%^&*()_+{}:\"~|<>?";
+  static constexpr std::string_view kUnshifted = "1234567890-=[];'`\\,./";
+  if (ch >= 128) return 0;
+  const auto c = static_cast<char>(ch);
+  if (const auto at = kShifted.find(c); at != std::string_view::npos) return alt_scan_code(kUnshifted[at]);
+  if (c >= 'A' && c <= 'Z') return alt_scan_code(static_cast<char32_t>(c - 'A' + 'a'));
+  // The three letter rows, with what follows them, from their first scan code.
+  static constexpr std::string_view kRows[] = {"qwertyuiop[]", "asdfghjkl;'`", "zxcvbnm,./"};
+  static constexpr int kRowStart[] = {16, 30, 44};
+  for (int row = 0; row < 3; ++row) {
+    if (const auto at = kRows[row].find(c); at != std::string_view::npos) return kRowStart[row] + static_cast<int>(at);
+  }
+  if (c >= '1' && c <= '9') return 120 + (c - '1');
+  switch (c) {
+    case '0': return 129;
+    case '-': return 130;
+    case '=': return 131;
+    case '\\': return 43;
+    case '\b': case kDelete: return 14;
+    case '\r': return 28;
+    case '\t': return 165;
+    case kEscape: return 1;
     default: return 0;
   }
 }
 
+// What SS3 and a keypad in application mode send for its character keys.
+char keypad_character(char32_t final) {
+  static constexpr std::string_view kFinals = "jklmnopqrstuvwxyXMI";
+  static constexpr std::string_view kCharacters = "*+,-./0123456789=\r\t";
+  const auto at = final < 128 ? kFinals.find(static_cast<char>(final)) : std::string_view::npos;
+  return at == std::string_view::npos ? '\0' : kCharacters[at];
+}
+
+// The numbers of a sequence's parameters ("1;5" is 1 and 5); a part after
+// ':' is left out. Up to three are kept, each capped.
+struct Numbers {
+  std::array<int, 3> value{};
+  int count = 0;
+  bool plain = true;  // digits, ';' and ':' only
+};
+Numbers parse_numbers(std::string_view parameters) {
+  Numbers numbers;
+  if (parameters.empty()) return numbers;
+  numbers.count = 1;
+  bool sub_parameter = false;
+  for (const char c : parameters) {
+    if (c == ';') {
+      ++numbers.count;
+      sub_parameter = false;
+    } else if (c == ':') {
+      sub_parameter = true;
+    } else if (c >= '0' && c <= '9') {
+      if (sub_parameter || numbers.count > 3) continue;
+      int& n = numbers.value[static_cast<std::size_t>(numbers.count - 1)];
+      if (n < 100000) n = n * 10 + (c - '0');
+    } else {
+      numbers.plain = false;
+    }
+  }
+  return numbers;
+}
+
+// The modifier bits of a parameter that gives them (it is the bits plus one).
+int modifier_bits(int parameter) { return parameter > 1 ? (parameter - 1) & 15 : 0; }
+
 }  // namespace
 
-void KeyDecoder::ordinary(char32_t ch) {
+void KeyDecoder::emit(std::string key) { keys_.push_back(std::move(key)); }
+
+void KeyDecoder::lone_escape() {
+  if (!pasting_) emit("\x1b");
+}
+
+void KeyDecoder::unknown() {
+  if (!pasting_) emit(unknown_key());
+}
+
+void KeyDecoder::character(char32_t ch) {
+  switch (state_) {
+    case State::Ground: ground(ch); return;
+    case State::Escape: after_escape(ch); return;
+    case State::EscapeEscape:
+      if (ch == '[' || ch == 'O') {
+        start_sequence(ch, true);  // Alt and a sequence
+        return;
+      }
+      // The first Esc stood alone; the second goes on as one Esc.
+      lone_escape();
+      state_ = State::Escape;
+      after_escape(ch);
+      return;
+    case State::Sequence: in_sequence(ch); return;
+    case State::LinuxFunction:
+      state_ = State::Ground;
+      if (ch >= 'A' && ch <= 'E') {
+        if (!pasting_) emit(named_key(function_key(static_cast<int>(ch - 'A') + 1), 0));
+      } else {
+        unknown();
+        if (ch < 0x40 || ch > 0x7E) character(ch);
+      }
+      return;
+    case State::MouseBytes:
+      if (--mouse_bytes_left_ <= 0) state_ = State::Ground;
+      return;
+  }
+}
+
+void KeyDecoder::ground(char32_t ch) {
   if (ch == kCtrlC) {
     interrupted_ = true;
     return;
   }
-  if (ch == 127 || ch == 8) {
-    emit("\b");
-    return;
-  }
-  if (ch < 128) {
-    emit(std::string(1, static_cast<char>(ch)));
-    return;
-  }
-  // A character outside code page 437 has no key to give.
-  if (const auto code = unicode_to_cp437(ch)) emit(std::string(1, static_cast<char>(*code)));
-}
-
-void KeyDecoder::alt(char32_t ch) {
-  if (const int scan = alt_scan_code(ch)) emit(extended_key(scan));
-  // Alt with anything else is no DOS key at all.
-}
-
-void KeyDecoder::character(char32_t ch) {
-  if (escape_pending_) {
-    escape_pending_ = false;
-    if (ch == kEscape) {
-      // Esc Esc: the first is a bare Esc, the second may start an Alt key.
-      emit("\x1b");
-      escape_pending_ = true;
-      return;
-    }
-    if (ch == kCtrlC) {
-      interrupted_ = true;
-      return;
-    }
-    alt(ch);
-    return;
-  }
   if (ch == kEscape) {
-    escape_pending_ = true;
+    state_ = State::Escape;
     return;
   }
-  ordinary(ch);
+  if (ch == kCsi8Bit || ch == kSs3_8Bit) {
+    start_sequence(ch == kCsi8Bit ? '[' : 'O', false);
+    return;
+  }
+  if (pasting_) {
+    pasted(ch);
+    return;
+  }
+  if (ch == kCtrlZ) {
+    suspend_ = true;
+  } else if (ch == kCtrlL) {
+    repaint_ = true;
+  } else if (ch == kDelete || ch == '\b') {
+    emit("\b");
+  } else if (ch < 128) {
+    emit(std::string(1, static_cast<char>(ch)));
+  } else if (ch < 256) {
+    // The meta bit: Alt with the character 128 below.
+    emit(extended_key(alt_scan_code(ch - 128)));
+  } else if (const auto code = unicode_to_cp437(ch)) {
+    emit(std::string(1, static_cast<char>(*code)));
+  } else {
+    emit(unknown_key());
+  }
 }
 
-void KeyDecoder::key_code(int code) {
-  if (escape_pending_) {
-    // Esc and then a function key: the Esc stood alone.
-    escape_pending_ = false;
-    emit("\x1b");
+void KeyDecoder::pasted(char32_t ch) {
+  // Control characters (and the glyphs that share their codes) would edit or
+  // choose; a paste only types.
+  if (ch < 32 || (ch >= kDelete && ch < 0xA0)) return;
+  const auto code = unicode_to_cp437(ch);
+  if (code && *code >= 32 && *code != kDelete) emit(pasted_key(static_cast<char>(*code)));
+}
+
+void KeyDecoder::after_escape(char32_t ch) {
+  state_ = State::Ground;
+  if (ch == '[' || ch == 'O') {
+    start_sequence(ch, false);
+  } else if (ch == kEscape) {
+    state_ = State::EscapeEscape;
+  } else if (ch == kCtrlC) {
+    interrupted_ = true;
+  } else if (pasting_) {
+    ground(ch);  // the Esc is dropped, the character pasted
+  } else {
+    emit(extended_key(alt_scan_code(ch)));
   }
-  if (code == KEY_BACKSPACE) {
-    emit("\b");
-  } else if (code == KEY_ENTER) {
-    emit("\r");
-  } else if (code == codes_.ctrl_left && code != -1) {
-    emit(extended_key(115));
-  } else if (code == codes_.ctrl_right && code != -1) {
-    emit(extended_key(116));
-  } else if (const int scan = scan_code(code)) {
-    emit(extended_key(scan));
+}
+
+void KeyDecoder::start_sequence(char32_t introducer, bool alt) {
+  state_ = State::Sequence;
+  introducer_ = introducer;
+  sequence_alt_ = alt;
+  parameters_.clear();
+  overlong_ = false;
+}
+
+void KeyDecoder::in_sequence(char32_t ch) {
+  const bool started = !parameters_.empty() || overlong_;
+  if (introducer_ == '[' && ch == '[' && !started) {
+    state_ = State::LinuxFunction;
+    return;
   }
+  // rxvt ends Shift+Ins and the like with '$', which is otherwise an
+  // intermediate character: after a plain number it ends the sequence.
+  const bool rxvt_shift = ch == '$' && introducer_ == '[' && started && parse_numbers(parameters_).plain;
+  if (ch >= 0x20 && ch <= 0x3F && !rxvt_shift) {
+    if (parameters_.size() < kMaxParameters) {
+      parameters_ += static_cast<char>(ch);
+    } else {
+      overlong_ = true;
+    }
+    return;
+  }
+  if ((ch >= 0x40 && ch <= 0x7E) || rxvt_shift) {
+    state_ = State::Ground;
+    finish_sequence(ch);
+    return;
+  }
+  // Anything else cuts the sequence short; the character starts afresh.
+  state_ = State::Ground;
+  unknown();
+  character(ch);
 }
 
 void KeyDecoder::delay_passed() {
-  if (!escape_pending_) return;
-  escape_pending_ = false;
-  emit("\x1b");
+  const State state = state_;
+  state_ = State::Ground;
+  switch (state) {
+    case State::Ground:
+    case State::MouseBytes: return;
+    case State::Escape: lone_escape(); return;
+    case State::EscapeEscape:
+      lone_escape();
+      lone_escape();
+      return;
+    case State::Sequence:
+      if (!parameters_.empty() || overlong_) {
+        unknown();
+        return;
+      }
+      // Only Esc [ or Esc O came: that was Alt with the key.
+      if (sequence_alt_) lone_escape();
+      if (!pasting_) emit(extended_key(alt_scan_code(introducer_)));
+      return;
+    case State::LinuxFunction: unknown(); return;
+  }
+}
+
+void KeyDecoder::paste_stalled() {
+  delay_passed();
+  pasting_ = false;
+}
+
+void KeyDecoder::finish_sequence(char32_t final) {
+  if (overlong_) {
+    unknown();
+    return;
+  }
+  const Numbers numbers = parse_numbers(parameters_);
+  if (pasting_) {
+    if (introducer_ == '[' && final == '~' && numbers.count == 1 && numbers.value[0] == 201) pasting_ = false;
+    return;  // nothing else in a paste is a key
+  }
+  // Private parameters ("<0;10;5M" of a mouse, "?1;2c" of a reply) belong to
+  // reports, not keys.
+  const char first = parameters_.empty() ? '\0' : parameters_[0];
+  if (first == '<' || first == '=' || first == '>' || first == '?') return;
+  if (!numbers.plain) {
+    unknown();  // intermediate characters: no key we know
+    return;
+  }
+  int modifiers = sequence_alt_ ? kAlt : 0;
+  if (introducer_ == 'O') {
+    // SS3: arrows, Home, End and F1-F4 in application mode, rxvt's
+    // Ctrl+arrows, and the keypad's characters.
+    modifiers |= modifier_bits(numbers.value[static_cast<std::size_t>(numbers.count > 1 ? 1 : 0)]);
+    switch (final) {
+      case 'A': emit(named_key(Named::Up, modifiers)); return;
+      case 'B': emit(named_key(Named::Down, modifiers)); return;
+      case 'C': emit(named_key(Named::Right, modifiers)); return;
+      case 'D': emit(named_key(Named::Left, modifiers)); return;
+      case 'E': emit(named_key(Named::Centre, modifiers)); return;
+      case 'F': emit(named_key(Named::End, modifiers)); return;
+      case 'H': emit(named_key(Named::Home, modifiers)); return;
+      case 'P': case 'Q': case 'R': case 'S':
+        emit(named_key(function_key(static_cast<int>(final - 'P') + 1), modifiers));
+        return;
+      case 'a': emit(named_key(Named::Up, modifiers | kCtrl)); return;
+      case 'b': emit(named_key(Named::Down, modifiers | kCtrl)); return;
+      case 'c': emit(named_key(Named::Right, modifiers | kCtrl)); return;
+      case 'd': emit(named_key(Named::Left, modifiers | kCtrl)); return;
+      default: break;
+    }
+    if (const char c = keypad_character(final)) {
+      emit(std::string(1, c));
+    } else {
+      unknown();
+    }
+    return;
+  }
+  if (final == '~' || final == '$' || final == '^' || final == '@') {
+    // Number keys: "1~" Home, "3;5~" Ctrl+Del; rxvt gives Shift, Ctrl and
+    // both by the final instead.
+    if (numbers.count > 1) modifiers |= modifier_bits(numbers.value[1]);
+    if (final == '$') modifiers |= kShift;
+    if (final == '^') modifiers |= kCtrl;
+    if (final == '@') modifiers |= kCtrl | kShift;
+    const int n = numbers.value[0];
+    if (n == 200) {
+      pasting_ = true;
+      return;
+    }
+    if (n == 201) return;  // the end of a paste we did not see begin
+    Named key;
+    switch (n) {
+      case 1: case 7: key = Named::Home; break;
+      case 2: key = Named::Ins; break;
+      case 3: key = Named::Del; break;
+      case 4: case 8: key = Named::End; break;
+      case 5: key = Named::PageUp; break;
+      case 6: key = Named::PageDown; break;
+      case 11: case 12: case 13: case 14: case 15: key = function_key(n - 10); break;
+      case 17: case 18: case 19: case 20: case 21: key = function_key(n - 11); break;
+      case 23: case 24: key = function_key(n - 12); break;
+      default: unknown(); return;
+    }
+    emit(named_key(key, modifiers));
+    return;
+  }
+  // Letter keys: "A" Up, "1;5D" Ctrl+Left, "5D" from older terminals.
+  if (numbers.count >= 2) {
+    // "12;40R" is a cursor report, no key; keys give 1 before the modifier.
+    if (numbers.value[0] != 1) return;
+    modifiers |= modifier_bits(numbers.value[1]);
+  } else if (numbers.count == 1) {
+    modifiers |= modifier_bits(numbers.value[0]);
+  }
+  switch (final) {
+    case 'A': emit(named_key(Named::Up, modifiers)); return;
+    case 'B': emit(named_key(Named::Down, modifiers)); return;
+    case 'C': emit(named_key(Named::Right, modifiers)); return;
+    case 'D': emit(named_key(Named::Left, modifiers)); return;
+    case 'E': case 'G': emit(named_key(Named::Centre, modifiers)); return;
+    case 'F': emit(named_key(Named::End, modifiers)); return;
+    case 'H': emit(named_key(Named::Home, modifiers)); return;
+    case 'P': case 'Q': case 'R': case 'S':
+      emit(named_key(function_key(static_cast<int>(final - 'P') + 1), modifiers));
+      return;
+    case 'Z': emit(named_key(Named::BackTab, modifiers)); return;
+    // rxvt's Shift+arrows.
+    case 'a': emit(named_key(Named::Up, modifiers | kShift)); return;
+    case 'b': emit(named_key(Named::Down, modifiers | kShift)); return;
+    case 'c': emit(named_key(Named::Right, modifiers | kShift)); return;
+    case 'd': emit(named_key(Named::Left, modifiers | kShift)); return;
+    case 'M':
+      // An X10 mouse report: three bytes follow, and it is no key.
+      if (numbers.count == 0) {
+        state_ = State::MouseBytes;
+        mouse_bytes_left_ = 3;
+      }
+      return;
+    case 'I': case 'O':
+      if (numbers.count == 0) return;  // focus in, focus out
+      break;
+    default: break;
+  }
+  unknown();
+}
+
+void KeyDecoder::key_code(int code) {
+  // A sequence cut short by a key curses decoded: it stood alone.
+  delay_passed();
+  if (code == KEY_RESIZE || code == KEY_MOUSE || pasting_) return;
+  if (code >= KEY_F(1) && code <= KEY_F(64)) {
+    // ncurses numbers the modified function keys in rows of twelve: plain,
+    // Shift, Ctrl, Ctrl+Shift, Alt, Alt+Shift.
+    static constexpr int kRowModifiers[] = {0, kShift, kCtrl, kCtrl | kShift, kAlt, kAlt | kShift};
+    const int n = code - KEY_F(1);
+    emit(named_key(function_key(n % 12 + 1), kRowModifiers[n / 12]));
+    return;
+  }
+  struct CodeKey {
+    int code;
+    Named key;
+    int modifiers;
+  };
+  static constexpr CodeKey kCodes[] = {
+      {KEY_HOME, Named::Home, 0},     {KEY_FIND, Named::Home, 0},      {KEY_A1, Named::Home, 0},
+      {KEY_END, Named::End, 0},       {KEY_SELECT, Named::End, 0},     {KEY_C1, Named::End, 0},
+      {KEY_UP, Named::Up, 0},         {KEY_DOWN, Named::Down, 0},      {KEY_LEFT, Named::Left, 0},
+      {KEY_RIGHT, Named::Right, 0},   {KEY_PPAGE, Named::PageUp, 0},   {KEY_A3, Named::PageUp, 0},
+      {KEY_NPAGE, Named::PageDown, 0}, {KEY_C3, Named::PageDown, 0},   {KEY_B2, Named::Centre, 0},
+      {KEY_IC, Named::Ins, 0},        {KEY_DC, Named::Del, 0},         {KEY_BTAB, Named::BackTab, 0},
+      {KEY_SHOME, Named::Home, kShift}, {KEY_SEND, Named::End, kShift}, {KEY_SLEFT, Named::Left, kShift},
+      {KEY_SRIGHT, Named::Right, kShift}, {KEY_SR, Named::Up, kShift}, {KEY_SF, Named::Down, kShift},
+      {KEY_SPREVIOUS, Named::PageUp, kShift}, {KEY_SNEXT, Named::PageDown, kShift},
+      {KEY_SIC, Named::Ins, kShift},  {KEY_SDC, Named::Del, kShift},
+  };
+  if (code == KEY_BACKSPACE) {
+    emit("\b");
+    return;
+  }
+  if (code == KEY_ENTER) {
+    emit("\r");
+    return;
+  }
+  for (const CodeKey& entry : kCodes) {
+    if (entry.code == code) {
+      emit(named_key(entry.key, entry.modifiers));
+      return;
+    }
+  }
+  emit(unknown_key());
 }
 
 std::string KeyDecoder::take_key() {
@@ -133,12 +469,6 @@ std::string KeyDecoder::take_key() {
   std::string key = std::move(keys_.front());
   keys_.pop_front();
   return key;
-}
-
-bool KeyDecoder::take_interrupt() {
-  const bool was = interrupted_;
-  interrupted_ = false;
-  return was;
 }
 
 }  // namespace voltrix

@@ -1,12 +1,30 @@
-// The key decoder: what the terminal delivered, turned into DOS key strings.
+// The key decoder: what the terminal sent, turned into DOS key strings.
 //
-// A plain class without a terminal or a clock. It is fed the results of
-// wget_wch (characters, and curses key codes including the run-time codes of
-// Ctrl+Left and Ctrl+Right) and told when the escape delay has passed with no
-// further key, which is how a bare Esc is told apart from an Alt prefix. It
-// yields the key strings of the console: one code page 437 character for an
-// ordinary key, or "\0" and the scan code for an extended key. Ctrl+C is not a
-// key: it is reported as an interrupt. Resizes are the platform's business.
+// A plain class without a terminal or a clock. It is fed the characters the
+// terminal sent (wget_wch's results with keypad off, so escape sequences
+// arrive as their characters) and told when the escape delay has passed with
+// nothing further, which is how a bare Esc is told apart from an Alt prefix and
+// how a sequence cut short ends. It reads whole CSI and SS3 sequences
+// (parameters, then one final character) in the xterm, rxvt and Linux console
+// forms, and yields the key strings of the console: one code page 437
+// character for an ordinary key, or "\0" and the scan code a PC keyboard gives
+// for an extended key (Home 71, Ctrl+Left 115, Alt+N 49, Shift+F1 84 ...).
+//
+// Every key the terminal can send becomes a key, never text it did not type:
+// a key without a DOS code (Alt+Space, F13, a character outside code page 437, a
+// sequence we do not know, or one cut short) is the unknown key, which screens
+// refuse or take as "any key". Mouse reports, focus changes and terminal
+// replies are not keys and give nothing. Alt may come as an Esc prefix or as
+// the meta bit (a default xterm sends Alt+N as U+00EE): characters U+0080 to
+// U+00FF are read as Alt with the character 128 below.
+//
+// Bracketed paste: between the terminal's paste markers every printable
+// character becomes a pasted key (pasted_key of platform.h); control
+// characters and sequences inside a paste are dropped, as is a character
+// outside code page 437. A paste whose end marker never comes ends when the
+// caller says it stalled. Ctrl+C is not a key but an interrupt, in a paste
+// too; Ctrl+Z and Ctrl+L are requests to suspend and to repaint. Resizes are
+// the platform's business.
 #pragma once
 
 #include <deque>
@@ -18,25 +36,30 @@ namespace voltrix {
 
 class KeyDecoder {
  public:
-  // The curses codes that this terminal uses for Ctrl+Left and Ctrl+Right
-  // (allocated by ncurses at run time); -1 where there are none.
-  struct ExtraCodes {
-    int ctrl_left = -1;
-    int ctrl_right = -1;
-  };
+  // The key of a key without a DOS code: an extended key of scan code 0.
+  static std::string unknown_key() { return extended_key(0); }
 
-  KeyDecoder() = default;
-  explicit KeyDecoder(ExtraCodes codes) : codes_(codes) {}
-
-  // A character that wget_wch returned with OK (Unicode).
+  // One character the terminal sent (Unicode; control characters included).
   void character(char32_t ch);
-  // A key code that wget_wch returned with KEY_CODE_YES. Unknown codes are dropped.
+  // A curses key code (wget_wch's KEY_CODE_YES), for a terminal whose keys
+  // curses decodes itself: the function keys map as their sequences do
+  // (KEY_FIND is Home, KEY_SELECT End), KEY_RESIZE and KEY_MOUSE give
+  // nothing, any other code is the unknown key.
   void key_code(int code);
-  // The escape delay passed and nothing followed: a pending Esc becomes the Esc key.
+  // The escape delay passed and nothing followed: a pending Esc becomes the
+  // Esc key (Esc [ becomes Alt+[), a sequence cut short becomes the unknown key.
   void delay_passed();
 
-  // True while an Esc waits to learn whether it starts an Alt key.
-  bool escape_pending() const { return escape_pending_; }
+  // Nothing came for a long while (a second) within a paste: its end marker
+  // was lost, and the paste is over.
+  void paste_stalled();
+
+  // True while an Esc or a sequence waits for more characters; the caller
+  // then waits up to the escape delay before it calls delay_passed.
+  bool escape_pending() const { return state_ != State::Ground; }
+  // True between the markers of a paste; the caller waits up to a second for
+  // more before it calls paste_stalled.
+  bool in_paste() const { return pasting_; }
 
   // True when a decoded key waits.
   bool has_key() const { return !keys_.empty(); }
@@ -44,17 +67,51 @@ class KeyDecoder {
   std::string take_key();
 
   // True once Ctrl+C was typed; reading it clears it.
-  bool take_interrupt();
+  bool take_interrupt() { return take(interrupted_); }
+  // True once Ctrl+Z was typed outside a paste; reading it clears it.
+  bool take_suspend() { return take(suspend_); }
+  // True once Ctrl+L was typed outside a paste; reading it clears it.
+  bool take_repaint() { return take(repaint_); }
 
  private:
-  void emit(std::string key) { keys_.push_back(std::move(key)); }
-  void ordinary(char32_t ch);
-  void alt(char32_t ch);
+  enum class State {
+    Ground,
+    Escape,         // Esc
+    EscapeEscape,   // Esc Esc: a bare Esc, or Alt and a sequence
+    Sequence,       // within a CSI or SS3 sequence
+    LinuxFunction,  // Esc [ [, which the Linux console sends before A-E for F1-F5
+    MouseBytes,     // the three bytes of an X10 mouse report
+  };
 
-  ExtraCodes codes_;
+  static bool take(bool& flag) {
+    const bool was = flag;
+    flag = false;
+    return was;
+  }
+  void emit(std::string key);
+  // A bare Esc key, and the unknown key; outside a paste only.
+  void lone_escape();
+  void unknown();
+  void ground(char32_t ch);
+  void pasted(char32_t ch);
+  void after_escape(char32_t ch);
+  void start_sequence(char32_t introducer, bool alt);
+  void in_sequence(char32_t ch);
+  void finish_sequence(char32_t final);
+
+  State state_ = State::Ground;
+  bool pasting_ = false;
+  // The sequence being read.
+  char32_t introducer_ = 0;       // '[' (CSI) or 'O' (SS3)
+  bool sequence_alt_ = false;     // an Esc came before the sequence's own
+  std::string parameters_;        // parameter and intermediate characters, up to kMaxParameters
+  bool overlong_ = false;         // more characters came than are kept
+  int mouse_bytes_left_ = 0;
+
   std::deque<std::string> keys_;
-  bool escape_pending_ = false;
   bool interrupted_ = false;
+  bool suspend_ = false;
+  bool repaint_ = false;
 };
 
 }  // namespace voltrix

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 namespace voltrix {
 namespace {
@@ -80,7 +81,18 @@ int SoundOutput::bells_owed(const std::deque<Batch>& batches) {
   return bells;
 }
 
-SoundOutput::SoundOutput() {
+std::optional<SoundChoice> sound_choice(const char* value) {
+  if (value == nullptr || value[0] == '\0' || std::strcmp(value, "alsa") == 0) return SoundChoice::Alsa;
+  if (std::strcmp(value, "bell") == 0) return SoundChoice::Bell;
+  if (std::strcmp(value, "off") == 0) return SoundChoice::Off;
+  return std::nullopt;
+}
+
+SoundOutput::SoundOutput(SoundChoice choice) : choice_(choice) {
+  if (choice_ != SoundChoice::Alsa) {
+    device_ = Device::Missing;
+    return;
+  }
   snd_lib_error_set_handler(quiet_alsa);
   thread_ = std::thread([this] { run(); });
 }
@@ -95,7 +107,7 @@ SoundOutput::~SoundOutput() {
 }
 
 void SoundOutput::play(const std::vector<Tone>& tones) {
-  if (tones.empty()) return;
+  if (tones.empty() || choice_ == SoundChoice::Off) return;
   double seconds = 0.0;
   for (const Tone& tone : tones) seconds += std::max(0.0, tone.seconds);
   {

@@ -7,13 +7,15 @@
 // tune) is owed one terminal bell, which the caller rings: the bell is a
 // curses call and belongs to the main thread. Batches that follow each other
 // without a pause (the three tones of a chirp, queued one by one) are one
-// sound and owe one bell.
+// sound and owe one bell. VOLTRIX_SOUND chooses the bell or silence instead
+// of the device (over ssh, the device is the remote machine's).
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -28,16 +30,26 @@ inline constexpr int kSampleRate = 44100;
 // nearest to its start time, so lengths add up without drift.
 std::vector<std::int16_t> render_tones(const std::vector<Tone>& tones, int sample_rate = kSampleRate);
 
+// Where sounds go: the ALSA device (the bell where none opens), the terminal
+// bell, or nowhere.
+enum class SoundChoice { Alsa, Bell, Off };
+
+// The choice a value of VOLTRIX_SOUND names: "alsa", "bell" or "off"; unset
+// or empty is Alsa. Nothing for any other value.
+std::optional<SoundChoice> sound_choice(const char* value);
+
 class SoundOutput {
  public:
-  // Silences ALSA and starts the thread, which opens the device.
-  SoundOutput();
+  // With Alsa, silences ALSA and starts the thread, which opens the device;
+  // with Bell or Off, touches no sound device at all.
+  explicit SoundOutput(SoundChoice choice = SoundChoice::Alsa);
   // Stops the thread; what has not sounded yet is dropped.
   ~SoundOutput();
   SoundOutput(const SoundOutput&) = delete;
   SoundOutput& operator=(const SoundOutput&) = delete;
 
   // Queues one batch of tones after those already queued; returns at once.
+  // With Off, does nothing.
   void play(const std::vector<Tone>& tones);
 
   // The bells owed for sounds that found no device; reading clears them.
@@ -53,6 +65,7 @@ class SoundOutput {
   static int bells_owed(const std::deque<Batch>& batches);
   void run();
 
+  const SoundChoice choice_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Batch> batches_;

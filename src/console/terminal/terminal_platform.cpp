@@ -4,12 +4,16 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <langinfo.h>
+
 #include <algorithm>
 #include <clocale>
 #include <csignal>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <iterator>
 #include <stdexcept>
 
 #define NCURSES_NOMACROS
@@ -23,26 +27,30 @@ namespace voltrix {
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
-// Our own key codes for Ctrl+Left and Ctrl+Right where the terminal entry has none.
-constexpr int kSpareCtrlLeft = 30001;
-constexpr int kSpareCtrlRight = 30002;
-
-// The curses code of the key that the extended capability `name` describes;
-// where the entry lacks it, `fallback` is bound to `spare` ourselves.
-int extended_key_code(const char* name, const char* fallback, int spare) {
-  if (const char* sequence = terminfo_string(name)) {
-    const int code = key_defined(sequence);
-    if (code > 0) return code;
-  }
-  const int code = key_defined(fallback);
-  if (code > 0) return code;
-  if (code == 0 && define_key(fallback, spare) == OK) return spare;
-  return -1;
-}
+// How long a paste may pause before it counts as over without its end marker.
+constexpr int kPasteStallMs = 1000;
+// How long a terminal asked to grow gets to do it before the notice shows.
+constexpr int kResizeWaitMs = 200;
 
 bool no_colour_requested() {
   const char* value = std::getenv("NO_COLOR");
   return value != nullptr && value[0] != '\0';
+}
+
+bool utf8_characters() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// The screen is written in UTF-8, whatever the locale's character set: where
+// it is another, the character type switches to a UTF-8 locale that exists.
+void choose_utf8_characters() {
+  std::setlocale(LC_ALL, "");
+  if (utf8_characters()) return;
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+    if (std::setlocale(LC_CTYPE, name) != nullptr && utf8_characters()) return;
+  }
+  throw TerminalUnusable("no UTF-8 locale is installed (C.UTF-8 is needed to draw the screen)");
 }
 
 // DECSCUSR: 3 a blinking underline, 1 a blinking block (the DOS cursor blinks).
@@ -51,25 +59,31 @@ int cursor_shape_number(const CursorState& cursor) { return cursor.shape_start >
 
 }  // namespace
 
-TerminalPlatform::TerminalPlatform() {
+TerminalPlatform::Preflight::Preflight() {
+  choose_utf8_characters();
+  if (const std::string problem = terminal_type_problem(); !problem.empty()) throw TerminalUnusable(problem);
+}
+
+TerminalPlatform::TerminalPlatform(SoundChoice sound) : sound_(sound) {
   terminal_session::begin();
-  std::setlocale(LC_ALL, "");
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use this terminal (TERM=") + (term ? term : "") + ")");
+    throw TerminalUnusable(std::string("cannot use this terminal (TERM=") + (term ? term : "") + ")");
   }
   raw();
   nonl();
   noecho();
-  keypad(stdscr, TRUE);
+  // The decoder reads the terminal's sequences itself, whatever the terminal
+  // entry says they are.
+  keypad(stdscr, FALSE);
   intrflush(stdscr, FALSE);
   nodelay(stdscr, TRUE);
-  set_escdelay(kEscapeDelayMs);
   terminal_session::install_handlers();
+  terminal_session::set_terminal_modes();
   set_up_colours();
-  set_up_keys();
   set_shape_ = terminfo_string("Ss");
   note_size();
+  if (too_small_) request_size();
   if (too_small_) show_size_notice();
 }
 
@@ -102,20 +116,42 @@ void TerminalPlatform::set_up_colours() {
   }
 }
 
-void TerminalPlatform::set_up_keys() {
-  KeyDecoder::ExtraCodes codes;
-  codes.ctrl_left = extended_key_code("kLFT5", "\x1b[1;5D", kSpareCtrlLeft);
-  codes.ctrl_right = extended_key_code("kRIT5", "\x1b[1;5C", kSpareCtrlRight);
-  decoder_ = KeyDecoder(codes);
-}
-
 void TerminalPlatform::check_signals() {
   if (const int signal_number = terminal_session::pending_signal()) throw ProgramInterrupted(signal_number);
+  if (terminal_session::take_stop_request()) suspend();
+  if (terminal_session::take_continued()) retake_terminal();
+}
+
+void TerminalPlatform::suspend() {
+  if (!terminal_session::can_suspend()) return;
+  terminal_session::suspend();
+  retake_terminal();
+}
+
+void TerminalPlatform::retake_terminal() {
+  // The shell may have set its own modes and written over the screen.
+  reset_prog_mode();
+  redraw_ = true;
+  cursor_visible_ = -1;
+  cursor_shape_ = -1;
+  terminal_session::take_continued();
+  note_size();
+  if (too_small_) request_size();
+  if (too_small_) show_size_notice();
+}
+
+void TerminalPlatform::request_size() {
+  terminal_session::note_size_requested(LINES, COLS);
+  write_to_terminal("\x1b[8;" + std::to_string(kScreenRows) + ";" + std::to_string(kScreenColumns) + "t");
+  // A terminal that honours the request says so with a SIGWINCH.
+  pollfd wake{terminal_session::wake_descriptor(), POLLIN, 0};
+  if (wake.fd >= 0 && ::poll(&wake, 1, kResizeWaitMs) > 0) terminal_session::drain_wake();
+  drain_terminal();
 }
 
 void TerminalPlatform::note_size() { too_small_ = LINES < kScreenRows || COLS < kScreenColumns; }
 
-void TerminalPlatform::read_input() {
+void TerminalPlatform::drain_terminal() {
   for (;;) {
     wint_t ch = 0;
     const int result = wget_wch(stdscr, &ch);
@@ -132,10 +168,31 @@ void TerminalPlatform::read_input() {
       decoder_.character(static_cast<char32_t>(ch));
     }
   }
-  // ncurses waited the escape delay before it handed over a lone Esc; nothing
-  // has followed since.
-  if (decoder_.escape_pending()) decoder_.delay_passed();
+}
+
+bool TerminalPlatform::input_within(int timeout_ms) {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return ::poll(&input, 1, timeout_ms) > 0 && (input.revents & POLLIN) != 0;
+}
+
+void TerminalPlatform::read_input() {
+  drain_terminal();
+  // An Esc, or a sequence the terminal sent in parts: each part may take up
+  // to the escape delay to come. A paste is read to its end marker, each part
+  // within a second.
+  while (decoder_.escape_pending() || decoder_.in_paste()) {
+    const bool escape = decoder_.escape_pending();
+    if (input_within(escape ? kEscapeDelayMs : kPasteStallMs)) {
+      drain_terminal();
+    } else if (escape) {
+      decoder_.delay_passed();
+    } else {
+      decoder_.paste_stalled();
+    }
+  }
   if (decoder_.take_interrupt()) throw ProgramInterrupted(0);
+  if (decoder_.take_repaint()) redraw_ = true;
+  if (decoder_.take_suspend()) suspend();
   // Keys typed while the screen cannot be seen are not the user's intent.
   while (decoder_.has_key()) {
     std::string key = decoder_.take_key();
@@ -179,9 +236,11 @@ void TerminalPlatform::show_size_notice() {
   const std::string lines[] = {
       "Voltrix needs a terminal of " + std::to_string(kScreenColumns) + "x" + std::to_string(kScreenRows) + ".",
       "This one is " + std::to_string(COLS) + "x" + std::to_string(LINES) + ".",
+      "Make it larger, or press Ctrl+C to quit.",
   };
-  const int top = std::max(0, LINES / 2 - 1);
-  for (int i = 0; i < 2 && top + i < LINES; ++i) {
+  const int count = static_cast<int>(std::size(lines));
+  const int top = std::max(0, (LINES - count) / 2);
+  for (int i = 0; i < count && top + i < LINES; ++i) {
     const std::string& text = lines[i];
     const int width = std::min(static_cast<int>(text.size()), COLS);
     mvwaddnstr(stdscr, top + i, std::max(0, (COLS - width) / 2), text.c_str(), width);

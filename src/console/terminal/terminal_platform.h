@@ -1,11 +1,15 @@
 // The terminal platform: the machine on a real terminal.
 //
-// ncursesw for the screen and the keys, CLOCK_MONOTONIC and the wall clock,
-// sleeping in poll() on the terminal, and the sound output. Cell memory
-// reaches the terminal only in wait(), when the program is about to sleep;
-// ncurses then sends only what changed. A terminal smaller than 80x25 shows a
-// notice instead, and the program is held in its wait until the terminal is
-// large enough again, when the screen is redrawn from cell memory.
+// ncursesw for the screen, the key decoder for what the terminal sends,
+// CLOCK_MONOTONIC and the wall clock, sleeping in poll() on the terminal, and
+// the sound output. Cell memory reaches the terminal only in wait(), when the
+// program is about to sleep; ncurses then sends only what changed. The
+// program writes UTF-8 whatever the locale says (it switches the character
+// type to a UTF-8 locale), and asks a terminal smaller than 80x25 to grow; one
+// that stays smaller shows a notice instead, and the program is held in its
+// wait until the terminal is large enough again, when the screen is redrawn
+// from cell memory. Ctrl+L redraws it too; Ctrl+Z stops the program for the
+// shell, and it is redrawn when it goes on.
 //
 // Ctrl+C, SIGTERM, SIGHUP and SIGINT come out of wait() and poll_key() as
 // ProgramInterrupted. Exactly one TerminalPlatform exists at a time; its
@@ -14,6 +18,7 @@
 
 #include <array>
 #include <deque>
+#include <stdexcept>
 #include <string>
 
 #include "console/cell_memory.h"
@@ -24,10 +29,19 @@
 
 namespace voltrix {
 
+// Raised by the platform's constructor, before the terminal is touched, when
+// the program cannot be shown: no UTF-8 locale, an unknown terminal type, or
+// one that cannot place the cursor. The message says which.
+class TerminalUnusable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class TerminalPlatform : public Platform {
  public:
-  // Takes over the terminal on stdin/stdout (both must be terminals).
-  TerminalPlatform();
+  // Takes over the terminal on stdin/stdout (both must be terminals), with
+  // sounds going where `sound` says. Throws TerminalUnusable.
+  explicit TerminalPlatform(SoundChoice sound = SoundChoice::Alsa);
   // Gives the terminal back as it was.
   ~TerminalPlatform() override;
   TerminalPlatform(const TerminalPlatform&) = delete;
@@ -59,13 +73,25 @@ class TerminalPlatform : public Platform {
  private:
   // Chooses the colour mode and sets up every colour pair it uses.
   void set_up_colours();
-  // Gives the decoder the terminal's codes for Ctrl+Left and Ctrl+Right.
-  void set_up_keys();
-  // Reads everything the terminal has delivered, without waiting. Raises
-  // ProgramInterrupted for Ctrl+C or a termination signal.
+  // Reads everything the terminal has delivered, waiting only the escape
+  // delay for the rest of a sequence. Raises ProgramInterrupted for Ctrl+C;
+  // serves Ctrl+L and Ctrl+Z.
   void read_input();
-  // Raises ProgramInterrupted when a termination signal has come.
+  // Hands what the terminal has delivered to the decoder, without waiting.
+  void drain_terminal();
+  // True when input arrives within `timeout_ms`.
+  static bool input_within(int timeout_ms);
+  // Raises ProgramInterrupted when a termination signal has come; serves a
+  // SIGTSTP from outside and the SIGCONT after any stop.
   void check_signals();
+  // Stops for the shell (where one can continue us) and comes back to the
+  // terminal, everything to be redrawn.
+  void suspend();
+  // After a stop: the terminal's modes and every cell to be sent again.
+  void retake_terminal();
+  // Asks a terminal smaller than 80x25 to become 80x25 and waits a moment
+  // for it to do so.
+  void request_size();
   // Notes whether the terminal is smaller than 80x25.
   void note_size();
   // Replaces the picture with the notice of the size needed and found.
@@ -79,6 +105,10 @@ class TerminalPlatform : public Platform {
   // Sleeps in poll() until input, a signal or `timeout_ms` (-1: no limit).
   void sleep_in_poll(int timeout_ms);
 
+  // The locale and the terminal type are checked before anything else starts.
+  struct Preflight {
+    Preflight();
+  } preflight_;
   ColourMode mode_ = ColourMode::Monochrome;
   KeyDecoder decoder_;
   std::deque<std::string> keys_;

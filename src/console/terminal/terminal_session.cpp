@@ -1,4 +1,4 @@
-// Saving and restoring the terminal; the signal handlers.
+// Saving and restoring the terminal; the signal handlers; stopping for the shell.
 #include "console/terminal/terminal_session.h"
 
 #include <fcntl.h>
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #define NCURSES_NOMACROS
 #include <curses.h>
@@ -26,14 +27,24 @@ bool g_have_modes = false;
 volatile sig_atomic_t g_active = 0;
 volatile sig_atomic_t g_shape_changed = 0;
 volatile sig_atomic_t g_pending_signal = 0;
+volatile sig_atomic_t g_stop_requested = 0;
+volatile sig_atomic_t g_continued = 0;
 int g_wake[2] = {-1, -1};
+bool g_stop_ignored = false;  // SIGTSTP was ignored when we started: we never stop
 
 // What the emergency restore writes: attributes off, cursor visible, keypad
-// off, the normal screen back; and the cursor shape reset, when we changed it.
+// off, paste markers off, the normal screen back; and the cursor shape reset,
+// when we changed it.
 char g_emergency[512];
 std::size_t g_emergency_length = 0;
 char g_shape_reset[64];
 std::size_t g_shape_reset_length = 0;
+// Bracketed paste on and off, from terminfo where the entry has them.
+const char* g_paste_on = "\x1b[?2004h";
+const char* g_paste_off = "\x1b[?2004l";
+// The size to ask for back at the restore; 0 when we asked for none.
+int g_requested_from_rows = 0;
+int g_requested_from_columns = 0;
 
 struct sigaction g_previous_winch {};
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
@@ -57,6 +68,16 @@ void wake() {
 
 void on_termination(int signal_number) {
   g_pending_signal = signal_number;
+  wake();
+}
+
+void on_stop_request(int) {
+  g_stop_requested = 1;
+  wake();
+}
+
+void on_continue(int) {
+  g_continued = 1;
   wake();
 }
 
@@ -101,19 +122,27 @@ void install(int signal_number, void (*handler)(int), struct sigaction* previous
 
 }  // namespace
 
-void begin() { g_have_modes = tcgetattr(STDIN_FILENO, &g_saved_modes) == 0; }
+void begin() {
+  g_have_modes = tcgetattr(STDIN_FILENO, &g_saved_modes) == 0;
+  struct sigaction stop {};
+  g_stop_ignored = sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler == SIG_IGN;
+}
 
 void install_handlers() {
+  if (const char* on = terminfo_string("BE")) g_paste_on = on;
+  if (const char* off = terminfo_string("BD")) g_paste_off = off;
   g_emergency_length = 0;
-  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+  for (const char* name : {"sgr0", "cnorm", "rmkx"}) {
     append(g_emergency, sizeof g_emergency, g_emergency_length, terminfo_string(name));
   }
+  append(g_emergency, sizeof g_emergency, g_emergency_length, g_paste_off);
+  append(g_emergency, sizeof g_emergency, g_emergency_length, terminfo_string("rmcup"));
   g_shape_reset_length = 0;
-  if (const char* reset = terminfo_string("Se")) {
-    append(g_shape_reset, sizeof g_shape_reset, g_shape_reset_length, reset);
-  } else if (const char* set_shape = terminfo_string("Ss")) {
-    // DECSCUSR 0: the terminal's default shape.
+  if (const char* set_shape = terminfo_string("Ss")) {
+    // DECSCUSR 0: the terminal's own default shape (Se is often a steady block).
     append(g_shape_reset, sizeof g_shape_reset, g_shape_reset_length, tiparm(set_shape, 0));
+  } else if (const char* reset = terminfo_string("Se")) {
+    append(g_shape_reset, sizeof g_shape_reset, g_shape_reset_length, reset);
   }
 
   if (g_wake[0] < 0 && pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) g_wake[0] = g_wake[1] = -1;
@@ -122,6 +151,9 @@ void install_handlers() {
   install(SIGHUP, on_termination, nullptr);
   install(SIGINT, on_termination, nullptr);
   install(SIGWINCH, on_resize, &g_previous_winch);
+  // Instead of ncurses' own SIGTSTP handler: we stop at a point of our choosing.
+  if (!g_stop_ignored) install(SIGTSTP, on_stop_request, nullptr);
+  install(SIGCONT, on_continue, nullptr);
   for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
     struct sigaction action {};
     action.sa_sigaction = on_fatal;
@@ -138,19 +170,69 @@ void install_handlers() {
   g_active = 1;
 }
 
+void set_terminal_modes() { write_to_terminal(g_paste_on); }
+
 void note_cursor_shape_changed() { g_shape_changed = 1; }
+
+void note_size_requested(int rows, int columns) {
+  g_requested_from_rows = rows;
+  g_requested_from_columns = columns;
+}
 
 void restore_terminal() {
   if (!g_active) return;
   g_active = 0;
+  // Straight to the terminal, before endwin leaves the alternate screen.
   if (g_shape_changed) {
-    // Straight to the terminal, before endwin leaves the alternate screen.
     write_to_terminal({g_shape_reset, g_shape_reset_length});
     g_shape_changed = 0;
   }
+  write_to_terminal(g_paste_off);
   curs_set(1);
   endwin();
   std::fflush(stdout);
+  if (g_requested_from_rows > 0 && LINES == 25 && COLS == 80) {
+    write_to_terminal("\x1b[8;" + std::to_string(g_requested_from_rows) + ";" +
+                      std::to_string(g_requested_from_columns) + "t");
+  }
+  g_requested_from_rows = 0;
+}
+
+bool can_suspend() { return !g_stop_ignored && getsid(0) != getpid(); }
+
+void suspend() {
+  restore_terminal();
+  // Stop as SIGTSTP's default action does, with the whole process group, so
+  // that the shell sees the job stop even when something started us.
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  struct sigaction ours {};
+  sigaction(SIGTSTP, &default_action, &ours);
+  sigset_t stop_only;
+  sigset_t previous;
+  sigemptyset(&stop_only);
+  sigaddset(&stop_only, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop_only, &previous);
+  kill(0, SIGTSTP);
+  // Here again after SIGCONT.
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  sigaction(SIGTSTP, &ours, nullptr);
+  g_stop_requested = 0;
+  g_active = 1;
+  set_terminal_modes();
+}
+
+bool take_stop_request() {
+  const bool requested = g_stop_requested != 0;
+  g_stop_requested = 0;
+  return requested;
+}
+
+bool take_continued() {
+  const bool continued = g_continued != 0;
+  g_continued = 0;
+  return continued;
 }
 
 int pending_signal() { return g_pending_signal; }

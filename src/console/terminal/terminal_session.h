@@ -1,29 +1,54 @@
-// The terminal session: saving and restoring the terminal, and the signals.
+// The terminal session: saving and restoring the terminal, the signals, and
+// stopping for the shell.
 //
 // One restore function serves every way out of the program: the normal exit,
 // an interrupt, atexit, and the fatal signals. Termination signals (SIGTERM,
 // SIGHUP, SIGINT) only set a flag and wake the platform's wait through a pipe;
 // the platform raises ProgramInterrupted and the program leaves the clean way.
 // Fatal signals (SIGSEGV, SIGABRT ...) put the terminal back with
-// async-signal-safe writes and then die as they would have. Nothing here
-// draws or reads keys.
+// async-signal-safe writes and then die as they would have. Ctrl+Z and SIGTSTP
+// stop the program the way every full-screen program does: the terminal is
+// given back, the process group stops, and after `fg` (SIGCONT) the terminal
+// is taken again and the platform repaints. Nothing here draws or reads keys.
 #pragma once
 
 namespace voltrix::terminal_session {
 
-// Saves the terminal's modes; call before initscr.
+// Saves the terminal's modes and how SIGTSTP was set; call before initscr.
 void begin();
 
 // Call after initscr: prepares the bytes of the emergency restore, installs the
 // signal handlers (ncurses installs its own in initscr) and the atexit hook.
 void install_handlers();
 
+// Turns on what the program uses beyond curses: the paste markers (bracketed
+// paste). restore_terminal turns them off again.
+void set_terminal_modes();
+
 // Records that the cursor shape was changed, so the restore resets it.
 void note_cursor_shape_changed();
 
-// Puts the terminal back: default cursor shape, visible cursor, endwin.
-// Does nothing when no session is active; safe to call more than once.
+// Records that the terminal was asked to become 80x25 from `rows` x
+// `columns`: the restore asks for that size back while the terminal still has
+// the size we asked for.
+void note_size_requested(int rows, int columns);
+
+// Puts the terminal back: the terminal's own cursor shape, paste markers off,
+// visible cursor, endwin, the size it had. Does nothing when no session is
+// active; safe to call more than once.
 void restore_terminal();
+
+// True when stopping makes sense: SIGTSTP was not ignored when we started and
+// a shell with job control can continue us (we do not lead our session).
+bool can_suspend();
+// Gives the terminal back and stops the process group as SIGTSTP would; once
+// continued, takes the terminal again (set_terminal_modes). The caller redraws
+// everything; curses returns to the screen at the next update.
+void suspend();
+// True once after a SIGTSTP from outside asked us to stop.
+bool take_stop_request();
+// True once after a SIGCONT: the screen may have been written over meanwhile.
+bool take_continued();
 
 // The termination signal received (SIGTERM, SIGHUP or SIGINT), or 0.
 int pending_signal();

@@ -1,11 +1,13 @@
-// Reaching the terminal past ncurses: terminfo strings looked up by name, and
-// the raw write that sends such strings straight to standard output.
+// Reaching the terminal past ncurses: terminfo strings looked up by name, the
+// check that a terminal type can show a full screen, and the raw write that
+// sends such strings straight to standard output.
 //
 // The cursor shape (DECSCUSR) and the emergency restore of a dying process are
 // sent this way, because ncurses has no call for the one and must not be
 // called for the other. Nothing here draws cells or reads keys.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace voltrix {
@@ -13,6 +15,11 @@ namespace voltrix {
 // The terminfo string capability `name` of the current terminal (after
 // newterm), or nullptr when the entry lacks it.
 const char* terminfo_string(const char* name);
+
+// Before curses starts: why the terminal type that TERM names cannot show a
+// full screen (not set, unknown, or unable to place the cursor, as
+// TERM=dumb), or "" when it can. Leaves no terminal set up.
+std::string terminal_type_problem();
 
 // Writes all of `bytes` to standard output, retrying after a signal; gives up
 // quietly when the terminal will not take them. Async-signal-safe.
