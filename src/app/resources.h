@@ -29,8 +29,8 @@ inline std::vector<Cell> ScreenSave;
 inline std::vector<Cell> BlankRC;
 inline std::vector<Cell> BlankLR;
 
-// Loads the images and libraries from the current directory and prepares the
-// cell buffers. A missing file leaves its screens blank (and an empty file behind).
+// Loads the images and libraries (found as data_files.h says) and prepares the
+// cell buffers. A missing file leaves its screens blank.
 void load_resources();
 
 // Sets the colour scheme for a colour or a monochrome display.
