@@ -114,7 +114,11 @@ std::string read_key_in_upper_case() {
   return key;
 }
 
-void REFUSETUNE() { PLAY("L32 MB T120 ML o3x", {"gc"}); }
+void REFUSETUNE() {
+  bool background = false;
+  const std::vector<Tone> tune = parse_music("L32 MB T120 ML o3x", {"gc"}, &background);
+  sound_refusal(tune, background);
+}
 
 Next main_menu(Entry entry) {
   step([&] { MENUBACK(entry); });

@@ -109,7 +109,7 @@ void TerminalPlatform::set_up_keys() {
   decoder_ = KeyDecoder(codes);
 }
 
-void TerminalPlatform::check_signals() {
+void TerminalPlatform::check_interrupt() {
   if (const int signal_number = terminal_session::pending_signal()) throw ProgramInterrupted(signal_number);
 }
 
@@ -131,25 +131,29 @@ void TerminalPlatform::read_input() {
     } else {
       decoder_.character(static_cast<char32_t>(ch));
     }
+    take_decoded_keys();
   }
   // ncurses waited the escape delay before it handed over a lone Esc; nothing
   // has followed since.
   if (decoder_.escape_pending()) decoder_.delay_passed();
+  take_decoded_keys();
   if (decoder_.take_interrupt()) throw ProgramInterrupted(0);
-  // Keys typed while the screen cannot be seen are not the user's intent.
+}
+
+void TerminalPlatform::take_decoded_keys() {
   while (decoder_.has_key()) {
     std::string key = decoder_.take_key();
-    if (!too_small_) keys_.push_back(std::move(key));
+    // Keys typed while the screen cannot be seen are not the user's intent;
+    // keys beyond a full keyboard buffer are dropped, as the BIOS dropped them.
+    if (!too_small_) keys_.push(std::move(key));
   }
 }
 
 std::string TerminalPlatform::poll_key() {
-  check_signals();
+  check_interrupt();
   read_input();
-  if (too_small_ || keys_.empty()) return "";
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  if (too_small_) return "";
+  return keys_.take();
 }
 
 double TerminalPlatform::monotonic_seconds() {
@@ -260,7 +264,7 @@ void TerminalPlatform::sleep_in_poll(int timeout_ms) {
 }
 
 void TerminalPlatform::wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) {
-  check_signals();
+  check_interrupt();
   read_input();
   present(screen, cursor);
   for (;;) {
@@ -276,7 +280,7 @@ void TerminalPlatform::wait(double until, bool for_key, const CellMemory& screen
       timeout_ms = static_cast<int>(std::min(std::ceil((until - now) * 1000.0), 1e9));
     }
     sleep_in_poll(timeout_ms);
-    check_signals();
+    check_interrupt();
     const bool was_small = too_small_;
     read_input();
     if (!too_small_ && (redraw_ || was_small)) present(screen, cursor);

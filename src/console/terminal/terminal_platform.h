@@ -13,10 +13,10 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <string>
 
 #include "console/cell_memory.h"
+#include "console/keyboard_buffer.h"
 #include "console/platform.h"
 #include "console/terminal/cell_style.h"
 #include "console/terminal/key_decoder.h"
@@ -35,6 +35,7 @@ class TerminalPlatform : public Platform {
 
   // Reads what the terminal has delivered, without waiting and without
   // drawing; the oldest key, or "" (always "" while the terminal is too small).
+  // Keys beyond the 15 of the keyboard buffer are dropped as they arrive.
   std::string poll_key() override;
   // CLOCK_MONOTONIC in seconds.
   double monotonic_seconds() override;
@@ -48,6 +49,8 @@ class TerminalPlatform : public Platform {
   void play(const std::vector<Tone>& tones) override;
   // True with NO_COLOR set and not empty, or on a terminal without colours.
   bool monochrome() override { return mode_ == ColourMode::Monochrome; }
+  // Raises ProgramInterrupted when a termination signal has come.
+  void check_interrupt() override;
 
   // Shows `screen` and `cursor` now, without waiting and without reading keys;
   // never raises. For the last picture before the program ends.
@@ -61,11 +64,11 @@ class TerminalPlatform : public Platform {
   void set_up_colours();
   // Gives the decoder the terminal's codes for Ctrl+Left and Ctrl+Right.
   void set_up_keys();
-  // Reads everything the terminal has delivered, without waiting. Raises
-  // ProgramInterrupted for Ctrl+C or a termination signal.
+  // Reads everything the terminal has delivered, without waiting, into the
+  // keyboard buffer. Raises ProgramInterrupted for Ctrl+C.
   void read_input();
-  // Raises ProgramInterrupted when a termination signal has come.
-  void check_signals();
+  // Moves the decoder's keys into the keyboard buffer.
+  void take_decoded_keys();
   // Notes whether the terminal is smaller than 80x25.
   void note_size();
   // Replaces the picture with the notice of the size needed and found.
@@ -81,7 +84,7 @@ class TerminalPlatform : public Platform {
 
   ColourMode mode_ = ColourMode::Monochrome;
   KeyDecoder decoder_;
-  std::deque<std::string> keys_;
+  KeyboardBuffer keys_;
   bool too_small_ = false;
   bool redraw_ = true;  // the terminal no longer matches `shown_`
   std::array<Cell, kScreenCells> shown_{};
