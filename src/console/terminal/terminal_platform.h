@@ -7,7 +7,8 @@
 // notice instead, and the program is held in its wait until the terminal is
 // large enough again, when the screen is redrawn from cell memory.
 //
-// Ctrl+C, SIGTERM, SIGHUP and SIGINT come out of wait() and poll_key() as
+// Ctrl+C and every signal that ends the program (terminal_session.h) come
+// out of wait(), poll_key() and check_interrupt() as
 // ProgramInterrupted. Exactly one TerminalPlatform exists at a time; its
 // destructor restores the terminal.
 #pragma once
