@@ -1,12 +1,18 @@
 // Voltrix: the program's entry point on a real terminal, and its command line.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/program.h"
+#include "console/biosutil.h"
+#include "console/data_files.h"
 #include "console/machine.h"
 #include "console/terminal/sound_output.h"
 #include "console/terminal/terminal_platform.h"
@@ -55,6 +61,34 @@ constexpr const char* kHelp =
     "\n"
     "More in voltrix(1).\n";
 
+// What an option that only writes to standard output ends with: `status`, or
+// 1 with a message when the output could not be written (a full disk ...).
+int finish_output(int status) {
+  errno = 0;
+  const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+  const int error = errno;
+  if (std::fclose(stdout) != 0 || failed) {
+    const int reported = error != 0 ? error : errno;
+    std::fprintf(stderr, "voltrix: cannot write the output: %s\n", reported != 0 ? std::strerror(reported) : "error");
+    return 1;
+  }
+  return status;
+}
+
+// --files: where each data file was found, and what it is; status 1 when one
+// is found nowhere.
+int list_files() {
+  const std::vector<std::string> directories = voltrix::data_directories();
+  const std::vector<voltrix::DataFileEntry> entries = voltrix::list_data_files(directories);
+  std::fputs(voltrix::data_file_table(entries, directories).c_str(), stdout);
+  const bool all_found =
+      std::all_of(entries.begin(), entries.end(), [](const voltrix::DataFileEntry& e) { return !e.path.empty(); });
+  return all_found ? 0 : 1;
+}
+
+// After the terminal is given back: which data files were found nowhere.
+void report_missing_files() { std::fputs(voltrix::missing_data_files_note().c_str(), stderr); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,12 +98,13 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       std::fputs("\n", stdout);
       std::fputs(kHelp, stdout);
-      return 0;
+      return finish_output(0);
     }
     if (argc == 2 && (std::strcmp(option, "--version") == 0 || std::strcmp(option, "-V") == 0)) {
       std::printf("voltrix %s\n", VOLTRIX_VERSION);
-      return 0;
+      return finish_output(0);
     }
+    if (argc == 2 && std::strcmp(option, "--files") == 0) return finish_output(list_files());
     std::fputs(kUsage, stderr);
     return 2;
   }
@@ -101,9 +136,11 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     voltrix::terminal_session::restore_terminal();
     std::fprintf(stderr, "voltrix: %s\n", error.what());
+    report_missing_files();
     return 1;
   }
   // The platform has given the terminal back; a signal ends us as it would have.
+  report_missing_files();
   if (signal_number != 0) voltrix::terminal_session::die_by_signal(signal_number);
   return 0;
 }

@@ -15,6 +15,8 @@ Machine::~Machine() { g_current = previous_; }
 
 void Machine::sleep_until(double until, bool for_key) { platform_->wait(until, for_key, screen, cursor); }
 
+Machine* installed_machine() { return g_current; }
+
 Machine& machine() {
   if (g_current == nullptr) {
     std::fputs("voltrix: no machine installed\n", stderr);

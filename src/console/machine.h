@@ -42,6 +42,9 @@ class Machine {
   OneSecondEvent clock_event;
   // Monotonic time at which the sound queue runs dry.
   double sound_busy_until = 0.0;
+  // Monotonic time at which the last sound queued starts: later than now
+  // while it waits behind the one playing.
+  double sound_last_starts = 0.0;
 
  private:
   Platform* platform_;
@@ -50,5 +53,8 @@ class Machine {
 
 // The installed machine. Calling it with none installed is a programming error.
 Machine& machine();
+// The installed machine, or nullptr when there is none (the tools read data
+// files without one).
+Machine* installed_machine();
 
 }  // namespace voltrix

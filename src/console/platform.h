@@ -85,6 +85,11 @@ class Platform {
 
   // True on a monochrome display (NO_COLOR, or a terminal without colours).
   virtual bool monochrome() = 0;
+
+  // Raises ProgramInterrupted when the process has been told to end (a
+  // signal) since the program last looked; otherwise returns at once. For the
+  // work outside the waits that may block, such as reading a file.
+  virtual void check_interrupt() {}
 };
 
 }  // namespace voltrix

@@ -1,32 +1,31 @@
-// Reading the screen images and libraries: raw byte files opened by bare name.
+// Reading the screen images and libraries from the data files.
 #include "console/screen_files.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-
+#include "console/data_files.h"
 #include "console/video.h"
 
 namespace voltrix {
 namespace {
 
-// open(2), tried again when a signal interrupts it.
-int open_retrying(const std::string& name, int flags) {
-  int fd;
-  do {
-    fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
+// A data file open for reading, closed however the reading ends (a signal
+// may end it, through DOSREAD).
+class OpenDataFile {
+ public:
+  explicit OpenDataFile(const std::string& name) : fd_(open_data_file(name, data_directories())) {}
+  ~OpenDataFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenDataFile(const OpenDataFile&) = delete;
+  OpenDataFile& operator=(const OpenDataFile&) = delete;
 
-// Opens the file the way the program opens its data: for reading and writing,
-// created empty when missing (so a missing file leaves an empty one behind).
-// A read-only directory or file still gets read. -1 when nothing works.
-int open_data_file(const std::string& name) {
-  const int fd = open_retrying(name, O_RDWR | O_CREAT);
-  return fd >= 0 ? fd : open_retrying(name, O_RDONLY);
-}
+  // The descriptor; -1 when the file was found nowhere.
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 // Word k of a little-endian byte buffer.
 Cell little_endian_word(const std::vector<unsigned char>& bytes, std::size_t k) {
@@ -42,17 +41,16 @@ std::span<const Cell> ScreenLibrary::from(int k) const {
 
 ScreenImage load_screen_image(const std::string& name) {
   ScreenImage image;
-  const int fd = open_data_file(name);
-  if (fd < 0) return image;
+  const OpenDataFile file(name);
+  if (file.fd() < 0) return image;
   // Bytes beyond what the file holds stay zero, and so do their cells.
   std::vector<unsigned char> bytes(kScreenImageBytes, 0);
   int have = 0;
   while (have < kScreenImageBytes) {
-    const int got = DOSREAD(fd, bytes.data() + have, kScreenImageBytes - have);
+    const int got = DOSREAD(file.fd(), bytes.data() + have, kScreenImageBytes - have);
     if (got <= 0) break;
     have += got;
   }
-  ::close(fd);
   for (int k = 0; k < kScreenCells; ++k) image[k] = little_endian_word(bytes, static_cast<std::size_t>(k));
   return image;
 }
@@ -60,14 +58,13 @@ ScreenImage load_screen_image(const std::string& name) {
 ScreenLibrary load_screen_library(const std::string& name, int words) {
   ScreenLibrary library(words);
   if (words <= 0) return library;
-  const int fd = open_data_file(name);
-  if (fd < 0) return library;
+  const OpenDataFile file(name);
+  if (file.fd() < 0) return library;
   std::vector<unsigned char> bytes(static_cast<std::size_t>(words) * 2, 0);
   // One read, as the program does it: a short file simply leaves zeros.
-  if (::lseek(fd, kLibraryHeaderBytes, SEEK_SET) == kLibraryHeaderBytes) {
-    DOSREAD(fd, bytes.data(), static_cast<int>(bytes.size()));
+  if (::lseek(file.fd(), kLibraryHeaderBytes, SEEK_SET) == kLibraryHeaderBytes) {
+    DOSREAD(file.fd(), bytes.data(), static_cast<int>(bytes.size()));
   }
-  ::close(fd);
   for (int k = 1; k <= words; ++k) library.element(k) = little_endian_word(bytes, static_cast<std::size_t>(k - 1));
   return library;
 }

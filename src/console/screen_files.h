@@ -5,8 +5,8 @@
 // A library is N words addressed from element 1; a library screen is the packed
 // stream that starts at its element index (LIBSHOW in libshow.h unpacks it).
 // Files are little-endian on every host. The loaders never report a failure:
-// whatever could not be read stays zero, so a missing file gives blank screens.
-// Drawing does not live here.
+// whatever could not be read stays zero, so a missing file gives blank screens
+// (and its name is noted, data_files.h). Drawing does not live here.
 #pragma once
 
 #include <array>
@@ -59,16 +59,16 @@ class ScreenLibrary {
   std::vector<Cell> words_;  // index 0 is not an element
 };
 
-// Loads a screen image from the file `name` (a bare name: the current
-// directory). Opens it for reading and writing, creating a missing file empty;
-// falls back to read-only where it cannot be written or created. Reads at most
-// 4000 bytes; cells the file does not reach stay 0, and a file that cannot be
-// opened at all gives an all-zero image. Never writes into the file.
+// Loads a screen image from the data file `name`, looked for and opened
+// read-only as data_files.h says (never created, never written). Reads at
+// most 4000 bytes; cells the file does not reach stay 0, and a file found
+// nowhere gives an all-zero image.
 ScreenImage load_screen_image(const std::string& name);
 
-// Loads `words` words of a screen library from the file `name`, opened as for
-// the images: positions at byte 3735 and reads 2 * words bytes in one DOSREAD
-// into elements 1..words. Whatever the file does not hold stays 0.
+// Loads `words` words of a screen library from the data file `name`, found
+// and opened as for the images: positions at byte 3735 and reads 2 * words
+// bytes in one DOSREAD into elements 1..words. Whatever the file does not hold
+// stays 0.
 ScreenLibrary load_screen_library(const std::string& name, int words);
 
 }  // namespace voltrix

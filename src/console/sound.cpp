@@ -16,9 +16,11 @@ namespace {
 double queue_tones(const std::vector<Tone>& tones) {
   Machine& m = machine();
   const double now = m.platform().monotonic_seconds();
-  double end = std::max(now, m.sound_busy_until);
+  const double start = std::max(now, m.sound_busy_until);
+  double end = start;
   for (const Tone& tone : tones) end += tone.seconds;
   m.sound_busy_until = end;
+  m.sound_last_starts = start;
   m.platform().play(tones);
   return end;
 }
@@ -146,6 +148,15 @@ std::vector<Tone> parse_music(std::string_view music, std::initializer_list<std:
   parse_into(tones, state, music, rest, 0);
   if (background != nullptr) *background = state.background;
   return tones;
+}
+
+void sound_refusal(const std::vector<Tone>& tones, bool background) {
+  Machine& m = machine();
+  if (tones.empty() || m.sound_last_starts > m.platform().monotonic_seconds()) return;
+  const double end = queue_tones(tones);
+  // Once: it returns when the sound has ended or a key waits, and either way
+  // the program goes on (the rest sounds behind the keys typed ahead).
+  if (!background) m.sleep_until(end, true);
 }
 
 void PLAY(std::string_view music, std::initializer_list<std::string_view> substrings) {

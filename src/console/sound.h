@@ -2,7 +2,8 @@
 //
 // Tones go to the platform's sound queue in the order requested. A foreground
 // tone or tune sleeps until it has sounded; a tune with MB returns at once and
-// plays on while the program goes on. Serves nothing.
+// plays on while the program goes on. Refusals are queued by a rule of their
+// own (sound_refusal). Serves nothing.
 #pragma once
 
 #include <initializer_list>
@@ -25,5 +26,14 @@ std::vector<Tone> parse_music(std::string_view music, std::initializer_list<std:
 
 // Plays a music string; each X takes the next string of `substrings`.
 void PLAY(std::string_view music, std::initializer_list<std::string_view> substrings = {});
+
+// Sounds the refusal of a key (a field's chirp, a menu's tune): `tones` are
+// queued behind the sound playing now, or dropped when another sound already
+// waits behind that one. So however fast refused keys come (a paste, a held
+// key), at most one refusal waits, and the sound deadline never lies further
+// than the sound playing and one refusal. In the background it returns at
+// once; otherwise it sleeps until the tones have sounded or a key waits, so
+// that keys typed ahead are never held up.
+void sound_refusal(const std::vector<Tone>& tones, bool background);
 
 }  // namespace voltrix

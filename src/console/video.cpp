@@ -68,11 +68,15 @@ void WAITSECS(int n) { WAITTICKS(n * 18); }
 
 int DOSREAD(int handle, void* destination, int count) {
   if (count <= 0) return -1;
-  ssize_t got;
-  do {
-    got = ::read(handle, destination, static_cast<size_t>(count));
-  } while (got < 0 && errno == EINTR);
-  return got < 0 ? -1 : static_cast<int>(got);
+  Machine* const m = installed_machine();
+  for (;;) {
+    // A signal that asks us to end is obeyed here as in any wait: a read of a
+    // slow file must not keep the program from ending.
+    if (m != nullptr) m->platform().check_interrupt();
+    const ssize_t got = ::read(handle, destination, static_cast<size_t>(count));
+    if (got >= 0) return static_cast<int>(got);
+    if (errno != EINTR) return -1;
+  }
 }
 
 }  // namespace voltrix

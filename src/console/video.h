@@ -36,7 +36,10 @@ void WAITSECS(int n);
 
 // Reads `count` bytes from the open file `handle` into `destination` in one
 // read request. Returns the bytes read (fewer at the end of the file), or -1
-// when count is 0 or the read fails.
+// when count is 0 or the read fails. A read interrupted by a signal is tried
+// again, unless the signal asks the program to end: then ProgramInterrupted
+// comes out of it (Platform::check_interrupt of the installed machine, when
+// there is one), as out of any wait.
 int DOSREAD(int handle, void* destination, int count);
 
 }  // namespace voltrix

@@ -19,6 +19,10 @@ std::string read_key_in_upper_case() {
   return key;
 }
 
-void REFUSETUNE() { PLAY("L32 MB T120 ML o3x", {"gc"}); }
+void REFUSETUNE() {
+  bool background = false;
+  const std::vector<Tone> tune = parse_music("L32 MB T120 ML o3x", {"gc"}, &background);
+  sound_refusal(tune, background);
+}
 
 }  // namespace voltrix

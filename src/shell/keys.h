@@ -21,7 +21,8 @@ int KEYREAD();
 // stays two characters and is refused by such a choice).
 std::string read_key_in_upper_case();
 
-// Plays the refusal tune in the background and returns at once.
+// Plays the refusal tune in the background (as a refusal: sound_refusal) and
+// returns at once.
 void REFUSETUNE();
 
 }  // namespace voltrix

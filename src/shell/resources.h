@@ -33,8 +33,8 @@ struct ScreenResources {
   static BlankScreen blank_screen();
 };
 
-// Loads the images and libraries from the current directory. A missing file
-// leaves its screens blank (and an empty file behind).
+// Loads the images and libraries (found as console/data_files.h says). A
+// missing file leaves its screens blank.
 ScreenResources load_resources();
 
 // Shows the library screen at `element` over the whole screen.

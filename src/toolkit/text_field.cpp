@@ -7,6 +7,7 @@
 #include "console/cell_memory.h"
 #include "console/console.h"
 #include "console/sound.h"
+#include "console/ticks.h"
 
 namespace voltrix {
 namespace {
@@ -264,9 +265,8 @@ std::string LINEEDIT(int row, int column, int width, int foreground, int backgro
 }
 
 void ERRBEEP() {
-  SOUND(1000, 1);
-  SOUND(1500, 1);
-  SOUND(600, 1);
+  constexpr double kTick = 1.0 / kTicksPerSecond;
+  sound_refusal({{1000, kTick}, {1500, kTick}, {600, kTick}}, false);
 }
 
 }  // namespace voltrix

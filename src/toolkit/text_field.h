@@ -30,8 +30,9 @@ struct FieldPlace { int column = 0; int width = 0; };
 std::string LINEEDIT(int row, int column, int width, int foreground, int background,
                      std::string_view prompt, std::string_view text, FieldPlace* used = nullptr);
 
-// The refusal chirp: 1000, 1500 and 600 Hz, one tick each.
-// Sleeps until it has sounded; touches no cell, cursor or colour.
+// The refusal chirp: 1000, 1500 and 600 Hz, one tick each, sounded as a
+// refusal (sound_refusal: dropped when one already waits). Sleeps until it
+// has sounded or a key waits; touches no cell, cursor or colour.
 void ERRBEEP();
 
 }  // namespace voltrix

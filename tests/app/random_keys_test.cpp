@@ -1,24 +1,307 @@
-// The whole program under a long run of random keys: whatever is typed into
-// any menu, intro, help page, field or choice bar, nothing crashes, no fault
-// escapes the error trap, and every cell stays a cell of the screen.
+// The whole program under random keys, with several seeds: keys typed by hand
+// one at a time, bursts typed ahead, and storms (pastes of 300 keys, hundreds
+// of one refused key), every byte 0x00-0xFF among them. The keys come through
+// a keyboard buffer of 15, as on a real terminal. At every wait the program's
+// promises are checked:
+//   - the cursor is on the screen;
+//   - the common frame of the screens (rows 1, 22 and 24, columns 1 and 80,
+//     without the date, clock and help tabs) is intact, but where a value too
+//     wide for its picture runs over it (printed whole, never cut);
+//   - between two key waits in the same field, no cell outside the field
+//     changed; between two key waits of a menu or the choice bar with only
+//     refused keys in between, no cell changed but the clock and date tabs;
+//   - the sound deadline never lies beyond two refusals from now;
+//   - time: once the last key of a burst is taken, the program waits for the
+//     next key within a few virtual seconds, and after a storm within one;
+//   - no fault escapes the step runner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/navigation.h"
 #include "app/program.h"
+#include "console/arith.h"
+#include "console/keyboard_buffer.h"
+#include "console/machine.h"
 #include "support/scripted_platform.h"
+#include "console/ticks.h"
+#include "support/error_trap.h"
 #include "support/scratch_directory.h"
-#include "support/scripted_machine.h"
 
 namespace voltrix {
 namespace {
 
+// The longest a single key may keep the program from waiting again (a wipe,
+// the pause of the series solver; a refusal's sound is a fraction of a
+// second), besides the error line's second for each fault it shows.
+constexpr double kKeyBound = 5.0;
+constexpr double kFaultSeconds = 18 / kTicksPerSecond;
+// A storm brings no key that moves on (but on an intro screen or a help
+// page, where any key does): the program is waiting again within this.
+constexpr double kStormBound = 1.0;
+// The longest refusal (the chirp: three ticks); one may sound and one wait.
+constexpr double kRefusalSeconds = 3 / kTicksPerSecond;
+
+// A field on the screen: the cells between its brackets ► and ◄.
+struct Field {
+  int row = 0;
+  int open = 0;   // column of ►
+  int close = 0;  // column of ◄
+  bool operator==(const Field&) const = default;
+};
+
+// The field the cursor stands in, found by its brackets on the cursor's row.
+std::optional<Field> field_at(const CellMemory& screen, const CursorState& cursor) {
+  if (!cursor.visible || !on_screen(cursor.row, cursor.column)) return std::nullopt;
+  Field field{cursor.row, 0, 0};
+  for (int c = cursor.column - 1; c >= 1 && field.open == 0; --c) {
+    if (screen.character(cursor.row, c) == 16) field.open = c;
+  }
+  for (int c = cursor.column; c <= kScreenColumns && field.close == 0; ++c) {
+    if (screen.character(cursor.row, c) == 17) field.close = c;
+  }
+  if (field.open == 0 || field.close == 0) return std::nullopt;
+  return field;
+}
+
+// The cells of the common frame, without the tabs the program cuts into it.
+bool frame_cell(int row, int column) {
+  if (row == 22 && ((column >= 3 && column <= 31) || (column >= 33 && column <= 47))) return false;  // date, clock
+  if (row == 24 && column >= 28 && column <= 52) return false;                                      // help tab
+  return row == 1 || row == 22 || row == 24 || ((column == 1 || column == 80) && row <= 24);
+}
+bool clock_or_date_cell(int row, int column) { return row == 22 && column >= 3 && column <= 47; }
+bool frame_glyph(std::uint8_t c) {
+  return c == 205 || c == 186 || c == 201 || c == 187 || c == 200 || c == 188 || c == 204 || c == 185;
+}
+
+// Whether a menu or the choice bar takes `key` (and so may redraw): the
+// menus read the last character of a key, the choice bar the whole key.
+bool menu_takes(Screen screen, const std::string& key) {
+  const char last = key.back();
+  switch (screen) {
+    case Screen::MainMenu: return last == '1' || last == '2' || last == '3' || last == 59;
+    case Screen::DcMenu: return (last >= '1' && last <= '4') || last == 59;
+    case Screen::TcMenu: return last == '1' || last == '2' || last == '3' || last == 59;
+    case Screen::ChoiceBar:
+      return key.size() == 1 && std::string("RrLlMmEe").find(last) != std::string::npos;
+    default: return true;
+  }
+}
+bool is_menu(Screen screen) {
+  return screen == Screen::MainMenu || screen == Screen::DcMenu || screen == Screen::TcMenu ||
+         screen == Screen::ChoiceBar;
+}
+
+// Keys that come together: typed ahead, pasted, or one held down.
+struct Burst {
+  double pause = 0;  // after the program starts waiting for it
+  std::vector<std::string> keys;
+  bool storm = false;
+};
+
+// The user: bursts of keys arriving through a keyboard buffer of 15, each
+// once the program waits for a key (and the pause before it has passed). The
+// clock is the scripted platform's. Every wait is checked.
+class WatchingPlatform : public ScriptedPlatform {
+ public:
+  void add(Burst burst) { bursts_.push_back(std::move(burst)); }
+
+  // Told by the test: which screen runs, and that a new run of it started.
+  void entering(Screen screen) {
+    screen_ = screen;
+    ++run_;
+  }
+  // Told by the test after start-up: the faults are counted by `trap` from now on.
+  void started(const testing::CountingErrorTrap& trap) {
+    error_trap_ = &trap;
+    faults_at_last_taken_ = trap.count();
+  }
+
+  std::string poll_key() override {
+    std::string key = buffer_.take();
+    if (key.empty()) return key;
+    taken_since_wait_.push_back(key);
+    last_taken_ = monotonic_seconds();
+    faults_at_last_taken_ = faults();
+    return key;
+  }
+
+  void wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) override {
+    check(screen, cursor, for_key);
+    // A broken promise ends the run; the test reports it.
+    if (::testing::Test::HasFailure()) throw ScriptExhausted();
+    if (for_key && !buffer_.empty()) return;
+    if (!for_key) {
+      ScriptedPlatform::wait(until, false, screen, cursor);
+      return;
+    }
+    idle();
+    if (::testing::Test::HasFailure()) throw ScriptExhausted();
+    if (!arrival_) {
+      if (bursts_.empty()) throw ScriptExhausted();
+      arrival_ = monotonic_seconds() + bursts_.front().pause;
+    }
+    if (until < *arrival_) {
+      ScriptedPlatform::wait(until, false, screen, cursor);
+      return;
+    }
+    advance(*arrival_ - monotonic_seconds());
+    arrival_.reset();
+    current_ = std::move(bursts_.front());
+    bursts_.pop_front();
+    for (const std::string& key : current_.keys) buffer_.push(key);
+    arrived_at_ = monotonic_seconds();
+    checked_burst_ = false;
+  }
+
+  Machine* machine = nullptr;
+
+ private:
+  int faults() const { return error_trap_ != nullptr ? error_trap_->count() : 0; }
+
+  // The program waits for a key and none is left: the burst is done.
+  void idle() {
+    if (checked_burst_) return;
+    checked_burst_ = true;
+    const double now = monotonic_seconds();
+    const double showing_faults = (faults() - faults_at_last_taken_) * kFaultSeconds;
+    EXPECT_LE(now - last_taken_ - showing_faults, kKeyBound)
+        << "frozen after the last key of the burst " << describe(current_.keys) << where();
+    if (current_.storm) {
+      EXPECT_LE(now - arrived_at_, kStormBound) << "frozen by a storm of " << current_.keys.size() << " keys"
+                                                << where();
+    }
+  }
+
+  void check(const CellMemory& screen, const CursorState& cursor, bool for_key) {
+    ASSERT_TRUE(on_screen(cursor.row, cursor.column)) << "cursor at " << cursor.row << "," << cursor.column << where();
+    const double now = monotonic_seconds();
+    ASSERT_LE(machine->sound_busy_until - now, 2 * kRefusalSeconds + 1e-9) << "sound queued far ahead" << where();
+    check_frame(screen, for_key);
+    if (for_key && buffer_.empty()) check_still(screen, cursor);
+  }
+
+  // At a key wait the screen stands complete. Every screen but the notices
+  // has the common frame; where most of it shows, all of it must, in one colour.
+  // Only a value too wide for its picture may cross it: such a value is
+  // printed whole in its "%" form, never cut (a negative resistance gives
+  // one), and may run on over the right line and into the left one of the
+  // next row.
+  void check_frame(const CellMemory& screen, bool for_key) {
+    if (!for_key) return;
+    int cells = 0;
+    int glyphs = 0;
+    for (int row = 1; row <= kScreenRows; ++row) {
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        if (!frame_cell(row, column)) continue;
+        ++cells;
+        glyphs += frame_glyph(screen.character(row, column)) ? 1 : 0;
+      }
+    }
+    if (glyphs * 2 < cells) return;
+    const std::uint8_t colour = screen.attribute(1, 1);
+    for (int row = 1; row <= kScreenRows; ++row) {
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        if (!frame_cell(row, column) || overflow_may_reach(screen, row, column)) continue;
+        if (!frame_glyph(screen.character(row, column)) || screen.attribute(row, column) != colour) {
+          FAIL() << "the frame was written at " << row << "," << column << where() << "\n" << screen.dump();
+        }
+      }
+    }
+  }
+
+  // True when the frame cell holds what a value in its overflow form may
+  // leave there: a character of a number or a unit, on the right line or,
+  // run on past column 80, on the left line of the next row. (It stays
+  // until the screen is drawn again, also after the value was replaced.)
+  static bool overflow_may_reach(const CellMemory& screen, int row, int column) {
+    static const std::string kValueCharacters = "0123456789%.-+EnmuAVWkMS" + std::string(1, '\xE6');  // µ
+    if (row < 2 || row > 21 || (column != 1 && column != 80)) return false;
+    return kValueCharacters.find(static_cast<char>(screen.character(row, column))) != std::string::npos;
+  }
+
+  // Between two key waits in the same field, or in the same menu with only
+  // refused keys between them: nothing changed outside the field (the clock
+  // and date tabs may tick in a menu).
+  void check_still(const CellMemory& screen, const CursorState& cursor) {
+    const std::optional<Field> field = field_at(screen, cursor);
+    const bool enter = std::find(taken_since_wait_.begin(), taken_since_wait_.end(), "\r") != taken_since_wait_.end();
+    bool compare = false;
+    if (last_ && last_->run == run_) {
+      // Still editing the same field: its brackets stand where they stood.
+      if (last_->field && !enter && cursor.visible && cursor.row == last_->field->row) {
+        ASSERT_EQ(field, last_->field) << "the field's brackets were written over by "
+                                       << describe(taken_since_wait_) << where() << "\n" << screen.dump();
+      }
+      if (field && last_->field == field && !enter) compare = true;
+      if (!field && !last_->field && is_menu(screen_) && !cursor.visible) {
+        compare = std::none_of(taken_since_wait_.begin(), taken_since_wait_.end(),
+                               [&](const std::string& key) { return menu_takes(screen_, key); });
+      }
+    }
+    if (compare) {
+      for (int row = 1; row <= kScreenRows; ++row) {
+        for (int column = 1; column <= kScreenColumns; ++column) {
+          if (screen.at(row, column) == last_->screen.at(row, column)) continue;
+          const bool inside = field && row == field->row && column > field->open && column < field->close;
+          if (inside || (!field && clock_or_date_cell(row, column))) continue;
+          FAIL() << "cell " << row << "," << column << " written outside " << (field ? "the field" : "the clock")
+                 << " by " << describe(taken_since_wait_) << where() << "\nbefore:\n"
+                 << last_->screen.dump() << "after:\n" << screen.dump();
+        }
+      }
+    }
+    last_ = Snapshot{screen, field, run_};
+    taken_since_wait_.clear();
+  }
+
+  static std::string describe(const std::vector<std::string>& keys) {
+    std::ostringstream out;
+    for (const std::string& key : keys) {
+      out << "[";
+      for (std::size_t i = 0; i < key.size(); ++i) {
+        out << (i > 0 ? " " : "") << static_cast<int>(static_cast<unsigned char>(key[i]));
+      }
+      out << "]";
+    }
+    return out.str();
+  }
+
+  std::string where() {
+    return " (screen " + std::to_string(static_cast<int>(screen_)) + ", t=" + std::to_string(monotonic_seconds()) + ")";
+  }
+
+  struct Snapshot {
+    CellMemory screen;
+    std::optional<Field> field;
+    int run = 0;
+  };
+
+  std::deque<Burst> bursts_;
+  KeyboardBuffer buffer_;
+  std::optional<double> arrival_;
+  Burst current_;
+  double arrived_at_ = 0;
+  double last_taken_ = 0;
+  int faults_at_last_taken_ = 0;
+  bool checked_burst_ = true;
+  std::vector<std::string> taken_since_wait_;
+  const testing::CountingErrorTrap* error_trap_ = nullptr;
+  std::optional<Snapshot> last_;
+  Screen screen_ = Screen::MainMenu;
+  int run_ = 0;
+};
+
 // Keys that move the program on (digits, prefixes, Enter, the choice letters)
 // come often; editing keys, F1 and oddities less so.
-std::vector<std::string> key_pool() {
+std::vector<std::string> everyday_keys() {
   std::vector<std::string> keys;
   for (const char* k : {"0", "1", "2", "3", "4", "5", "6", "9", "1", "2", "3", "\r", "\r", "\r", "\r"}) keys.push_back(k);
   for (const char* k : {"k", "m", "M", "u", "n", "p", ".", "-", "e", " ", "R", "r", "L", "l", "V", "v", "I", "i",
@@ -29,37 +312,97 @@ std::vector<std::string> key_pool() {
   return keys;
 }
 
-TEST(RandomKeys, TheProgramSurvivesAnythingTyped) {
+// Keys that move on nowhere but on intro screens and help pages: every byte
+// but Enter, the menu digits, ';' (read as F1), the choice and mode letters;
+// the extended keys but F1 and the Alt keys read as digits.
+std::vector<std::string> storm_keys() {
+  std::vector<std::string> keys;
+  const std::string moving = "\r1234;RrLlMmEeVvIi";
+  for (int byte = 0; byte < 256; ++byte) {
+    if (moving.find(static_cast<char>(byte)) == std::string::npos) keys.emplace_back(1, static_cast<char>(byte));
+  }
+  for (const int scan : {15, 71, 72, 73, 75, 77, 79, 80, 81, 82, 83, 115, 116, 16, 30, 44, 60, 68, 120, 133}) {
+    keys.push_back(ScriptedPlatform::extended(scan));
+  }
+  return keys;
+}
+
+class RandomKeys : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomKeys, EveryWaitKeepsThePromises) {
   // The real data files, so that every picture and help page is drawn.
   const testing::ScratchDirectory directory;
   directory.copy_data_files();
 
-  const std::vector<std::string> pool = key_pool();
-  std::mt19937 random(20261220);
-  std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
-  testing::ScriptedMachine m;
-  ProgramState state;
-  start_up(state);
+  const std::vector<std::string> everyday = everyday_keys();
+  const std::vector<std::string> storm = storm_keys();
+  std::mt19937 random(GetParam());
+  auto pick = [&](const std::vector<std::string>& pool) { return pool[random() % pool.size()]; };
+  WatchingPlatform platform;
+  Machine machine(platform);
+  platform.machine = &machine;
+  // Keys typed by hand and ahead; the storms come on top.
+  int keys = 0;
+  while (keys < 30000) {
+    Burst burst;
+    const unsigned kind = random() % 200;
+    if (kind < 2) {
+      // A paste of 300 keys, or one refused key held down (a held key
+      // repeats 30 times a second: the keys come faster than a chirp).
+      burst.storm = true;
+      const int count = kind == 0 ? 300 : 400;
+      const std::string held = pick(storm);
+      for (int i = 0; i < count; ++i) burst.keys.push_back(kind == 0 ? pick(storm) : held);
+    } else if (kind < 22) {
+      // Typed ahead: up to 15 keys while the program is busy.
+      const int count = 2 + static_cast<int>(random() % 14);
+      for (int i = 0; i < count; ++i) burst.keys.push_back(pick(everyday));
+    } else if (kind < 28) {
+      burst.keys.emplace_back(1, static_cast<char>(random() % 256));  // any byte at all
+    } else {
+      burst.keys.push_back(pick(everyday));
+    }
+    // By hand: a moment after the program waits, sometimes long (the clock runs on).
+    burst.pause = random() % 10 == 0 ? 0.5 + (random() % 300) / 100.0 : (random() % 30) / 100.0;
+    if (!burst.storm) keys += static_cast<int>(burst.keys.size());
+    platform.add(std::move(burst));
+  }
+
   std::vector<int> visits(static_cast<std::size_t>(Screen::Exit) + 1, 0);
-  for (int i = 0; i < 60000; ++i) m.platform.press(pool[pick(random)]);
+  // The error trap counts the faults it shows over the program's own.
+  std::optional<testing::CountingErrorTrap> error_trap;
+  ProgramState state;
+  auto start = [&] {
+    start_up(state);
+    error_trap.reset();
+    error_trap.emplace();
+    platform.started(*error_trap);
+  };
   // The screens run one after another; the exit starts the program again.
   Next next{Screen::MainMenu, Entry::StartUp};
   try {
+    start();
     for (;;) {
       ++visits[static_cast<std::size_t>(next.screen)];
-      next = next.screen == Screen::Exit ? Next{Screen::MainMenu, Entry::StartUp} : run_screen(state, next);
-      ASSERT_GE(m.machine.cursor.row, 1);
-      ASSERT_LE(m.machine.cursor.row, 25);
-      ASSERT_GE(m.machine.cursor.column, 1);
-      ASSERT_LE(m.machine.cursor.column, 80);
+      if (next.screen == Screen::Exit) {
+        start();
+        next = {Screen::MainMenu, Entry::StartUp};
+        continue;
+      }
+      platform.entering(next.screen);
+      next = run_screen(state, next);
     }
   } catch (const ScriptExhausted&) {
+  } catch (const RuntimeFault& fault) {
+    FAIL() << "a fault escaped the step runner: " << fault.what();
   }
   // Every screen of the program was reached, every solver finished at least once.
   for (std::size_t screen = 0; screen < visits.size(); ++screen) {
     EXPECT_GT(visits[screen], 0) << "screen " << screen << " was never reached";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, ::testing::Values(20261220u, 14u, 1981u, 4877u));
 
 }  // namespace
 }  // namespace voltrix

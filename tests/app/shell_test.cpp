@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,8 +13,9 @@
 #include "app/program.h"
 #include "shell/resources.h"
 #include "console/cp437.h"
-#include "support/scripted_platform.h"
+#include "console/data_files.h"
 #include "shell/circuit_state.h"
+#include "support/scripted_platform.h"
 #include "support/scratch_directory.h"
 #include "support/scripted_machine.h"
 
@@ -33,9 +35,11 @@ class Shell : public ::testing::Test {
  protected:
   void SetUp() override { start_up(state); }
 
-  // Runs one screen with the keys of `keys`; returns where it goes.
+  // Runs one screen with the keys of `keys`, typed by hand: each after the
+  // tune of a refusal has ended (a tune waits at most behind another:
+  // sound_refusal). Returns where it goes.
   Next run(Next screen, const Keys& keys) {
-    for (const std::string& key : keys) m.platform.press(key);
+    for (const std::string& key : keys) m.platform.pause(0.2).press(key);
     return run_screen(state, screen);
   }
   int refusals() const {
@@ -256,15 +260,14 @@ TEST_F(Shell, TheClockRunsInMenusAndStandsStillOnHelpPages) {
   EXPECT_EQ(m.text(22, 33, 15), "╡ 10:00:09 AM ╞");
 }
 
-TEST_F(Shell, StartUpInAnEmptyDirectoryLeavesFiveEmptyFilesAndNothingElse) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory_.path())) {
-    names.push_back(entry.path().filename().string());
-    EXPECT_EQ(fs::file_size(entry.path()), 0u);
+// The data files are only ever read: nothing is created where they are missing,
+// and every one of them is noted for the message at the end.
+TEST_F(Shell, StartUpInAnEmptyDirectoryLeavesItEmptyAndNotesEveryFile) {
+  EXPECT_TRUE(fs::is_empty(directory_.path()));
+  const std::vector<std::string> missing = missing_data_files();
+  for (const std::string_view name : kDataFileNames) {
+    EXPECT_NE(std::find(missing.begin(), missing.end(), name), missing.end()) << name;
   }
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"DCHELP.PSL", "RCSOLVE.BIN", "SOLVE.BIN", "VOLTRIX.BIN",
-                                             "VOLTRIX.PSL"}));
 }
 
 // A platform that notes how deep the stack is each time the program waits.

@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "console/console.h"
+#include "support/scripted_platform.h"
 #include "console/cp437.h"
 #include "console/ticks.h"
 #include "console/video.h"
@@ -107,6 +113,56 @@ TEST(DosRead, ReadsWhatTheFileHoldsAndReportsZeroCountsAndErrors) {
   ::close(fd);
   ::unlink(name);
   EXPECT_EQ(DOSREAD(fd, buffer, 10), -1);  // no longer an open file
+}
+
+// A platform told to end by SIGUSR1, as the terminal's is by any signal
+// that ends the program.
+volatile sig_atomic_t g_told_to_end = 0;
+void note_told_to_end(int) { g_told_to_end = 1; }
+
+class EndingPlatform : public ScriptedPlatform {
+ public:
+  void check_interrupt() override {
+    if (g_told_to_end) throw ProgramInterrupted(SIGUSR1);
+  }
+};
+
+// A read that waits (a pipe here; a stalled network file for real) ends when a
+// signal tells the program to end, instead of being tried again for ever.
+TEST(DosRead, ASignalThatEndsTheProgramEndsAWaitingRead) {
+  EndingPlatform platform;
+  Machine machine(platform);
+  struct sigaction action {}, previous {};
+  action.sa_handler = note_told_to_end;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // the read is interrupted, as with the terminal's handlers
+  ASSERT_EQ(::sigaction(SIGUSR1, &action, &previous), 0);
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  g_told_to_end = 0;
+  const pthread_t reader = ::pthread_self();
+  std::atomic<bool> done{false};
+  std::thread signaller([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::pthread_kill(reader, SIGUSR1);
+    // Should the read go on waiting, a byte ends it, and the test fails.
+    for (int i = 0; i < 200 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!done) [[maybe_unused]] const ssize_t n = ::write(pipe_ends[1], "x", 1);
+  });
+  char byte = 0;
+  int result = 0;
+  int ended_by = 0;
+  try {
+    result = DOSREAD(pipe_ends[0], &byte, 1);
+  } catch (const ProgramInterrupted& interrupted) {
+    ended_by = interrupted.signal_number();
+  }
+  done = true;
+  signaller.join();
+  ::sigaction(SIGUSR1, &previous, nullptr);
+  ::close(pipe_ends[0]);
+  ::close(pipe_ends[1]);
+  EXPECT_EQ(ended_by, SIGUSR1) << "the read returned " << result << " instead";
 }
 
 TEST(Console, PrintWrapsAtColumn80AndNeverScrolls) {

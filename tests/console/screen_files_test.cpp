@@ -1,5 +1,6 @@
 // The loaders of the screen images and libraries on missing, empty, short and
-// complete files, run in a scratch directory.
+// complete files, run in a scratch directory. Where the files are looked for
+// is tested in data_files_test.cpp.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,9 +63,11 @@ TEST_F(ScreenFiles, ImagesReadWhatTheFileHoldsAndLeaveTheRestZero) {
       if (k < kScreenCells && offset + 1 == bytes.size()) expected = bytes[offset];  // half a word
       ASSERT_EQ(image[k], expected) << "word " << k;
     }
-    // A missing file is left behind empty, as the program's open creates it.
-    ASSERT_TRUE(fs::exists(name));
-    EXPECT_EQ(fs::file_size(name), c.bytes == SIZE_MAX ? 0 : c.bytes);
+    // The file is only read: a missing one is not created, nor is any changed.
+    ASSERT_EQ(fs::exists(name), c.bytes != SIZE_MAX);
+    if (c.bytes != SIZE_MAX) {
+      EXPECT_EQ(fs::file_size(name), c.bytes);
+    }
   }
 }
 
@@ -105,12 +108,12 @@ TEST_F(ScreenFiles, LibrariesReadFromByte3735AndLeaveTheRestZero) {
       ASSERT_EQ(library.element(k), expected) << "element " << k;
     }
     EXPECT_EQ(library.from(1).size(), static_cast<std::size_t>(kWords));
-    ASSERT_TRUE(fs::exists(name));
+    ASSERT_EQ(fs::exists(name), c.bytes != SIZE_MAX);
   }
 }
 
-TEST_F(ScreenFiles, FileThatCannotBeCreatedGivesBlankScreens) {
-  // No such directory: neither the read-write nor the read-only open works.
+TEST_F(ScreenFiles, FileFoundNowhereGivesBlankScreens) {
+  // No such directory anywhere the files are looked for.
   const ScreenImage image = load_screen_image("nowhere/SOLVE.BIN");
   for (int k = 0; k < ScreenImage::kWords; ++k) ASSERT_EQ(image[k], 0);
   const ScreenLibrary library = load_screen_library("nowhere/VOLTRIX.PSL", kProgramLibraryWords);

@@ -3,6 +3,7 @@
 // (lengths, articulation, dots, blanks anywhere, either case).
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "console/sound.h"
@@ -113,6 +114,61 @@ TEST(Sound, ToneAfterBackgroundMusicWaitsForIt) {
   PLAY("L32 MB T120 ML o3x", {"gc"});
   SOUND(1000, 0.5);
   EXPECT_NEAR(m.platform.monotonic_seconds(), start + 0.125 + 0.5 * kTick, 1e-9);
+}
+
+// Refusals at random moments, against a model of the queue as the sounds'
+// intervals: a refusal is queued behind what sounds exactly when no sound
+// waits behind the one playing, and dropped otherwise. So at most one waits,
+// and the deadline never lies beyond the sound playing and one refusal.
+TEST(SoundRefusal, NeverMoreThanOneWaitsBehindTheSoundPlaying) {
+  struct Interval {
+    double start, end;
+  };
+  const std::vector<Tone> chirp = {{1000, kTick}, {1500, kTick}, {600, kTick}};
+  const std::vector<Tone> tune = {{783.99, 0.0625}, {523.25, 0.0625}};
+  std::mt19937 random(14);
+  std::uniform_real_distribution<double> gap(0.0, 0.3);
+  for (int run = 0; run < 200; ++run) {
+    ScriptedMachine m;
+    std::vector<Interval> model;
+    std::size_t queued_tones = 0;
+    for (int request = 0; request < 50; ++request) {
+      // Often no time at all between two refusals (keys typed ahead).
+      if (random() % 3 != 0) m.platform.advance(gap(random));
+      const double now = m.platform.monotonic_seconds();
+      const std::vector<Tone>& tones = random() % 2 == 0 ? chirp : tune;
+      double length = 0;
+      for (const Tone& tone : tones) length += tone.seconds;
+      const bool one_waits = !model.empty() && model.back().start > now;
+      if (!one_waits) {
+        const double start = model.empty() ? now : std::max(now, model.back().end);
+        model.push_back({start, start + length});
+        queued_tones += tones.size();
+      }
+      sound_refusal(tones, true);
+      ASSERT_EQ(m.platform.tones().size(), queued_tones) << "run " << run << ", refusal " << request;
+      const double deadline = model.empty() ? 0.0 : model.back().end;
+      ASSERT_NEAR(m.machine.sound_busy_until, deadline, 1e-9);
+      ASSERT_LE(m.machine.sound_busy_until - now, 2 * (3 * kTick) + 1e-9);
+    }
+  }
+}
+
+// In the foreground a refusal sleeps until it has sounded, unless a key
+// waits: then it returns at once and sounds on behind the key.
+TEST(SoundRefusal, ForegroundSleepsUntilSoundedOrAKeyWaits) {
+  const std::vector<Tone> chirp = {{1000, kTick}, {1500, kTick}, {600, kTick}};
+  ScriptedMachine m;
+  m.platform.pause(1).type("a").type("b");
+  double start = m.platform.monotonic_seconds();
+  sound_refusal(chirp, false);
+  EXPECT_NEAR(m.platform.monotonic_seconds() - start, 3 * kTick, 1e-9);
+  m.platform.advance(1);
+  ASSERT_EQ(m.platform.poll_key(), "a");
+  start = m.platform.monotonic_seconds();
+  sound_refusal(chirp, false);
+  EXPECT_EQ(m.platform.monotonic_seconds(), start) << "the key waiting was held up";
+  EXPECT_EQ(m.platform.tones().size(), 6u);
 }
 
 }  // namespace

@@ -275,7 +275,9 @@ TEST_F(SeriesTest, CountChoosesThePicture) {
 // is the letter R) included, plays the refusal tune and the prompt waits on.
 TEST_F(SeriesTest, SolveForChoiceRefusesOtherKeys) {
   state.circuit.ResistorCount = 3;
-  m.platform.press(ScriptedPlatform::extended(59)).type("x").press(ScriptedPlatform::extended(82)).type("5");
+  // Typed by hand: each key after the tune of the one before has ended.
+  m.platform.pause(0.2).press(ScriptedPlatform::extended(59)).pause(0.2).type("x");
+  m.platform.pause(0.2).press(ScriptedPlatform::extended(82)).pause(0.2).type("5");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_EQ(refusal_tunes(), 4);
   EXPECT_EQ(m.text(5, 38, 38), " Variable to solve for [ V, I, Rx ]   ");

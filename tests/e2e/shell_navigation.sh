@@ -2,8 +2,9 @@
 # End to end: the shell as a user meets it. In a fresh directory with the five
 # data files: every menu, every help page and every intro screen, a small
 # problem solved behind each intro to get back, and the exit, after which the
-# terminal works again. Then in an empty directory: the menus still work on
-# blank backdrops, and five empty data files are all that is left behind.
+# terminal works again. Then a program with no data files anywhere, started
+# in an empty directory: the menus still work on blank backdrops, and the
+# directory is left empty.
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 export LC_ALL=C.UTF-8
@@ -116,10 +117,13 @@ e2e_send Enter
 expect "restored-42" "the terminal was not restored"
 e2e_pass "menus, help pages, intros and the exit"
 
-# An empty directory: blank backdrops, working menus, five empty files left.
+# No data files anywhere (a copy of the program alone, started in an empty
+# directory): blank backdrops, working menus, nothing left behind.
 empty="$E2E_TMPDIR/empty"
-mkdir -p "$empty"
-e2e_start_in "$empty" "$E2E_BINARY_DIR/voltrix"
+alone="$E2E_TMPDIR/alone"
+mkdir -p "$empty" "$alone"
+cp "$E2E_BINARY_DIR/voltrix" "$alone/voltrix"
+e2e_start_in "$empty" "$alone/voltrix"
 expect "DC CIRCUIT SOLUTIONS" "no main menu without data files"
 expect "╞" "no date tab without data files"
 [ -z "$(e2e_row 1 | tr -d ' ')" ] || e2e_fail "row 1 is not blank without a backdrop"
@@ -133,9 +137,6 @@ e2e_type 4
 expect "[3] Return to System" "no main menu after 4"
 e2e_type 3
 e2e_wait_for_exit "the program did not end on 3"
-left="$(cd "$empty" && ls | sort | tr '\n' ' ')"
-[ "$left" = "DCHELP.PSL RCSOLVE.BIN SOLVE.BIN VOLTRIX.BIN VOLTRIX.PSL " ] || e2e_fail "left behind: $left"
-for name in "${data_files[@]}"; do
-  [ -s "$empty/$name" ] && e2e_fail "$name is not empty"
-done
+[ -z "$(ls -A "$empty")" ] || e2e_fail "left behind: $(ls -A "$empty")"
+[ "$(ls -A "$alone")" = "voltrix" ] || e2e_fail "left beside the program: $(ls -A "$alone")"
 e2e_pass "an empty directory"

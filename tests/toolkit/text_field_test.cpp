@@ -37,12 +37,20 @@ const std::string kCtrlT = "\x14";
 const std::string kEsc = "\x1b";
 const std::string kEnter = "\r";
 
+// The gap between two keys typed by hand: longer than a chirp, so that each
+// refusal has sounded before the next key comes (keys typed ahead share
+// their chirps: ErrBeep.KeysTypedAheadNeverQueueMoreThanOneChirp).
+constexpr double kKeyGap = 0.2;
+
 // Script entries: an extended key is pressed as one key, anything else is
-// typed a character at a time.
+// typed a character at a time; the keys come kKeyGap apart.
 void script(ScriptedPlatform& platform, const std::vector<std::string>& keys) {
   for (const std::string& k : keys) {
-    if (!k.empty() && k[0] == '\0') platform.press(k);
-    else platform.type(k);
+    if (!k.empty() && k[0] == '\0') {
+      platform.pause(kKeyGap).press(k);
+      continue;
+    }
+    for (const char c : k) platform.pause(kKeyGap).type(std::string(1, c));
   }
 }
 
@@ -54,7 +62,10 @@ int chirps(const ScriptedPlatform& platform) {
 
 TEST(ErrBeep, ThreeTonesOfOneTickEach) {
   ScriptedMachine m;
+  // The next key comes long after the chirp.
+  m.platform.pause(5).type("x");
   const std::uint32_t start = tick_count();
+  const double started = m.platform.monotonic_seconds();
   ERRBEEP();
   const double tick = 1.0 / kTicksPerSecond;
   ASSERT_EQ(m.platform.tones().size(), 3u);
@@ -62,8 +73,28 @@ TEST(ErrBeep, ThreeTonesOfOneTickEach) {
   EXPECT_EQ(m.platform.tones()[1].frequency, 1500.0);
   EXPECT_EQ(m.platform.tones()[2].frequency, 600.0);
   for (const Tone& t : m.platform.tones()) EXPECT_DOUBLE_EQ(t.seconds, tick);
-  // It has sounded when it returns.
+  // It has sounded when it returns, and no more time has passed.
   EXPECT_GE(tick_count() - start, 2u);
+  EXPECT_NEAR(m.platform.monotonic_seconds() - started, 3 * tick, 1e-9);
+}
+
+// A paste or a held key: the keys wait already, so the chirp holds none of
+// them up, and while one chirp sounds and another waits, further refusals
+// are dropped; once the keys stop, the next chirp sounds again.
+TEST(ErrBeep, KeysTypedAheadNeverQueueMoreThanOneChirp) {
+  ScriptedMachine m;
+  m.platform.type(std::string(40, 'x') + "\r");
+  const double started = m.platform.monotonic_seconds();
+  const std::string text = LINEEDIT(9, 20, 2, 15, 1, "", "");
+  EXPECT_EQ(text, "xx");
+  EXPECT_EQ(m.platform.monotonic_seconds(), started) << "the keys were held up";
+  EXPECT_EQ(chirps(m.platform), 2);
+  EXPECT_LE(m.machine.sound_busy_until - started, 2 * 3 / kTicksPerSecond + 1e-9);
+
+  m.platform.clear_tones();
+  m.platform.pause(1).type("x").pause(1).type("\r");
+  LINEEDIT(9, 20, -2, 15, 1, "", "xx");
+  EXPECT_EQ(chirps(m.platform), 1);
 }
 
 TEST(PlaceText, CentresAndReportsTheColumnUsed) {

@@ -167,6 +167,7 @@ void TerminalPlatform::drain_terminal() {
     } else {
       decoder_.character(static_cast<char32_t>(ch));
     }
+    take_decoded_keys();
   }
 }
 
@@ -193,20 +194,23 @@ void TerminalPlatform::read_input() {
   if (decoder_.take_interrupt()) throw ProgramInterrupted(0);
   if (decoder_.take_repaint()) redraw_ = true;
   if (decoder_.take_suspend()) suspend();
-  // Keys typed while the screen cannot be seen are not the user's intent.
+  take_decoded_keys();
+}
+
+void TerminalPlatform::take_decoded_keys() {
   while (decoder_.has_key()) {
     std::string key = decoder_.take_key();
-    if (!too_small_) keys_.push_back(std::move(key));
+    // Keys typed while the screen cannot be seen are not the user's intent;
+    // keys beyond a full keyboard buffer are dropped, as the BIOS dropped them.
+    if (!too_small_) keys_.push(std::move(key));
   }
 }
 
 std::string TerminalPlatform::poll_key() {
   check_signals();
   read_input();
-  if (too_small_ || keys_.empty()) return "";
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  if (too_small_) return "";
+  return keys_.take();
 }
 
 double TerminalPlatform::monotonic_seconds() {

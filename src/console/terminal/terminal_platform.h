@@ -17,11 +17,11 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <stdexcept>
 #include <string>
 
 #include "console/cell_memory.h"
+#include "console/keyboard_buffer.h"
 #include "console/platform.h"
 #include "console/terminal/cell_style.h"
 #include "console/terminal/key_decoder.h"
@@ -49,6 +49,7 @@ class TerminalPlatform : public Platform {
 
   // Reads what the terminal has delivered, without waiting and without
   // drawing; the oldest key, or "" (always "" while the terminal is too small).
+  // Keys beyond the 15 of the keyboard buffer are dropped as they arrive.
   std::string poll_key() override;
   // CLOCK_MONOTONIC in seconds.
   double monotonic_seconds() override;
@@ -62,6 +63,8 @@ class TerminalPlatform : public Platform {
   void play(const std::vector<Tone>& tones) override;
   // True with NO_COLOR set and not empty, or on a terminal without colours.
   bool monochrome() override { return mode_ == ColourMode::Monochrome; }
+  // Raises ProgramInterrupted when a termination signal has come.
+  void check_interrupt() override { check_signals(); }
 
   // Shows `screen` and `cursor` now, without waiting and without reading keys;
   // never raises. For the last picture before the program ends.
@@ -84,6 +87,8 @@ class TerminalPlatform : public Platform {
   // Raises ProgramInterrupted when a termination signal has come; serves a
   // SIGTSTP from outside and the SIGCONT after any stop.
   void check_signals();
+  // Moves the decoder's keys into the keyboard buffer.
+  void take_decoded_keys();
   // Stops for the shell (where one can continue us) and comes back to the
   // terminal, everything to be redrawn.
   void suspend();
@@ -111,7 +116,7 @@ class TerminalPlatform : public Platform {
   } preflight_;
   ColourMode mode_ = ColourMode::Monochrome;
   KeyDecoder decoder_;
-  std::deque<std::string> keys_;
+  KeyboardBuffer keys_;
   bool too_small_ = false;
   bool redraw_ = true;  // the terminal no longer matches `shown_`
   std::array<Cell, kScreenCells> shown_{};

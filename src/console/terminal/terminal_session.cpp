@@ -47,8 +47,14 @@ int g_requested_from_rows = 0;
 int g_requested_from_columns = 0;
 
 struct sigaction g_previous_winch {};
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+// Faults of the process itself and the signals that dump core: restored from
+// the handler at once, then the default action.
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGTRAP, SIGSYS};
 struct sigaction g_previous_fatal[std::size(kFatalSignals)] {};
+// Every other signal whose default action ends the process: the program
+// leaves the clean way, as on SIGTERM. The real-time signals come on top.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,    SIGTERM, SIGPIPE, SIGUSR1, SIGUSR2,  SIGALRM,
+                                  SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR, SIGSTKFLT};
 
 void append(char* buffer, std::size_t capacity, std::size_t& length, const char* text) {
   if (text == nullptr) return;
@@ -120,6 +126,16 @@ void install(int signal_number, void (*handler)(int), struct sigaction* previous
   sigaction(signal_number, &action, previous);
 }
 
+// A signal that ends the program from the clean way out; one that was ignored
+// when we started (nohup, a background job) stays ignored.
+void install_ending(int signal_number) {
+  struct sigaction previous {};
+  install(signal_number, on_termination, &previous);
+  if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN) {
+    sigaction(signal_number, &previous, nullptr);
+  }
+}
+
 }  // namespace
 
 void begin() {
@@ -147,9 +163,8 @@ void install_handlers() {
 
   if (g_wake[0] < 0 && pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) g_wake[0] = g_wake[1] = -1;
 
-  install(SIGTERM, on_termination, nullptr);
-  install(SIGHUP, on_termination, nullptr);
-  install(SIGINT, on_termination, nullptr);
+  for (const int signal_number : kEndingSignals) install_ending(signal_number);
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) install_ending(signal_number);
   install(SIGWINCH, on_resize, &g_previous_winch);
   // Instead of ncurses' own SIGTSTP handler: we stop at a point of our choosing.
   if (!g_stop_ignored) install(SIGTSTP, on_stop_request, nullptr);

@@ -2,14 +2,18 @@
 // stopping for the shell.
 //
 // One restore function serves every way out of the program: the normal exit,
-// an interrupt, atexit, and the fatal signals. Termination signals (SIGTERM,
-// SIGHUP, SIGINT) only set a flag and wake the platform's wait through a pipe;
-// the platform raises ProgramInterrupted and the program leaves the clean way.
-// Fatal signals (SIGSEGV, SIGABRT ...) put the terminal back with
-// async-signal-safe writes and then die as they would have. Ctrl+Z and SIGTSTP
-// stop the program the way every full-screen program does: the terminal is
-// given back, the process group stops, and after `fg` (SIGCONT) the terminal
-// is taken again and the platform repaints. Nothing here draws or reads keys.
+// an interrupt, atexit, and the fatal signals. Every signal whose default
+// action ends the process is caught. Those that a user or the system sends to
+// end it (SIGTERM, SIGHUP, SIGINT, SIGPIPE, SIGUSR1, SIGALRM, SIGXCPU, the
+// real-time signals ...) only set a flag and wake the platform's wait through
+// a pipe; the platform raises ProgramInterrupted and the program leaves the
+// clean way. Faults and core-dumping signals (SIGSEGV, SIGABRT, SIGQUIT,
+// SIGTRAP ...) put the terminal back with async-signal-safe writes and then
+// die as they would have. Either way the process ends by its signal (status
+// 128 + n to a shell). Ctrl+Z and SIGTSTP stop the program the way every
+// full-screen program does: the terminal is given back, the process group
+// stops, and after `fg` (SIGCONT) the terminal is taken again and the
+// platform repaints. Nothing here draws or reads keys.
 #pragma once
 
 namespace voltrix::terminal_session {
@@ -50,7 +54,7 @@ bool take_stop_request();
 // True once after a SIGCONT: the screen may have been written over meanwhile.
 bool take_continued();
 
-// The termination signal received (SIGTERM, SIGHUP or SIGINT), or 0.
+// The last signal received that asks the program to end, or 0.
 int pending_signal();
 
 // A descriptor that becomes readable when a signal arrives, for poll().

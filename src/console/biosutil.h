@@ -1,0 +1,49 @@
+// BIOSUTIL: drive types and the listing of the data files, in today's form.
+//
+// The kind of storage a file lies on (fixed disk, removable, network, memory),
+// told by the file system's type (statfs) and, for a disk, by what the kernel
+// says of its block device (/sys/dev/block); and the table of `voltrix
+// --files`: where each data file was found, its size, modification time,
+// permissions and storage. Nothing else in the program calls it, and it needs
+// no terminal. Where the files are looked for lives in data_files.h.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace voltrix {
+
+enum class DriveType { FixedDisk, Removable, Network, Memory, Other };
+
+// "fixed disk", "removable", "network", "memory" or "other".
+std::string_view drive_type_name(DriveType type);
+
+// The drive type of a file system of statfs type `magic`. `device` is what
+// the block device under it says of itself: removable (true), fixed (false)
+// or nothing (no block device, or none known). Changes nothing.
+DriveType drive_type(long magic, std::optional<bool> removable_device);
+
+// The drive type of the storage `path` lies on; Other when it cannot be told.
+DriveType drive_type_of(const std::string& path);
+
+// One line of the --files table.
+struct DataFileEntry {
+  std::string name;
+  std::string path;  // where it was found; "" when nowhere
+  long long size = 0;
+  std::string modified;     // "YYYY-MM-DD HH:MM:SS", local time
+  std::string permissions;  // as ls shows them, "-rw-r--r--"
+  DriveType drive = DriveType::Other;
+};
+
+// The five data files as the program would find them in `directories`.
+std::vector<DataFileEntry> list_data_files(const std::vector<std::string>& directories);
+
+// The --files report: where the files are looked for, then one aligned line
+// per file (name, size, modified, permissions, storage, where found or "not
+// found"), each line ending in a line feed.
+std::string data_file_table(const std::vector<DataFileEntry>& entries, const std::vector<std::string>& directories);
+
+}  // namespace voltrix

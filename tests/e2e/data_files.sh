@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# End to end: the data files are only ever read, and nothing about them can
+# hang the program or make it write. A copy of the program alone (so that
+# nothing is found beside it) runs in directories made for each case:
+#   - a FIFO, or a link to /dev/tty, in place of a data file: the program
+#     starts at once (that file counts as missing), and Ctrl+C or SIGTERM
+#     ends it cleanly;
+#   - a dangling link and a link to a data file outside the directory: no
+#     file is created, none is opened for writing (strace where it works, the
+#     files' times always), and the linked file is read;
+#   - an empty directory: nothing is left behind, and after the terminal is
+#     given back the missing files are named on stderr;
+#   - --files: where each file was found, or that it was not.
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+export LC_ALL=C.UTF-8
+
+e2e_require_tmux
+e2e_require_program
+
+data_files=(SOLVE.BIN VOLTRIX.BIN RCSOLVE.BIN VOLTRIX.PSL DCHELP.PSL)
+alone="$E2E_TMPDIR/alone"
+mkdir -p "$alone"
+cp "$E2E_BINARY_DIR/voltrix" "$alone/voltrix"
+
+# start_watched DIR [COMMAND PREFIX...]: in a plain sh, notes the terminal
+# modes, runs the lone program in DIR (stderr to a file), notes its status
+# and the modes again, and stays.
+start_watched() {
+  local dir=$1
+  shift
+  rm -f "$E2E_TMPDIR/before" "$E2E_TMPDIR/after" "$E2E_TMPDIR/status" "$E2E_TMPDIR/stderr"
+  e2e_start -- sh -c 'cd "$1" && shift && stty -g >"$0/before"; "$@" 2>"$0/stderr"; echo $? >"$0/status"; stty -g >"$0/after"; exec sleep 120' \
+    "$E2E_TMPDIR" "$dir" "$@" "$alone/voltrix"
+}
+status_written() { [ -s "$E2E_TMPDIR/status" ] && [ -s "$E2E_TMPDIR/after" ]; }
+expect_ended() { # expect_ended STATUS WHAT
+  e2e_poll status_written || e2e_fail "$2: the program did not end"
+  [ "$(cat "$E2E_TMPDIR/status")" = "$1" ] || e2e_fail "$2: status $(cat "$E2E_TMPDIR/status"), expected $1"
+  cmp -s "$E2E_TMPDIR/before" "$E2E_TMPDIR/after" || e2e_fail "$2: the terminal modes were not restored"
+}
+# A directory with every data file but `$1`, which the caller puts in.
+directory_without() {
+  local dir="$E2E_TMPDIR/case-$RANDOM$RANDOM" name
+  mkdir -p "$dir"
+  for name in "${data_files[@]}"; do
+    [ "$name" = "$1" ] || cp "$E2E_BINARY_DIR/$name" "$dir/"
+  done
+  echo "$dir"
+}
+
+# ---- A FIFO, a link to the terminal: missing, and no hang ----
+for how in "C-c 0" "TERM 143"; do
+  set -- $how
+  dir="$(directory_without SOLVE.BIN)"
+  mkfifo "$dir/SOLVE.BIN"
+  start_watched "$dir"
+  e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu with a FIFO for SOLVE.BIN: the start-up hangs"
+  [ -z "$(e2e_row 1 | tr -d ' ')" ] || e2e_fail "a FIFO was read as the main backdrop"
+  if [ "$1" = C-c ]; then
+    e2e_send C-c
+  else
+    kill -s TERM "$(e2e_child_pid "$(e2e_pane_pid)")"
+  fi
+  expect_ended "$2" "$1 with a FIFO for SOLVE.BIN"
+  grep -q "SOLVE.BIN" "$E2E_TMPDIR/stderr" || e2e_fail "the FIFO was not named as missing"
+  e2e_pass "a FIFO for SOLVE.BIN counts as missing; $1 ends the program (status $2)"
+done
+dir="$(directory_without SOLVE.BIN)"
+ln -s /dev/tty "$dir/SOLVE.BIN"
+start_watched "$dir"
+e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu with SOLVE.BIN a link to /dev/tty"
+e2e_type 3
+expect_ended 0 "a link to /dev/tty"
+e2e_pass "a link to the terminal for SOLVE.BIN counts as missing"
+
+# ---- Links: nothing created, nothing opened for writing ----
+dir="$(directory_without SOLVE.BIN)"
+outside="$E2E_TMPDIR/outside"
+mkdir -p "$outside"
+mv "$dir/VOLTRIX.BIN" "$outside/VOLTRIX.BIN"
+ln -s "$outside/VOLTRIX.BIN" "$dir/VOLTRIX.BIN"
+ln -s "$outside/created-by-the-program" "$dir/SOLVE.BIN"
+touch -d '2001-02-03 04:05:06' "$outside/VOLTRIX.BIN"
+times_before="$(stat -c '%Y %Z %s' "$outside/VOLTRIX.BIN")"
+listing_before="$(ls -A "$dir" "$outside")"
+tracer=()
+if command -v strace >/dev/null 2>&1 && strace -f -qq -o /dev/null true 2>/dev/null; then
+  tracer=(strace -f -qq -e trace=open,openat,openat2,creat -o "$E2E_TMPDIR/opens")
+fi
+start_watched "$dir" "${tracer[@]}"
+e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu with the links"
+e2e_type 1
+e2e_wait_for "DC CIRCUITS TO SOLVE" || e2e_fail "no DC circuits menu"
+e2e_wait_for_row 1 "╔═" || e2e_fail "the DC backdrop was not read through the link"
+e2e_type 4
+e2e_wait_for "[3] Return to System" || e2e_fail "no main menu after 4"
+e2e_type 3
+expect_ended 0 "the links"
+[ ! -e "$outside/created-by-the-program" ] || e2e_fail "the dangling link's target was created"
+[ "$(ls -A "$dir" "$outside")" = "$listing_before" ] || e2e_fail "files were created: $(ls -A "$dir" "$outside")"
+[ "$(stat -c '%Y %Z %s' "$outside/VOLTRIX.BIN")" = "$times_before" ] ||
+  e2e_fail "the linked file was changed (modified, changed, size: $(stat -c '%Y %Z %s' "$outside/VOLTRIX.BIN"))"
+if [ ${#tracer[@]} -gt 0 ]; then
+  grep -qE 'VOLTRIX\.BIN.*O_RDONLY' "$E2E_TMPDIR/opens" || e2e_fail "strace saw no read-only open of VOLTRIX.BIN"
+  writes="$(grep -E '\.(BIN|PSL)"' "$E2E_TMPDIR/opens" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(')" &&
+    e2e_fail "a data file was opened for writing: $writes"
+  e2e_pass "the links: nothing created or changed, every data file opened read-only (strace)"
+else
+  e2e_pass "the links: nothing created or changed (strace cannot trace here: checked by the files' times)"
+fi
+
+# ---- An empty directory ----
+empty="$E2E_TMPDIR/empty"
+mkdir -p "$empty"
+start_watched "$empty"
+e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu in an empty directory"
+[ -s "$E2E_TMPDIR/stderr" ] && e2e_fail "something was written to stderr while the terminal was in use"
+e2e_type 3
+expect_ended 0 "an empty directory"
+[ -z "$(ls -A "$empty")" ] || e2e_fail "left behind: $(ls -A "$empty")"
+[ "$(ls -A "$alone")" = voltrix ] || e2e_fail "left beside the program: $(ls -A "$alone")"
+grep -qF "data files not found: SOLVE.BIN, VOLTRIX.BIN, RCSOLVE.BIN, VOLTRIX.PSL, DCHELP.PSL" "$E2E_TMPDIR/stderr" ||
+  e2e_fail "the missing files were not named on stderr: $(cat "$E2E_TMPDIR/stderr")"
+grep -qF "$empty" "$E2E_TMPDIR/stderr" || e2e_fail "the note does not say where the files were looked for"
+e2e_pass "an empty directory: nothing left behind, the missing files named on stderr"
+
+# ---- --files ----
+table="$(cd "$empty" && "$alone/voltrix" --files)"
+status=$?
+[ "$status" = 1 ] || e2e_fail "--files with every file missing: status $status, expected 1"
+[ "$(grep -c 'not found$' <<<"$table")" = 5 ] || e2e_fail "--files should show five files not found: $table"
+table="$(cd "$empty" && "$E2E_BINARY_DIR/voltrix" --files)" || e2e_fail "--files beside the built data: status $?"
+for name in "${data_files[@]}"; do
+  line="$(grep "^$name " <<<"$table")" || e2e_fail "--files has no line for $name: $table"
+  size="$(stat -c %s "$E2E_BINARY_DIR/$name")"
+  case "$line" in
+    *" $size "*"-rw"*" $E2E_BINARY_DIR/$name") ;;
+    *) e2e_fail "--files line of $name lacks its size $size, permissions or place: $line" ;;
+  esac
+done
+e2e_pass "--files: where each data file was found, with its size and permissions"
