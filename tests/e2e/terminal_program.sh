@@ -38,13 +38,19 @@ wait_for_screen() {
   e2e_fail "$2"
 }
 main_menu_up() { e2e_wait_for "Select Response" || e2e_fail "$1"; }
+# complete_menu_to FILE WHAT: once the wipe has drawn the backdrop and the
+# clock has ticked (the menu is complete), the screen into FILE.
+clock_shown() { screen_now 2>/dev/null | grep -q "CLOCK"; }
+complete_menu_to() {
+  e2e_poll clock_shown || e2e_fail "$2"
+  screen_now >"$1"
+}
 
 # ---- A locale that is not UTF-8 shows the same cells ----
 start_voltrix
 main_menu_up "no main menu in C.UTF-8"
 reference="$E2E_TMPDIR/main-menu.txt"
-sleep 0.5  # the wipe has drawn the backdrop; the menu is complete
-screen_now >"$reference"
+complete_menu_to "$reference" "no clock in the C.UTF-8 main menu"
 grep -q "╔═" "$reference" || e2e_fail "the C.UTF-8 main menu has no frame"
 for locale in LC_ALL=C LC_ALL=POSIX "LC_ALL= LANG=fr_FR.ISO-8859-1"; do
   # shellcheck disable=SC2086 # the settings are separate words
@@ -103,8 +109,7 @@ e2e_start_shell
 e2e_type "cd $(printf '%q' "$home") && $(printf '%q' "$PROGRAM")"
 e2e_send Enter
 main_menu_up "no main menu from the shell"
-sleep 0.5
-screen_now >"$reference"
+complete_menu_to "$reference" "no clock in the main menu from the shell"
 e2e_send C-z
 e2e_wait_for "Stopped" || e2e_fail "Ctrl+Z did not stop the program"
 e2e_wait_for 'e2e$ ' || e2e_fail "no shell prompt after Ctrl+Z"
