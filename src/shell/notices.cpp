@@ -1,6 +1,7 @@
 // The error line, the help tab and the any-key line.
 #include "shell/notices.h"
 
+#include "shell/colour_scheme.h"
 #include "console/arith.h"
 #include "console/cp437.h"
 #include "console/video.h"
@@ -9,19 +10,19 @@
 namespace voltrix {
 
 void ERRORTRAP() {
-  PLACETEXT(25, 14, 15, 0, " You have created an ERROR!  Please enter data again. ");
+  PLACETEXT(25, 14, colour::kBrightWhite, colour::kBlack, " You have created an ERROR!  Please enter data again. ");
   WAITSECS(1);
 }
 
 void install_error_trap() { install_fault_handler(ERRORTRAP); }
 
 void HELPHINT() {
-  PLACETEXT(24, 28, 4, 0, "╡                       ╞"_cp);
-  PLACETEXT(24, 31, 12, 0, "Press <F1> for Help");
+  PLACETEXT(24, 28, colour::kRed, colour::kBlack, "╡                       ╞"_cp);
+  PLACETEXT(24, 31, colour::kLightRed, colour::kBlack, "Press <F1> for Help");
 }
 
-void close_help_tab() { PLACETEXT(24, 28, 4, 0, "═════════════════════════"_cp); }
+void close_help_tab() { PLACETEXT(24, 28, colour::kRed, colour::kBlack, "═════════════════════════"_cp); }
 
-void ANYKEYLINE() { PLACETEXT(25, 26, 27, 0, "Press any key to continue ..."); }
+void ANYKEYLINE() { PLACETEXT(25, 26, colour::kBlinkingLightCyan, colour::kBlack, "Press any key to continue ..."); }
 
 }  // namespace voltrix

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "shell/colour_scheme.h"
 #include "console/arith.h"
 #include "console/console.h"
 #include "console/video.h"
@@ -32,7 +33,7 @@ void blank_work_area(const BlankScreen& blank) {
 
 void close_hint_and_clear_row25() {
   close_help_tab();
-  PLACETEXT(25, 1, 7, 0, std::string(79, ' '));
+  PLACETEXT(25, 1, colour::kLightGrey, colour::kBlack, std::string(79, ' '));
 }
 
 void draw_data_entry_box() { FRAMEBOX(5, 40, 10, 75, 2, 10, 0, "[ Data Entry ]"); }
@@ -51,7 +52,7 @@ void draw_result_columns(int n) {
 
 void print_count_headings(int counter) {
   for (const int column : {68, 51}) {
-    PLACETEXT(8, column, 15, 0, "#");
+    PLACETEXT(8, column, colour::kBrightWhite, colour::kBlack, "#");
     print_number(counter);
     print_line();
   }
@@ -59,7 +60,7 @@ void print_count_headings(int counter) {
 
 void place_time_cell(int table_row) {
   locate(table_row, 65);
-  set_colour(12, 0);
+  set_colour(colour::kLightRed, colour::kBlack);
 }
 
 }  // namespace voltrix

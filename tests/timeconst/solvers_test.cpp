@@ -8,6 +8,7 @@
 
 #include "app/navigation.h"
 #include "shell/resources.h"
+#include "shell/colour_scheme.h"
 #include "console/cp437.h"
 #include "console/machine.h"
 #include "support/error_trap.h"
@@ -77,16 +78,16 @@ TEST_P(WorkedExample, FillsTheTable) {
   for (int line = 1; line <= n; ++line) {
     EXPECT_EQ(time_cell(line), e.times[line - 1]) << "line " << line;
     EXPECT_EQ(value_cell(line), e.values[line - 1]) << "line " << line;
-    EXPECT_EQ(m.attribute(8 + line, 65), 12);
-    EXPECT_EQ(m.attribute(8 + line, 49), 12);
+    EXPECT_EQ(m.attribute(8 + line, 65), colour::kLightRed);
+    EXPECT_EQ(m.attribute(8 + line, 49), colour::kLightRed);
   }
   if (e.solver == Solver::RC) {
     EXPECT_EQ(m.text(10, 22, 8), e.label);
-    EXPECT_EQ(m.attribute(10, 22), 15);
+    EXPECT_EQ(m.attribute(10, 22), attribute::kPictureLabel);
     EXPECT_EQ(m.text(9, 24, 3), "Vc=");
   } else {
     EXPECT_EQ(m.text(17, 18, 8), e.label);
-    EXPECT_EQ(m.attribute(17, 18), 15);
+    EXPECT_EQ(m.attribute(17, 18), attribute::kPictureLabel);
     EXPECT_EQ(m.text(17, 14, 3), "IL=");
   }
   EXPECT_EQ(m.text(8, 68, 4), "# " + std::to_string(n) + " ");
@@ -126,7 +127,7 @@ TEST_F(TimeConstantScreen, RcEchoesTheTypedTextsAndHandsBack) {
   EXPECT_EQ(m.text(14, 24, 10), "C=470nF   ") << "the value as understood: .47 is 0.47 µF";
   EXPECT_EQ(m.text(10, 32, 1), "+");
   EXPECT_EQ(m.text(13, 32, 1), "-");
-  EXPECT_EQ(m.attribute(13, 8), 15);
+  EXPECT_EQ(m.attribute(13, 8), attribute::kPictureLabel);
   EXPECT_EQ(m.text(21, 3, 76), "  T=R∙C   ▌   n = number of time constants   ▌   t=T∙n   ▌  Vc=Vs∙(1-e^-n)  ");
   EXPECT_EQ(m.attribute(21, 3), 6 * 16);
   EXPECT_EQ(m.text(6, 52, 3), "Vc=");
