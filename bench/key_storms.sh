@@ -19,16 +19,10 @@ program="$(cd "$(dirname "$program")" && pwd)/$(basename "$program")"
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 
-# Main menu -> time-constants menu -> RC intro -> the voltage field.
+# A fresh program, in its RC voltage field.
 open_rc_voltage_field() {
   e2e_start_in "$(dirname "$program")" "$program"
-  e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu"
-  e2e_type 2
-  e2e_wait_for "[1] RC Time Constants" || e2e_fail "no time-constants menu"
-  e2e_type 1
-  e2e_wait_for "Press any key to continue" || e2e_fail "no RC intro screen"
-  e2e_type x
-  e2e_wait_for "Voltage (Vs) (600max)" || e2e_fail "no voltage field"
+  e2e_open_rc_voltage_field
 }
 
 # The row of the voltage prompt shows the digit 7 in its field.
