@@ -5,6 +5,9 @@
 #   menu      400 refused keys in a menu, then one refused key in the RC voltage field,
 #             then a digit: the digit in the field (the refusal tunes queued in between)
 #   backspace Backspace held for 2 s (60 repeats) in the empty field, then a digit: the digit
+# and how much sound a storm queues (seconds of PCM that reach the sound device, an
+# ALSA file device here, within 3 s):
+#   tune      200 refused keys in the main menu
 #   bench/key_storms.sh [program]
 # The program defaults to build/voltrix and runs in its own directory, where
 # its data files are.
@@ -62,3 +65,15 @@ e2e_type 7
 start=$(now)
 e2e_poll field_shows_seven || e2e_fail "the digit never showed"
 echo "backspace: $(elapsed "$start") s"
+
+home="$E2E_TMPDIR/home"
+mkdir -p "$home"
+printf 'pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' "$home/sound.raw" >"$home/.asoundrc"
+e2e_start HOME="$home" -- bash -c "cd $(printf '%q' "$(dirname "$program")") && exec $(printf '%q' "$program")"
+e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu"
+e2e_type "$(printf 'x%.0s' $(seq 200))"
+sleep 3
+e2e_type 3
+e2e_wait_for_exit "the program did not end on 3"
+bytes=$(stat -c %s "$home/sound.raw" 2>/dev/null || echo 0)
+awk -v b="$bytes" 'BEGIN { printf "tune: %.2f s of sound queued\n", b / (44100 * 2) }'
