@@ -3,7 +3,8 @@
 #   ./build.sh run    build the program and its data files only, then start it
 #                     in build/ beside them; the build's output goes to a log
 #   ./build.sh test   build everything normally and with AddressSanitizer +
-#                     UBSan, and run all tests in both
+#                     UBSan, and run all tests in both; where clang is
+#                     installed, also fuzz each fuzz target for a short while
 # What CMake (or the tests) need and cannot find is installed with apt-get
 # where there is apt, saying what; elsewhere build.sh names what is missing.
 # README.md lists the dependencies and the plain cmake commands.
@@ -112,6 +113,16 @@ configure() {
   cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
 }
 
+# The libFuzzer targets, built by clang where it is installed: each fuzzes
+# for 30 s from its kept corpus (tests/fuzz/), all at once; prints the figures.
+run_fuzz_targets() {
+  command -v clang++ >/dev/null 2>&1 || { echo "clang++ not found: the fuzz targets are not built"; return 0; }
+  configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVOLTRIX_FUZZ=ON -DVOLTRIX_TESTS=OFF -DVOLTRIX_FUZZ_SECONDS=30
+  cmake --build build-fuzz -j "$jobs"
+  (cd build-fuzz && ctest --output-on-failure -j "$jobs" -L fuzz &&
+    grep -h ' executions in ' Testing/Temporary/LastTest.log)
+}
+
 case "${1:-}" in
   run)
     ensure_dependencies run
@@ -133,6 +144,7 @@ case "${1:-}" in
     configure build-sanitize -DVOLTRIX_TESTS=ON -DVOLTRIX_SANITIZE=ON -DVOLTRIX_WERROR=ON
     cmake --build build-sanitize -j "$jobs"
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+    run_fuzz_targets
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -5,6 +5,9 @@
 #   menu      400 refused keys in a menu, then one refused key in the RC voltage field,
 #             then a digit: the digit in the field (the refusal tunes queued in between)
 #   backspace Backspace held for 2 s (60 repeats) in the empty field, then a digit: the digit
+# and how much sound a storm queues (seconds of PCM that reach the sound device, an
+# ALSA file device here, within 3 s):
+#   tune      200 refused keys in the main menu
 #   bench/key_storms.sh [program]
 # The program defaults to build/voltrix and runs in its own directory, where
 # its data files are.
@@ -19,16 +22,10 @@ program="$(cd "$(dirname "$program")" && pwd)/$(basename "$program")"
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 
-# Main menu -> time-constants menu -> RC intro -> the voltage field.
+# A fresh program, in its RC voltage field.
 open_rc_voltage_field() {
   e2e_start_in "$(dirname "$program")" "$program"
-  e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu"
-  e2e_type 2
-  e2e_wait_for "[1] RC Time Constants" || e2e_fail "no time-constants menu"
-  e2e_type 1
-  e2e_wait_for "Press any key to continue" || e2e_fail "no RC intro screen"
-  e2e_type x
-  e2e_wait_for "Voltage (Vs) (600max)" || e2e_fail "no voltage field"
+  e2e_open_rc_voltage_field
 }
 
 # The row of the voltage prompt shows the digit 7 in its field.
@@ -68,3 +65,15 @@ e2e_type 7
 start=$(now)
 e2e_poll field_shows_seven || e2e_fail "the digit never showed"
 echo "backspace: $(elapsed "$start") s"
+
+home="$E2E_TMPDIR/home"
+mkdir -p "$home"
+printf 'pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' "$home/sound.raw" >"$home/.asoundrc"
+e2e_start HOME="$home" -- bash -c "cd $(printf '%q' "$(dirname "$program")") && exec $(printf '%q' "$program")"
+e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu"
+e2e_type "$(printf 'x%.0s' $(seq 200))"
+sleep 3
+e2e_type 3
+e2e_wait_for_exit "the program did not end on 3"
+bytes=$(stat -c %s "$home/sound.raw" 2>/dev/null || echo 0)
+awk -v b="$bytes" 'BEGIN { printf "tune: %.2f s of sound queued\n", b / (44100 * 2) }'

@@ -1,11 +1,11 @@
 // Voltrix: the program's entry point on a real terminal, and its command line.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -64,15 +64,10 @@ constexpr const char* kHelp =
 // What an option that only writes to standard output ends with: `status`, or
 // 1 with a message when the output could not be written (a full disk ...).
 int finish_output(int status) {
-  errno = 0;
-  const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
-  const int error = errno;
-  if (std::fclose(stdout) != 0 || failed) {
-    const int reported = error != 0 ? error : errno;
-    std::fprintf(stderr, "voltrix: cannot write the output: %s\n", reported != 0 ? std::strerror(reported) : "error");
-    return 1;
-  }
-  return status;
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0 && std::fclose(stdout) == 0) return status;
+  // errno still tells why the write failed, whichever of the three found it.
+  std::fprintf(stderr, "voltrix: cannot write the output: %s\n", errno != 0 ? std::strerror(errno) : "write error");
+  return 1;
 }
 
 // --files: where each data file was found, and what it is; status 1 when one

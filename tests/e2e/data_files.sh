@@ -86,7 +86,9 @@ times_before="$(stat -c '%Y %Z %s' "$outside/VOLTRIX.BIN")"
 listing_before="$(ls -A "$dir" "$outside")"
 tracer=()
 if command -v strace >/dev/null 2>&1 && strace -f -qq -o /dev/null true 2>/dev/null; then
-  tracer=(strace -f -qq -e trace=open,openat,openat2,creat -o "$E2E_TMPDIR/opens")
+  # (LeakSanitizer, in the sanitizer build, cannot run under a tracer.)
+  tracer=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    strace -f -qq -e trace=open,openat,openat2,creat -o "$E2E_TMPDIR/opens")
 fi
 start_watched "$dir" "${tracer[@]}"
 e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu with the links"

@@ -12,13 +12,7 @@ e2e_require_tmux
 e2e_require_program
 
 e2e_start_in "$E2E_BINARY_DIR" "$E2E_BINARY_DIR/voltrix"
-e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu"
-e2e_type 2
-e2e_wait_for "[1] RC Time Constants" || e2e_fail "no time-constants menu"
-e2e_type 1
-e2e_wait_for "Press any key to continue" || e2e_fail "no RC intro screen"
-e2e_type x
-e2e_wait_for "Voltage (Vs) (600max)" || e2e_fail "no voltage field"
+e2e_open_rc_voltage_field
 
 e2e_type "5$(printf '0%.0s' $(seq 299))"
 e2e_send Enter

@@ -111,6 +111,18 @@ e2e_expect_cell() {
   [ "$actual" = "$3" ] || e2e_fail "($1,$2) reads \"$actual\", expected \"$3\""
 }
 
+# e2e_open_rc_voltage_field: from the main menu through the time-constants
+# menu and the RC intro screen to the RC solver's first field, the voltage.
+e2e_open_rc_voltage_field() {
+  e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu"
+  e2e_type 2
+  e2e_wait_for "[1] RC Time Constants" || e2e_fail "no time-constants menu"
+  e2e_type 1
+  e2e_wait_for "Press any key to continue" || e2e_fail "no RC intro screen"
+  e2e_type x
+  e2e_wait_for "Voltage (Vs) (600max)" || e2e_fail "no voltage field"
+}
+
 # e2e_answer PROMPT VALUE: waits for the prompt, types the value and Enter.
 e2e_answer() {
   e2e_wait_for "$1" || e2e_fail "no prompt \"$1\""

@@ -25,13 +25,7 @@ pane_flags() { e2e_tmux display-message -p -t "$E2E_TARGET" '#{alternate_on} #{k
 
 for name in PIPE USR1 USR2 ALRM XCPU XFSZ VTALRM PROF TERM HUP INT TRAP QUIT; do
   start_watched
-  e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu"
-  e2e_type 2
-  e2e_wait_for "[1] RC Time Constants" || e2e_fail "no time-constants menu"
-  e2e_type 1
-  e2e_wait_for "Press any key to continue" || e2e_fail "no RC intro screen"
-  e2e_type x
-  e2e_wait_for "Voltage (Vs) (600max)" || e2e_fail "no voltage field"
+  e2e_open_rc_voltage_field
   e2e_type 12
   e2e_wait_for "12" || e2e_fail "the typed digits do not show"
   [ "$(pane_flags)" = "1 0 0 1" ] || e2e_fail "during entry the pane should be in the alternate screen (the keys are decoded by the program: keypad off), not $(pane_flags)"

@@ -22,14 +22,9 @@ expect_table() {
 }
 
 e2e_start_in "$E2E_BINARY_DIR" "$E2E_BINARY_DIR/voltrix"
-e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu"
 
 # Main menu -> time-constants menu -> RC intro -> the solver.
-e2e_type 2
-e2e_wait_for "[1] RC Time Constants" || e2e_fail "no time-constants menu"
-e2e_type 1
-e2e_wait_for "Press any key to continue" || e2e_fail "no RC intro screen"
-e2e_type x
+e2e_open_rc_voltage_field
 e2e_answer "Voltage (Vs) (600max)" 10
 e2e_answer "Resistance......" 1k
 e2e_answer "Capacitance......" 1u

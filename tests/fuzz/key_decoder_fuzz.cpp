@@ -1,0 +1,113 @@
+// The key decoder on anything a terminal might deliver: characters (any code
+// point), curses key codes (known, run-time and unknown) and passed escape
+// delays, in any order. Keys out: every key is a DOS key string; an ordinary
+// key is a character the user typed (code page 437, Backspace for 127 and 8),
+// in the order typed, never one made up from the pieces of a sequence; no
+// Ctrl+C is a key; nothing is left over once the delay has passed.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+#include "console/cp437.h"
+#include "console/terminal/key_decoder.h"
+#include "fuzz_check.h"
+
+namespace {
+
+using voltrix::fuzz::require;
+
+constexpr int kCtrlLeft = 553;
+constexpr int kCtrlRight = 568;
+
+// The scan codes a key can have: the function keys, the cursor keys, Alt
+// with a letter, a digit, comma or period.
+bool known_scan_code(unsigned char scan) {
+  return (scan >= 59 && scan <= 68) || scan == 133 || scan == 134 || (scan >= 71 && scan <= 83) || scan == 15 ||
+         scan == 115 || scan == 116 || (scan >= 16 && scan <= 25) || (scan >= 30 && scan <= 38) ||
+         (scan >= 44 && scan <= 52) || (scan >= 120 && scan <= 129);
+}
+
+// The code page 437 byte a typed character gives as a key, or -1 for none.
+int typed_byte(char32_t ch) {
+  if (ch == 127 || ch == 8) return 8;
+  if (ch < 128) return static_cast<int>(ch);
+  const auto code = voltrix::unicode_to_cp437(ch);
+  return code ? *code : -1;
+}
+
+// Characters beyond ASCII worth trying: in code page 437 and not.
+constexpr char32_t kWide[] = {0xE9, 0xFC, 0x3A9, 0xB5, 0x2550, 0x2588, 0x263A, 0x1F600, 0x10FFFF, 0xFFFD, 0x80, 0x9B,
+                              0xA0, 0x7FF, 0xD800, 0x110000};
+constexpr int kCodes[] = {KEY_F(1), KEY_F(2), KEY_F(10), KEY_F(11), KEY_F(12), KEY_F(13), KEY_HOME, KEY_END,
+                          KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_IC, KEY_DC, KEY_BACKSPACE, KEY_ENTER,
+                          KEY_BTAB, KEY_PPAGE, KEY_NPAGE, KEY_A1, KEY_A3, KEY_C1, KEY_C3, KEY_B2, KEY_RESIZE,
+                          KEY_MOUSE, kCtrlLeft, kCtrlRight, 0, -1, 0777, 30001, 123456};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  voltrix::KeyDecoder decoder(voltrix::KeyDecoder::ExtraCodes{kCtrlLeft, kCtrlRight});
+  std::deque<int> typed;  // the bytes of the characters typed, not yet matched by a key
+  int escapes_typed = 0;
+  int escapes_out = 0;
+  auto take_keys = [&] {
+    int keys = 0;
+    while (decoder.has_key()) {
+      const std::string key = decoder.take_key();
+      require(++keys <= 2, "one thing delivered gave more than two keys");
+      if (key.size() == 2) {
+        require(key[0] == '\0', "a two-character key that is no extended key");
+        require(known_scan_code(static_cast<unsigned char>(key[1])), "an extended key with an unknown scan code");
+        continue;
+      }
+      require(key.size() == 1, "a key of no DOS length");
+      const int byte = static_cast<unsigned char>(key[0]);
+      require(byte != 3, "Ctrl+C came out as a key");
+      if (byte == 27) {
+        require(++escapes_out <= escapes_typed, "an Esc nobody typed");
+        continue;
+      }
+      // The typed characters in order: those before it went into Alt keys.
+      while (!typed.empty() && typed.front() != byte) typed.pop_front();
+      require(!typed.empty(), "a key that is text the user did not type");
+      typed.pop_front();
+    }
+  };
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::uint8_t b = data[i];
+    if (b < 0x80) {
+      decoder.character(b);
+      if (b == 27) ++escapes_typed;
+      else if (typed_byte(b) >= 0) typed.push_back(typed_byte(b));
+    } else if (b < 0xA0) {
+      const char32_t ch = kWide[b % std::size(kWide)];
+      decoder.character(ch);
+      if (typed_byte(ch) >= 0) typed.push_back(typed_byte(ch));
+    } else if (b < 0xE0) {
+      // Enter and Backspace also come as key codes; they are ordinary keys.
+      const int code = kCodes[b % std::size(kCodes)];
+      decoder.key_code(code);
+      if (code == KEY_ENTER) typed.push_back(13);
+      if (code == KEY_BACKSPACE) typed.push_back(8);
+    } else if (b < 0xF0 && i + 3 < size) {
+      const char32_t ch = static_cast<char32_t>(data[i + 1]) << 16 | data[i + 2] << 8 | data[i + 3];
+      i += 3;
+      decoder.character(ch);
+      if (ch == 27) ++escapes_typed;
+      else if (typed_byte(ch) >= 0) typed.push_back(typed_byte(ch));
+    } else {
+      decoder.delay_passed();
+    }
+    take_keys();
+    decoder.take_interrupt();
+  }
+  // Nothing stays behind once the escape delay has passed.
+  decoder.delay_passed();
+  take_keys();
+  require(!decoder.escape_pending() && !decoder.has_key(), "state left over after the escape delay");
+  return 0;
+}
