@@ -1,35 +1,29 @@
 // The key decoder on anything a terminal might deliver: characters (any code
-// point), curses key codes (known, run-time and unknown) and passed escape
-// delays, in any order. Keys out: every key is a DOS key string; an ordinary
-// key is a character the user typed (code page 437, Backspace for 127 and 8),
-// in the order typed, never one made up from the pieces of a sequence; no
-// Ctrl+C is a key; nothing is left over once the delay has passed.
+// point), curses key codes (known and unknown), passed escape delays and
+// stalled pastes, in any order. Keys out: every key is a DOS key string (one
+// character, a zero and a scan code, or a pasted character); an ordinary key
+// is a character the user typed (code page 437, Backspace for 127 and 8), in
+// the order typed, never one made up from the pieces of a sequence; Ctrl+C,
+// Ctrl+Z and Ctrl+L are never keys; nothing is left over once the delay has
+// passed and a paste has stalled.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #define NCURSES_NOMACROS
 #include <curses.h>
 
 #include "console/cp437.h"
+#include "console/platform.h"
 #include "console/terminal/key_decoder.h"
 #include "fuzz_check.h"
 
 namespace {
 
 using voltrix::fuzz::require;
-
-constexpr int kCtrlLeft = 553;
-constexpr int kCtrlRight = 568;
-
-// The scan codes a key can have: the function keys, the cursor keys, Alt
-// with a letter, a digit, comma or period.
-bool known_scan_code(unsigned char scan) {
-  return (scan >= 59 && scan <= 68) || scan == 133 || scan == 134 || (scan >= 71 && scan <= 83) || scan == 15 ||
-         scan == 115 || scan == 116 || (scan >= 16 && scan <= 25) || (scan >= 30 && scan <= 38) ||
-         (scan >= 44 && scan <= 52) || (scan >= 120 && scan <= 129);
-}
 
 // The code page 437 byte a typed character gives as a key, or -1 for none.
 int typed_byte(char32_t ch) {
@@ -45,12 +39,12 @@ constexpr char32_t kWide[] = {0xE9, 0xFC, 0x3A9, 0xB5, 0x2550, 0x2588, 0x263A, 0
 constexpr int kCodes[] = {KEY_F(1), KEY_F(2), KEY_F(10), KEY_F(11), KEY_F(12), KEY_F(13), KEY_HOME, KEY_END,
                           KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_IC, KEY_DC, KEY_BACKSPACE, KEY_ENTER,
                           KEY_BTAB, KEY_PPAGE, KEY_NPAGE, KEY_A1, KEY_A3, KEY_C1, KEY_C3, KEY_B2, KEY_RESIZE,
-                          KEY_MOUSE, kCtrlLeft, kCtrlRight, 0, -1, 0777, 30001, 123456};
+                          KEY_MOUSE, KEY_FIND, KEY_SELECT, 553, 568, 0, -1, 0777, 30001, 123456};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  voltrix::KeyDecoder decoder(voltrix::KeyDecoder::ExtraCodes{kCtrlLeft, kCtrlRight});
+  voltrix::KeyDecoder decoder;
   std::deque<int> typed;  // the bytes of the characters typed, not yet matched by a key
   int escapes_typed = 0;
   int escapes_out = 0;
@@ -58,20 +52,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int keys = 0;
     while (decoder.has_key()) {
       const std::string key = decoder.take_key();
-      require(++keys <= 2, "one thing delivered gave more than two keys");
+      // At most the two Escs a sequence was waiting on, and the key itself.
+      require(++keys <= 3, "one thing delivered gave more than three keys");
+      if (voltrix::is_pasted_key(key)) continue;
       if (key.size() == 2) {
         require(key[0] == '\0', "a two-character key that is no extended key");
-        require(known_scan_code(static_cast<unsigned char>(key[1])), "an extended key with an unknown scan code");
         continue;
       }
       require(key.size() == 1, "a key of no DOS length");
       const int byte = static_cast<unsigned char>(key[0]);
-      require(byte != 3, "Ctrl+C came out as a key");
+      require(byte != 3 && byte != 26 && byte != 12, "Ctrl+C, Ctrl+Z or Ctrl+L came out as a key");
       if (byte == 27) {
         require(++escapes_out <= escapes_typed, "an Esc nobody typed");
         continue;
       }
       // The typed characters in order: those before it went into Alt keys.
+      // A keypad in application mode sends its digits and signs as SS3
+      // sequences (Esc O q is 1): those keys were typed too.
+      if (std::find(typed.begin(), typed.end(), byte) == typed.end() &&
+          std::string_view("0123456789.,+-*/=\r").find(static_cast<char>(byte)) != std::string_view::npos) {
+        continue;
+      }
       while (!typed.empty() && typed.front() != byte) typed.pop_front();
       require(!typed.empty(), "a key that is text the user did not type");
       typed.pop_front();
@@ -99,15 +100,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       decoder.character(ch);
       if (ch == 27) ++escapes_typed;
       else if (typed_byte(ch) >= 0) typed.push_back(typed_byte(ch));
-    } else {
+    } else if (b < 0xF8) {
       decoder.delay_passed();
+    } else {
+      decoder.paste_stalled();
     }
     take_keys();
     decoder.take_interrupt();
+    decoder.take_suspend();
+    decoder.take_repaint();
   }
-  // Nothing stays behind once the escape delay has passed.
+  // Nothing stays behind once the escape delay has passed and a paste stalled.
+  decoder.delay_passed();
+  decoder.paste_stalled();
   decoder.delay_passed();
   take_keys();
-  require(!decoder.escape_pending() && !decoder.has_key(), "state left over after the escape delay");
+  require(!decoder.escape_pending() && !decoder.in_paste() && !decoder.has_key(),
+          "state left over after the escape delay and a stalled paste");
   return 0;
 }

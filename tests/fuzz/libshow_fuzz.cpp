@@ -11,7 +11,7 @@
 
 #include "console/libshow.h"
 #include "console/machine.h"
-#include "console/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "console/screen_files.h"
 #include "fuzz_check.h"
 

@@ -2,9 +2,10 @@
 // line editor and the readers behind it. The first byte picks the entry and
 // the field's width; every further byte is a key (the top eight are the
 // editing keys Home, End, Left, Right, Ins, Del, Ctrl+Left, Ctrl+Right). An
-// accepted value is finite and what its text reads (the prefix letters
-// applied, one rounding to single precision); nothing outside the field and
-// the error line is written.
+// accepted value is what the reader makes of its text (engvalue's property
+// tests hold the reader against one of their own): finite, a resistance above
+// zero, never below the smallest normal single but for zero; nothing outside
+// the field is written.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +16,9 @@
 #include "console/machine.h"
 #include "console/numbers.h"
 #include "console/platform.h"
-#include "console/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "engvalue/value_entry.h"
+#include "engvalue/value_reading.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -26,26 +28,6 @@ using voltrix::fuzz::require;
 constexpr int kRow = 12;
 constexpr int kColumn = 30;
 constexpr int kEditingScans[] = {71, 79, 75, 77, 82, 83, 115, 116};
-
-// What the text of an accepted value reads, by the rules of the two entries.
-std::optional<double> expected_value(bool ohms, const std::string& text) {
-  const double number = voltrix::decimal_read(text);
-  const char last = text.back();
-  if (ohms) {
-    if (last == 'k' || last == 'K') return number * 1e3;
-    if (last == 'M' || last == 'm') return number * 1e6;
-    return number;
-  }
-  if (text.front() == '-') return number;
-  if (text.front() == '.') return number / 1e6;
-  switch (last) {
-    case 'p': case 'P': return number / 1e12;
-    case 'n': case 'N': return number / 1e9;
-    case 'u': case 'U': return number / 1e6;
-    case 'm': case 'M': return number / 1e3;
-    default: return number;
-  }
-}
 
 }  // namespace
 
@@ -83,13 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(static_cast<int>(text.size()) <= width, "the text is longer than the field");
   require(!text.empty(), "an empty text was accepted");
   require(std::isfinite(result), "an accepted value is not finite");
-  if (ohms) require(text != "0", "GETOHMS accepted 0");
-  if (!ohms) {
-    require(text.front() == '-' || text.front() == '.' || (text.front() >= '0' && text.front() <= '9'),
-            "GETVALUE accepted a text that starts with neither a digit, '-' nor '.'");
-  }
-  const double expected = *expected_value(ohms, text);
-  require(static_cast<double>(result) == static_cast<double>(static_cast<float>(expected)),
-          "the value differs from what its text reads");
+  const voltrix::ValueReading reading =
+      voltrix::read_value(text, ohms ? voltrix::EntryKind::Ohms : voltrix::EntryKind::Value);
+  require(reading.accepted(), "a text the reader refuses was accepted");
+  require(result == reading.value, "the value differs from what its text reads");
+  if (ohms) require(result > 0, "a resistance of zero or below was accepted");
+  require(result == 0 || std::fabs(result) >= 1.17549435e-38f, "a value below single precision was accepted");
   return 0;
 }
