@@ -68,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       // The typed characters in order: those before it went into Alt keys.
       // A keypad in application mode sends its digits and signs as SS3
-      // sequences (Esc O q is 1): those keys were typed too.
+      // sequences (Esc O q is 1, Esc O I Tab, Esc O M Enter): typed keys too.
       if (std::find(typed.begin(), typed.end(), byte) == typed.end() &&
-          std::string_view("0123456789.,+-*/=\r").find(static_cast<char>(byte)) != std::string_view::npos) {
+          std::string_view("0123456789.,+-*/=\r\t ").find(static_cast<char>(byte)) != std::string_view::npos) {
         continue;
       }
       while (!typed.empty() && typed.front() != byte) typed.pop_front();
