@@ -51,4 +51,8 @@ class Machine {
 // The installed machine. Calling it with none installed is a programming error.
 Machine& machine();
 
+// True while a machine is installed. A batch run, which has no screen and no
+// clock, installs none.
+bool machine_installed();
+
 }  // namespace voltrix

@@ -13,6 +13,7 @@
 #include "console/video.h"
 #include "dc/dc_screen.h"
 #include "dc/label_places.h"
+#include "dc/series_solution.h"
 #include "dc/solution_tables.h"
 #include "engvalue/format1.h"
 #include "engvalue/value_display.h"
@@ -112,12 +113,12 @@ void enter_resistances(CircuitState& c, std::string& text, int last, Mode mode) 
   for (int k = 1; k <= last; ++k) {
     step([&] { numbered_label("R =", 7, 52, 53, k); });
     step([&] { GETOHMS(text, 7, 57, 5, kBrightWhite, kBlack, c.R[k]); });
-    if (mode != Mode::Resistor) store(c.Rt, [&] { return double(c.Rt) + c.R[k]; });
+    if (mode != Mode::Resistor) add_to_total_resistance(c, k);
     step([&] {
       const LabelPlace place = series_label_place(c.ResistorCount, k);
       resistor_label(place.row, place.column, c.R[k]);
     });
-    if (mode == Mode::Resistor) store(c.Rknown, [&] { return double(c.Rknown) + c.R[k]; });
+    if (mode == Mode::Resistor) add_to_known_resistance(c, k);
   }
 }
 
@@ -130,9 +131,9 @@ Next solve_for_voltage(ProgramState& state, std::string& text) {
   step([] { PLACETEXT(5, 39, kLightGrey, kBlack, "Current in A, mA, uA (max=10A)  "); });
   enter_limited(text, c.I, 10);
   step([] { panel_rule(6); });
-  step([&] { c.It = c.I; });
+  take_entered_current(c);
   enter_resistances(c, text, c.ResistorCount, Mode::Voltage);
-  store(c.V, [&] { return double(c.It) * c.Rt; });
+  solve_source_voltage(c);
   step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   step([&] { show_total_resistance(c); });
   step([&] { show_current(c, 46); });
@@ -153,13 +154,12 @@ Next solve_for_current(ProgramState& state, std::string& text) {
   enter_resistances(c, text, c.ResistorCount, Mode::Current);
   step([&] { show_total_resistance(c); });
   step([] { panel_rule(8); });
-  store(c.I, [&] { return divide(c.V, c.Rt); });
-  step([&] { c.It = c.I; });
+  solve_current(c);
   step([&] { show_current(c, 46); });
   return SERIESTABLE(state);
 }
 
-Next impossible_problem() {
+Next show_impossible_problem() {
   step([] { clear_screen(); });
   step([] { FASTWRITE("You have entered an impossible problem!", 12, 24, kBrightWhite); });
   step([] { WAITSECS(2); });
@@ -185,13 +185,10 @@ Next solve_for_resistor(ProgramState& state, std::string& text) {
   step([] { FASTWRITE(" Current in Amps, mA, uA, nA    ", 5, 38, attribute::kLabel); });
   enter_limited(text, c.I, 10);
   step([] { panel_rule(6); });
-  step([&] { c.It = c.I; });
+  take_entered_current(c);
   enter_resistances(c, text, n - 1, Mode::Resistor);
-  // Not V / It: the half in the fifth decimal place makes Rt exceed it by
-  // 0.000005 / It ohms, so resistors that exactly reach V / I leave a tiny Rx.
-  store(c.Rt, [&] { return divide(double(c.V) * 100000 + 0.5, double(c.It) * 100000); });
-  store(c.R[n], [&] { return double(c.Rt) - c.Rknown; });
-  if (c.R[n] <= 0) return impossible_problem();
+  solve_last_resistor(c);
+  if (impossible_problem(c)) return show_impossible_problem();
   step([&] {
     const LabelPlace place = series_label_place(n, n);
     PLACETEXT(place.row, place.column, state.colours.FoundColor, kBlack, FMTOHMS(c.R[n]));
