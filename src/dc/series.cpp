@@ -1,5 +1,7 @@
 // The series circuit solver: two to five resistors in a chain across one
-// source, solved for the source voltage, the current or the last resistor.
+// source, solved for the source voltage, the current or the last resistor; a
+// solved last resistor comes with the nearest standard parts
+// (standard_part_rows.h).
 //
 // Written as the steps of the dialogue, so the clock runs between them and a
 // fault (a zero total resistance, an overflow) shows the error line and lets
@@ -15,6 +17,7 @@
 #include "dc/label_places.h"
 #include "dc/series_solution.h"
 #include "dc/solution_tables.h"
+#include "dc/standard_part_rows.h"
 #include "engvalue/format1.h"
 #include "engvalue/value_display.h"
 #include "engvalue/value_entry.h"
@@ -195,6 +198,10 @@ Next solve_for_resistor(ProgramState& state, std::string& text) {
   });
   step([&] { show_current(c, 45); });
   step([&] { show_total_resistance(c); });
+  // The parts to fit for Rx, and what each would change.
+  const StandardPart e24 = fit_standard_part(c, ESeries::E24);
+  const StandardPart e12 = fit_standard_part(c, ESeries::E12);
+  step([&] { show_standard_parts(n, c.R[n], e24, e12); });
   return SERIESTABLE(state);
 }
 
@@ -212,6 +219,8 @@ Next SERIESENTRY(ProgramState& state) {
     state.circuit.start_problem();
     state.circuit.Rt = 0;
   });
+  // An earlier Rx's parts go, whatever this problem solves for.
+  step([&] { clear_standard_parts(state.circuit.ResistorCount); });
   switch (choose_mode()) {
     case Mode::Voltage: return solve_for_voltage(state, text);
     case Mode::Current: return solve_for_current(state, text);
