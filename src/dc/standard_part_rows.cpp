@@ -47,10 +47,16 @@ std::string current_change_text(float error) {
   if (is_unknown(error)) return unknown_text(kChangeRoom, kChangeRoom - 1);
   const double percent = std::fabs(static_cast<double>(error) * 100);
   const char* sign = error > 0 ? "+" : error < 0 ? "-" : "";
+  // The number has the room less the sign and "%"; a change too small to
+  // show a digit there takes the exponent form instead of reading zero.
+  const int cells = kChangeRoom - 2;
   for (const Rung& rung : {Rung{1, 1, 2, "%"}, Rung{1, 2, 1, "%"}, Rung{1, 4, 0, "%"}}) {
-    if (const auto digits = rounded_in(percent, rung)) return right_aligned(sign + *digits + "%", kChangeRoom);
+    const auto digits = rounded_in(percent, rung);
+    if (!digits) continue;
+    if (error != 0 && reads_zero(*digits)) break;
+    return right_aligned(sign + *digits + "%", kChangeRoom);
   }
-  return right_aligned(std::string(sign) + rounded_exponent(percent, kChangeRoom - 2) + "%", kChangeRoom);
+  return right_aligned(std::string(sign) + rounded_exponent(percent, cells) + "%", kChangeRoom);
 }
 
 StandardPartPlace standard_part_place(int count) {

@@ -39,8 +39,10 @@ inline constexpr int kChangeRoom = 6;
 
 // The change `error` (0.01 is 1 %) in its room, right-aligned, rounded half
 // away from zero, its sign always shown ("+" for a change above zero, none for
-// none): two decimals below 10 % ("+1.04%", "+0.04%", "␣0.00%"), one below
-// 100 % ("-10.6%"), none below 10000 % ("+1500%"); unknown "␣␣---␣".
+// none): two decimals below 10 % ("+1.04%", "+0.04%", "␣0.00%" for none), one
+// below 100 % ("-10.6%"), none below 10000 % ("+1500%"); a change that is not
+// zero never reads zero: below 0.005 % and beyond 9999 % the exponent form
+// ("+6E-6%", "+1E5%"). Unknown "␣␣---␣".
 std::string current_change_text(float error);
 
 // The first row of the standard parts for `count` (2-5) resistors, and

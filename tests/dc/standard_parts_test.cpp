@@ -167,9 +167,10 @@ TEST(CurrentChangeText, RoomsOfTheChange) {
   };
   const Case cases[] = {
       {0.010101f, "+1.01%"},  {-0.047619f, "-4.76%"}, {0.0f, " 0.00%"},  {-0.0f, " 0.00%"},
-      {0.0004f, "+0.04%"},    {0.00004f, "+0.00%"},   {-0.00004f, "-0.00%"}, {0.0999f, "+9.99%"},
+      {0.0004f, "+0.04%"},    {0.00004f, "+4E-3%"},   {-6e-8f, "-6E-6%"},    {0.0999f, "+9.99%"},
       {0.09996f, "+10.0%"},   {0.106f, "+10.6%"},     {-0.1058f, "-10.6%"},  {0.9996f, " +100%"},
-      {15.0f, "+1500%"},      {-99.99f, "-9999%"},    {std::numeric_limits<float>::quiet_NaN(), "  --- "},
+      {15.0f, "+1500%"},      {-99.99f, "-9999%"},    {1000.0f, " +1E5%"},
+      {std::numeric_limits<float>::quiet_NaN(), "  --- "},
   };
   for (const Case& c : cases) EXPECT_EQ(current_change_text(c.error), c.text) << c.error;
   EXPECT_EQ(current_change_text(1e6f).size(), static_cast<std::size_t>(kChangeRoom));
