@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <iostream>
 
 #include "app/program.h"
+#include "batch/solve_command.h"
 #include "console/machine.h"
 #include "console/terminal/terminal_platform.h"
 #include "console/terminal/terminal_session.h"
@@ -24,6 +26,9 @@ void print_help() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "solve") == 0) {  // the batch front end: no terminal
+    return voltrix::solve_command({argv + 2, argv + argc}, std::cout, std::cerr);
+  }
   if (argc > 1) {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
       print_help();

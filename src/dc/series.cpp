@@ -172,12 +172,7 @@ Next show_impossible_problem() {
 Next solve_for_resistor(ProgramState& state, std::string& text) {
   CircuitState& c = state.circuit;
   const int n = c.ResistorCount;
-  step([&] {
-    c.R[n] = 0;
-    c.Rt = 0;
-    for (int k = 1; k <= 5; ++k) c.R[k] = 0;
-    c.Rknown = 0;
-  });
+  start_last_resistor_problem(c);
   step([&] {
     formula_bar(state.colours, resistor_bar());
     key_formula(state.colours, 12, " Rx=Rt-(R1+R2+R3+...Rn) ");
@@ -215,10 +210,7 @@ Next SERIESENTRY(ProgramState& state) {
     clear_hint_row();
     close_help_tab();
   });
-  step([&] {
-    state.circuit.start_problem();
-    state.circuit.Rt = 0;
-  });
+  start_series_problem(state.circuit);
   // An earlier Rx's parts go, whatever this problem solves for.
   step([&] { clear_standard_parts(state.circuit.ResistorCount); });
   switch (choose_mode()) {

@@ -6,6 +6,21 @@
 
 namespace voltrix {
 
+void start_series_problem(CircuitState& c) {
+  step([&] {
+    c.start_problem();
+    c.Rt = 0;
+  });
+}
+
+void start_last_resistor_problem(CircuitState& c) {
+  step([&] {
+    c.Rt = 0;
+    for (int k = 1; k <= 5; ++k) c.R[k] = 0;
+    c.Rknown = 0;
+  });
+}
+
 void take_entered_current(CircuitState& c) {
   step([&] { c.It = c.I; });
 }

@@ -15,6 +15,13 @@
 
 namespace voltrix {
 
+// The start of every series problem: every quantity unknown (the count
+// kept), then Rt <- 0 for the sums.
+void start_series_problem(CircuitState& c);
+
+// The start of solving for Rx: R(1) to R(5), Rt and Rknown <- 0.
+void start_last_resistor_problem(CircuitState& c);
+
 // Modes V and Rx: the current of the table is the entered one, It <- I.
 void take_entered_current(CircuitState& c);
 

@@ -133,10 +133,6 @@ const TimeConstantProblem kLr{
     lr_line,
 };
 
-// The rooms the pictures leave for the echoes: "Vs=" and 6 cells, "R=" and 7,
-// "C=" or "L=" and 8.
-constexpr int kVoltageEchoCells = 6, kResistanceEchoCells = 7, kReactanceEchoCells = 8;
-
 // An echo of an entered value, `name` and the value as it was understood,
 // blanked to the end of its room: a shorter echo keeps nothing of a longer one.
 void echo(Place place, std::string_view name, const std::string& value, int cells) {
@@ -175,7 +171,7 @@ void enter_values(const TimeConstantProblem& problem, Values& v) {
     while (v.Vs > 600);
   });
   step([&] {
-    echo({13, 8}, "Vs=", volt_echo(v.Vs, kVoltageEchoCells), kVoltageEchoCells);
+    echo({13, 8}, "Vs=", volt_echo(v.Vs, kSourceEchoCells), kSourceEchoCells);
     if (problem.marks_terminals) {
       PLACETEXT(10, 32, kBrightWhite, kBlack, "+");
       PLACETEXT(13, 32, kBrightWhite, kBlack, "-");
