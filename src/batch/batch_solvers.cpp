@@ -34,11 +34,25 @@ std::string numbered(const char* name, int k) { return name + std::to_string(k);
 class Reporter {
  public:
   explicit Reporter(Report& report) : report_(report) {}
+  // A typed value, with the text of its echo or display.
   void given(std::string name, float value, const char* unit, const std::string& room, std::string meaning) {
     add(std::move(name), value, unit, room, std::move(meaning), true);
   }
   void found(std::string name, float value, const char* unit, const std::string& room, std::string meaning) {
     add(std::move(name), value, unit, room, std::move(meaning), false);
+  }
+  // Computed quantities in the tables' displays.
+  void volts(std::string name, float value, std::string meaning) {
+    found(std::move(name), value, "V", volts_text(value), std::move(meaning));
+  }
+  void amps(std::string name, float value, std::string meaning) {
+    found(std::move(name), value, "A", amps_text(value), std::move(meaning));
+  }
+  void watts(std::string name, float value, std::string meaning) {
+    found(std::move(name), value, "W", watts_text(value), std::move(meaning));
+  }
+  void ohms(std::string name, float value, std::string meaning) {
+    found(std::move(name), value, "ohm", ohms_text(value), std::move(meaning));
   }
 
  private:
@@ -55,6 +69,20 @@ void report_resistors(Reporter& out, const CircuitState& c, int last) {
   }
 }
 
+// The supply voltage of the parallel and series-parallel problems as their
+// pictures echo it, and the resistors R1 up to R(last).
+void report_supply_and_resistors(Reporter& out, const CircuitState& c, int last) {
+  out.given("Vs", c.Vs, "V", volt_echo(c.Vs, kVoltageEchoCells), "supply voltage");
+  report_resistors(out, c, last);
+}
+
+// The totals of the parallel and series-parallel tables.
+void report_totals(Reporter& out, const CircuitState& c) {
+  out.ohms("Rtotal", c.Rt, "total resistance");
+  out.amps("Itotal", c.It, "total current");
+  out.watts("Ptotal", c.Pt, "total power");
+}
+
 const char* find_word(SeriesFind find) {
   switch (find) {
     case SeriesFind::V: return "V";
@@ -67,7 +95,7 @@ const char* find_word(SeriesFind find) {
 void report_standard_part(Reporter& out, const StandardPart& part) {
   const std::string series(series_name(part.series));
   out.found(series, part.nearest.ohms, "ohm", FMTOHMS(part.nearest.ohms), "nearest " + series + " part for Rx");
-  out.found("IT(" + series + ")", part.current, "A", amps_text(part.current), "current with the " + series + " part");
+  out.amps("IT(" + series + ")", part.current, "current with the " + series + " part");
   out.found("change(" + series + ")", part.error, "", current_change_text(part.error),
             "its change against the asked current");
 }
@@ -142,11 +170,11 @@ std::optional<Report> solve_series(const ProblemRequest& request) {
   }
   report_resistors(out, c, entered);
   if (rx) out.found(numbered("R", n), c.R[n], "ohm", FMTOHMS(c.R[n]), "resistor " + std::to_string(n) + ", Rx");
-  out.found("Rtotal", c.Rt, "ohm", ohms_text(c.Rt), "total resistance");
+  out.ohms("Rtotal", c.Rt, "total resistance");
   if (request.find == SeriesFind::V) out.found("V", c.V, "V", voltage(), "source voltage");
-  if (request.find == SeriesFind::I) out.found("IT", c.I, "A", amps_text(c.I), "current");
+  if (request.find == SeriesFind::I) out.amps("IT", c.I, "current");
   if (rx) {
-    out.found("Rx", c.R[n], "ohm", ohms_text(c.R[n]), "the last resistor, in full");
+    out.ohms("Rx", c.R[n], "the last resistor, in full");
     if (e24.nearest.coverage == Coverage::Within) {
       report_standard_part(out, e24);
       report_standard_part(out, e12);
@@ -156,10 +184,10 @@ std::optional<Report> solve_series(const ProblemRequest& request) {
     }
   }
   for (int k = 1; k <= n; ++k) {
-    out.found(numbered("VR", k), drops[k], "V", volts_text(drops[k]), "drop across R" + std::to_string(k));
-    out.found(numbered("PR", k), powers[k], "W", watts_text(powers[k]), "power in R" + std::to_string(k));
+    out.volts(numbered("VR", k), drops[k], "drop across R" + std::to_string(k));
+    out.watts(numbered("PR", k), powers[k], "power in R" + std::to_string(k));
   }
-  out.found("PT", c.Pt, "W", watts_text(c.Pt), "total power");
+  out.watts("PT", c.Pt, "total power");
   report.faults = faults.faults();
   return report;
 }
@@ -186,15 +214,12 @@ Report solve_parallel(const ProblemRequest& request) {
   report.resistors = n;
   report.title = "Parallel circuit of " + std::to_string(n) + " resistors";
   Reporter out(report);
-  out.given("Vs", c.Vs, "V", volt_echo(c.Vs, kVoltageEchoCells), "supply voltage");
-  report_resistors(out, c, n);
+  report_supply_and_resistors(out, c, n);
   for (int k = 1; k <= n; ++k) {
-    out.found(numbered("PR", k), powers[k], "W", watts_text(powers[k]), "power in R" + std::to_string(k));
-    out.found(numbered("IR", k), currents[k], "A", amps_text(currents[k]), "current in R" + std::to_string(k));
+    out.watts(numbered("PR", k), powers[k], "power in R" + std::to_string(k));
+    out.amps(numbered("IR", k), currents[k], "current in R" + std::to_string(k));
   }
-  out.found("Rtotal", c.Rt, "ohm", ohms_text(c.Rt), "total resistance");
-  out.found("Itotal", c.It, "A", amps_text(c.It), "total current");
-  out.found("Ptotal", c.Pt, "W", watts_text(c.Pt), "total power");
+  report_totals(out, c);
   report.faults = faults.faults();
   return report;
 }
@@ -213,17 +238,14 @@ Report solve_series_parallel_problem(const ProblemRequest& request) {
   report.resistors = 3;
   report.title = "Series-parallel circuit: R1 in series with R2 parallel R3";
   Reporter out(report);
-  out.given("Vs", c.Vs, "V", volt_echo(c.Vs, kVoltageEchoCells), "supply voltage");
-  report_resistors(out, c, 3);
+  report_supply_and_resistors(out, c, 3);
   for (int j = 1; j <= 3; ++j) {
     const std::string r = "R" + std::to_string(j);
-    out.found(numbered("VR", j), c.VR[j], "V", volts_text(c.VR[j]), "drop across " + r);
-    out.found(numbered("IR", j), c.IR[j], "A", amps_text(c.IR[j]), "current in " + r);
-    out.found(numbered("PR", j), c.PR[j], "W", watts_text(c.PR[j]), "power in " + r);
+    out.volts(numbered("VR", j), c.VR[j], "drop across " + r);
+    out.amps(numbered("IR", j), c.IR[j], "current in " + r);
+    out.watts(numbered("PR", j), c.PR[j], "power in " + r);
   }
-  out.found("Rtotal", c.Rt, "ohm", ohms_text(c.Rt), "total resistance");
-  out.found("Itotal", c.It, "A", amps_text(c.It), "total current");
-  out.found("Ptotal", c.Pt, "W", watts_text(c.Pt), "total power");
+  report_totals(out, c);
   report.faults = faults.faults();
   return report;
 }
@@ -266,14 +288,20 @@ Report solve_time_constants(const ProblemRequest& request) {
     out.given("L", q.X, "H", henry_echo(q.X, kReactanceEchoCells), "inductance");
   }
   const char* value_name = rc ? "Vc" : "IL";
+  // The capacitor voltage in volts, the inductor current in amperes.
+  const auto line_value = [&](std::string name, float value, std::string meaning) {
+    if (rc) {
+      out.volts(std::move(name), value, std::move(meaning));
+    } else {
+      out.amps(std::move(name), value, std::move(meaning));
+    }
+  };
   for (int i = 1; i <= q.n; ++i) {
     const std::string after = "after " + std::to_string(i) + " time constant" + (i == 1 ? "" : "s");
     out.found(numbered("t", i), times[i], "s", rc ? rc_time_text(times[i]) : lr_time_text(times[i]), "time " + after);
-    out.found(numbered(value_name, i), values[i], rc ? "V" : "A", rc ? volts_text(values[i]) : amps_text(values[i]),
-              std::string(rc ? "capacitor voltage " : "inductor current ") + after);
+    line_value(numbered(value_name, i), values[i], std::string(rc ? "capacitor voltage " : "inductor current ") + after);
   }
-  out.found(value_name, label, rc ? "V" : "A", rc ? volts_text(label) : amps_text(label),
-            "on the picture: the last line's");
+  line_value(value_name, label, "on the picture: the last line's");
   report.faults = faults.faults();
   return report;
 }

@@ -24,6 +24,7 @@
 #include "dc/series_parallel.h"
 #include "shell/program_state.h"
 #include "support/error_trap.h"
+#include "support/problem_kinds.h"
 #include "support/scripted_machine.h"
 #include "timeconst/time_constants.h"
 
@@ -449,25 +450,13 @@ TypedProblem time_constant_problem(Typist& typist, bool rc) {
 
 // ---------------------------------------------------------------------------
 
-enum class Kind { SeriesV, SeriesI, SeriesRx, Parallel, SeriesParallel, RC, LR };
+using Kind = testing::ProblemKind;
+using testing::entry_of;
 
 struct Shape {
   Kind kind;
   int count;  // resistors, for the series and parallel problems
 };
-
-Next (*entry_of(Kind kind))(ProgramState&) {
-  switch (kind) {
-    case Kind::SeriesV:
-    case Kind::SeriesI:
-    case Kind::SeriesRx: return SERIESENTRY;
-    case Kind::Parallel: return PARENTRY;
-    case Kind::SeriesParallel: return SPENTRY;
-    case Kind::RC: return RCENTRY;
-    case Kind::LR: break;
-  }
-  return LRENTRY;
-}
 
 TypedProblem problem_of(Typist& typist, const Shape& run) {
   switch (run.kind) {
@@ -492,7 +481,7 @@ TEST(Truth, RandomProblemsShowOnlyTrueDigits) {
   Typist typist(20261221);
   int solved = 0;
   for (int trial = 0; trial < 3000; ++trial) {
-    const Kind kind = static_cast<Kind>(trial % 7);
+    const Kind kind = static_cast<Kind>(trial % testing::kProblemKinds);
     const Shape run{kind, 2 + typist.below(4)};
     TypedProblem extreme = problem_of(typist, run);
     if (extreme.keys.empty()) continue;

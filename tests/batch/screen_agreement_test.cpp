@@ -14,19 +14,15 @@
 #include "batch/json_reader.h"
 #include "console/cp437.h"
 #include "dc/label_places.h"
-#include "dc/parallel.h"
-#include "dc/series.h"
-#include "dc/series_parallel.h"
 #include "engvalue/value_reading.h"
-#include "shell/program_state.h"
 #include "support/error_trap.h"
+#include "support/problem_kinds.h"
 #include "support/scripted_machine.h"
-#include "timeconst/time_constants.h"
 
 namespace voltrix::testing {
 namespace {
 
-enum class Kind { SeriesV, SeriesI, SeriesRx, Parallel, SeriesParallel, RC, LR };
+using Kind = ProblemKind;
 
 // Texts a user may type into a field of `width` cells, accepted by the field
 // and at most `limit`.
@@ -140,19 +136,6 @@ Problem random_problem(Typist& typist, Kind kind) {
   return p;
 }
 
-Next (*entry_of(Kind kind))(ProgramState&) {
-  switch (kind) {
-    case Kind::SeriesV:
-    case Kind::SeriesI:
-    case Kind::SeriesRx: return SERIESENTRY;
-    case Kind::Parallel: return PARENTRY;
-    case Kind::SeriesParallel: return SPENTRY;
-    case Kind::RC: return RCENTRY;
-    case Kind::LR: break;
-  }
-  return LRENTRY;
-}
-
 struct Place {
   int row, column, cells;
 };
@@ -248,7 +231,7 @@ std::string command_of(const Problem& p) {
 TEST(ScreenAgreement, RandomProblemsShowTheSameDigits) {
   Typist typist(20240305);
   for (int trial = 0; trial < 3500; ++trial) {
-    const Problem p = random_problem(typist, static_cast<Kind>(trial % 7));
+    const Problem p = random_problem(typist, static_cast<Kind>(trial % kProblemKinds));
     SCOPED_TRACE(command_of(p));
 
     ScriptedMachine m;
