@@ -1,6 +1,8 @@
 // Reading the command line of `voltrix solve`.
 #include "batch/problem_request.h"
 
+#include <cctype>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string_view>

@@ -1,8 +1,9 @@
 // The solutions tables of the series, parallel and series-parallel problems.
 //
-// Every derived quantity is stored in its own step: a fault (an overflow, a
-// zero resistance or current) shows the error line and the rest of the table
-// is still drawn.
+// Every derived quantity is stored in its own step by the problem's formulas
+// (series_solution.h, parallel_solution.h, series_parallel_solution.h): a
+// fault (an overflow, a zero resistance or current) shows the error line and
+// the rest of the table is still drawn.
 #include "dc/solution_tables.h"
 
 #include <string>
