@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
+#include "batch/solve_command.h"
 #include "console/biosutil.h"
 #include "console/data_files.h"
 #include "console/machine.h"
@@ -87,6 +89,9 @@ void report_missing_files() { std::fputs(voltrix::missing_data_files_note().c_st
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "solve") == 0) {  // the batch front end: no terminal
+    return voltrix::solve_command({argv + 2, argv + argc}, std::cout, std::cerr);
+  }
   if (argc > 1) {
     const char* option = argv[1];
     if (argc == 2 && (std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0)) {

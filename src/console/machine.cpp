@@ -25,4 +25,6 @@ Machine& machine() {
   return *g_current;
 }
 
+bool machine_installed() { return g_current != nullptr; }
+
 }  // namespace voltrix

@@ -57,4 +57,8 @@ Machine& machine();
 // files without one).
 Machine* installed_machine();
 
+// True while a machine is installed. A batch run, which has no screen and no
+// clock, installs none.
+bool machine_installed();
+
 }  // namespace voltrix

@@ -3,8 +3,8 @@
 // it is entered; the totals follow in PARTOTALS.
 //
 // Written as the steps of the dialogue; every computed quantity in a step of
-// its own, so a fault shows the error line and the dialogue goes on. The
-// totals are PARTOTALS' own.
+// its own (parallel_solution.h), so a fault shows the error line and the
+// dialogue goes on. The totals are PARTOTALS' own.
 #include "dc/parallel.h"
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "console/video.h"
 #include "dc/dc_screen.h"
 #include "dc/label_places.h"
+#include "dc/parallel_solution.h"
 #include "dc/solution_tables.h"
 #include "engvalue/value_display.h"
 #include "engvalue/value_entry.h"
@@ -47,8 +48,7 @@ void resistor_row(CircuitState& c, std::string& text, int k) {
     numbered_label("IR =", row, 64, 66, k);
   });
   step([&] { GETOHMS(text, row, 43, 4, kLightRed, kBlack, c.R[k]); });
-  store(c.row_current, [&] { return divide(c.Vs, c.R[k]); });
-  store(c.row_power, [&] { return divide(double(c.Vs) * c.Vs, c.R[k]); });
+  parallel_branch(c, k);
   step([&] {
     DISPWATT(row, 54, kLightRed, kBlack, c.row_power);
     DISPAMPS(row, 69, kLightRed, kBlack, c.row_current);

@@ -1,5 +1,7 @@
 // The series circuit solver: two to five resistors in a chain across one
-// source, solved for the source voltage, the current or the last resistor.
+// source, solved for the source voltage, the current or the last resistor; a
+// solved last resistor comes with the nearest standard parts
+// (standard_part_rows.h).
 //
 // Written as the steps of the dialogue, so the clock runs between them and a
 // fault (a zero total resistance, an overflow) shows the error line and lets
@@ -13,7 +15,9 @@
 #include "console/video.h"
 #include "dc/dc_screen.h"
 #include "dc/label_places.h"
+#include "dc/series_solution.h"
 #include "dc/solution_tables.h"
+#include "dc/standard_part_rows.h"
 #include "engvalue/resistor_label.h"
 #include "engvalue/value_display.h"
 #include "engvalue/value_entry.h"
@@ -112,12 +116,12 @@ void enter_resistances(CircuitState& c, std::string& text, int last, Mode mode) 
   for (int k = 1; k <= last; ++k) {
     step([&] { numbered_label("R =", 7, 52, 53, k); });
     step([&] { GETOHMS(text, 7, 57, 5, kBrightWhite, kBlack, c.R[k]); });
-    if (mode != Mode::Resistor) store(c.Rt, [&] { return double(c.Rt) + c.R[k]; });
+    if (mode != Mode::Resistor) add_to_total_resistance(c, k);
     step([&] {
       const LabelPlace place = series_label_place(c.ResistorCount, k);
       resistor_label(place.row, place.column, c.R[k]);
     });
-    if (mode == Mode::Resistor) store(c.Rknown, [&] { return double(c.Rknown) + c.R[k]; });
+    if (mode == Mode::Resistor) add_to_known_resistance(c, k);
   }
 }
 
@@ -130,9 +134,9 @@ Next solve_for_voltage(ProgramState& state, std::string& text) {
   step([] { PLACETEXT(5, 39, kLightGrey, kBlack, "Current in A, mA, uA (max=10A)  "); });
   enter_limited(text, c.I, 10);
   step([] { panel_rule(6); });
-  step([&] { c.It = c.I; });
+  take_entered_current(c);
   enter_resistances(c, text, c.ResistorCount, Mode::Voltage);
-  store(c.V, [&] { return double(c.It) * c.Rt; });
+  solve_source_voltage(c);
   step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   step([&] { show_total_resistance(c); });
   step([&] { show_current(c, 46); });
@@ -153,13 +157,12 @@ Next solve_for_current(ProgramState& state, std::string& text) {
   enter_resistances(c, text, c.ResistorCount, Mode::Current);
   step([&] { show_total_resistance(c); });
   step([] { panel_rule(8); });
-  store(c.I, [&] { return divide(c.V, c.Rt); });
-  step([&] { c.It = c.I; });
+  solve_current(c);
   step([&] { show_current(c, 46); });
   return SERIESTABLE(state);
 }
 
-Next impossible_problem() {
+Next show_impossible_problem() {
   step([] { clear_screen(); });
   step([] { FASTWRITE("You have entered an impossible problem!", 12, 24, kBrightWhite); });
   step([] { WAITSECS(2); });
@@ -169,12 +172,7 @@ Next impossible_problem() {
 Next solve_for_resistor(ProgramState& state, std::string& text) {
   CircuitState& c = state.circuit;
   const int n = c.ResistorCount;
-  step([&] {
-    c.R[n] = 0;
-    c.Rt = 0;
-    for (int k = 1; k <= 5; ++k) c.R[k] = 0;
-    c.Rknown = 0;
-  });
+  start_last_resistor_problem(c);
   step([&] {
     formula_bar(state.colours, resistor_bar());
     key_formula(state.colours, 12, " Rx=Rt-(R1+R2+R3+...Rn) ");
@@ -185,19 +183,20 @@ Next solve_for_resistor(ProgramState& state, std::string& text) {
   step([] { FASTWRITE(" Current in Amps, mA, uA, nA    ", 5, 38, attribute::kLabel); });
   enter_limited(text, c.I, 10);
   step([] { panel_rule(6); });
-  step([&] { c.It = c.I; });
+  take_entered_current(c);
   enter_resistances(c, text, n - 1, Mode::Resistor);
-  // Not V / It: the half in the fifth decimal place makes Rt exceed it by
-  // 0.000005 / It ohms, so resistors that exactly reach V / I leave a tiny Rx.
-  store(c.Rt, [&] { return divide(double(c.V) * 100000 + 0.5, double(c.It) * 100000); });
-  store(c.R[n], [&] { return double(c.Rt) - c.Rknown; });
-  if (c.R[n] <= 0) return impossible_problem();
+  solve_last_resistor(c);
+  if (impossible_problem(c)) return show_impossible_problem();
   step([&] {
     const LabelPlace place = series_label_place(n, n);
     PLACETEXT(place.row, place.column, state.colours.FoundColor, kBlack, FMTOHMS(c.R[n]));
   });
   step([&] { show_current(c, 45); });
   step([&] { show_total_resistance(c); });
+  // The parts to fit for Rx, and what each would change.
+  const StandardPart e24 = fit_standard_part(c, ESeries::E24);
+  const StandardPart e12 = fit_standard_part(c, ESeries::E12);
+  step([&] { show_standard_parts(n, c.R[n], e24, e12); });
   return SERIESTABLE(state);
 }
 
@@ -211,10 +210,9 @@ Next SERIESENTRY(ProgramState& state) {
     clear_hint_row();
     close_help_tab();
   });
-  step([&] {
-    state.circuit.start_problem();
-    state.circuit.Rt = 0;
-  });
+  start_series_problem(state.circuit);
+  // An earlier Rx's parts go, whatever this problem solves for.
+  step([&] { clear_standard_parts(state.circuit.ResistorCount); });
   switch (choose_mode()) {
     case Mode::Voltage: return solve_for_voltage(state, text);
     case Mode::Current: return solve_for_current(state, text);

@@ -1,9 +1,8 @@
 // The series-parallel circuit solver: R1 in series with the pair R2, R3 in
 // parallel, across one source. The results go to SPTABLE.
 //
-// Written as the steps of the dialogue; every computed quantity is stored in a
-// step of its own, so a fault shows the error line and the quantities after it
-// are still computed from what they can use.
+// Written as the steps of the dialogue; the quantities are computed by
+// series_parallel_solution.h, each in a step of its own.
 #include "dc/series_parallel.h"
 
 #include <string>
@@ -12,6 +11,7 @@
 #include "console/video.h"
 #include "dc/dc_screen.h"
 #include "dc/label_places.h"
+#include "dc/series_parallel_solution.h"
 #include "dc/solution_tables.h"
 #include "engvalue/value_entry.h"
 #include "shell/clock.h"
@@ -20,26 +20,8 @@
 #include "shell/steps.h"
 
 namespace voltrix {
-namespace {
 
 using namespace colour;
-
-void compute_branches(CircuitState& c) {
-  store(c.Rp, [&] { return divide(1.0, divide(1.0, c.R[2]) + divide(1.0, c.R[3])); });
-  store(c.Rt, [&] { return double(c.R[1]) + c.Rp; });
-  store(c.IR[1], [&] { return divide(c.Vs, c.Rt); });
-  store(c.VR[1], [&] { return double(c.IR[1]) * c.R[1]; });
-  store(c.VR[2], [&] { return double(c.IR[1]) * c.Rp; });
-  store(c.IR[2], [&] { return divide(c.VR[2], c.R[2]); });
-  store(c.IR[3], [&] { return divide(c.VR[2], c.R[3]); });
-  store(c.PR[1], [&] { return double(c.VR[1]) * c.IR[1]; });
-  store(c.PR[2], [&] { return double(c.VR[2]) * c.IR[2]; });
-  store(c.PR[3], [&] { return double(c.VR[2]) * c.IR[3]; });
-  step([&] { c.VR[3] = c.VR[2]; });
-  step([&] { c.It = c.IR[1]; });
-}
-
-}  // namespace
 
 Next SPENTRY(ProgramState& state) {
   CircuitState& c = state.circuit;
@@ -73,7 +55,7 @@ Next SPENTRY(ProgramState& state) {
       resistor_label(place.row, place.column, c.R[k]);
     });
   }
-  compute_branches(c);
+  solve_series_parallel(c);
   return SPTABLE(state);
 }
 

@@ -1,8 +1,9 @@
 // The solutions tables of the series, parallel and series-parallel problems.
 //
-// Every derived quantity is stored in its own step: a fault (an overflow, a
-// zero resistance or current) shows the error line and the rest of the table
-// is still drawn.
+// Every derived quantity is stored in its own step by the problem's formulas
+// (series_solution.h, parallel_solution.h, series_parallel_solution.h): a
+// fault (an overflow, a zero resistance or current) shows the error line and
+// the rest of the table is still drawn.
 #include "dc/solution_tables.h"
 
 #include <string>
@@ -10,6 +11,9 @@
 #include "console/cp437.h"
 #include "console/video.h"
 #include "dc/dc_screen.h"
+#include "dc/parallel_solution.h"
+#include "dc/series_parallel_solution.h"
+#include "dc/series_solution.h"
 #include "engvalue/value_display.h"
 #include "shell/colour_scheme.h"
 #include "shell/hand_back.h"
@@ -44,13 +48,7 @@ void series_frame(int n) {
 // One row of the series table: the drop and the power of resistor k.
 void series_row(CircuitState& c, int k) {
   const int row = 12 + k;
-  store(c.series_drop[k], [&] { return double(c.R[k]) * c.It; });
-  if (k < c.ResistorCount) {
-    store(c.row_power, [&] { return double(c.series_drop[k]) * c.It; });
-  } else {
-    // The last row's power comes from the current and the resistance.
-    store(c.row_power, [&] { return double(c.It) * c.It * c.R[k]; });
-  }
+  series_row_quantities(c, k);
   step([&] {
     numbered_label("VR  =", row, 40, 42, k);
     numbered_label("PR  =", row, 61, 63, k);
@@ -68,7 +66,7 @@ Next SERIESTABLE(ProgramState& state) {
   step([&] { PLACETEXT(9, 38, kBlack, state.colours.BarColor, heading()); });
   step([&] { series_frame(c.ResistorCount); });
   for (int k = 1; k <= c.ResistorCount; ++k) series_row(c, k);
-  store(c.Pt, [&] { return double(c.It) * c.V; });
+  series_total_power(c);
   step([&] {
     FASTWRITE("PT =", 11, 61, attribute::kLabel);
     DISPWATT(11, 66, kLightRed, kBlack, c.Pt);
@@ -79,16 +77,7 @@ Next SERIESTABLE(ProgramState& state) {
 Next PARTOTALS(ProgramState& state, int first_free_row) {
   CircuitState& c = state.circuit;
   const int r = first_free_row;
-  // The totals come from the branches' conductances, each in one formula: the
-  // resistance is the circuit's whatever the voltage (0 V included), and a
-  // branch current too small for single precision still counts in the total.
-  auto conductance = [&] {
-    double sum = 0;
-    for (int k = 1; k <= c.ResistorCount; ++k) sum += divide(1.0, c.R[k]);
-    return sum;
-  };
-  store(c.Rt, [&] { return divide(1.0, conductance()); });
-  store(c.It, [&] { return c.Vs * conductance(); });
+  parallel_total_resistance_and_current(c);
   step([&] {
     FASTWRITE("Total Resistance=", r, 44, attribute::kLabel);
     DISPOHMS(r, 61, kLightRed, kBlack, c.Rt);
@@ -97,7 +86,7 @@ Next PARTOTALS(ProgramState& state, int first_free_row) {
     FASTWRITE("Total  Current=", r + 1, 46, attribute::kLabel);
     DISPAMPS(r + 1, 61, kLightRed, kBlack, c.It);
   });
-  store(c.Pt, [&] { return double(c.Vs) * c.Vs * conductance(); });
+  parallel_total_power(c);
   step([&] {
     FASTWRITE("Total  Power=", r + 2, 46, attribute::kLabel);
     DISPWATT(r + 2, 60, kLightRed, kBlack, c.Pt);
@@ -140,13 +129,8 @@ Next SPTABLE(ProgramState& state) {
     FASTWRITE("Total Current =", 17, 45, attribute::kLabel);
     DISPAMPS(17, 61, kLightRed, kBlack, c.It);
   });
-  // From the drops in volts, whatever unit the table showed them in, in one
-  // formula: a branch's power too small for single precision still counts.
-  store(c.Pt, [&] {
-    double total = 0;
-    for (const int j : {3, 2, 1}) total += divide(double(c.VR[j]) * c.VR[j], c.R[j]);
-    return total;
-  });
+  // From the drops in volts, whatever unit the table showed them in.
+  series_parallel_total_power(c);
   step([&] {
     FASTWRITE("Total Power =", 19, 46, attribute::kLabel);
     DISPWATT(19, 59, kLightRed, kBlack, c.Pt);

@@ -1,7 +1,8 @@
 // The solutions tables of the three DC problems, laid out in the data-entry
 // panel (rows 4-20, columns 36-78) once every quantity of the circuit is known.
 //
-// Each table computes the quantities it shows, records the solved problem in
+// Each table computes the quantities it shows (through its problem's
+// formulas, dc/*_solution.h), records the solved problem in
 // LastProblem and LastMenu (menu 3, the DC circuits menu), arms the clock and
 // hands over to the choice bar; none returns into its solver's dialogue. The
 // per-resistor rows of the parallel table are drawn by its solver (parallel.h)

@@ -8,7 +8,10 @@
 
 namespace voltrix {
 
-void serve_clock() { machine().clock_event.serve(); }
+void serve_clock() {
+  // Without a machine (a batch run) there is no clock to serve.
+  if (machine_installed()) machine().clock_event.serve();
+}
 
 std::string wait_key_serving_clock() {
   Machine& m = machine();

@@ -22,7 +22,8 @@
 
 namespace voltrix {
 
-// A step boundary: runs the clock handler once when a second fell due.
+// A step boundary: runs the clock handler once when a second fell due (a
+// batch run, with no machine installed, has no clock and serves nothing).
 void serve_clock();
 
 // Runs one step: serves the one-second event, then `body`; a RuntimeFault inside ends the step through

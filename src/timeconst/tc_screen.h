@@ -14,6 +14,10 @@
 
 namespace voltrix {
 
+// The rooms the pictures leave for the echoes of the entered values: "Vs="
+// and 6 cells, "R=" and 7, "C=" or "L=" and 8.
+inline constexpr int kSourceEchoCells = 6, kResistanceEchoCells = 7, kReactanceEchoCells = 8;
+
 // Restores rows 5-20, columns 40-77 from the start of `blank` (BlankRC or
 // BlankLR). Direct cell writes: moves no cursor, changes no colour.
 void blank_work_area(const BlankScreen& blank);

@@ -3,13 +3,12 @@
 // table lines.
 #include "timeconst/time_constants.h"
 
-#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/arith.h"
 #include "console/cp437.h"
-#include "console/numbers.h"
 #include "engvalue/value_display.h"
 #include "engvalue/value_echo.h"
 #include "engvalue/value_entry.h"
@@ -18,6 +17,7 @@
 #include "shell/hand_back.h"
 #include "shell/steps.h"
 #include "timeconst/tc_screen.h"
+#include "timeconst/time_constant_solution.h"
 #include "timeconst/time_display.h"
 #include "toolkit/text_field.h"
 
@@ -26,14 +26,10 @@ namespace {
 
 using namespace colour;
 
-// One pass of a problem; every value is set anew on each pass. `X` is the
-// capacitance or the inductance, `value` the capacitor voltage or the
-// inductor current of the line.
-struct Values {
+// One pass of a problem, the texts typed and the quantities
+// (time_constant_solution.h); every value is set anew on each pass.
+struct Values : TimeConstantQuantities {
   std::string voltage_text, resistance_text, reactance_text;
-  float Vs = kUnknown, R = kUnknown, X = kUnknown;
-  int n = 0;
-  float t = kUnknown, Imax = kUnknown, value = kUnknown;
 };
 
 struct Place {
@@ -70,11 +66,9 @@ struct TimeConstantProblem {
   void (*line)(Values& v, int i, int table_row);
 };
 
-// The RC line: t = i*R*C, formed as n*i*C*R / n, then Vc, each in its written
-// order, evaluated in double and rounded once as it is stored.
+// The RC line: t and Vc, then their cells and the picture's voltage.
 void rc_line(Values& v, int i, int table_row) {
-  store(v.t, [&] { return divide(static_cast<double>(v.n) * i * v.X * v.R, v.n); });
-  store(v.value, [&] { return (1.0 - std::exp(-divide(v.t, static_cast<double>(v.X) * v.R))) * v.Vs; });
+  rc_line_quantities(v, i);
   step([&] { print_count_headings(i); });
   step([&] {
     place_time_cell(table_row);
@@ -85,28 +79,18 @@ void rc_line(Values& v, int i, int table_row) {
   step([] { PLACETEXT(9, 24, kBrightWhite, kBlack, "Vc="); });
 }
 
-// The L/R time of line i, i*L/R, in double and rounded once as it is stored
-// (rounding each of its operations to single precision would let the noise
-// decide a shown digit: 1 mH over 2.2 kOhm would show 454.546 nS).
-double lr_time(const Values& v, int i) { return divide(static_cast<double>(v.X) * i, v.R); }
-
-// The inductor current after t: (1 - e^(-t / (L/R))) * Imax, in double.
-double inductor_current(const Values& v) { return (1.0 - std::exp(-divide(v.t, divide(v.X, v.R)))) * v.Imax; }
-
 // The L/R line: t, Imax and IL; the picture's label gets the current
 // computed afresh.
 void lr_line(Values& v, int i, int table_row) {
-  store(v.t, [&] { return lr_time(v, i); });
-  store(v.Imax, [&] { return divide(v.Vs, v.R); });
+  lr_line_time(v, i);
   step([&] { print_count_headings(i); });
   step([&] {
     place_time_cell(table_row);
     DISPLRTIME(v.t);
   });
-  store(v.value, [&] { return inductor_current(v); });
+  lr_line_current(v);
   step([&] { DISPAMPS(table_row, 49, kLightRed, kBlack, v.value); });
-  float label = kUnknown;
-  store(label, [&] { return inductor_current(v); });
+  const float label = lr_label_current(v);
   step([&] { DISPAMPS(17, 18, kBrightWhite, kBlack, label); });
   step([] { PLACETEXT(17, 14, kBrightWhite, kBlack, "IL="); });
 }
@@ -149,10 +133,6 @@ const TimeConstantProblem kLr{
     lr_line,
 };
 
-// The rooms the pictures leave for the echoes: "Vs=" and 6 cells, "R=" and 7,
-// "C=" or "L=" and 8.
-constexpr int kVoltageEchoCells = 6, kResistanceEchoCells = 7, kReactanceEchoCells = 8;
-
 // An echo of an entered value, `name` and the value as it was understood,
 // blanked to the end of its room: a shorter echo keeps nothing of a longer one.
 void echo(Place place, std::string_view name, const std::string& value, int cells) {
@@ -173,10 +153,9 @@ void ask_count(const TimeConstantProblem& problem, Values& v) {
       const std::string text = LINEEDIT(9, 70, 2, kBrightWhite, kBlack, "", "");
       if (each_try && text.empty()) throw RuntimeFault("illegal function call");
       if (!each_try && (text.empty() || text == "0")) return;
-      if (!begins_with_digit(text)) return;
-      const int count = nearest_whole(decimal_read(text));
-      if (count > 10 || (each_try && count == 0)) return;
-      v.n = count;
+      const std::optional<int> count = read_time_constant_count(text);
+      if (!count || (each_try && *count == 0)) return;
+      v.n = *count;
       accepted = true;
     });
   }
@@ -192,7 +171,7 @@ void enter_values(const TimeConstantProblem& problem, Values& v) {
     while (v.Vs > 600);
   });
   step([&] {
-    echo({13, 8}, "Vs=", volt_echo(v.Vs, kVoltageEchoCells), kVoltageEchoCells);
+    echo({13, 8}, "Vs=", volt_echo(v.Vs, kSourceEchoCells), kSourceEchoCells);
     if (problem.marks_terminals) {
       PLACETEXT(10, 32, kBrightWhite, kBlack, "+");
       PLACETEXT(13, 32, kBrightWhite, kBlack, "-");

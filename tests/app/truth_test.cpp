@@ -24,6 +24,7 @@
 #include "dc/series_parallel.h"
 #include "shell/program_state.h"
 #include "support/error_trap.h"
+#include "support/problem_kinds.h"
 #include "support/scripted_machine.h"
 #include "timeconst/time_constants.h"
 
@@ -52,14 +53,15 @@ std::optional<double> prefix_factor(const std::string& prefix) {
   return std::nullopt;
 }
 
-// Reads a shown value whose unit is `unit` ("A", "V", "W", "Ω", or "S" for the
-// time cells, where a lone "M" is minutes and "H" hours). Nothing when it is no such text.
+// Reads a shown value whose unit is `unit` ("A", "V", "W", "Ω", "%", or "S" for
+// the time cells, where a lone "M" is minutes and "H" hours). Nothing when it
+// is no such text.
 std::optional<Reading> read_shown(const std::string& cell, const std::string& unit) {
   if (cell.find("---") != std::string::npos) {
     if (cell.find_first_of("0123456789") != std::string::npos) return std::nullopt;
     return Reading{true};
   }
-  static const std::regex number(R"(^ *%?(-?)(\d*)(?:\.(\d*))?(?:E([-+]?\d+))? *(\S*?) *$)");
+  static const std::regex number(R"(^ *%?([-+]?)(\d*)(?:\.(\d*))?(?:E([-+]?\d+))? *(\S*?) *$)");
   std::smatch m;
   if (!std::regex_match(cell, m, number)) return std::nullopt;
   if (m[2].length() + m[3].length() == 0) return std::nullopt;
@@ -81,7 +83,7 @@ std::optional<Reading> read_shown(const std::string& cell, const std::string& un
   const int exponent = m[4].matched ? std::stoi(m[4]) : 0;
   const double scale = factor * std::pow(10.0, exponent);
   Reading r;
-  r.value = std::stod(digits.empty() ? "0" : digits) * scale * (m[1].length() ? -1 : 1);
+  r.value = std::stod(digits.empty() ? "0" : digits) * scale * (m[1] == "-" ? -1 : 1);
   r.resolution = std::pow(10.0, -static_cast<int>(m[3].length())) * scale;
   return r;
 }
@@ -165,6 +167,9 @@ struct Expected {
   double exact;
   bool representable;  // the exact value and what it is computed from fit single precision
   std::string what;
+  // What the program's single-precision steps may add beyond the shown digit,
+  // for a difference of two nearly equal quantities (in the shown unit's base).
+  double slack = 0;
 };
 
 bool fits_single(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX && (v == 0 || std::fabs(v) >= FLT_MIN); }
@@ -173,8 +178,9 @@ bool fits_single(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX 
 // intermediate of the problem fits single precision.
 class Solution {
  public:
-  void add(int row, int column, int cells, const std::string& unit, double exact, const std::string& what) {
-    cells_.push_back({row, column, cells, unit, exact, fits_single(exact), what});
+  void add(int row, int column, int cells, const std::string& unit, double exact, const std::string& what,
+           double slack = 0) {
+    cells_.push_back({row, column, cells, unit, exact, fits_single(exact), what, slack});
   }
   void mark_chain(double v) { chain_ok_ = chain_ok_ && fits_single(v); }
   const std::vector<Expected>& cells() const { return cells_; }
@@ -204,11 +210,76 @@ class Solution {
       continue;
     }
     if (!e.representable) return fail("a number where the physics leaves single precision");
-    const double tolerance = shown->resolution + 1e-6 * std::fabs(e.exact);
+    const double tolerance = shown->resolution + 1e-6 * std::fabs(e.exact) + e.slack;
     if (std::fabs(shown->value - e.exact) > tolerance) return fail("disagrees with the physics");
-    if (e.exact != 0 && shown->value == 0) return fail("a nonzero value reads zero");
+    if (std::fabs(e.exact) > e.slack && shown->value == 0) return fail("a nonzero value reads zero");
   }
   return ::testing::AssertionSuccess();
+}
+
+// ---------------------------------------------------------------------------
+// The standard parts of a solved Rx: the E24 and E12 values (IEC 60063) from
+// 1 Ω to 10 MΩ, and the nearest on a logarithmic scale.
+
+const std::vector<double>& standard_values(bool finer) {
+  static const auto build = [](std::vector<double> decade) {
+    std::vector<double> values;
+    for (double power = 1; power <= 1e6; power *= 10) {
+      for (const double v : decade) values.push_back(v * power);
+    }
+    values.push_back(1e7);
+    return values;
+  };
+  static const std::vector<double> e12 = build({1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7, 5.6, 6.8, 8.2});
+  static const std::vector<double> e24 = build({1.0, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2.0, 2.2, 2.4, 2.7, 3.0,
+                                                3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1});
+  return finer ? e24 : e12;
+}
+
+// The value nearest `ohms`, or nothing when the program's single precision
+// could decide otherwise (too near a middle between two values).
+std::optional<double> clearly_nearest(double ohms, bool e24) {
+  double best = 0, best_distance = INFINITY, second_distance = INFINITY;
+  for (const double v : standard_values(e24)) {
+    const double distance = std::fabs(std::log(ohms / v));
+    if (distance < best_distance) {
+      second_distance = best_distance;
+      best = v, best_distance = distance;
+    } else if (distance < second_distance) {
+      second_distance = distance;
+    }
+  }
+  if (second_distance - best_distance < 1e-5) return std::nullopt;
+  return best;
+}
+
+// The cells of the standard parts of an Rx of `rx` ohms with `known` ohms of
+// the other resistors, under a series table of `count` resistors: the full
+// form (Rx, each part, its current and its change) for two and three, the
+// short one (the parts and their changes) for four and five.
+void add_standard_parts(Solution& s, int count, double v, double i, double known, double rx) {
+  const bool full = count <= 3;
+  const int row = count == 5 ? 8 : count + 14;
+  if (full) s.add(row, 41, 9, "Ω", rx, "Rx");
+  if (rx < 1 + 1e-5 || rx > 1e7 * (1 - 1e-5)) return;  // outside the series, or too near their ends to tell
+  for (const bool e24 : {true, false}) {
+    const auto part = clearly_nearest(rx, e24);
+    if (!part) continue;
+    const double current = v / (known + *part);
+    const double change = (current - i) / i * 100;
+    const std::string name = e24 ? "E24" : "E12";
+    const double slack = 3e-5 + 1e-5 * std::fabs(change);
+    if (full) {
+      const int r = e24 ? row : row + 1;
+      s.add(r, 55, 6, "Ω", *part, name);
+      s.add(r, 62, 8, "A", current, name + " current");
+      s.add(r, 71, 6, "%", change, name + " change", slack);
+    } else {
+      const int column = e24 ? 43 : 63;
+      s.add(row, column, 6, "Ω", *part, name);
+      s.add(row, column + 7, 6, "%", change, name + " change", slack);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -297,6 +368,7 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
       s.add(12 + k, 66, 8, "W", drop * i.value, "PR" + std::to_string(k));
     }
     s.add(11, 66, 8, "W", i.value * v.value, "PT");
+    add_standard_parts(s, count, v.value, i.value, known_sum, rx);
   }
   return p;
 }
@@ -378,25 +450,13 @@ TypedProblem time_constant_problem(Typist& typist, bool rc) {
 
 // ---------------------------------------------------------------------------
 
-enum class Kind { SeriesV, SeriesI, SeriesRx, Parallel, SeriesParallel, RC, LR };
+using Kind = testing::ProblemKind;
+using testing::entry_of;
 
 struct Shape {
   Kind kind;
   int count;  // resistors, for the series and parallel problems
 };
-
-Next (*entry_of(Kind kind))(ProgramState&) {
-  switch (kind) {
-    case Kind::SeriesV:
-    case Kind::SeriesI:
-    case Kind::SeriesRx: return SERIESENTRY;
-    case Kind::Parallel: return PARENTRY;
-    case Kind::SeriesParallel: return SPENTRY;
-    case Kind::RC: return RCENTRY;
-    case Kind::LR: break;
-  }
-  return LRENTRY;
-}
 
 TypedProblem problem_of(Typist& typist, const Shape& run) {
   switch (run.kind) {
@@ -421,7 +481,7 @@ TEST(Truth, RandomProblemsShowOnlyTrueDigits) {
   Typist typist(20261221);
   int solved = 0;
   for (int trial = 0; trial < 3000; ++trial) {
-    const Kind kind = static_cast<Kind>(trial % 7);
+    const Kind kind = static_cast<Kind>(trial % testing::kProblemKinds);
     const Shape run{kind, 2 + typist.below(4)};
     TypedProblem extreme = problem_of(typist, run);
     if (extreme.keys.empty()) continue;

@@ -3,9 +3,9 @@
 # in a real terminal (tmux, 80x25), the results read off the screen.
 #
 # Series: the current of 10 V across 1 kΩ and 4 kΩ; Repeat for the last
-# resistor (10 V, 1 mA, 4.7 kΩ); Repeat with an impossible problem, which
-# restarts the intro and the count question; then the source voltage of three
-# resistors. Parallel: 12 V across 100 Ω and 300 Ω. Series-parallel: 12 V
+# resistor (10 V, 1 mA, 4.7 kΩ) and its nearest standard parts; Repeat with
+# an impossible problem, which restarts the intro and the count question;
+# then the source voltage of three resistors. Parallel: 12 V across 100 Ω and 300 Ω. Series-parallel: 12 V
 # with 100, 200 and 200 Ω. Then Exit.
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -82,6 +82,9 @@ e2e_expect_cell 11 40 "IT =   1.00mA    ║   PT =  10.00mW"
 e2e_expect_cell 13 40 "VR1 =   4.70V    ║   PR1 =  4.70mW"
 e2e_expect_cell 14 40 "VR2 =   5.30V    ║   PR2 =  5.30mW"
 e2e_expect_cell 19 49 "Rtotal =  10.000kΩ"
+# The nearest standard parts in the two rows under the table.
+e2e_expect_cell 16 37 " Rx=  5.300kΩ E24  5.1kΩ   1.02mA +2.04% "
+e2e_expect_cell 17 37 "              E12  5.6kΩ 970.87µA -2.91% "
 e2e_pass "series last resistor solved on Repeat"
 
 # An impossible problem: the message, then the intro again and the count question.

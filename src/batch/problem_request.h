@@ -1,0 +1,48 @@
+// The command line of `voltrix solve`: which problem, and its values read by
+// the rules of the fields they stand for.
+//
+// Values are read with read_value (engvalue/value_reading.h), as GETVALUE and
+// GETOHMS read them, and held to the limits the solvers set their fields:
+// series V at most 9999 V and I at most 10 A, every other source at most
+// 600 V, resistances above zero, 2 to 5 resistors, a count of time constants
+// read as its field reads it, from 1 to 10. The widths of the fields do not
+// apply: a command line has room for any value. Pure: it prints nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/arith.h"
+
+namespace voltrix {
+
+enum class BatchProblem { Series, Parallel, SeriesParallel, RC, LR };
+
+// What a series problem solves for.
+enum class SeriesFind { V, I, Rx };
+
+struct ProblemRequest {
+  BatchProblem problem = BatchProblem::Series;
+  SeriesFind find = SeriesFind::V;
+  float volts = kUnknown;            // --volts: V or Vs
+  float current = kUnknown;          // --current: the series I
+  std::vector<float> resistances;    // R1, R2 ... (for rc and lr, R alone)
+  float reactance = kUnknown;        // rc: C, lr: L
+  int count = 0;                     // --count: time constants
+  bool json = false;                 // --json
+};
+
+// The outcome of reading a command line.
+struct ParsedCommand {
+  enum class Kind { Solve, Help, Refused };
+  Kind kind = Kind::Refused;
+  ProblemRequest request;  // Solve
+  std::string message;     // Refused: what is wrong, naming the value or the option
+};
+
+// Reads the arguments after "solve": the problem, then options and values in
+// any order ("--volts 12" or "--volts=12"; the word after an option is its
+// value, "-5" included; "--" ends the options). --help anywhere asks for help.
+ParsedCommand parse_solve_command(const std::vector<std::string>& arguments);
+
+}  // namespace voltrix

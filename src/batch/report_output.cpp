@@ -1,0 +1,119 @@
+// The text table and the JSON of a Report.
+#include "batch/report_output.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <charconv>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace voltrix {
+namespace {
+
+// Cells a UTF-8 text fills: its characters.
+std::size_t cells_of(std::string_view utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string padded(std::string_view text, std::size_t width, bool right) {
+  const std::string blanks(width > cells_of(text) ? width - cells_of(text) : 0, ' ');
+  return right ? blanks + std::string(text) : std::string(text) + blanks;
+}
+
+std::string json_string(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string json_strings(const std::vector<std::string>& texts) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < texts.size(); ++i) out += (i ? ", " : "") + json_string(texts[i]);
+  return out + "]";
+}
+
+bool any_unknown(const Report& report) {
+  return std::any_of(report.quantities.begin(), report.quantities.end(),
+                     [](const ReportedQuantity& q) { return !std::isfinite(q.value); });
+}
+
+// The note on the unknown values and the faults behind them, each kind once
+// with how often it was met: "overflow (2), division by zero (1)".
+std::string fault_note(const Report& report) {
+  std::string note = "--- marks a value left unknown: its formula faulted, or it was computed from an unknown value.";
+  std::vector<std::pair<std::string, int>> kinds;
+  for (const std::string& fault : report.faults) {
+    const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == fault; });
+    if (kind == kinds.end()) {
+      kinds.emplace_back(fault, 1);
+    } else {
+      ++kind->second;
+    }
+  }
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    note += (i ? ", " : " Faults: ") + kinds[i].first + " (" + std::to_string(kinds[i].second) + ")";
+  }
+  return kinds.empty() ? note : note + ".";
+}
+
+}  // namespace
+
+std::string shortest_float_text(float value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+void write_text(const Report& report, std::ostream& out) {
+  const std::string name_heading = "quantity", text_heading = "shown";
+  std::size_t name_width = name_heading.size(), text_width = text_heading.size();
+  for (const ReportedQuantity& q : report.quantities) {
+    name_width = std::max(name_width, cells_of(q.name));
+    text_width = std::max(text_width, cells_of(q.text));
+  }
+  out << report.title << "\n";
+  out << padded(name_heading, name_width, false) << "  " << padded(text_heading, text_width, true) << "  meaning\n";
+  for (const ReportedQuantity& q : report.quantities) {
+    out << padded(q.name, name_width, false) << "  " << padded(q.text, text_width, true) << "  " << q.meaning
+        << (q.given ? ", given" : "") << "\n";
+  }
+  for (const std::string& note : report.notes) out << "note: " << note << "\n";
+  if (any_unknown(report) || !report.faults.empty()) out << "note: " << fault_note(report) << "\n";
+}
+
+void write_json(const Report& report, std::ostream& out) {
+  out << "{\n  \"problem\": " << json_string(report.problem) << ",\n";
+  if (!report.find.empty()) out << "  \"find\": " << json_string(report.find) << ",\n";
+  if (report.resistors > 0) out << "  \"resistors\": " << report.resistors << ",\n";
+  if (report.time_constants > 0) out << "  \"time_constants\": " << report.time_constants << ",\n";
+  out << "  \"quantities\": [\n";
+  for (std::size_t i = 0; i < report.quantities.size(); ++i) {
+    const ReportedQuantity& q = report.quantities[i];
+    out << "    {\"name\": " << json_string(q.name)
+        << ", \"value\": " << (!std::isfinite(q.value) ? std::string("null") : shortest_float_text(q.value))
+        << ", \"unit\": " << json_string(q.unit) << ", \"text\": " << json_string(q.text)
+        << ", \"given\": " << (q.given ? "true" : "false") << ", \"meaning\": " << json_string(q.meaning) << "}"
+        << (i + 1 < report.quantities.size() ? "," : "") << "\n";
+  }
+  out << "  ],\n  \"faults\": " << json_strings(report.faults) << ",\n";
+  std::vector<std::string> notes = report.notes;
+  if (any_unknown(report) || !report.faults.empty()) notes.push_back(fault_note(report));
+  out << "  \"notes\": " << json_strings(notes) << "\n}\n";
+}
+
+}  // namespace voltrix

@@ -1,0 +1,89 @@
+// The batch front end's command: reading, solving, writing.
+#include "batch/solve_command.h"
+
+#include "batch/batch_solvers.h"
+#include "batch/problem_request.h"
+#include "batch/report_output.h"
+
+namespace voltrix {
+
+const char* solve_help_text() {
+  return R"(Usage: voltrix solve PROBLEM [--json] OPTIONS... VALUE...
+
+Solves one problem of Voltrix without the full-screen program and prints every
+quantity its screen shows, in the same single-precision arithmetic and with
+the same digits and units, as a table (or as JSON with --json).
+
+Problems:
+  series --find V --current I R1 R2 [R3 R4 R5]
+      The source voltage of 2 to 5 resistors in series carrying I (at most 10 A).
+  series --find I --volts V R1 R2 [R3 R4 R5]
+      The current of 2 to 5 resistors in series across V (at most 9999 V).
+  series --find Rx --volts V --current I R1 [R2 R3 R4]
+      The last of 2 to 5 resistors in series, from V, I and the others; with
+      the nearest E24 and E12 parts (1 ohm to 10 Mohm), the current each would
+      give and its change against I.
+  parallel --volts VS R1 R2 [R3 R4 R5]
+      2 to 5 resistors in parallel across VS (at most 600 V).
+  series-parallel --volts VS R1 R2 R3
+      R1 in series with R2 parallel R3, across VS (at most 600 V).
+  rc --volts VS R C --count N
+      A capacitor C charging through R from VS (at most 600 V): the time and
+      the capacitor voltage after each of N time constants.
+  lr --volts VS R L --count N
+      The current rising in an inductor L through R from VS (at most 600 V):
+      the time and the current after each of N time constants.
+
+Options (also as --option=VALUE; the word after an option is its value):
+  --find V|I|Rx    what the series problem solves for (either case; R is Rx)
+  --volts VALUE    the source voltage
+  --current VALUE  the current of the series problem
+  --count N        the number of time constants: a whole number 1 to 10 (2.5
+                   is 2, 3.5 is 4, as the field reads it)
+  --json           the solution as JSON: each quantity's number in base units
+                   (volts, amperes, watts, ohms, seconds, farads, henries; the
+                   change as a ratio, 0.01 for 1 %), its text as shown, and
+                   null for an unknown value
+  --help           this text
+
+Values are typed as in the program's fields: a number, optionally followed by
+one prefix letter, either case. Volts, amperes, farads and henries take p n u m
+(M is milli too); a value with a leading point and no letter is in micro-units
+(.47 is 0.47u). Resistances take k M (m is mega too) and R, and must be above
+zero. The letter may stand for the point: 4k7, 2R2, R47, 4u7. A refused value
+is named in a message, with exit status 2.
+
+Output: a heading line, then one line a quantity: its name, the text the
+screen shows for it and what it is. --- marks a value left unknown, because
+its formula faulted (a division by zero, a result beyond single precision) or
+it was computed from an unknown value; a note lists the faults.
+
+Exit status: 0 solved; 1 an impossible series problem (the resistors entered
+already reach V / I); 2 a refused value or a usage error.
+)";
+}
+
+int solve_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const ParsedCommand parsed = parse_solve_command(arguments);
+  switch (parsed.kind) {
+    case ParsedCommand::Kind::Help: out << solve_help_text(); return 0;
+    case ParsedCommand::Kind::Refused:
+      err << "voltrix solve: " << parsed.message << "\nTry 'voltrix solve --help'.\n";
+      return 2;
+    case ParsedCommand::Kind::Solve: break;
+  }
+  const std::optional<Report> report = solve_problem(parsed.request);
+  if (!report) {
+    err << "voltrix solve: an impossible problem: the resistors entered already reach V / I, so no positive Rx is "
+           "left\n";
+    return 1;
+  }
+  if (parsed.request.json) {
+    write_json(*report, out);
+  } else {
+    write_text(*report, out);
+  }
+  return 0;
+}
+
+}  // namespace voltrix

@@ -1,0 +1,99 @@
+// The standard parts of a solved Rx under the series table.
+#include "dc/standard_part_rows.h"
+
+#include <cmath>
+#include <string>
+
+#include "console/cp437.h"
+#include "console/video.h"
+#include "engvalue/resistor_label.h"
+#include "engvalue/room_text.h"
+#include "engvalue/value_display.h"
+#include "shell/colour_scheme.h"
+
+namespace voltrix {
+namespace {
+
+using namespace colour;
+
+constexpr int kFirstColumn = 37, kCells = 41;  // the panel's inside
+constexpr int kValue = kLightRed;             // values as the table writes them
+
+void blank_row(int row) { FASTWRITE(std::string(kCells, ' '), row, kFirstColumn, attribute::kLabel); }
+
+// "no E12/E24 part below 1Ω" for an Rx below the series, "... above 10MΩ" above.
+std::string outside_text(Coverage coverage) {
+  return coverage == Coverage::Below ? "no E12/E24 part below 1Ω"_cp : "no E12/E24 part above 10MΩ"_cp;
+}
+
+// One part of the full form on `row`: its series, the part, the current, the change.
+void full_part(int row, const StandardPart& part) {
+  FASTWRITE(std::string(series_name(part.series)), row, 51, attribute::kLabel);
+  FASTWRITE(FMTOHMS(part.nearest.ohms), row, 55, kValue);
+  FASTWRITE(amps_text(part.current), row, 62, kValue);
+  FASTWRITE(current_change_text(part.error), row, 71, kValue);
+}
+
+// One part of the short form from `column`: its series, the part, the change.
+void short_part(int row, int column, const StandardPart& part) {
+  FASTWRITE(std::string(series_name(part.series)), row, column, attribute::kLabel);
+  FASTWRITE(FMTOHMS(part.nearest.ohms), row, column + 4, kValue);
+  FASTWRITE(current_change_text(part.error), row, column + 11, kValue);
+}
+
+}  // namespace
+
+std::string current_change_text(float error) {
+  if (is_unknown(error)) return unknown_text(kChangeRoom, kChangeRoom - 1);
+  const double percent = std::fabs(static_cast<double>(error) * 100);
+  const char* sign = error > 0 ? "+" : error < 0 ? "-" : "";
+  // The number has the room less the sign and "%"; a change too small to
+  // show a digit there takes the exponent form instead of reading zero.
+  const int cells = kChangeRoom - 2;
+  for (const Rung& rung : {Rung{1, 1, 2, "%"}, Rung{1, 2, 1, "%"}, Rung{1, 4, 0, "%"}}) {
+    const auto digits = rounded_in(percent, rung);
+    if (!digits) continue;
+    if (error != 0 && reads_zero(*digits)) break;
+    return right_aligned(sign + *digits + "%", kChangeRoom);
+  }
+  return right_aligned(std::string(sign) + rounded_exponent(percent, cells) + "%", kChangeRoom);
+}
+
+StandardPartPlace standard_part_place(int count) {
+  const int first_free = count + 14;  // under the bottom rule
+  const int free_rows = 19 - first_free;
+  if (free_rows >= 2) return {first_free, true};
+  if (free_rows == 1) return {first_free, false};
+  return {8, false};
+}
+
+void clear_standard_parts(int count) {
+  const StandardPartPlace place = standard_part_place(count);
+  blank_row(place.row);
+  if (place.full) blank_row(place.row + 1);
+}
+
+void show_standard_parts(int count, float rx, const StandardPart& e24, const StandardPart& e12) {
+  clear_standard_parts(count);
+  const StandardPartPlace place = standard_part_place(count);
+  const Coverage coverage = e24.nearest.coverage;
+  if (place.full) {
+    FASTWRITE("Rx=", place.row, 38, attribute::kLabel);
+    FASTWRITE(ohms_text(rx), place.row, 41, kValue);
+    if (coverage == Coverage::Within) {
+      full_part(place.row, e24);
+      full_part(place.row + 1, e12);
+    } else if (coverage != Coverage::Unknown) {
+      FASTWRITE(outside_text(coverage), place.row, 51, attribute::kLabel);
+    }
+    return;
+  }
+  if (coverage == Coverage::Within) {
+    short_part(place.row, 39, e24);
+    short_part(place.row, 59, e12);
+  } else if (coverage != Coverage::Unknown) {
+    FASTWRITE("Rx: " + outside_text(coverage), place.row, 39, attribute::kLabel);
+  }
+}
+
+}  // namespace voltrix

@@ -1,0 +1,48 @@
+// The E12 and E24 series and the nearest of their values.
+#include "dc/standard_resistors.h"
+
+#include <array>
+#include <cmath>
+
+namespace voltrix {
+namespace {
+
+constexpr std::array<int, 12> kE12{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+constexpr std::array<int, 24> kE24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                                   33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+
+// 10^power for the powers of the covered decades, -1 to 7; exact in double
+// from 10^0 on.
+double power_of_ten(int power) { return power < 0 ? 0.1 : std::pow(10.0, power); }
+
+}  // namespace
+
+std::span<const int> series_digits(ESeries series) {
+  if (series == ESeries::E12) return kE12;
+  return kE24;
+}
+
+std::string_view series_name(ESeries series) { return series == ESeries::E12 ? "E12" : "E24"; }
+
+NearestStandard nearest_standard(float ohms, ESeries series) {
+  if (std::isnan(ohms)) return {Coverage::Unknown, 0};
+  if (ohms < kSmallestStandardOhms) return {Coverage::Below, 0};
+  if (ohms > kLargestStandardOhms) return {Coverage::Above, 0};
+  const double r = ohms;
+  int decade = 0;  // 10^decade <= r < 10^(decade + 1); 10 MΩ itself closes decade 6
+  while (decade < 6 && r >= power_of_ten(decade + 1)) ++decade;
+  // The values of the decade are digits * 10^(decade - 1); the one after the
+  // last is 100 of them, the next decade's 1.0.
+  const double unit = power_of_ten(decade - 1);
+  const std::span<const int> digits = series_digits(series);
+  std::size_t i = 0;
+  while (i + 1 < digits.size() && r >= digits[i + 1] * unit) ++i;
+  const int lower = digits[i];
+  const int upper = i + 1 < digits.size() ? digits[i + 1] : 100;
+  // Squares instead of the root: r*r is exact for a float, and so is
+  // lower*upper*unit^2 from the decade of 10 Ω on.
+  const bool below_middle = r * r < static_cast<double>(lower) * upper * unit * unit;
+  return {Coverage::Within, static_cast<float>((below_middle ? lower : upper) * unit)};
+}
+
+}  // namespace voltrix

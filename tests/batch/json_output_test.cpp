@@ -1,0 +1,149 @@
+// `voltrix solve --json`: strict JSON that reads back the same, with every
+// quantity of the text table: its float in base units (null when unknown) and
+// the same text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "batch/batch_run.h"
+#include "batch/batch_solvers.h"
+#include "batch/problem_request.h"
+#include "batch/report_output.h"
+#include "batch/json_reader.h"
+
+namespace voltrix::testing {
+namespace {
+
+const std::vector<std::vector<std::string>> kProblems{
+    {"series", "--find", "V", "--current", "20m", "1k", "2.2k", "4.7k"},
+    {"series", "--find", "I", "--volts", "12", "1k", "2.2k", "4.7k"},
+    {"series", "--find", "Rx", "--volts", "10", "--current", "3m", "1k", "1k"},
+    {"series", "--find", "Rx", "--volts", "1", "--current", "1m", "999.5"},
+    {"series", "--find", "I", "--volts", "1", "3e38", "3e38"},
+    {"parallel", "--volts", "12", "100", "300"},
+    {"parallel", "--volts", "600", ".001", ".001"},
+    {"series-parallel", "--volts", "12", "100", "200", "200"},
+    {"series-parallel", "--volts", "1n", "3e38", "100", "100"},
+    {"rc", "--volts", "10", "1k", "1u", "--count", "6"},
+    {"rc", "--volts", "-5", "1k", "0", "--count", "2"},
+    {"lr", "--volts", "10", "10", "10m", "--count", "5"},
+    {"lr", "--volts", "10", "1k", "0", "--count", "2"},
+};
+
+std::vector<std::string> with_json(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin() + 1, "--json");
+  return arguments;
+}
+
+std::uint32_t bits_of(float f) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
+
+TEST(JsonOutput, ParsesAndAgreesWithTheTableAndTheSolution) {
+  for (const auto& arguments : kProblems) {
+    std::string command;
+    for (const std::string& a : arguments) command += " " + a;
+    SCOPED_TRACE("voltrix solve" + command);
+    const BatchRun json_run = run_solve(with_json(arguments));
+    ASSERT_EQ(json_run.status, 0) << json_run.err;
+    std::string error;
+    const auto json = JsonReader::read(json_run.out, &error);
+    ASSERT_TRUE(json) << error << "\n" << json_run.out;
+    ASSERT_EQ(json->type, Json::Type::Object);
+
+    const ParsedCommand parsed = parse_solve_command(arguments);
+    ASSERT_EQ(parsed.kind, ParsedCommand::Kind::Solve);
+    const auto report = solve_problem(parsed.request);
+    ASSERT_TRUE(report);
+    const Table table = read_table(run_solve(arguments).out);
+
+    EXPECT_EQ((*json)["problem"].text, report->problem);
+    EXPECT_EQ(json->has("find"), !report->find.empty());
+    EXPECT_EQ(json->has("resistors"), report->resistors > 0);
+    if (report->resistors > 0) {
+      EXPECT_EQ((*json)["resistors"].literal, std::to_string(report->resistors));
+    }
+    EXPECT_EQ(json->has("time_constants"), report->time_constants > 0);
+    if (report->time_constants > 0) {
+      EXPECT_EQ((*json)["time_constants"].literal, std::to_string(report->time_constants));
+    }
+
+    const Json& quantities = (*json)["quantities"];
+    ASSERT_EQ(quantities.type, Json::Type::Array);
+    ASSERT_EQ(quantities.items.size(), report->quantities.size());
+    ASSERT_EQ(quantities.items.size(), table.names.size());
+    for (std::size_t i = 0; i < quantities.items.size(); ++i) {
+      const Json& q = quantities.items[i];
+      const ReportedQuantity& expected = report->quantities[i];
+      SCOPED_TRACE(expected.name);
+      EXPECT_EQ(q["name"].text, expected.name);
+      EXPECT_EQ(q["name"].text, table.names[i]);
+      EXPECT_EQ(q["text"].text, table.shown.at(expected.name));
+      EXPECT_EQ(q["unit"].text, expected.unit);
+      EXPECT_EQ(q["meaning"].text, expected.meaning);
+      EXPECT_EQ(q["given"].type, Json::Type::Boolean);
+      EXPECT_EQ(q["given"].boolean, expected.given);
+      if (std::isnan(expected.value)) {
+        EXPECT_EQ(q["value"].type, Json::Type::Null);
+        EXPECT_EQ(q["text"].text, "---");
+      } else {
+        ASSERT_EQ(q["value"].type, Json::Type::Number);
+        EXPECT_EQ(bits_of(q["value"].as_float()), bits_of(expected.value)) << q["value"].literal;
+      }
+    }
+    const Json& faults = (*json)["faults"];
+    ASSERT_EQ(faults.items.size(), report->faults.size());
+    for (std::size_t i = 0; i < faults.items.size(); ++i) EXPECT_EQ(faults.items[i].text, report->faults[i]);
+    // The notes are those of the table.
+    const Json& notes = (*json)["notes"];
+    ASSERT_EQ(notes.items.size(), table.notes.size());
+    for (std::size_t i = 0; i < notes.items.size(); ++i) EXPECT_EQ(notes.items[i].text, table.notes[i]);
+
+    // Written again and read again, it is the same value.
+    const auto again = JsonReader::read(write_json_value(*json));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, *json);
+  }
+}
+
+// The numbers read back to the float they were written from, for floats of
+// every size, and are JSON numbers.
+TEST(JsonOutput, EveryFiniteFloatReadsBack) {
+  std::mt19937 random(8259);
+  std::uniform_int_distribution<std::uint32_t> any_bits;
+  for (int trial = 0; trial < 100000; ++trial) {
+    const std::uint32_t bits = any_bits(random);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value)) continue;
+    const std::string text = shortest_float_text(value);
+    const auto json = JsonReader::read(text);
+    ASSERT_TRUE(json) << text;
+    ASSERT_EQ(json->type, Json::Type::Number) << text;
+    ASSERT_EQ(bits_of(json->as_float()), bits) << text;
+  }
+  EXPECT_EQ(shortest_float_text(12.0f), "12");
+  EXPECT_EQ(shortest_float_text(0.003f), "0.003");
+  EXPECT_EQ(shortest_float_text(-0.0f), "-0");
+}
+
+// The reader is strict: what is not JSON is refused.
+TEST(JsonOutput, TheReaderRefusesWhatIsNotJson) {
+  for (const char* text : {"", "{", "{\"a\":1,}", "[1 2]", "01", "1.", ".5", "+1", "nan", "{\"a\":1}x", "\"\t\"",
+                           "{\"a\":1,\"a\":2}", "\"\\x\"", "[null,]"}) {
+    EXPECT_FALSE(JsonReader::read(text)) << text;
+  }
+  const auto escaped = JsonReader::read(R"(["\"\\\/\n\u00b5\ud83d\ude00"])");
+  ASSERT_TRUE(escaped);
+  EXPECT_EQ(escaped->items[0].text, "\"\\/\nµ😀");
+}
+
+}  // namespace
+}  // namespace voltrix::testing

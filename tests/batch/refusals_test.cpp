@@ -1,0 +1,142 @@
+// What `voltrix solve` refuses, and the edges it accepts: every value by the
+// rules of its field and the limits of its solver, a refusal naming the value
+// with exit status 2 and nothing on the standard output.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "batch/batch_run.h"
+
+namespace voltrix::testing {
+namespace {
+
+struct Refusal {
+  std::vector<std::string> arguments;
+  std::string message;  // the first line on the standard error, after "voltrix solve: "
+};
+
+TEST(Refusals, NameTheValueWithStatusTwo) {
+  const Refusal cases[] = {
+      // The fields' reading.
+      {{"series", "--find", "I", "--volts", "12x", "1k", "1k"},
+       "--volts \"12x\" is not a value: a number with at most one of the letters p n u m (M is milli too)"},
+      {{"series", "--find", "I", "--volts", "12", "1k", "1.5u"},
+       "R2 \"1.5u\" is not a value: a number with at most one of the letters k M R (m is mega too)"},
+      {{"rc", "--volts", "10", "1k", "5k", "--count", "1"},
+       "C \"5k\" is not a value: a number with at most one of the letters p n u m (M is milli too)"},
+      {{"lr", "--volts", "10", "1k", "µ5", "--count", "1"},
+       "L \"µ5\" is not a value: a number with at most one of the letters p n u m (M is milli too)"},
+      {{"parallel", "--volts", "", "1k", "1k"},
+       "--volts \"\" is not a value: a number with at most one of the letters p n u m (M is milli too)"},
+      {{"series", "--find", "I", "--volts", "1e39", "1k", "1k"}, "--volts \"1e39\" is beyond single precision"},
+      {{"series", "--find", "V", "--current", "1e-50", "1k", "1k"}, "--current \"1e-50\" is beyond single precision"},
+      {{"parallel", "--volts", "12", "1k", "0"}, "R2 \"0\" is refused: a resistance must be above zero"},
+      {{"parallel", "--volts", "12", "0.0", "1k"}, "R1 \"0.0\" is refused: a resistance must be above zero"},
+      {{"series-parallel", "--volts", "12", "1k", "1k", "-100"}, "R3 \"-100\" is refused: a resistance must be above zero"},
+      {{"rc", "--volts", "10", "00", "1u", "--count", "1"}, "R \"00\" is refused: a resistance must be above zero"},
+      // The solvers' limits.
+      {{"series", "--find", "I", "--volts", "9999.5", "1k", "1k"}, "--volts \"9999.5\" is above the limit of 9999 V"},
+      {{"series", "--find", "V", "--current", "10.001", "1k", "1k"}, "--current \"10.001\" is above the limit of 10 A"},
+      {{"series", "--find", "Rx", "--volts", "10", "--current", "11", "1k"}, "--current \"11\" is above the limit of 10 A"},
+      {{"parallel", "--volts", "600.5", "1k", "1k"}, "--volts \"600.5\" is above the limit of 600 V"},
+      {{"series-parallel", "--volts", "601", "1k", "1k", "1k"}, "--volts \"601\" is above the limit of 600 V"},
+      {{"rc", "--volts", "1k", "1k", "1u", "--count", "1"},
+       "--volts \"1k\" is not a value: a number with at most one of the letters p n u m (M is milli too)"},
+      {{"lr", "--volts", "700", "1k", "1m", "--count", "1"}, "--volts \"700\" is above the limit of 600 V"},
+      // The count of time constants, as its field reads it, 1 to 10.
+      {{"rc", "--volts", "10", "1k", "1u", "--count", "0"},
+       "--count \"0\" is refused: the number of time constants is a whole number from 1 to 10"},
+      {{"lr", "--volts", "10", "1k", "1m", "--count", "00"},
+       "--count \"00\" is refused: the number of time constants is a whole number from 1 to 10"},
+      {{"rc", "--volts", "10", "1k", "1u", "--count", "11"},
+       "--count \"11\" is refused: the number of time constants is a whole number from 1 to 10"},
+      {{"rc", "--volts", "10", "1k", "1u", "--count", "10.6"},
+       "--count \"10.6\" is refused: the number of time constants is a whole number from 1 to 10"},
+      {{"lr", "--volts", "10", "1k", "1m", "--count", "x"},
+       "--count \"x\" is refused: the number of time constants is a whole number from 1 to 10"},
+      {{"lr", "--volts", "10", "1k", "1m", "--count", ""},
+       "--count \"\" is refused: the number of time constants is a whole number from 1 to 10"},
+      {{"rc", "--volts", "10", "1k", "1u", "--count", "1e9"},
+       "--count \"1e9\" is refused: the number of time constants is a whole number from 1 to 10"},
+      // The shape of the command.
+      {{}, "which problem? series, parallel, series-parallel, rc or lr"},
+      {{"star"}, "unknown problem \"star\": series, parallel, series-parallel, rc or lr"},
+      {{"series", "1k", "1k"}, "series needs --find V, I or Rx"},
+      {{"series", "--find", "P", "1k", "1k"}, "--find \"P\" is refused: series solves for V, I or Rx"},
+      {{"series", "--find", "I", "1k", "1k"}, "series --find I needs --volts"},
+      {{"series", "--find", "Rx", "--volts", "1", "1k"}, "series --find Rx needs --current"},
+      {{"series", "--find", "I", "--volts", "12", "--current", "1", "1k", "1k"},
+       "--current is not an option of series --find I"},
+      {{"series", "--find", "I", "--volts", "12", "1k"}, "series --find I needs 2 to 5 resistances, not 1"},
+      {{"series", "--find", "V", "--current", "1", "1", "2", "3", "4", "5", "6"},
+       "series --find V needs 2 to 5 resistances, not 6"},
+      {{"series", "--find", "Rx", "--volts", "1", "--current", "1", "1", "2", "3", "4", "5"},
+       "series --find Rx (Rx is the last resistor) needs 1 to 4 resistances, not 5"},
+      {{"series-parallel", "--volts", "12", "1k", "1k"}, "series-parallel needs 3 resistances, not 2"},
+      {{"rc", "--volts", "12", "1k", "--count", "2"}, "rc needs R and C, not 1 values"},
+      {{"lr", "--volts", "12", "1k", "1m"}, "lr needs --count"},
+      {{"parallel", "--volts", "12", "--count", "2", "1k", "1k"}, "--count is not an option of parallel"},
+      {{"parallel", "--volts", "12", "--volts", "3", "1k", "1k"}, "--volts is given twice"},
+      {{"parallel", "--amps", "12", "1k", "1k"}, "unknown option \"--amps\""},
+      {{"parallel", "1k", "1k", "--volts"}, "--volts needs a value"},
+      {{"parallel", "--json=yes", "--volts", "1", "1k", "1k"}, "--json takes no value"},
+  };
+  for (const Refusal& c : cases) {
+    std::string command;
+    for (const std::string& a : c.arguments) command += " " + a;
+    SCOPED_TRACE("voltrix solve" + command);
+    const BatchRun run = run_solve(c.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "voltrix solve: " + c.message + "\nTry 'voltrix solve --help'.\n");
+  }
+}
+
+// The edges the fields accept: the limits themselves, zero and negative
+// sources, prefix letters and the technicians' notation, the counts as their
+// fields round them, values written after "--" or with "=".
+TEST(Refusals, TheFieldsEdgesAreAccepted) {
+  struct Accepted {
+    std::vector<std::string> arguments;
+    std::string name;
+    std::string shown;
+  };
+  const Accepted cases[] = {
+      {{"series", "--find", "I", "--volts", "9999", "1k", "1k"}, "V", "9999.00V"},
+      {{"series", "--find", "V", "--current", "10", "1", "1"}, "IT", "10.000A"},
+      {{"series", "--find", "V", "--current", "-5m", "1k", "1k"}, "IT", "-5.00mA"},
+      {{"series", "--find", "I", "--volts", "0", "1k", "1k"}, "IT", "0.00nA"},
+      {{"parallel", "--volts", "600", "1k", "1k"}, "Vs", "600V"},
+      {{"parallel", "--volts", "12", "4k7", "2R2"}, "R1", "4.7kΩ"},
+      {{"parallel", "--volts", "12", "4k7", "2R2"}, "R2", "2.2Ω"},
+      {{"parallel", "--volts", "12", "R47", "1M"}, "R1", "0.47Ω"},
+      {{"parallel", "--volts", "12", "1k", "2m"}, "R2", "2.00MΩ"},
+      {{"series-parallel", "--volts", "-12", "1k", "1k", "1k"}, "Vs", "-12V"},
+      {{"rc", "--volts", "10", "1k", "4u7", "--count", "2.5"}, "C", "4.7µF"},
+      {{"rc", "--volts", "10", "1k", "4u7", "--count", "2.5"}, "t2", "9.400 mS"},
+      {{"rc", "--volts", "10", "1k", "1u", "--count", "3.5"}, "t4", "4.000 mS"},
+      {{"rc", "--volts", "10", "1k", "1u", "--count", "10.5"}, "t10", "10.000 mS"},
+      {{"lr", "--volts", "10", "1k", "1", "--count", "1"}, "L", "1H"},
+      {{"rc", "--count=1", "--volts=10", "--", "1k", "1u"}, "Vc1", "6.32V"},
+      {{"series", "--find", "r", "--volts", "10", "--current", "1m", "--", "-1"}, "", ""},
+  };
+  for (const Accepted& c : cases) {
+    std::string command;
+    for (const std::string& a : c.arguments) command += " " + a;
+    SCOPED_TRACE("voltrix solve" + command);
+    const BatchRun run = run_solve(c.arguments);
+    if (c.name.empty()) {  // "-1" after "--" is a resistance, and refused as one
+      EXPECT_EQ(run.status, 2);
+      EXPECT_NE(run.err.find("R1 \"-1\" is refused"), std::string::npos) << run.err;
+      continue;
+    }
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Table table = read_table(run.out);
+    ASSERT_TRUE(table.shown.count(c.name)) << run.out;
+    EXPECT_EQ(table.shown.at(c.name), c.shown) << run.out;
+  }
+}
+
+}  // namespace
+}  // namespace voltrix::testing

@@ -1,0 +1,191 @@
+// The nearest standard parts of a solved Rx under the series table, on the
+// scripted machine: their rows for every count, the currents and changes, an
+// Rx outside the series or unknown, and what a later problem leaves of them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "dc/dc_screen_test.h"
+#include "dc/series.h"
+#include "dc/series_solution.h"
+#include "dc/standard_part_rows.h"
+
+namespace voltrix::testing {
+namespace {
+
+using StandardPartsTest = DcScreenTest;
+
+const std::string kBlankRow(41, ' ');
+
+// A row of the panel's inside, columns 37-77, by its characters only.
+struct PanelRow {
+  int row;
+  std::string text;  // UTF-8, 41 cells
+};
+
+struct PartsCase {
+  const char* name;
+  const char* keys;  // from the count question on
+  std::vector<PanelRow> rows;
+  std::vector<Shown> cells;  // with their attributes
+};
+
+class StandardParts : public DcScreenTest, public ::testing::WithParamInterface<PartsCase> {};
+
+TEST_P(StandardParts, ShowThePartsInTheFreeRows) {
+  m.platform.type(GetParam().keys);
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+  for (const PanelRow& row : GetParam().rows) EXPECT_EQ(m.text(row.row, 37, 41), row.text) << "row " << row.row;
+  expect_shown(GetParam().cells);
+  // The table and the total resistance keep their cells.
+  EXPECT_TRUE(shows({19, 49, "Rtotal =", kGrey}));
+  EXPECT_TRUE(shows({9, 38, "           S O L U T I O N S           ", kBar}));
+  EXPECT_EQ(faults(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCount, StandardParts,
+    ::testing::Values(
+        // 10 V / 3 mA is 3333.34 Ω; 1333.34 Ω is left for Rx. E24 1.3 kΩ gives
+        // 10 V / 3.3 kΩ = 3.03 mA (+1.01 %), E12 1.2 kΩ 3.125 mA (+4.17 %).
+        PartsCase{"ThreeResistorsUnderTheTable",
+                  "3\rR10\r3m\r1k\r1k\r",
+                  {{17, " Rx=  1.333kΩ E24  1.3kΩ   3.03mA +1.01% "},
+                   {18, "              E12  1.2kΩ   3.13mA +4.17% "}},
+                  {{17, 38, "Rx=", kGrey},
+                   {17, 41, "  1.333kΩ", kRed},
+                   {17, 51, "E24", kGrey},
+                   {17, 55, " 1.3kΩ", kRed},
+                   {17, 62, "  3.03mA", kRed},
+                   {17, 71, "+1.01%", kRed},
+                   {18, 51, "E12", kGrey},
+                   {18, 55, " 1.2kΩ", kRed},
+                   {18, 62, "  3.13mA", kRed},
+                   {18, 71, "+4.17%", kRed},
+                   {16, 36, "╞══", kGreen}}},
+        // 5 V / 1 mA leaves 4.7 kΩ: the part itself, which changes nothing.
+        PartsCase{"TwoResistorsRowsSixteenAndSeventeen",
+                  "2\rR5\r1m\r300\r",
+                  {{16, " Rx=  4.700kΩ E24  4.7kΩ   1.00mA  0.00% "},
+                   {17, "              E12  4.7kΩ   1.00mA  0.00% "},
+                   {18, kBlankRow}},
+                  {{15, 36, "╞══", kGreen}}},
+        // 333.34 Ω: E24 and E12 both 330 Ω; one row is left under the table.
+        PartsCase{"FourResistorsTheShortForm",
+                  "4\rR10\r3m\r1k\r1k\r1k\r",
+                  {{18, "  E24   330Ω +0.10%   E12   330Ω +0.10%  "}},
+                  {{18, 39, "E24", kGrey},
+                   {18, 43, "  330Ω", kRed},
+                   {18, 50, "+0.10%", kRed},
+                   {18, 59, "E12", kGrey},
+                   {18, 63, "  330Ω", kRed},
+                   {18, 70, "+0.10%", kRed},
+                   {17, 57, "╩", kGreen}}},
+        // Five: no row is left under the table; the short form on row 8. 10 V /
+        // 1 mA less 4 x 1.5 kΩ is 4 kΩ: E24 and E12 3.9 kΩ (+1.01 %).
+        PartsCase{"FiveResistorsOnRowEight",
+                  "5\rR10\r1m\r1.5k\r1.5k\r1.5k\r1.5k\r",
+                  {{8, "  E24  3.9kΩ +1.01%   E12  3.9kΩ +1.01%  "}},
+                  {{18, 57, "╩", kGreen}, {19, 58, " 10.000kΩ", kRed}, {9, 38, "   ", kBar}}},
+        // 1 V / 1 mA is 1000.005 Ω, rounded to 1000.00494 Ω: Rx is 0.50494 Ω.
+        PartsCase{"BelowTheSeries",
+                  "2\rR1\r1m\r999.5\r",
+                  {{16, " Rx=   0.504Ω no E12/E24 part below 1Ω   "}, {17, kBlankRow}},
+                  {{16, 41, "   0.504Ω", kRed}, {16, 51, "no E12/E24 part below 1Ω", kGrey}}},
+        PartsCase{"AboveTheSeries",
+                  "3\rR100\r1u\r1k\r1k\r",
+                  {{17, " Rx=  99.99MΩ no E12/E24 part above 10MΩ "}, {18, kBlankRow}},
+                  {{17, 51, "no E12/E24 part above 10MΩ", kGrey}}},
+        PartsCase{"ShortFormOutsideTheSeries",
+                  "5\rR100\r1u\r1\r1\r1\r1\r",
+                  {{8, "  Rx: no E12/E24 part above 10MΩ         "}},
+                  {{8, 39, "Rx: no E12/E24 part above 10MΩ", kGrey}}}),
+    [](const ::testing::TestParamInfo<PartsCase>& test) { return std::string(test.param.name); });
+
+// The values on the rows are those of the solution: the part, its current
+// V / (Rknown + part) and its change against the asked current.
+TEST_F(StandardPartsTest, CurrentsAndChangesOfTheParts) {
+  m.platform.type("3\rR10\r3m\r1k\r1k\r");
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+  const CircuitState& c = state.circuit;
+  struct Expected {
+    ESeries series;
+    float ohms;
+    double current;
+  };
+  for (const Expected& e : {Expected{ESeries::E24, 1300, 10.0 / 3300}, Expected{ESeries::E12, 1200, 10.0 / 3200}}) {
+    const StandardPart part = fit_standard_part(c, e.series);
+    EXPECT_EQ(part.nearest.ohms, e.ohms);
+    EXPECT_EQ(part.current, static_cast<float>(e.current));
+    EXPECT_NEAR(part.error, (e.current - 0.003) / 0.003, 1e-6);
+  }
+}
+
+// An Rx beyond single precision is unknown: the marker, and no part.
+TEST_F(StandardPartsTest, UnknownRxShowsTheMarkerAndNoPart) {
+  m.platform.type("2\rR9999\r2e-38\r1k\r");
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+  EXPECT_EQ(m.text(16, 37, 41), " Rx=     ---  " + std::string(27, ' '));
+  EXPECT_TRUE(shows({16, 41, "     --- ", kRed}));
+  EXPECT_EQ(m.text(17, 37, 41), kBlankRow);
+  state.circuit = CircuitState{};
+  m.platform.type("5\rR9999\r2e-38\r1\r1\r1\r1\r");
+  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+  EXPECT_EQ(m.text(8, 37, 41), kBlankRow);
+}
+
+// A later problem in another mode keeps nothing of the parts: the rows under
+// the table are blank again, and with five resistors row 8 takes its rule.
+TEST_F(StandardPartsTest, ALaterProblemClearsTheParts) {
+  for (const int count : {2, 3, 4, 5}) {
+    SCOPED_TRACE(count);
+    state.circuit = CircuitState{};
+    std::string rx = std::to_string(count) + "\rR10\r1m\r";
+    std::string voltage = "V1m\r";
+    for (int k = 1; k <= count; ++k) {
+      if (k < count) rx += "1k\r";
+      voltage += "1k\r";
+    }
+    m.platform.type(rx);
+    ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+    const StandardPartPlace place = standard_part_place(count);
+    EXPECT_NE(m.text(place.row, 37, 41), kBlankRow);
+    m.platform.type(voltage);
+    ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+    for (int row = count + 14; row <= 18; ++row) EXPECT_EQ(m.text(row, 37, 41), kBlankRow) << "row " << row;
+    EXPECT_TRUE(shows({8, 36, full_rule(), kGreen}));
+  }
+}
+
+TEST(CurrentChangeText, RoomsOfTheChange) {
+  struct Case {
+    float error;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.010101f, "+1.01%"},  {-0.047619f, "-4.76%"}, {0.0f, " 0.00%"},  {-0.0f, " 0.00%"},
+      {0.0004f, "+0.04%"},    {0.00004f, "+4E-3%"},   {-6e-8f, "-6E-6%"},    {0.0999f, "+9.99%"},
+      {0.09996f, "+10.0%"},   {0.106f, "+10.6%"},     {-0.1058f, "-10.6%"},  {0.9996f, " +100%"},
+      {15.0f, "+1500%"},      {-99.99f, "-9999%"},    {1000.0f, " +1E5%"},
+      {std::numeric_limits<float>::quiet_NaN(), "  --- "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(current_change_text(c.error), c.text) << c.error;
+  EXPECT_EQ(current_change_text(1e6f).size(), static_cast<std::size_t>(kChangeRoom));
+}
+
+TEST(StandardPartPlace, RowsTheTableLeavesFree) {
+  EXPECT_EQ(standard_part_place(2).row, 16);
+  EXPECT_TRUE(standard_part_place(2).full);
+  EXPECT_EQ(standard_part_place(3).row, 17);
+  EXPECT_TRUE(standard_part_place(3).full);
+  EXPECT_EQ(standard_part_place(4).row, 18);
+  EXPECT_FALSE(standard_part_place(4).full);
+  EXPECT_EQ(standard_part_place(5).row, 8);
+  EXPECT_FALSE(standard_part_place(5).full);
+}
+
+}  // namespace
+}  // namespace voltrix::testing

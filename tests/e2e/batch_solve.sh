@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# End to end: `voltrix solve` as a script runs it, with no terminal at all
+# (standard input from /dev/null, the output into a pipe) and from a directory
+# without the data files: the solution table on the standard output, no
+# terminal control sequence, and the exit statuses of a solution, a refused
+# value and an impossible problem.
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+export LC_ALL=C.UTF-8
+
+e2e_require_program
+program="$E2E_BINARY_DIR/voltrix"
+cd "$E2E_TMPDIR" || e2e_fail "no scratch directory"
+
+# solve ARGS...: runs the program with no terminal; leaves its output in
+# $out, its error output in $err and its exit status in $status.
+solve() {
+  "$program" solve "$@" </dev/null >"$E2E_TMPDIR/out" 2>"$E2E_TMPDIR/err" | cat
+  status=${PIPESTATUS[0]}
+  out=$(cat "$E2E_TMPDIR/out")
+  err=$(cat "$E2E_TMPDIR/err")
+}
+
+# expect_line TEXT: the output has a line that is exactly TEXT.
+expect_line() { grep -qxF -- "$1" <<<"$out" || e2e_fail "no line \"$1\" in: $out"; }
+
+solve parallel --volts 12 100 300
+[ "$status" -eq 0 ] || e2e_fail "parallel: status $status, $err"
+[ -z "$err" ] || e2e_fail "parallel: error output $err"
+expect_line "Parallel circuit of 2 resistors"
+expect_line "Rtotal     75.000Ω  total resistance"
+expect_line "Itotal    160.00mA  total current"
+expect_line "Ptotal      1.920W  total power"
+case "$out" in *$'\e'*) e2e_fail "terminal control sequences in the output" ;; esac
+[ -z "$(ls -A "$E2E_TMPDIR" | grep -v -e '^out$' -e '^err$' -e '^tmux.conf$')" ] || e2e_fail "files were left behind"
+e2e_pass "a solution without a terminal"
+
+solve series --find Rx --volts 10 --current 3m 1k 1k
+[ "$status" -eq 0 ] || e2e_fail "series Rx: status $status, $err"
+expect_line "E24            1.3kΩ  nearest E24 part for Rx"
+expect_line "change(E24)   +1.01%  its change against the asked current"
+solve --json lr --volts 10 1k 0 --count 1
+[ "$status" -eq 0 ] || e2e_fail "lr --json: status $status, $err"
+grep -qF '"value": null, "unit": "A", "text": "---"' <<<"$out" || e2e_fail "no unknown current in: $out"
+grep -qF '"faults": ["division by zero", "division by zero"]' <<<"$out" || e2e_fail "no faults in: $out"
+e2e_pass "the standard parts and JSON"
+
+solve parallel --volts 12 100 0
+[ "$status" -eq 2 ] || e2e_fail "a zero resistance: status $status"
+[ -z "$out" ] || e2e_fail "a refusal wrote a solution: $out"
+grep -qF 'R2 "0" is refused' <<<"$err" || e2e_fail "the refusal does not name R2: $err"
+solve series --find Rx --volts 10 --current 1m 20k
+[ "$status" -eq 1 ] || e2e_fail "an impossible problem: status $status"
+solve --help
+[ "$status" -eq 0 ] || e2e_fail "--help: status $status"
+grep -qF "series --find Rx --volts V --current I R1 [R2 R3 R4]" <<<"$out" || e2e_fail "--help: $out"
+e2e_pass "refusals, impossible problems and help"
