@@ -22,7 +22,9 @@
 
 namespace {
 
-constexpr const char* kUsage = "Usage: voltrix [-h | --help | -V | --version | --files]\n";
+constexpr const char* kUsage =
+    "Usage: voltrix [-h | --help | -V | --version | --files]\n"
+    "       voltrix solve PROBLEM [--json] OPTIONS VALUES  (voltrix solve --help)\n";
 
 constexpr const char* kHelp =
     "Voltrix is a full-screen calculator for DC circuits: series, parallel and\n"
@@ -34,6 +36,8 @@ constexpr const char* kHelp =
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "  --files        show where each data file was found, and exit\n"
+    "  solve ...      solve one problem from the command line, without a terminal\n"
+    "                 (voltrix solve --help lists the problems and their options)\n"
     "\n"
     "Keys:\n"
     "  1 2 3 4        choose in a menu; F1 shows the help page of a menu or picture\n"

@@ -40,7 +40,7 @@ TEST(Documentation, ReadmeExamplesSolve) {
 }
 
 TEST(Documentation, ManualSectionNamesEveryProblemAndOption) {
-  std::string page = file_text("doc/voltrix-solve.section");
+  std::string page = file_text("doc/voltrix.1");
   ASSERT_FALSE(page.empty());
   for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.replace(at, 2, "-");
   for (const char* word : {"series --find V --current", "series --find I --volts", "series --find Rx --volts",
