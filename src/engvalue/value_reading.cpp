@@ -53,8 +53,6 @@ class Scanner {
 
   bool at_end() const { return at_ == text_.size(); }
   char peek() const { return at_end() ? '\0' : text_[at_]; }
-  std::size_t at() const { return at_; }
-  void reset(std::size_t at) { at_ = at; }
   char take() { return text_[at_++]; }
   bool take_if(char c) {
     if (peek() != c) return false;
