@@ -35,6 +35,7 @@ constexpr const char* kHelp =
     "  Ctrl+L         redraw the screen\n"
     "  Ctrl+Z         suspend to the shell (fg goes on)\n"
     "  Ctrl+C         quit at once\n"
+    "\n"
     "To quit, choose Return to System in the main menu, E after a solution, or\n"
     "press Ctrl+C. Text pasted into a field is typed; elsewhere a paste is ignored.\n"
     "\n"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
       std::printf("voltrix %s\n", VOLTRIX_VERSION);
       return 0;
     }
+    std::fprintf(stderr, "voltrix: %s '%s'\n", argc == 2 ? "unknown option" : "too many arguments after", option);
     std::fputs(kUsage, stderr);
     return 2;
   }
