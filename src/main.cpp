@@ -47,6 +47,7 @@ constexpr const char* kHelp =
     "  Ctrl+L         redraw the screen\n"
     "  Ctrl+Z         suspend to the shell (fg goes on)\n"
     "  Ctrl+C         quit at once\n"
+    "\n"
     "To quit, choose Return to System in the main menu, E after a solution, or\n"
     "press Ctrl+C. Text pasted into a field is typed; elsewhere a paste is ignored.\n"
     "\n"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
       return finish_output(0);
     }
     if (argc == 2 && std::strcmp(option, "--files") == 0) return finish_output(list_files());
+    std::fprintf(stderr, "voltrix: %s '%s'\n", argc == 2 ? "unknown option" : "too many arguments after", option);
     std::fputs(kUsage, stderr);
     return 2;
   }

@@ -65,6 +65,7 @@ const std::vector<Case>& key_cases() {
       {"Backspace as Ctrl+H", U"\b", {"\b"}},
       {"Ctrl+D", U"\x04", {"\x04"}},
       {"Ctrl+T", U"\x14", {"\x14"}},
+      {"Ctrl+Space (NUL) is Ctrl+@", std::u32string(1, U'\0'), {ext(3)}},
       {"omega becomes code page 437 234", U"\u03A9", {"\xEA"}},
       {"greater-or-equal becomes 242", U"\u2265", {"\xF2"}},
       {"a character outside code page 437 is the unknown key", U"\u4E2D", {kUnknown}},

@@ -1,5 +1,6 @@
 // The sound output: the square-wave PCM of render_tones, and the real path
-// through ALSA's default device, and the bell without one.
+// through ALSA's default device, the bell without one, and the choice of the
+// bell or silence instead.
 //
 // Each device case runs in a child process with HOME pointing at an ALSA
 // configuration of its own: a "file" device that records the PCM, or a
@@ -138,6 +139,43 @@ void play_without_a_device() {
   }
   fs::remove_all(home);
   std::_Exit(bells == 2 ? 0 : 4);
+}
+
+// With the bell or silence chosen, the device (here one that would record)
+// is never opened.
+void play_by_choice(SoundChoice choice, int expected_bells) {
+  const fs::path home = home_with("");
+  const fs::path recording = home / "out.raw";
+  std::ofstream(home / ".asoundrc") << "pcm.!default { type file slave.pcm \"null\" file \"" << recording.string()
+                                    << "\" format \"raw\" }\n";
+  int bells = 0;
+  {
+    SoundOutput output(choice);
+    for (const Tone& tone : kChirp) output.play({tone});
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    output.play(kTune);
+    bells = output.take_bells();
+  }
+  const bool opened = fs::exists(recording);
+  fs::remove_all(home);
+  std::_Exit(opened ? 5 : bells == expected_bells ? 0 : 6);
+}
+
+TEST(SoundChoice, NamedByVoltrixSound) {
+  EXPECT_EQ(sound_choice(nullptr), SoundChoice::Alsa);
+  EXPECT_EQ(sound_choice(""), SoundChoice::Alsa);
+  EXPECT_EQ(sound_choice("alsa"), SoundChoice::Alsa);
+  EXPECT_EQ(sound_choice("bell"), SoundChoice::Bell);
+  EXPECT_EQ(sound_choice("off"), SoundChoice::Off);
+  for (const char* bad : {"ALSA", "on", "beep", "off ", "none"}) EXPECT_FALSE(sound_choice(bad).has_value()) << bad;
+}
+
+TEST(SoundOutput, TheBellOrSilenceNeverOpenTheDevice) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(play_by_choice(SoundChoice::Bell, 2), ::testing::ExitedWithCode(0), "")
+      << "5: the device was opened, 6: not one bell per chirp and one per tune";
+  EXPECT_EXIT(play_by_choice(SoundChoice::Off, 0), ::testing::ExitedWithCode(0), "")
+      << "5: the device was opened, 6: a bell rang";
 }
 
 TEST(SoundOutput, ThePcmReachesTheDefaultDeviceInOrder) {

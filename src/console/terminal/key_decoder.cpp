@@ -97,6 +97,27 @@ int alt_scan_code(char32_t ch) {
   }
 }
 
+// The keys that CSI and SS3 sequences both name by a letter: the arrows,
+// Home, End, the keypad's centre and F1-F4. rxvt's lower-case arrows carry a
+// modifier of their own: Shift after CSI, Ctrl after SS3.
+struct LetterKey {
+  char final;
+  Named key;
+};
+constexpr LetterKey kLetterKeys[] = {
+    {'A', Named::Up},   {'B', Named::Down},   {'C', Named::Right}, {'D', Named::Left},   {'E', Named::Centre},
+    {'G', Named::Centre}, {'F', Named::End}, {'H', Named::Home},   {'P', Named::F1},     {'Q', Named::F2},
+    {'R', Named::F3},   {'S', Named::F4},     {'a', Named::Up},    {'b', Named::Down},   {'c', Named::Right},
+    {'d', Named::Left},
+};
+const LetterKey* letter_key(char32_t final) {
+  for (const LetterKey& entry : kLetterKeys) {
+    if (static_cast<char32_t>(entry.final) == final) return &entry;
+  }
+  return nullptr;
+}
+bool rxvt_arrow(char32_t final) { return final >= 'a' && final <= 'd'; }
+
 // What SS3 and a keypad in application mode send for its character keys.
 char keypad_character(char32_t final) {
   static constexpr std::string_view kFinals = "jklmnopqrstuvwxyXMI";
@@ -202,6 +223,8 @@ void KeyDecoder::ground(char32_t ch) {
     repaint_ = true;
   } else if (ch == kDelete || ch == '\b') {
     emit("\b");
+  } else if (ch == 0) {
+    emit(extended_key(3));  // Ctrl+@ (Ctrl+Space), as the PC gives it
   } else if (ch < 128) {
     emit(std::string(1, static_cast<char>(ch)));
   } else if (ch < 256) {
@@ -325,24 +348,9 @@ void KeyDecoder::finish_sequence(char32_t final) {
     // SS3: arrows, Home, End and F1-F4 in application mode, rxvt's
     // Ctrl+arrows, and the keypad's characters.
     modifiers |= modifier_bits(numbers.value[static_cast<std::size_t>(numbers.count > 1 ? 1 : 0)]);
-    switch (final) {
-      case 'A': emit(named_key(Named::Up, modifiers)); return;
-      case 'B': emit(named_key(Named::Down, modifiers)); return;
-      case 'C': emit(named_key(Named::Right, modifiers)); return;
-      case 'D': emit(named_key(Named::Left, modifiers)); return;
-      case 'E': emit(named_key(Named::Centre, modifiers)); return;
-      case 'F': emit(named_key(Named::End, modifiers)); return;
-      case 'H': emit(named_key(Named::Home, modifiers)); return;
-      case 'P': case 'Q': case 'R': case 'S':
-        emit(named_key(function_key(static_cast<int>(final - 'P') + 1), modifiers));
-        return;
-      case 'a': emit(named_key(Named::Up, modifiers | kCtrl)); return;
-      case 'b': emit(named_key(Named::Down, modifiers | kCtrl)); return;
-      case 'c': emit(named_key(Named::Right, modifiers | kCtrl)); return;
-      case 'd': emit(named_key(Named::Left, modifiers | kCtrl)); return;
-      default: break;
-    }
-    if (const char c = keypad_character(final)) {
+    if (const LetterKey* letter = letter_key(final)) {
+      emit(named_key(letter->key, modifiers | (rxvt_arrow(final) ? kCtrl : 0)));
+    } else if (const char c = keypad_character(final)) {
       emit(std::string(1, c));
     } else {
       unknown();
@@ -386,23 +394,12 @@ void KeyDecoder::finish_sequence(char32_t final) {
   } else if (numbers.count == 1) {
     modifiers |= modifier_bits(numbers.value[0]);
   }
+  if (const LetterKey* letter = letter_key(final)) {
+    emit(named_key(letter->key, modifiers | (rxvt_arrow(final) ? kShift : 0)));
+    return;
+  }
   switch (final) {
-    case 'A': emit(named_key(Named::Up, modifiers)); return;
-    case 'B': emit(named_key(Named::Down, modifiers)); return;
-    case 'C': emit(named_key(Named::Right, modifiers)); return;
-    case 'D': emit(named_key(Named::Left, modifiers)); return;
-    case 'E': case 'G': emit(named_key(Named::Centre, modifiers)); return;
-    case 'F': emit(named_key(Named::End, modifiers)); return;
-    case 'H': emit(named_key(Named::Home, modifiers)); return;
-    case 'P': case 'Q': case 'R': case 'S':
-      emit(named_key(function_key(static_cast<int>(final - 'P') + 1), modifiers));
-      return;
     case 'Z': emit(named_key(Named::BackTab, modifiers)); return;
-    // rxvt's Shift+arrows.
-    case 'a': emit(named_key(Named::Up, modifiers | kShift)); return;
-    case 'b': emit(named_key(Named::Down, modifiers | kShift)); return;
-    case 'c': emit(named_key(Named::Right, modifiers | kShift)); return;
-    case 'd': emit(named_key(Named::Left, modifiers | kShift)); return;
     case 'M':
       // An X10 mouse report: three bytes follow, and it is no key.
       if (numbers.count == 0) {

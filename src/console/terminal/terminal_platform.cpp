@@ -151,11 +151,13 @@ void TerminalPlatform::request_size() {
 
 void TerminalPlatform::note_size() { too_small_ = LINES < kScreenRows || COLS < kScreenColumns; }
 
-void TerminalPlatform::drain_terminal() {
+bool TerminalPlatform::drain_terminal() {
+  bool any = false;
   for (;;) {
     wint_t ch = 0;
     const int result = wget_wch(stdscr, &ch);
-    if (result == ERR) break;
+    if (result == ERR) return any;
+    any = true;
     if (result == KEY_CODE_YES) {
       if (ch == KEY_RESIZE) {
         note_size();
@@ -183,9 +185,9 @@ void TerminalPlatform::read_input() {
   // within a second.
   while (decoder_.escape_pending() || decoder_.in_paste()) {
     const bool escape = decoder_.escape_pending();
-    if (input_within(escape ? kEscapeDelayMs : kPasteStallMs)) {
-      drain_terminal();
-    } else if (escape) {
+    // (Readable with nothing to read is a terminal that went away.)
+    if (input_within(escape ? kEscapeDelayMs : kPasteStallMs) && drain_terminal()) continue;
+    if (escape) {
       decoder_.delay_passed();
     } else {
       decoder_.paste_stalled();

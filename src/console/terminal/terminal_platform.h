@@ -80,8 +80,9 @@ class TerminalPlatform : public Platform {
   // delay for the rest of a sequence. Raises ProgramInterrupted for Ctrl+C;
   // serves Ctrl+L and Ctrl+Z.
   void read_input();
-  // Hands what the terminal has delivered to the decoder, without waiting.
-  void drain_terminal();
+  // Hands what the terminal has delivered to the decoder, without waiting;
+  // false when there was nothing.
+  bool drain_terminal();
   // True when input arrives within `timeout_ms`.
   static bool input_within(int timeout_ms);
   // Raises ProgramInterrupted when a termination signal has come; serves a
