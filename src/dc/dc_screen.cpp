@@ -3,6 +3,7 @@
 
 #include "console/video.h"
 #include "engvalue/resistor_label.h"
+#include "engvalue/room_text.h"
 #include "engvalue/value_echo.h"
 #include "engvalue/value_entry.h"
 #include "shell/steps.h"
@@ -33,9 +34,7 @@ void numbered_label(std::string_view label, int row, int column, int digit_colum
 }
 
 void voltage_echo(float volts, int row, int column, int cells) {
-  std::string echo = volt_echo(volts, cells);
-  echo.resize(static_cast<std::size_t>(cells), ' ');
-  FASTWRITE(echo, row, column, attribute::kPictureLabel);
+  FASTWRITE(left_aligned(volt_echo(volts, cells), cells), row, column, attribute::kPictureLabel);
 }
 
 void resistor_label(int row, int column, float ohms) { FASTWRITE(FMTOHMS(ohms), row, column, attribute::kPictureLabel); }

@@ -44,7 +44,7 @@ void short_part(int row, int column, const StandardPart& part) {
 }  // namespace
 
 std::string current_change_text(float error) {
-  if (is_unknown(error)) return unknown_text(kChangeRoom, kChangeRoom - 1);
+  if (shown_as_unknown(error)) return unknown_text(kChangeRoom, kChangeRoom - 1);
   const double percent = std::fabs(static_cast<double>(error) * 100);
   const char* sign = error > 0 ? "+" : error < 0 ? "-" : "";
   // The number has the room less the sign and "%"; a change too small to

@@ -33,7 +33,7 @@ int whole_digits(std::string_view text) {
 
 }  // namespace
 
-bool is_unknown(float value) { return !std::isfinite(value); }
+bool shown_as_unknown(float value) { return !std::isfinite(value); }
 
 std::string unknown_text(int room, int last) {
   std::string text(static_cast<std::size_t>(room), ' ');
@@ -89,7 +89,7 @@ std::string rounded_exponent(double value, int cells) {
 
 std::string ladder_text(float value, const Ladder& ladder, std::size_t first) {
   const Rung& base = ladder.rungs[ladder.base];
-  if (is_unknown(value)) return unknown_text(ladder.room, base.field());
+  if (shown_as_unknown(value)) return unknown_text(ladder.room, base.field());
   const double v = value == 0 ? 0.0 : value;  // no sign on a negative zero
   for (std::size_t r = first; r < ladder.rungs.size(); ++r) {
     const Rung& rung = ladder.rungs[r];

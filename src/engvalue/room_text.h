@@ -28,8 +28,9 @@ namespace voltrix {
 // one: three dashes, no digit, where the value's digits would end.
 inline constexpr std::string_view kUnknownMarker = "---";
 
-// True for the values shown as unknown: not-a-number and the infinities.
-bool is_unknown(float value);
+// True for the values a display shows as unknown: not-a-number (an unknown
+// value, console/arith.h) and the infinities, which no stored value is.
+bool shown_as_unknown(float value);
 
 // `room` blanks with the marker in them, its last dash in cell `last`
 // (1-based, at least 3, at most `room`).

@@ -110,7 +110,7 @@ std::string watts_text(float value) {
 }
 
 std::string source_volts_text(float value) {
-  if (is_unknown(value)) return unknown_text(kSourceRoom, 4);
+  if (shown_as_unknown(value)) return unknown_text(kSourceRoom, 4);
   const float size = std::fabs(value);
   if (size < kMilliLimit) return left_aligned(volts_text(value), kSourceRoom);
   const double v = value;

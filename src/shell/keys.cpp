@@ -20,8 +20,9 @@ std::string read_key_in_upper_case() {
 }
 
 void REFUSETUNE() {
-  bool background = false;
-  const std::vector<Tone> tune = parse_music("L32 MB T120 ML o3x", {"gc"}, &background);
+  // Read once: a storm of refused keys plays the same two notes each time.
+  static bool background = false;
+  static const std::vector<Tone> tune = parse_music("L32 MB T120 ML o3x", {"gc"}, &background);
   sound_refusal(tune, background);
 }
 

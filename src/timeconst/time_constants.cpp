@@ -9,6 +9,7 @@
 
 #include "console/arith.h"
 #include "console/cp437.h"
+#include "engvalue/room_text.h"
 #include "engvalue/value_display.h"
 #include "engvalue/value_echo.h"
 #include "engvalue/value_entry.h"
@@ -136,9 +137,7 @@ const TimeConstantProblem kLr{
 // An echo of an entered value, `name` and the value as it was understood,
 // blanked to the end of its room: a shorter echo keeps nothing of a longer one.
 void echo(Place place, std::string_view name, const std::string& value, int cells) {
-  std::string text = std::string(name) + value;
-  text.resize(name.size() + static_cast<std::size_t>(cells), ' ');
-  PLACETEXT(place.row, place.column, kBrightWhite, kBlack, text);
+  PLACETEXT(place.row, place.column, kBrightWhite, kBlack, std::string(name) + left_aligned(value, cells));
 }
 
 // The count field: opened again until the text passes the problem's rule, a

@@ -65,9 +65,9 @@ void print_time(const std::string& text) {
 
 }  // namespace
 
-std::string rc_time_text(float t) { return ladder_text(t, rc_ladder(), is_unknown(t) ? kPico : rc_rung(t)); }
+std::string rc_time_text(float t) { return ladder_text(t, rc_ladder(), shown_as_unknown(t) ? kPico : rc_rung(t)); }
 
-std::string lr_time_text(float t) { return ladder_text(t, lr_ladder(), is_unknown(t) ? kPico : lr_rung(t)); }
+std::string lr_time_text(float t) { return ladder_text(t, lr_ladder(), shown_as_unknown(t) ? kPico : lr_rung(t)); }
 
 void DISPRCTIME(float t) { print_time(rc_time_text(t)); }
 

@@ -12,7 +12,6 @@
 #include <functional>
 #include <optional>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,66 +25,24 @@
 #include "support/error_trap.h"
 #include "support/problem_kinds.h"
 #include "support/scripted_machine.h"
+#include "support/shown_number.h"
 #include "timeconst/time_constants.h"
 
 namespace voltrix {
 namespace {
 
 // ---------------------------------------------------------------------------
-// Reading what the screen shows.
+// Reading what the screen shows (support/shown_number.h).
 
-struct Reading {
-  bool unknown = false;
-  double value = 0;       // base units
-  double resolution = 0;  // one unit of the last digit shown, in base units
-};
-
-// The prefix letters a display may put before its unit.
-std::optional<double> prefix_factor(const std::string& prefix) {
-  if (prefix.empty()) return 1.0;
-  if (prefix == "p") return 1e-12;
-  if (prefix == "n") return 1e-9;
-  if (prefix == "µ") return 1e-6;
-  if (prefix == "m") return 1e-3;
-  if (prefix == "k") return 1e3;
-  if (prefix == "M") return 1e6;
-  if (prefix == "G") return 1e9;
-  return std::nullopt;
-}
-
-// Reads a shown value whose unit is `unit` ("A", "V", "W", "Ω", "%", or "S" for
-// the time cells, where a lone "M" is minutes and "H" hours). Nothing when it
-// is no such text.
-std::optional<Reading> read_shown(const std::string& cell, const std::string& unit) {
-  if (cell.find("---") != std::string::npos) {
-    if (cell.find_first_of("0123456789") != std::string::npos) return std::nullopt;
-    return Reading{true};
-  }
-  static const std::regex number(R"(^ *%?([-+]?)(\d*)(?:\.(\d*))?(?:E([-+]?\d+))? *(\S*?) *$)");
-  std::smatch m;
-  if (!std::regex_match(cell, m, number)) return std::nullopt;
-  if (m[2].length() + m[3].length() == 0) return std::nullopt;
-  std::string rest = m[5];
-  double factor;
-  if (unit == "S" && rest == "M") {
-    factor = 60;  // minutes
-  } else if (unit == "S" && rest == "H") {
-    factor = 3600;  // hours
-  } else {
-    if (rest.size() < unit.size() || rest.compare(rest.size() - unit.size(), unit.size(), unit) != 0) {
-      return std::nullopt;
-    }
-    const auto prefix = prefix_factor(rest.substr(0, rest.size() - unit.size()));
-    if (!prefix) return std::nullopt;
-    factor = *prefix;
-  }
-  const std::string digits = m[2].str() + (m[3].matched ? "." + m[3].str() : "");
-  const int exponent = m[4].matched ? std::stoi(m[4]) : 0;
-  const double scale = factor * std::pow(10.0, exponent);
-  Reading r;
-  r.value = std::stod(digits.empty() ? "0" : digits) * scale * (m[1] == "-" ? -1 : 1);
-  r.resolution = std::pow(10.0, -static_cast<int>(m[3].length())) * scale;
-  return r;
+// The units a cell of `unit` ("A", "V", "W", "Ω", "%", or "S" for the time
+// cells) may show.
+const std::vector<testing::ShownUnit>& units_of(const std::string& unit) {
+  if (unit == "A") return testing::amp_units();
+  if (unit == "V") return testing::volt_units();
+  if (unit == "W") return testing::watt_units();
+  if (unit == "S") return testing::time_units();
+  if (unit == "%") return testing::percent_units();
+  return testing::ohm_units();
 }
 
 // ---------------------------------------------------------------------------
@@ -198,21 +155,25 @@ class Solution {
                                            const std::string& problem) {
   for (const Expected& e : solution.cells()) {
     const std::string cell = m.text(e.row, e.column, e.cells);
-    const auto shown = read_shown(cell, e.unit);
     auto fail = [&](const std::string& why) {
       return ::testing::AssertionFailure() << problem << ": " << e.what << " at (" << e.row << "," << e.column
                                            << ") shows \"" << cell << "\" for " << e.exact << ": " << why << "\n"
                                            << m.screen().dump();
     };
-    if (!shown) return fail("not a value of its unit");
-    if (shown->unknown) {
+    if (cell.find("---") != std::string::npos) {
+      if (cell.find_first_of("0123456789") != std::string::npos) return fail("a marker with a digit");
       if (e.representable && solution.chain_ok()) return fail("unknown although the physics is finite");
       continue;
     }
+    testing::ShownNumber shown;
+    if (auto read = testing::read_shown(utf8_to_cp437(cell), units_of(e.unit), shown); !read) {
+      return fail(read.message());
+    }
     if (!e.representable) return fail("a number where the physics leaves single precision");
-    const double tolerance = shown->resolution + 1e-6 * std::fabs(e.exact) + e.slack;
-    if (std::fabs(shown->value - e.exact) > tolerance) return fail("disagrees with the physics");
-    if (std::fabs(e.exact) > e.slack && shown->value == 0) return fail("a nonzero value reads zero");
+    const double value = shown.value;
+    const double tolerance = shown.last_digit + 1e-6 * std::fabs(e.exact) + e.slack;
+    if (std::fabs(value - e.exact) > tolerance) return fail("disagrees with the physics");
+    if (std::fabs(e.exact) > e.slack && value == 0) return fail("a nonzero value reads zero");
   }
   return ::testing::AssertionSuccess();
 }
@@ -292,6 +253,20 @@ struct TypedProblem {
 
 std::string typed(const Typed& t) { return t.text + "\r"; }
 
+// Types `count` resistances into the series field (five cells) and notes
+// them in `r`; returns their sum, each partial sum a step of the chain.
+double type_resistances(Typist& typist, TypedProblem& p, int count, std::vector<double>& r) {
+  double sum = 0;
+  for (int k = 1; k <= count; ++k) {
+    const Typed rk = typist.any(Field::Ohms, 5, 0, 3.4e38, true);
+    p.keys += typed(rk);
+    r.push_back(rk.value);
+    sum += rk.value;
+    p.solution.mark_chain(sum);
+  }
+  return sum;
+}
+
 TypedProblem series_problem(Typist& typist, int count, char mode) {
   TypedProblem p;
   p.keys = std::string(1, mode);
@@ -301,14 +276,7 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
   if (mode == 'V') {
     const Typed i = typist.any(Field::Value, 5, -1e30, 10, false);
     p.keys += typed(i);
-    double rt = 0;
-    for (int k = 1; k <= count; ++k) {
-      const Typed rk = typist.any(Field::Ohms, 5, 0, 3.4e38, true);
-      p.keys += typed(rk);
-      r.push_back(rk.value);
-      rt += rk.value;
-      s.mark_chain(rt);
-    }
+    const double rt = type_resistances(typist, p, count, r);
     const double v = i.value * rt;
     s.add(19, 58, 9, "Ω", rt, "Rtotal");
     s.add(11, 46, 8, "A", i.value, "IT");
@@ -323,14 +291,7 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
   } else if (mode == 'I') {
     const Typed v = typist.any(Field::Value, 5, -1e30, 9999, false);
     p.keys += typed(v);
-    double rt = 0;
-    for (int k = 1; k <= count; ++k) {
-      const Typed rk = typist.any(Field::Ohms, 5, 0, 3.4e38, true);
-      p.keys += typed(rk);
-      r.push_back(rk.value);
-      rt += rk.value;
-      s.mark_chain(rt);
-    }
+    const double rt = type_resistances(typist, p, count, r);
     const double i = v.value / rt;
     s.mark_chain(i);
     s.add(8, 7, 9, "V", v.value, "source");

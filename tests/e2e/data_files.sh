@@ -18,7 +18,6 @@ export LC_ALL=C.UTF-8
 e2e_require_tmux
 e2e_require_program
 
-data_files=(SOLVE.BIN VOLTRIX.BIN RCSOLVE.BIN VOLTRIX.PSL DCHELP.PSL)
 alone="$E2E_TMPDIR/alone"
 mkdir -p "$alone"
 cp "$E2E_BINARY_DIR/voltrix" "$alone/voltrix"
@@ -43,7 +42,7 @@ expect_ended() { # expect_ended STATUS WHAT
 directory_without() {
   local dir="$E2E_TMPDIR/case-$RANDOM$RANDOM" name
   mkdir -p "$dir"
-  for name in "${data_files[@]}"; do
+  for name in "${e2e_data_files[@]}"; do
     [ "$name" = "$1" ] || cp "$E2E_BINARY_DIR/$name" "$dir/"
   done
   echo "$dir"
@@ -133,7 +132,7 @@ status=$?
 [ "$status" = 1 ] || e2e_fail "--files with every file missing: status $status, expected 1"
 [ "$(grep -c 'not found$' <<<"$table")" = 5 ] || e2e_fail "--files should show five files not found: $table"
 table="$(cd "$empty" && "$E2E_BINARY_DIR/voltrix" --files)" || e2e_fail "--files beside the built data: status $?"
-for name in "${data_files[@]}"; do
+for name in "${e2e_data_files[@]}"; do
   line="$(grep "^$name " <<<"$table")" || e2e_fail "--files has no line for $name: $table"
   size="$(stat -c %s "$E2E_BINARY_DIR/$name")"
   case "$line" in

@@ -70,6 +70,9 @@ e2e_start() {
     e2e_fail "could not start: $*"
 }
 
+# The program's five data files, as the build leaves them beside it.
+e2e_data_files=(SOLVE.BIN VOLTRIX.BIN RCSOLVE.BIN VOLTRIX.PSL DCHELP.PSL)
+
 # e2e_require_program: ends the script unless the built voltrix is there.
 e2e_require_program() {
   [ -x "$E2E_BINARY_DIR/voltrix" ] || e2e_fail "no program at $E2E_BINARY_DIR/voltrix"

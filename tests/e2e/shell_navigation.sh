@@ -12,10 +12,9 @@ export LC_ALL=C.UTF-8
 e2e_require_tmux
 e2e_require_program
 
-data_files=(SOLVE.BIN VOLTRIX.BIN RCSOLVE.BIN VOLTRIX.PSL DCHELP.PSL)
 home="$E2E_TMPDIR/home"
 mkdir -p "$home"
-for name in "${data_files[@]}"; do cp "$E2E_BINARY_DIR/$name" "$home/" || e2e_fail "no data file $name"; done
+for name in "${e2e_data_files[@]}"; do cp "$E2E_BINARY_DIR/$name" "$home/" || e2e_fail "no data file $name"; done
 
 # expect TEXT WHAT: waits for TEXT on the screen.
 expect() { e2e_wait_for "$1" || e2e_fail "$2"; }

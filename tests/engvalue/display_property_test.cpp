@@ -29,24 +29,14 @@ struct Operation {
   std::string marker;  // the room of an unknown value, UTF-8
 };
 
-std::vector<ShownUnit> picture_units(const std::string& unit, int base_whole, const std::vector<std::string>& larger) {
-  std::vector<ShownUnit> units = {{"n" + unit, 1e-9, 3}, {"µ" + unit, 1e-6, 3}, {"m" + unit, 1e-3, 3},
-                                  {unit, 1, base_whole}};
-  double worth = 1;
-  for (const std::string& prefix : larger) units.push_back({prefix + unit, worth *= 1e3, 3});
-  return units;
-}
-
 const std::vector<Operation>& operations() {
   static const std::vector<Operation> all = {
-      {"DISPAMPS", amps_text, 8, Cut::Rounded, picture_units("A", 3, {"k"}), "    --- "},
-      {"DISPVOLT", volts_text, 8, Cut::Rounded, picture_units("V", 4, {"k"}), "    --- "},
-      {"DISPWATT", watts_text, 8, Cut::Rounded, picture_units("W", 3, {"k", "M"}), "    --- "},
-      {"DISPVSRC", source_volts_text, 9, Cut::Rounded, picture_units("V", 4, {"k"}), " ---     "},
-      {"DISPOHMS", ohms_text, 9, Cut::Truncated,
-       {{"mΩ", 1e-3, 3}, {"Ω", 1, 3}, {"kΩ", 1e3, 3}, {"MΩ", 1e6, 3}, {"GΩ", 1e9, 3}}, "     --- "},
-      {"FMTOHMS", FMTOHMS, 6, Cut::Truncated,
-       {{"mΩ", 1e-3, 1}, {"Ω", 1, 3}, {"kΩ", 1e3, 3}, {"MΩ", 1e6, 3}, {"GΩ", 1e9, 3}}, "  --- "},
+      {"DISPAMPS", amps_text, 8, Cut::Rounded, testing::amp_units(), "    --- "},
+      {"DISPVOLT", volts_text, 8, Cut::Rounded, testing::volt_units(), "    --- "},
+      {"DISPWATT", watts_text, 8, Cut::Rounded, testing::watt_units(), "    --- "},
+      {"DISPVSRC", source_volts_text, 9, Cut::Rounded, testing::volt_units(), " ---     "},
+      {"DISPOHMS", ohms_text, 9, Cut::Truncated, testing::ohm_units(), "     --- "},
+      {"FMTOHMS", FMTOHMS, 6, Cut::Truncated, testing::label_units(), "  --- "},
   };
   return all;
 }

@@ -56,13 +56,13 @@ inline ::testing::AssertionResult read_shown(const std::string& room, const std:
   if (unit == nullptr) return ::testing::AssertionFailure() << "no unit in \"" << cp437_to_utf8(room) << '"';
   std::string number = text.substr(0, text.size() - unit->text.size());
   number.erase(0, number.find_first_not_of(' '));
-  static const std::regex form(R"(^(-?)([0-9]+)(?:\.([0-9]+))?(?:E(-?[0-9]+))?$)");
+  static const std::regex form(R"(^([-+]?)([0-9]+)(?:\.([0-9]+))?(?:E(-?[0-9]+))?$)");
   std::smatch m;
   if (!std::regex_match(number, m, form)) {
     return ::testing::AssertionFailure() << '"' << number << "\" is no number in \"" << cp437_to_utf8(room) << '"';
   }
   const std::string whole = m[2], fraction = m[3];
-  out.negative = m[1].length() > 0;
+  out.negative = m[1] == "-";
   out.exponent = m[4].matched;
   const int power = out.exponent ? std::stoi(m[4]) : 0;
   if (out.exponent && (whole.size() != 1 || whole == "0")) {
@@ -78,6 +78,52 @@ inline ::testing::AssertionResult read_shown(const std::string& room, const std:
   out.value = std::strtod(number.c_str(), nullptr) * unit->worth;
   out.last_digit = std::pow(10.0, power - static_cast<int>(fraction.size())) * unit->worth;
   return ::testing::AssertionSuccess();
+}
+
+// The units of the displays as users meet them: the picture operations'
+// (nano to milli, the base unit with `base_whole` digits, then `larger`
+// prefixes), the resistances', the resistor labels', the time cells' (a lone M
+// is minutes, H hours) and the change of current beside a standard part.
+inline std::vector<ShownUnit> picture_units(const std::string& unit, int base_whole,
+                                            const std::vector<std::string>& larger) {
+  std::vector<ShownUnit> units = {{"n" + unit, 1e-9, 3}, {"µ" + unit, 1e-6, 3}, {"m" + unit, 1e-3, 3},
+                                  {unit, 1, base_whole}};
+  double worth = 1;
+  for (const std::string& prefix : larger) units.push_back({prefix + unit, worth *= 1e3, 3});
+  return units;
+}
+inline const std::vector<ShownUnit>& amp_units() {
+  static const std::vector<ShownUnit> units = picture_units("A", 3, {"k"});
+  return units;
+}
+inline const std::vector<ShownUnit>& volt_units() {
+  static const std::vector<ShownUnit> units = picture_units("V", 4, {"k"});
+  return units;
+}
+inline const std::vector<ShownUnit>& watt_units() {
+  static const std::vector<ShownUnit> units = picture_units("W", 3, {"k", "M"});
+  return units;
+}
+inline const std::vector<ShownUnit>& ohm_units() {
+  static const std::vector<ShownUnit> units = {
+      {"mΩ", 1e-3, 3}, {"Ω", 1, 3}, {"kΩ", 1e3, 3}, {"MΩ", 1e6, 3}, {"GΩ", 1e9, 3}};
+  return units;
+}
+inline const std::vector<ShownUnit>& label_units() {
+  static const std::vector<ShownUnit> units = {
+      {"mΩ", 1e-3, 1}, {"Ω", 1, 3}, {"kΩ", 1e3, 3}, {"MΩ", 1e6, 3}, {"GΩ", 1e9, 3}};
+  return units;
+}
+inline const std::vector<ShownUnit>& time_units() {
+  static const std::vector<ShownUnit> units = {{" pS", 1e-12, 3}, {" nS", 1e-9, 3}, {" µS", 1e-6, 3},
+                                               {" mS", 1e-3, 3},  {" S", 1, 3},      {" M", 60, 3},
+                                               {" H", 3600, 3}};
+  return units;
+}
+// The change reads in percent: "+1.01%" is 1.01.
+inline const std::vector<ShownUnit>& percent_units() {
+  static const std::vector<ShownUnit> units = {{"%", 1, 4}};
+  return units;
 }
 
 // How a display cuts its digits.

@@ -110,9 +110,7 @@ TEST(TimeLadders, HugeTimesNeedNoCheckedProduct) {
 // fills the ten cells, shows the marker when unknown, and is the time rounded
 // to the digits it shows, in a unit of the ladder.
 TEST(TimeLadders, EveryTimeFillsItsRoomAndStatesItsValue) {
-  const std::vector<testing::ShownUnit> units = {{" pS", 1e-12, 3}, {" nS", 1e-9, 3}, {" µS", 1e-6, 3},
-                                                 {" mS", 1e-3, 3},  {" S", 1, 3},      {" M", 60, 3},
-                                                 {" H", 3600, 3}};
+  const std::vector<testing::ShownUnit>& units = testing::time_units();
   const std::vector<double> edges = {100,     100.0001, 99.9995,   0.999,   0.9995,   9.995e-4, 9.9999993e-4,
                                      1e-9,    1e-6,     1e-3,      59999.97, 60000,   3.6e6,    3599998.2,
                                      9.99e-13, 5e-16,   999.9995,  1000};
