@@ -29,8 +29,9 @@ using voltrix::fuzz::require;
 int typed_byte(char32_t ch) {
   if (ch == 127 || ch == 8) return 8;
   if (ch < 128) return static_cast<int>(ch);
+  // The glyphs of the control codes are no control keys: they are refused.
   const auto code = voltrix::unicode_to_cp437(ch);
-  return code ? *code : -1;
+  return code && *code >= 32 && *code != 127 ? *code : -1;
 }
 
 // Characters beyond ASCII worth trying: in code page 437 and not.

@@ -70,6 +70,15 @@ const std::vector<Case>& key_cases() {
       {"greater-or-equal becomes 242", U"\u2265", {"\xF2"}},
       {"a character outside code page 437 is the unknown key", U"\u4E2D", {kUnknown}},
       {"an emoji is the unknown key", U"\U0001F600", {kUnknown}},
+      // The glyphs code page 437 shows for its control codes are characters,
+      // not the controls: a typed note is no Enter, a heart no Ctrl+C.
+      {"the note glyph is no Enter", U"\u266A", {kUnknown}},
+      {"the inverse bullet is no Backspace", U"\u25D8", {kUnknown}},
+      {"the circle is no Tab", U"\u25CB", {kUnknown}},
+      {"the heart is no Ctrl+C", U"\u2665", {kUnknown}},
+      {"the right arrow is no Ctrl+Z", U"\u2192", {kUnknown}},
+      {"the female sign is no Ctrl+L", U"\u2640", {kUnknown}},
+      {"the house glyph is no Backspace", U"\u2302", {kUnknown}},
       // Esc and Alt as an Esc prefix.
       {"Esc once the delay passed", {27, kDelay}, {kEsc}},
       {"Esc, delay, n: Esc and n", {27, kDelay, 'n'}, {kEsc, "n"}},

@@ -230,9 +230,11 @@ void KeyDecoder::ground(char32_t ch) {
   } else if (ch < 256) {
     // The meta bit: Alt with the character 128 below.
     emit(extended_key(alt_scan_code(ch - 128)));
-  } else if (const auto code = unicode_to_cp437(ch)) {
+  } else if (const auto code = unicode_to_cp437(ch); code && *code >= 32 && *code != kDelete) {
     emit(std::string(1, static_cast<char>(*code)));
   } else {
+    // Outside code page 437, or one of the glyphs it shows for its control
+    // codes: a typed note must not be Enter, a heart not Ctrl+C.
     emit(unknown_key());
   }
 }
