@@ -5,8 +5,7 @@
 // promises are checked:
 //   - the cursor is on the screen;
 //   - the common frame of the screens (rows 1, 22 and 24, columns 1 and 80,
-//     without the date, clock and help tabs) is intact, but where a value too
-//     wide for its picture runs over it (printed whole, never cut);
+//     without the date, clock and help tabs) is intact: no value runs over it;
 //   - between two key waits in the same field, no cell outside the field
 //     changed; between two key waits of a menu or the choice bar with only
 //     refused keys in between, no cell changed but the clock and date tabs;
@@ -189,11 +188,8 @@ class WatchingPlatform : public ScriptedPlatform {
   }
 
   // At a key wait the screen stands complete. Every screen but the notices
-  // has the common frame; where most of it shows, all of it must, in one colour.
-  // Only a value too wide for its picture may cross it: such a value is
-  // printed whole in its "%" form, never cut (a negative resistance gives
-  // one), and may run on over the right line and into the left one of the
-  // next row.
+  // has the common frame; where most of it shows, all of it must, in one
+  // colour. No value crosses it: each is written within its room.
   void check_frame(const CellMemory& screen, bool for_key) {
     if (!for_key) return;
     int cells = 0;
@@ -209,22 +205,12 @@ class WatchingPlatform : public ScriptedPlatform {
     const std::uint8_t colour = screen.attribute(1, 1);
     for (int row = 1; row <= kScreenRows; ++row) {
       for (int column = 1; column <= kScreenColumns; ++column) {
-        if (!frame_cell(row, column) || overflow_may_reach(screen, row, column)) continue;
+        if (!frame_cell(row, column)) continue;
         if (!frame_glyph(screen.character(row, column)) || screen.attribute(row, column) != colour) {
           FAIL() << "the frame was written at " << row << "," << column << where() << "\n" << screen.dump();
         }
       }
     }
-  }
-
-  // True when the frame cell holds what a value in its overflow form may
-  // leave there: a character of a number or a unit, on the right line or,
-  // run on past column 80, on the left line of the next row. (It stays
-  // until the screen is drawn again, also after the value was replaced.)
-  static bool overflow_may_reach(const CellMemory& screen, int row, int column) {
-    static const std::string kValueCharacters = "0123456789%.-+EnmuAVWkMS" + std::string(1, '\xE6');  // µ
-    if (row < 2 || row > 21 || (column != 1 && column != 80)) return false;
-    return kValueCharacters.find(static_cast<char>(screen.character(row, column))) != std::string::npos;
   }
 
   // Between two key waits in the same field, or in the same menu with only
