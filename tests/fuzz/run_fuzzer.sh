@@ -5,6 +5,11 @@
 # corpus (`TARGET -merge=1 CORPUS DIR` adds the interesting ones by hand). An
 # input that breaks a promise is kept in fuzz-artifacts/ of the working
 # directory, and the run fails.
+#
+# The seed is fixed, so a run on an unchanged tree finds what the last one
+# found (a run cut short by a slower machine only finds less); a finding is
+# then a change's, not luck's. VOLTRIX_FUZZ_SEED=0 draws a fresh seed, for
+# longer hunts (with VOLTRIX_FUZZ_SECONDS at configure time).
 set -u
 target=$1
 corpus=$2
@@ -12,7 +17,7 @@ seconds=$3
 work="$(mktemp -d "${TMPDIR:-/tmp}/voltrix-fuzz.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/found"
-"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+"$target" -seed="${VOLTRIX_FUZZ_SEED:-20261221}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$work/" "$work/found" "$corpus" >"$work/log" 2>&1
 status=$?
 name="$(basename "$target")"
