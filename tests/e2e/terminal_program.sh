@@ -96,13 +96,14 @@ field "31 " "End under xterm-256color"
 e2e_send -H 1b 5b 3c 30 3b 31 30 3b 35 4d 1b 5b 32 35 7e
 e2e_send Escape
 field "   " "Esc should empty the field"
-# A paste is typed, its line end is not Enter.
+# A paste types its first line; its line end is not Enter, and the next line
+# is not run on into it ("4", "2" once read 42).
 e2e_tmux set-buffer -b value $'4\n2'
 e2e_tmux paste-buffer -p -b value -t "$E2E_TARGET"
-field "42 " "a paste into the field"
+field "4  " "a paste into the field"
 e2e_send Enter
 e2e_wait_for "Resistance......" || e2e_fail "Enter did not accept the pasted value"
-e2e_pass "Home and End under xterm-256color; a paste is typed into a field"
+e2e_pass "Home and End under xterm-256color; a paste types its first line into a field"
 
 # ---- Ctrl+Z and fg; Ctrl+L after something wrote over the screen ----
 e2e_start_shell

@@ -215,8 +215,16 @@ const std::vector<Case>& key_cases() {
       // Pastes.
       {"a paste is pasted keys", kPasteBegin + U"12" + kPasteEnd, {pasted('1'), pasted('2')}},
       {"a paste drops control characters and sequences",
-       kPasteBegin + U"1\r2\t\x1b[A3\x1b" U"4\x7f" + kPasteEnd,
+       kPasteBegin + U"1\x08" U"2\x1b[A3\x1b" U"4\x7f" + kPasteEnd,
        {pasted('1'), pasted('2'), pasted('3'), pasted('4')}},
+      // One value per paste: "12", line end, "1k" must not read 121.
+      {"a paste types its first line only", kPasteBegin + U"12\r\n1k\r" + kPasteEnd, {pasted('1'), pasted('2')}},
+      {"a line feed ends it too", kPasteBegin + U"5\n6" + kPasteEnd, {pasted('5')}},
+      {"a tab ends it, as between cells", kPasteBegin + U"4.7\t2.2" + kPasteEnd,
+       {pasted('4'), pasted('.'), pasted('7')}},
+      {"line ends before the value are skipped", kPasteBegin + U"\r\n\t9\r" + kPasteEnd, {pasted('9')}},
+      {"the next paste types again", kPasteBegin + U"1\r2" + kPasteEnd + kPasteBegin + U"3" + kPasteEnd,
+       {pasted('1'), pasted('3')}},
       {"a paste keeps code page 437 and drops the rest", kPasteBegin + U"5\u00B5A\u4E2D" + kPasteEnd,
        {pasted('5'), pasted('\xE6'), pasted('A')}},
       {"a pasted e acute is a character, not Alt", kPasteBegin + U"\u00E9" + kPasteEnd, {pasted('\x82')}},

@@ -240,11 +240,18 @@ void KeyDecoder::ground(char32_t ch) {
 }
 
 void KeyDecoder::pasted(char32_t ch) {
+  // A paste types one value: its first line, up to a line end or a tab (cells
+  // of a table). Run together, "12", line end, "1k" would read 121.
+  if (paste_typed_ && (ch == '\r' || ch == '\n' || ch == '\t')) paste_line_ended_ = true;
+  if (paste_line_ended_) return;
   // Control characters (and the glyphs that share their codes) would edit or
   // choose; a paste only types.
   if (ch < 32 || (ch >= kDelete && ch < 0xA0)) return;
   const auto code = unicode_to_cp437(ch);
-  if (code && *code >= 32 && *code != kDelete) emit(pasted_key(static_cast<char>(*code)));
+  if (code && *code >= 32 && *code != kDelete) {
+    emit(pasted_key(static_cast<char>(*code)));
+    paste_typed_ = true;
+  }
 }
 
 void KeyDecoder::after_escape(char32_t ch) {
@@ -369,6 +376,8 @@ void KeyDecoder::finish_sequence(char32_t final) {
     const int n = numbers.value[0];
     if (n == 200) {
       pasting_ = true;
+      paste_typed_ = false;
+      paste_line_ended_ = false;
       return;
     }
     if (n == 201) return;  // the end of a paste we did not see begin

@@ -19,9 +19,10 @@
 // U+00FF are read as Alt with the character 128 below.
 //
 // Bracketed paste: between the terminal's paste markers every printable
-// character becomes a pasted key (pasted_key of platform.h); control
-// characters and sequences inside a paste are dropped, as is a character
-// outside code page 437. A paste whose end marker never comes ends when the
+// character of the first line becomes a pasted key (pasted_key of
+// platform.h); a line end or a tab after it ends what is typed, so one value
+// is pasted, never two run together. Control characters and sequences inside
+// a paste are dropped, as is a character outside code page 437. A paste whose end marker never comes ends when the
 // caller says it stalled. Ctrl+C is not a key but an interrupt, in a paste
 // too; Ctrl+Z and Ctrl+L are requests to suspend and to repaint. Resizes are
 // the platform's business.
@@ -101,6 +102,8 @@ class KeyDecoder {
 
   State state_ = State::Ground;
   bool pasting_ = false;
+  bool paste_typed_ = false;       // the paste has given a key
+  bool paste_line_ended_ = false;  // its first line has ended: the rest is dropped
   // The sequence being read.
   char32_t introducer_ = 0;       // '[' (CSI) or 'O' (SS3)
   bool sequence_alt_ = false;     // an Esc came before the sequence's own
