@@ -1,6 +1,8 @@
 // The series problem's formulas, each quantity stored in a step of its own.
 #include "dc/series_solution.h"
 
+#include <cmath>
+
 #include "console/arith.h"
 #include "shell/steps.h"
 
@@ -43,11 +45,21 @@ void solve_current(CircuitState& c) {
 }
 
 void solve_last_resistor(CircuitState& c) {
-  // Not V / It: the half in the fifth decimal place makes Rt exceed it by
-  // 0.000005 / It ohms, so resistors that exactly reach V / I leave a tiny Rx.
-  store(c.Rt, [&] { return divide(double(c.V) * 100000 + 0.5, double(c.It) * 100000); });
+  store(c.Rt, [&] { return divide(c.V, c.It); });
   const int n = c.ResistorCount;
-  store(c.R[n], [&] { return double(c.Rt) - c.Rknown; });
+  store(c.R[n], [&] {
+    // V / I less the others, all in double and rounded once: Rx is a
+    // difference, and one taken of single-precision sums keeps few true
+    // digits (395.78 MΩ less 395.01 MΩ). Plain V / I: rounding V up in its
+    // fifth decimal would add 0.000005 / I ohms, 5 kΩ at 1 nA.
+    double known = 0;
+    for (int k = 1; k < n; ++k) known += c.R[k];
+    const double total = divide(c.V, c.It);
+    const double rx = total - known;
+    // A remainder within the rounding of the typed values to single
+    // precision is no resistor: the others already reach V / I.
+    return is_unknown(rx) || rx > std::ldexp(total, -22) ? rx : 0.0;
+  });
 }
 
 bool impossible_problem(const CircuitState& c) { return c.R[c.ResistorCount] <= 0; }

@@ -37,8 +37,9 @@ void solve_source_voltage(CircuitState& c);
 // Mode I: I <- V / Rt, then It <- I.
 void solve_current(CircuitState& c);
 
-// Mode Rx: Rt <- (V * 100000 + 0.5) / (It * 100000), then
-// R(ResistorCount) <- Rt - Rknown.
+// Mode Rx: Rt <- V / It, then R(ResistorCount) <- V / It less the entered
+// resistors, in double and rounded once; 0 when that is not above the
+// rounding of the typed values (2^-22 of V / It), so the problem is impossible.
 void solve_last_resistor(CircuitState& c);
 
 // Mode Rx, after solve_last_resistor: the entered resistors already reach or

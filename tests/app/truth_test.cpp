@@ -9,6 +9,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <random>
@@ -314,7 +315,7 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
       known_sum += rk.value;
       s.mark_chain(known_sum);
     }
-    const double rt = (double(v.value) * 100000 + 0.5) / (double(i.value) * 100000);
+    const double rt = double(v.value) / i.value;
     const double rx = rt - known_sum;
     s.mark_chain(rt);
     // Impossible (or too near it to tell in single precision), or beyond it.
@@ -438,10 +439,18 @@ bool is_frame(Cell cell) {
   return c >= 179 && c <= 218;
 }
 
+// An environment setting, or `fallback` where it is not set: a longer hunt
+// is VOLTRIX_TRUTH_PROBLEMS=100000 VOLTRIX_TRUTH_SEED=7 build/tests/test_app.
+std::uint32_t setting(const char* name, std::uint32_t fallback) {
+  const char* text = std::getenv(name);
+  return text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
 TEST(Truth, RandomProblemsShowOnlyTrueDigits) {
-  Typist typist(20261221);
+  Typist typist(setting("VOLTRIX_TRUTH_SEED", 20261221));
+  const int problems = static_cast<int>(setting("VOLTRIX_TRUTH_PROBLEMS", 3000));
   int solved = 0;
-  for (int trial = 0; trial < 3000; ++trial) {
+  for (int trial = 0; trial < problems; ++trial) {
     const Kind kind = static_cast<Kind>(trial % testing::kProblemKinds);
     const Shape run{kind, 2 + typist.below(4)};
     TypedProblem extreme = problem_of(typist, run);
@@ -489,7 +498,7 @@ TEST(Truth, RandomProblemsShowOnlyTrueDigits) {
     if (::testing::Test::HasFailure()) return;
     ++solved;
   }
-  EXPECT_GT(solved, 2000);
+  EXPECT_GT(solved, problems * 2 / 3);
 }
 
 
@@ -553,6 +562,13 @@ INSTANTIATE_TEST_SUITE_P(
         MetCase{"ParallelAtZeroVolts", Kind::Parallel, "2\r12\r100\r300\r", "0\r100\r300\r",
                 {{11, 61, "  75.000Ω"}, {12, 61, "  0.00nA"}, {13, 60, "  0.00nW"}},
                 0},
+        // The half once added to the fifth decimal of V put 0.000005 / I ohms
+        // on Rt: 1 µV at 1 nA read 6 kΩ, Rx 5.9 kΩ, VR2 5.90 µV of a 1 µV source.
+        MetCase{"SeriesRxAtNanoamps", Kind::SeriesRx, "", "2\rR1u\r1n\r100\r",
+                {{19, 58, "  1.000kΩ"}, {16, 41, " 900.000Ω"}, {14, 45, "900.00nV"}}, 0},
+        // Rx as a difference of single-precision sums kept five true digits.
+        MetCase{"SeriesRxAsADifferenceOfLargeSums", Kind::SeriesRx, "", "3\rR319\r806n\r8.87k\r395M\r",
+                {{17, 41, "772.766kΩ"}}, 0},
         MetCase{"LrTimeRoundsIntoTheNextUnit", Kind::LR, "", "10\r9\r3m\r3\r", {{11, 65, "  1.000 mS"}}, 0},
         MetCase{"RcNegativeSource", Kind::RC, "", "-5\r1k\r1u\r1\r", {{9, 49, "  -3.16V"}, {10, 22, "  -3.16V"}}, 0},
         MetCase{"SeriesParallelCurrentBelowSinglePrecision", Kind::SeriesParallel, "", "1n\r3e38\r100\r100\r",

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"series", "--find", "i", "--volts", "500m", "100", "400"},
                 {{"V", "500.00mV"}, {"Rtotal", "500.000Ω"}, {"IT", "1.00mA"}, {"VR1", "100.00mV"},
                  {"PR1", "100.00µW"}, {"VR2", "400.00mV"}, {"PR2", "400.00µW"}, {"PT", "500.00µW"}}},
-        // Rt is 10000.005 Ω, so Rx is 3100.005 Ω: E24 3.0 kΩ, E12 3.3 kΩ.
+        // Rx is 10 kΩ less 6900 Ω, 3100 Ω: E24 3.0 kΩ, E12 3.3 kΩ.
         Example{"SeriesLastResistorOfThree",
                 {"series", "--find", "Rx", "--volts", "10", "--current", "1m", "4.7k", "2.2k"},
                 {{"V", "10.00V"}, {"IT", "1.00mA"}, {"R1", "4.7kΩ"}, {"R2", "2.2kΩ"}, {"R3", "3.1kΩ"},

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {14, 45, "400.00mV", kRed},
                     {14, 66, "400.00µW", kRed},
                     {11, 66, "500.00µW", kRed}}},
-        // Rt is 10000.005 Ω, so Rx is 3100.005 Ω to single precision.
+        // V / I less 6900 Ω: Rx is 3100 Ω.
         SeriesCase{"LastResistorOfThree",
                    "3\rR10\r1m\r4.7k\r2.2k\r",
                    {{8, 7, "  10.00V", kWhite},
@@ -108,10 +108,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SeriesTest, LastResistorToSinglePrecision) {
   m.platform.type("3\rR10\r1m\r4.7k\r2.2k\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  // (10 * 100000 + 0.5) / (0.001 * 100000) rounded once, less 6900.
-  EXPECT_EQ(state.circuit.Rt, 10000.0048828125f);
-  EXPECT_EQ(state.circuit.R[3], 3100.0048828125f);
+  // 10 V over the single-precision 1 mA (a little above 0.001) is 9999.9995
+  // Ω: Rt rounds to 10000, Rx less 6900 is rounded once from the double.
+  EXPECT_EQ(state.circuit.Rt, 10000.0f);
+  EXPECT_EQ(state.circuit.R[3], 3099.99951171875f);
   EXPECT_EQ(state.circuit.Rknown, 6900.0f);
+}
+
+// Rx is a difference: taken of single-precision sums it kept few true
+// digits, and the half once added to the fifth decimal of V put 0.000005 / I
+// ohms on it (5 kΩ at 1 nA, so 1 µV at 1 nA across 100 Ω gave Rx 5.9 kΩ).
+TEST_F(SeriesTest, LastResistorIsTheTrueDifference) {
+  struct Case {
+    const char* keys;
+    float rt;
+    float rx;
+  };
+  for (const Case& c : {Case{"2\rR1u\r1n\r100\r", 1000.0f, 900.0f},
+                        Case{"3\rR319\r806n\r8.87k\r395M\r", 395781632.0f, 772766.375f}}) {
+    m.platform.type(c.keys);
+    ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar)) << c.keys;
+    EXPECT_FLOAT_EQ(state.circuit.Rt, c.rt) << c.keys;
+    EXPECT_FLOAT_EQ(state.circuit.R[state.circuit.ResistorCount], c.rx) << c.keys;
+    state.circuit.ResistorCount = 0;  // the next problem asks its count
+  }
 }
 
 // The table's frame: rules on rows 10 and 12 and under the last resistor, the
@@ -364,13 +384,16 @@ TEST_F(SeriesTest, ImpossibleProblemRestartsWithTheIntro) {
   EXPECT_EQ(state.LastProblem, Problem::RC);  // nothing was handed back
 }
 
-// Resistors that exactly reach V / I still leave the tiny Rx of the rounding
-// half instead of the impossible-problem message.
-TEST_F(SeriesTest, ResistorsExactlyReachingVOverIStillSolve) {
-  m.platform.type("2\rR10\r1m\r10k\r");
-  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  EXPECT_GT(state.circuit.R[2], 0);
-  EXPECT_EQ(state.circuit.R[2], 0.0048828125f);
+// Resistors that reach V / I leave no Rx, also where the rounding of the
+// typed values to single precision leaves a remainder either way: 10 V at
+// 1 mA is 9999.9995 Ω, 5 V at 5 mA 1000.00002 Ω, 9 V at 9 mA 1000.00004 Ω.
+TEST_F(SeriesTest, ResistorsReachingVOverIAreImpossible) {
+  for (const char* keys : {"2\rR10\r1m\r10k\r", "2\rR5\r5m\r1k\r", "2\rR9\r9m\r1k\r", "3\rR3\r3m\r500\r500\r"}) {
+    m.platform.type(keys);
+    ASSERT_TRUE(runs_to(SERIESENTRY, Screen::SERIESSTART)) << keys;
+    EXPECT_TRUE(shows({12, 24, "You have entered an impossible problem!", kWhite})) << keys;
+    state.circuit.ResistorCount = 0;  // as the intro leaves it
+  }
 }
 
 // No zero or negative resistance reaches the divisions: the field asks again.

@@ -90,11 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "5\rR10\r1m\r1.5k\r1.5k\r1.5k\r1.5k\r",
                   {{8, "  E24  3.9kΩ +1.01%   E12  3.9kΩ +1.01%  "}},
                   {{18, 57, "╩", kGreen}, {19, 58, " 10.000kΩ", kRed}, {9, 38, "   ", kBar}}},
-        // 1 V / 1 mA is 1000.005 Ω, rounded to 1000.00494 Ω: Rx is 0.50494 Ω.
+        // 1 V over the single-precision 1 mA is 999.99995 Ω: Rx is 0.49995 Ω,
+        // cut to 0.499 as resistances are.
         PartsCase{"BelowTheSeries",
                   "2\rR1\r1m\r999.5\r",
-                  {{16, " Rx=   0.504Ω no E12/E24 part below 1Ω   "}, {17, kBlankRow}},
-                  {{16, 41, "   0.504Ω", kRed}, {16, 51, "no E12/E24 part below 1Ω", kGrey}}},
+                  {{16, " Rx=   0.499Ω no E12/E24 part below 1Ω   "}, {17, kBlankRow}},
+                  {{16, 41, "   0.499Ω", kRed}, {16, 51, "no E12/E24 part below 1Ω", kGrey}}},
         PartsCase{"AboveTheSeries",
                   "3\rR100\r1u\r1k\r1k\r",
                   {{17, " Rx=  99.99MΩ no E12/E24 part above 10MΩ "}, {18, kBlankRow}},
