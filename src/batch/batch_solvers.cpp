@@ -145,10 +145,10 @@ std::optional<Report> solve_series(const ProblemRequest& request) {
     e24 = fit_standard_part(c, ESeries::E24);
     e12 = fit_standard_part(c, ESeries::E12);
   }
-  std::vector<float> drops(n + 1), powers(n + 1);
+  // Each row's power is overwritten by the next row's, as the table shows it.
+  std::vector<float> powers(n + 1);
   for (int k = 1; k <= n; ++k) {
     series_row_quantities(c, k);
-    drops[k] = c.series_drop[k];
     powers[k] = c.row_power;
   }
   series_total_power(c);
@@ -184,7 +184,7 @@ std::optional<Report> solve_series(const ProblemRequest& request) {
     }
   }
   for (int k = 1; k <= n; ++k) {
-    out.volts(numbered("VR", k), drops[k], "drop across R" + std::to_string(k));
+    out.volts(numbered("VR", k), c.series_drop[k], "drop across R" + std::to_string(k));
     out.watts(numbered("PR", k), powers[k], "power in R" + std::to_string(k));
   }
   out.watts("PT", c.Pt, "total power");

@@ -9,6 +9,7 @@
 
 #include "console/cp437.h"
 #include "engvalue/value_reading.h"
+#include "shell/field_limits.h"
 #include "timeconst/time_constant_solution.h"
 
 namespace voltrix {
@@ -151,18 +152,18 @@ void read_series(const Words& words, ProblemRequest& request) {
   if (letters == "V") {
     request.find = SeriesFind::V;
     only_options(words, "series --find V", {"--find", "--current"});
-    request.current = limited("--current", required(words, "--current", "series --find V"), 10, "A");
+    request.current = limited("--current", required(words, "--current", "series --find V"), kSeriesCurrentLimit, "A");
     request.resistances = resistances(words, "series --find V", 2, 5);
   } else if (letters == "I") {
     request.find = SeriesFind::I;
     only_options(words, "series --find I", {"--find", "--volts"});
-    request.volts = limited("--volts", required(words, "--volts", "series --find I"), 9999, "V");
+    request.volts = limited("--volts", required(words, "--volts", "series --find I"), kSeriesVoltageLimit, "V");
     request.resistances = resistances(words, "series --find I", 2, 5);
   } else if (letters == "RX" || letters == "R") {
     request.find = SeriesFind::Rx;
     only_options(words, "series --find Rx", {"--find", "--volts", "--current"});
-    request.volts = limited("--volts", required(words, "--volts", "series --find Rx"), 9999, "V");
-    request.current = limited("--current", required(words, "--current", "series --find Rx"), 10, "A");
+    request.volts = limited("--volts", required(words, "--volts", "series --find Rx"), kSeriesVoltageLimit, "V");
+    request.current = limited("--current", required(words, "--current", "series --find Rx"), kSeriesCurrentLimit, "A");
     // The last of the 2 to 5 resistors is Rx.
     request.resistances = resistances(words, "series --find Rx (Rx is the last resistor)", 1, 4);
   } else {
@@ -172,7 +173,7 @@ void read_series(const Words& words, ProblemRequest& request) {
 
 void read_time_constant(const Words& words, ProblemRequest& request, const std::string& problem, const char* reactance) {
   only_options(words, problem, {"--volts", "--count"});
-  request.volts = limited("--volts", required(words, "--volts", problem), 600, "V");
+  request.volts = limited("--volts", required(words, "--volts", problem), kSupplyVoltageLimit, "V");
   if (words.values.size() != 2) {
     throw Refused{problem + " needs R and " + reactance + ", not " + std::to_string(words.values.size()) + " values"};
   }
@@ -203,12 +204,12 @@ ParsedCommand parse_solve_command(const std::vector<std::string>& arguments) {
       case BatchProblem::Series: read_series(words, request); break;
       case BatchProblem::Parallel:
         only_options(words, "parallel", {"--volts"});
-        request.volts = limited("--volts", required(words, "--volts", "parallel"), 600, "V");
+        request.volts = limited("--volts", required(words, "--volts", "parallel"), kSupplyVoltageLimit, "V");
         request.resistances = resistances(words, "parallel", 2, 5);
         break;
       case BatchProblem::SeriesParallel:
         only_options(words, "series-parallel", {"--volts"});
-        request.volts = limited("--volts", required(words, "--volts", "series-parallel"), 600, "V");
+        request.volts = limited("--volts", required(words, "--volts", "series-parallel"), kSupplyVoltageLimit, "V");
         request.resistances = resistances(words, "series-parallel", 3, 3);
         break;
       case BatchProblem::RC: read_time_constant(words, request, "rc", "C"); break;

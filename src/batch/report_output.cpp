@@ -2,12 +2,13 @@
 #include "batch/report_output.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <charconv>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engvalue/room_text.h"
 
 namespace voltrix {
 namespace {
@@ -49,7 +50,7 @@ std::string json_strings(const std::vector<std::string>& texts) {
 
 bool any_unknown(const Report& report) {
   return std::any_of(report.quantities.begin(), report.quantities.end(),
-                     [](const ReportedQuantity& q) { return !std::isfinite(q.value); });
+                     [](const ReportedQuantity& q) { return shown_as_unknown(q.value); });
 }
 
 // The note on the unknown values and the faults behind them, each kind once
@@ -105,7 +106,7 @@ void write_json(const Report& report, std::ostream& out) {
   for (std::size_t i = 0; i < report.quantities.size(); ++i) {
     const ReportedQuantity& q = report.quantities[i];
     out << "    {\"name\": " << json_string(q.name)
-        << ", \"value\": " << (!std::isfinite(q.value) ? std::string("null") : shortest_float_text(q.value))
+        << ", \"value\": " << (shown_as_unknown(q.value) ? std::string("null") : shortest_float_text(q.value))
         << ", \"unit\": " << json_string(q.unit) << ", \"text\": " << json_string(q.text)
         << ", \"given\": " << (q.given ? "true" : "false") << ", \"meaning\": " << json_string(q.meaning) << "}"
         << (i + 1 < report.quantities.size() ? "," : "") << "\n";

@@ -17,17 +17,9 @@
 namespace voltrix {
 namespace {
 
-// A decimal value as its significant digits: value = 0.D × 10^point, with
-// D free of leading and trailing zeros. Zero has no digits.
-struct Decimal {
-  bool negative = false;
-  std::string digits;
-  int point = 0;
-};
-
 // The exact decimal expansion of a finite double.
-Decimal exact_decimal(double value) {
-  Decimal d;
+DecimalDigits exact_decimal(double value) {
+  DecimalDigits d;
   d.negative = std::signbit(value);
   if (value == 0.0) return d;
   // 767 significant digits is the most a double's expansion can need.
@@ -45,9 +37,36 @@ Decimal exact_decimal(double value) {
   return d;
 }
 
-// Keeps the first `keep` significant digits, rounding half away from zero.
-// A keep of zero or less leaves zero or a single 1 carried into the next place.
-void round_digits(Decimal& d, int keep) {
+// The digit of place `index` counted from the first digit of 0.D (0 is the
+// first digit after the point of 0.D); zeros outside the digits.
+char digit_at(const DecimalDigits& d, int index) {
+  return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)] : '0';
+}
+
+// The integer part's digits, "" when it is zero.
+std::string integer_digits(const DecimalDigits& d) {
+  std::string out;
+  for (int i = 0; i < d.point; ++i) out += digit_at(d, i);
+  return out;
+}
+
+// `count` digits after the point.
+std::string fraction_digits(const DecimalDigits& d, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += digit_at(d, d.point + i);
+  return out;
+}
+
+// "E", the sign and at least two digits of the exponent.
+std::string exponent_suffix(int exponent) {
+  std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
+  if (digits.size() < 2) digits.insert(digits.begin(), '0');
+  return std::string("E") + (exponent < 0 ? '-' : '+') + digits;
+}
+
+}  // namespace
+
+void round_digits(DecimalDigits& d, int keep) {
   if (keep >= static_cast<int>(d.digits.size())) return;
   const bool up = keep >= 0 && d.digits[static_cast<std::size_t>(keep)] >= '5';
   d.digits.resize(keep > 0 ? static_cast<std::size_t>(keep) : 0);
@@ -64,41 +83,12 @@ void round_digits(Decimal& d, int keep) {
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
-// The digit of place `index` counted from the first digit of 0.D (0 is the
-// first digit after the point of 0.D); zeros outside the digits.
-char digit_at(const Decimal& d, int index) {
-  return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)] : '0';
-}
-
-// The integer part's digits, "" when it is zero.
-std::string integer_digits(const Decimal& d) {
-  std::string out;
-  for (int i = 0; i < d.point; ++i) out += digit_at(d, i);
-  return out;
-}
-
-// `count` digits after the point.
-std::string fraction_digits(const Decimal& d, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += digit_at(d, d.point + i);
-  return out;
-}
-
-// "E", the sign and at least two digits of the exponent.
-std::string exponent_suffix(int exponent) {
-  std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-  if (digits.size() < 2) digits.insert(digits.begin(), '0');
-  return std::string("E") + (exponent < 0 ? '-' : '+') + digits;
-}
-
-}  // namespace
-
 std::string decimal_text(float value) {
   const double v = value;
   if (std::isnan(v)) return " NAN";
   if (std::isinf(v)) return v < 0 ? "-INF" : " INF";
   const std::string sign = v < 0 ? "-" : " ";
-  Decimal d = exact_decimal(v);
+  DecimalDigits d = exact_decimal(v);
   round_digits(d, 7);
   if (d.digits.empty()) return " 0";
 
@@ -201,8 +191,8 @@ std::string picture_text(std::string_view picture, double value) {
 
   const bool negative = value < 0;
   const std::string sign = negative ? "-" : "";
-  Decimal d = exact_decimal(value);
-  Decimal rounded = d;
+  DecimalDigits d = exact_decimal(value);
+  DecimalDigits rounded = d;
   round_digits(rounded, rounded.point + decimals);
   if (rounded.digits.empty()) rounded.point = 0;
 
@@ -218,7 +208,7 @@ std::string picture_text(std::string_view picture, double value) {
   if (needed - positions <= 4) return before + "%" + sign + whole + fraction + after;
 
   // Far too wide: one digit before the point, the picture's decimals after it.
-  Decimal mantissa = d;
+  DecimalDigits mantissa = d;
   round_digits(mantissa, 1 + decimals);
   std::string text = sign + digit_at(mantissa, 0);
   if (has_point) {

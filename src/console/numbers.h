@@ -9,6 +9,19 @@
 
 namespace voltrix {
 
+// A decimal value as its significant digits: |value| = 0.D × 10^point, D
+// free of leading and trailing zeros; zero has none.
+struct DecimalDigits {
+  bool negative = false;
+  std::string digits;
+  int point = 0;
+};
+
+// Keeps the first `keep` significant digits, rounding half away from zero; a
+// carry out of the first digit moves the point. A keep of zero or less leaves
+// zero or a single 1 carried into the next place.
+void round_digits(DecimalDigits& d, int keep);
+
 // The decimal text of a single-precision value: a blank (for zero or more) or
 // "-", then the value rounded half away from zero to 7 significant digits,
 // trailing zeros dropped, no 0 before the point (" .5"), no point for a whole

@@ -19,6 +19,7 @@
 #include "engvalue/value_entry.h"
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
+#include "shell/field_limits.h"
 #include "shell/library_screens.h"
 #include "shell/notices.h"
 #include "shell/resources.h"
@@ -78,7 +79,7 @@ Next PARENTRY(ProgramState& state) {
   step([] { FASTWRITE(" Voltage in Volts (600 max)  ", 5, 38, attribute::kLabel); });
   do {
     step([&] { GETVALUE(text, 5, 72, 3, kBrightWhite, kBlack, c.Vs); });
-  } while (c.Vs > 600);
+  } while (c.Vs > kSupplyVoltageLimit);
   // The voltage beside the source, as it was understood.
   step([&] { voltage_echo(c.Vs, kParallelSourceLabel.row, kParallelSourceLabel.column, kVoltageEchoCells); });
   step([] { panel_rule(6); });

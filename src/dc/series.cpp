@@ -23,6 +23,7 @@
 #include "engvalue/value_entry.h"
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
+#include "shell/field_limits.h"
 #include "shell/keys.h"
 #include "shell/library_screens.h"
 #include "shell/notices.h"
@@ -132,7 +133,7 @@ Next solve_for_voltage(ProgramState& state, std::string& text) {
     key_formula(state.colours, 23, "  V=I∙Rt  "_cp);
   });
   step([] { PLACETEXT(5, 39, kLightGrey, kBlack, "Current in A, mA, uA (max=10A)  "); });
-  enter_limited(text, c.I, 10);
+  enter_limited(text, c.I, kSeriesCurrentLimit);
   step([] { panel_rule(6); });
   take_entered_current(c);
   enter_resistances(c, text, c.ResistorCount, Mode::Voltage);
@@ -151,7 +152,7 @@ Next solve_for_current(ProgramState& state, std::string& text) {
     key_formula(state.colours, 23, "  I=V÷Rt  "_cp);
   });
   step([] { FASTWRITE(" Voltage in Volts, mV, uV, nV   ", 5, 38, attribute::kLabel); });
-  enter_limited(text, c.V, 9999);
+  enter_limited(text, c.V, kSeriesVoltageLimit);
   step([] { panel_rule(6); });
   step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   enter_resistances(c, text, c.ResistorCount, Mode::Current);
@@ -178,10 +179,10 @@ Next solve_for_resistor(ProgramState& state, std::string& text) {
     key_formula(state.colours, 12, " Rx=Rt-(R1+R2+R3+...Rn) ");
   });
   step([] { FASTWRITE(" Voltage in Volts, mV, uV, nV   ", 5, 38, attribute::kLabel); });
-  enter_limited(text, c.V, 9999);
+  enter_limited(text, c.V, kSeriesVoltageLimit);
   step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   step([] { FASTWRITE(" Current in Amps, mA, uA, nA    ", 5, 38, attribute::kLabel); });
-  enter_limited(text, c.I, 10);
+  enter_limited(text, c.I, kSeriesCurrentLimit);
   step([] { panel_rule(6); });
   take_entered_current(c);
   enter_resistances(c, text, n - 1, Mode::Resistor);

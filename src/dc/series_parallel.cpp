@@ -16,6 +16,7 @@
 #include "engvalue/value_entry.h"
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
+#include "shell/field_limits.h"
 #include "shell/notices.h"
 #include "shell/steps.h"
 
@@ -43,7 +44,7 @@ Next SPENTRY(ProgramState& state) {
       c.It = 0;
     });
     step([&] { GETVALUE(text, 5, 72, 3, kBrightWhite, kBlack, c.Vs); });
-  } while (c.Vs > 600);
+  } while (c.Vs > kSupplyVoltageLimit);
   step([] { panel_rule(6); });
   // The voltage beside the source, as it was understood.
   step([&] { voltage_echo(c.Vs, kSeriesParallelSourceLabel.row, kSeriesParallelSourceLabel.column, kVoltageEchoCells); });

@@ -7,6 +7,18 @@
 #include "shell/steps.h"
 
 namespace voltrix {
+namespace {
+
+// The resistors entered when solving for Rx, R(1) to R(ResistorCount - 1),
+// summed in double: Rknown rounded to single precision would take its
+// rounding into Rx, a difference.
+double known_resistance(const CircuitState& c) {
+  double sum = 0;
+  for (int k = 1; k < c.ResistorCount; ++k) sum += c.R[k];
+  return sum;
+}
+
+}  // namespace
 
 void start_series_problem(CircuitState& c) {
   step([&] {
@@ -52,10 +64,8 @@ void solve_last_resistor(CircuitState& c) {
     // difference, and one taken of single-precision sums keeps few true
     // digits (395.78 MΩ less 395.01 MΩ). Plain V / I: rounding V up in its
     // fifth decimal would add 0.000005 / I ohms, 5 kΩ at 1 nA.
-    double known = 0;
-    for (int k = 1; k < n; ++k) known += c.R[k];
     const double total = divide(c.V, c.It);
-    const double rx = total - known;
+    const double rx = total - known_resistance(c);
     // A remainder within the rounding of the typed values to single
     // precision is no resistor: the others already reach V / I.
     return is_unknown(rx) || rx > std::ldexp(total, -22) ? rx : 0.0;
@@ -85,7 +95,7 @@ StandardPart fit_standard_part(const CircuitState& c, ESeries series) {
   part.current = kUnknown;
   part.error = kUnknown;
   if (part.nearest.coverage != Coverage::Within) return part;
-  store(part.current, [&] { return divide(c.V, double(c.Rknown) + part.nearest.ohms); });
+  store(part.current, [&] { return divide(c.V, known_resistance(c) + part.nearest.ohms); });
   store(part.error, [&] { return divide(double(part.current) - c.It, c.It); });
   return part;
 }

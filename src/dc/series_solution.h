@@ -57,7 +57,7 @@ void series_total_power(CircuitState& c);
 struct StandardPart {
   ESeries series = ESeries::E24;
   NearestStandard nearest;  // the part, when Rx lies within the series
-  // With the part fitted, the current V / (Rknown + part), and its error
+  // With the part fitted, the current V / (the entered resistors + part), and its error
   // against the asked current, (current - It) / It (0.01 is 1 %). Unknown
   // when Rx lies outside the series.
   float current = 0;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "console/arith.h"
+
 namespace voltrix {
 namespace {
 
@@ -25,7 +27,7 @@ std::span<const int> series_digits(ESeries series) {
 std::string_view series_name(ESeries series) { return series == ESeries::E12 ? "E12" : "E24"; }
 
 NearestStandard nearest_standard(float ohms, ESeries series) {
-  if (std::isnan(ohms)) return {Coverage::Unknown, 0};
+  if (is_unknown(ohms)) return {Coverage::Unknown, 0};
   if (ohms < kSmallestStandardOhms) return {Coverage::Below, 0};
   if (ohms > kLargestStandardOhms) return {Coverage::Above, 0};
   const double r = ohms;

@@ -9,47 +9,22 @@
 #include <string_view>
 #include <vector>
 
+#include "console/numbers.h"
 #include "engvalue/ohms_digits.h"
 
 namespace voltrix {
 namespace {
 
-// A value as its significant digits: |value| = 0.digits × 10^point, the
-// digits free of leading and trailing zeros; zero has none.
-struct Significant {
-  bool negative = false;
-  std::string digits;
-  int point = 0;
-};
-
-Significant significant(const OhmsDigits& d) {
-  Significant s;
+// The digits of `d` as significant digits (the point counted from the first
+// of them).
+DecimalDigits significant(const OhmsDigits& d) {
+  DecimalDigits s;
   s.negative = d.negative;
   s.digits = d.whole + d.fraction;
   s.point = static_cast<int>(d.whole.size());
   const std::size_t lead = s.digits.find_first_not_of('0');
   s.digits.erase(0, lead);
   s.point -= lead == std::string::npos ? 0 : static_cast<int>(lead);
-  while (!s.digits.empty() && s.digits.back() == '0') s.digits.pop_back();
-  return s;
-}
-
-// The first `keep` digits (at least one), rounded half away from zero; a carry
-// out of the first digit moves the point.
-Significant rounded(Significant s, int keep) {
-  if (keep >= static_cast<int>(s.digits.size())) return s;
-  const bool up = s.digits[static_cast<std::size_t>(keep)] >= '5';
-  s.digits.resize(static_cast<std::size_t>(keep));
-  if (up) {
-    std::size_t i = s.digits.size();
-    while (i > 0 && s.digits[i - 1] == '9') s.digits[--i] = '0';
-    if (i > 0) {
-      ++s.digits[i - 1];
-    } else {
-      s.digits.insert(s.digits.begin(), '1');
-      ++s.point;
-    }
-  }
   while (!s.digits.empty() && s.digits.back() == '0') s.digits.pop_back();
   return s;
 }
@@ -67,7 +42,7 @@ constexpr std::array<Prefix, 3> kOhmPrefixes{{{"", 0}, {"k", 3}, {"M", 6}}};
 // and the fraction. Nothing when its whole part would end in zeros below
 // `lowest_place`, the power of ten the digits were rounded to: those would
 // stand for digits that were rounded off.
-std::optional<std::string> number_in_unit(const Significant& s, int shift, int lowest_place, bool zero_before_point) {
+std::optional<std::string> number_in_unit(const DecimalDigits& s, int shift, int lowest_place, bool zero_before_point) {
   const int whole = s.point - shift;
   const int length = static_cast<int>(s.digits.size());
   std::string text = s.negative ? "-" : "";
@@ -85,7 +60,7 @@ std::optional<std::string> number_in_unit(const Significant& s, int shift, int l
 }
 
 // The short exponent form in the base unit: -1.5E-12.
-std::string exponent_form(const Significant& s) {
+std::string exponent_form(const DecimalDigits& s) {
   std::string text = s.negative ? "-" : "";
   text += s.digits.substr(0, 1);
   if (s.digits.size() > 1) text += "." + s.digits.substr(1);
@@ -95,7 +70,7 @@ std::string exponent_form(const Significant& s) {
 // The prefixes in the order they are tried: first the one that puts the value
 // between 1 and 1000 (the largest not above its first digit, the smallest when
 // every one is), then the others by their distance from it, the larger first.
-std::vector<Prefix> preferred(std::span<const Prefix> prefixes, const Significant& s) {
+std::vector<Prefix> preferred(std::span<const Prefix> prefixes, const DecimalDigits& s) {
   int normal = 0;
   const int count = static_cast<int>(prefixes.size());
   for (int i = 0; i < count; ++i) {
@@ -117,7 +92,7 @@ std::string echo(float value, std::span<const Prefix> prefixes, std::string_view
   const std::optional<OhmsDigits> digits = ohms_digits(value);
   if (!digits) return overflow;
   const auto fits = [cells](const std::string& text) { return static_cast<int>(text.size()) <= cells; };
-  const Significant exact = significant(*digits);
+  const DecimalDigits exact = significant(*digits);
   if (exact.digits.empty()) {
     const std::string zero = "0" + std::string(unit);
     return fits(zero) ? zero : overflow;
@@ -125,7 +100,8 @@ std::string echo(float value, std::span<const Prefix> prefixes, std::string_view
 
   const int length = static_cast<int>(exact.digits.size());
   for (int keep = length; keep >= 1; --keep) {
-    const Significant s = rounded(exact, keep);
+    DecimalDigits s = exact;
+    round_digits(s, keep);
     // Every place of an exact value is true; a rounded one is true down to
     // its last kept digit.
     const int lowest_place = keep == length ? std::numeric_limits<int>::min() : exact.point - keep;

@@ -6,9 +6,9 @@
 // (a caller that must blank an older, longer echo fills its room itself).
 //
 // Rules, for a room of `cells` cells:
-// - The digits are those of the value's decimal text (decimal_text, 7
-//   significant digits). The echo shows all of them when they fit; otherwise
-//   as many as fit, rounded half away from zero. It never shows a digit the
+// - The digits are the value's own, freed of float noise (ohms_digits.h: 4.7
+//   for the float nearest 4.7). The echo shows all of them when they fit;
+//   otherwise as many as fit, rounded half away from zero. It never shows a digit the
 //   value does not have: no trailing zeros after a point (4.7, not 4.70), and
 //   no zeros standing in for digits that were rounded off (1234 V in four
 //   cells is 1kV, not 1000V).

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "console/numbers.h"
+#include "shell/field_limits.h"
 #include "shell/steps.h"
 #include "timeconst/tc_screen.h"
 
@@ -45,7 +46,7 @@ float lr_label_current(const TimeConstantQuantities& q) {
 std::optional<int> read_time_constant_count(std::string_view text) {
   if (!begins_with_digit(text)) return std::nullopt;
   const int count = nearest_whole(decimal_read(text));
-  if (count > 10) return std::nullopt;
+  if (count > kTimeConstantsLimit) return std::nullopt;
   return count;
 }
 

@@ -15,6 +15,7 @@
 #include "engvalue/value_entry.h"
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
+#include "shell/field_limits.h"
 #include "shell/hand_back.h"
 #include "shell/steps.h"
 #include "timeconst/tc_screen.h"
@@ -167,7 +168,7 @@ void enter_values(const TimeConstantProblem& problem, Values& v) {
   step([&] {
     PLACETEXT(6, 43, kLightGrey, kBlack, problem.voltage_prompt);
     do GETVALUE(v.voltage_text, 6, 69, 3, kBrightWhite, kBlack, v.Vs);
-    while (v.Vs > 600);
+    while (v.Vs > kSupplyVoltageLimit);
   });
   step([&] {
     echo({13, 8}, "Vs=", volt_echo(v.Vs, kSourceEchoCells), kSourceEchoCells);

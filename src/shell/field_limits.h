@@ -1,0 +1,12 @@
+// The upper limits of the entry fields, each including itself: a larger value
+// is asked again on the screens and refused by `voltrix solve`.
+#pragma once
+
+namespace voltrix {
+
+inline constexpr float kSeriesVoltageLimit = 9999;  // series, solving for I or Rx (volts)
+inline constexpr float kSeriesCurrentLimit = 10;    // series, solving for V or Rx (amperes)
+inline constexpr float kSupplyVoltageLimit = 600;   // parallel, series-parallel, RC and L/R (volts)
+inline constexpr int kTimeConstantsLimit = 10;      // the RC and L/R count
+
+}  // namespace voltrix
