@@ -71,7 +71,7 @@ void draw_menu(const MenuLayout& menu) {
   FRAMELINE(menu.first_divider, menu.left, menu.first_divider, menu.right, 2, kYellow, kCyan);
   FRAMELINE(menu.second_divider, menu.left, menu.second_divider, menu.right, 2, kYellow, kCyan);
   for (const MenuText& item : menu.texts) FASTWRITE(item.text, item.row, item.column, attribute::kMenuText);
-  PLACETEXT(menu.marker_row, menu.marker_column, kRed + 16, kCyan, "_");
+  PLACETEXT(menu.marker_row, menu.marker_column, kBlink + kRed, kCyan, "_");
 }
 
 // A key a menu accepts: the screen it leads to, and what the clock does on
@@ -107,7 +107,7 @@ Next main_menu(ProgramState& state, Entry entry) {
   step([&] { MENUBACK(state.resources, entry); });
   step([] {
     draw_menu(kMainMenu);
-    PLACETEXT(24, 31, colour::kBrightWhite + 16, colour::kBlack, "Press <F1> for Help");
+    PLACETEXT(24, 31, colour::kBlink + colour::kBrightWhite, colour::kBlack, "Press <F1> for Help");
   });
   step(arm_clock);
   return menu_choice(state, Screen::MainMenu, help_page::kMainMenu,

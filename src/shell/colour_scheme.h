@@ -25,7 +25,10 @@ inline constexpr int kLightRed = 12;    // computed values, "Press <F1> for Help
 inline constexpr int kYellow = 14;      // menu frames
 inline constexpr int kBrightWhite = 15; // typed values, picture labels, the error line
 inline constexpr int kCyan = 3;         // menu background
-inline constexpr int kBlinkingLightCyan = 27;
+inline constexpr int kLightCyan = 11;
+// Added to a foreground, makes it blink.
+inline constexpr int kBlink = 16;
+inline constexpr int kBlinkingLightCyan = kBlink + kLightCyan;  // the any-key line
 }  // namespace colour
 
 namespace attribute {
