@@ -145,8 +145,27 @@ INSTANTIATE_TEST_SUITE_P(
                    keys({"2", "1", " "}, "10\r1k\r1u\r5\r")},
         ScreenCase{"lr_solution", "L/R: 10 V through 100 Ω into 10 mH, three time constants",
                    keys({"2", "2", " "}, "10\r100\r10m\r3\r")},
-        ScreenCase{"series_solution_monochrome", "series: the current of 10 V across 1 kΩ and 4 kΩ, monochrome",
-                   keys({"1", "1", " "}, "2\rI10\r1k\r4k\r"), true}),
+        // A solved Rx is written in FoundColor: blinking white on a monochrome display.
+        ScreenCase{"series_solved_for_rx_monochrome", "series: the last of two resistors for 10 V and 1 mA, monochrome",
+                   keys({"1", "1", " "}, "2\rR10\r1m\r100\r"), true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// More time-constant solutions: the time units from nanoseconds to minutes,
+// values in millivolts and amperes.
+INSTANTIATE_TEST_SUITE_P(
+    TimeConstantSolutions, StoredScreens,
+    ::testing::Values(
+        ScreenCase{"rc_solution_seconds_then_minutes", "RC: 10 V through 1 MΩ into 100 µF, two time constants",
+                   keys({"2", "1", " "}, "10\r1M\r100u\r2\r")},
+        ScreenCase{"rc_solution_in_millivolts", "RC: 1 V through 1 kΩ into 1 µF, one time constant",
+                   keys({"2", "1", " "}, "1\r1k\r1u\r1\r")},
+        ScreenCase{"rc_solution_capacitance_with_leading_point", "RC: .47 typed for the capacitance, 0.47 µF",
+                   keys({"2", "1", " "}, "10\r1k\r.47\r1\r")},
+        ScreenCase{"lr_solution_one_second", "L/R: 10 V through 1 Ω into 1 H, one time constant",
+                   keys({"2", "2", " "}, "10\r1\r1\r1\r")},
+        // t = i*L/R is rounded once: 1 mH / 2.2 kΩ shows 454.545 nS.
+        ScreenCase{"lr_solution_times_rounded_once", "L/R: 10 V through 2.2 kΩ into 1 mH, five time constants",
+                   keys({"2", "2", " "}, "10\r2.2k\r1m\r5\r")}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The error line over the screen it interrupts, as it stands for its second:
