@@ -1,8 +1,8 @@
 // Writing and reading the stored form of a screen.
 #include "support/screen_picture.h"
 
+#include <cctype>
 #include <cstdio>
-#include <sstream>
 #include <stdexcept>
 
 #include "console/cp437.h"
@@ -168,11 +168,11 @@ ReadPicture read_picture(std::string_view text) {
     if (line.size() < 4 || kSymbols.find(line[0]) == std::string_view::npos || line[1] != ' ') {
       return fail("legend line \"" + std::string(line) + "\" is not a symbol and an attribute in hex");
     }
-    unsigned attribute = 0;
-    if (std::sscanf(std::string(line.substr(2, 2)).c_str(), "%2x", &attribute) != 1 ||
-        (line.size() > 4 && line[4] != ' ')) {
+    const auto hex_digit = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    if (!hex_digit(line[2]) || !hex_digit(line[3]) || (line.size() > 4 && line[4] != ' ')) {
       return fail("legend line \"" + std::string(line) + "\" has no attribute in two hex digits");
     }
+    const unsigned attribute = static_cast<unsigned>(std::stoul(std::string(line.substr(2, 2)), nullptr, 16));
     if (read.legend.symbol_of(static_cast<std::uint8_t>(attribute)) != 0) {
       return fail("attribute " + hex(static_cast<std::uint8_t>(attribute)) + " has two symbols");
     }

@@ -103,7 +103,8 @@ std::string legend_text(const Legend& legend) {
   return out;
 }
 
-std::string difference_report(const std::string& name, const ReadPicture& stored, const ShownScreen& now) {
+std::string difference_report(const std::string& name, const std::string& where, const ReadPicture& stored,
+                              const ShownScreen& now) {
   const Differences d(stored.screen, now);
   if (d.cells == 0) return "";
   // The now screen in the symbols a rewrite would give it: the stored ones, and new ones.
@@ -125,7 +126,7 @@ std::string difference_report(const std::string& name, const ReadPicture& stored
         << describe_attribute(was) << "), now " << shown_character(now.characters[at]) << " "
         << now_legend.symbol_of(is) << " (" << describe_attribute(is) << ")\n";
   }
-  out << "Stored in " << stored_screen_path(name).string() << ". If the change is intended, rewrite the stored "
+  out << "Stored in " << where << ". If the change is intended, rewrite the stored "
       << "screens with\n    " << kUpdateScreensVariable << "=1 ctest --test-dir build\n"
       << "and review them with git diff tests/screens.\n\n";
 
@@ -170,28 +171,31 @@ std::vector<std::string> head_comments(const std::string& name, const std::strin
 
 }  // namespace
 
-fs::path stored_screen_path(const std::string& name) {
-  return fs::path(VOLTRIX_SOURCE_DIR) / "tests" / "screens" / (name + ".txt");
-}
+fs::path stored_screens_folder() { return fs::path(VOLTRIX_SOURCE_DIR) / "tests" / "screens"; }
 
-std::string screen_difference(const std::string& name, const std::string& stored, const CellMemory& now) {
+std::string screen_difference(const std::string& name, const std::string& where, const std::string& stored,
+                              const CellMemory& now) {
   const ReadPicture picture = read_picture(stored);
-  if (!picture.error.empty()) return "The stored screen \"" + name + "\" cannot be read: " + picture.error + "\n";
-  return difference_report(name, picture, ShownScreen::of(now));
+  if (!picture.error.empty()) return "The stored screen " + where + " cannot be read: " + picture.error + "\n";
+  return difference_report(name, where, picture, ShownScreen::of(now));
 }
 
 ::testing::AssertionResult matches_stored_screen(const CellMemory& screen, const std::string& name,
                                                  const std::string& about) {
+  return matches_stored_screen(screen, name, about, stored_screens_folder());
+}
+
+::testing::AssertionResult matches_stored_screen(const CellMemory& screen, const std::string& name,
+                                                 const std::string& about, const fs::path& folder) {
   if (!valid_name(name)) return ::testing::AssertionFailure() << "\"" << name << "\" is no name for a stored screen";
-  const fs::path path = stored_screen_path(name);
+  const fs::path path = folder / (name + ".txt");
   bool found = false;
   const std::string stored = file_text(path, found);
-  const std::string difference = found ? screen_difference(name, stored, screen) : "";
   const ShownScreen now = ShownScreen::of(screen);
 
   if (updating()) {
-    const ReadPicture earlier = read_picture(stored);
-    const std::string written = write_picture(now, legend_for(now, earlier.legend), head_comments(name, about));
+    // The symbols of the file as it was, where it can be read.
+    const std::string written = write_picture(now, legend_for(now, read_picture(stored).legend), head_comments(name, about));
     if (written == stored) return ::testing::AssertionSuccess();
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
@@ -203,10 +207,11 @@ std::string screen_difference(const std::string& name, const std::string& stored
   }
   if (!found) {
     return ::testing::AssertionFailure()
-           << "There is no stored screen \"" << name << "\" (" << path.string() << "); write it with " << kUpdateScreensVariable
-           << "=1 and review it. The screen now:\n"
+           << "There is no stored screen \"" << name << "\" (" << path.string() << "); write it with "
+           << kUpdateScreensVariable << "=1 and review it. The screen now:\n"
            << write_picture(now, legend_for(now, Legend{}), head_comments(name, about));
   }
+  const std::string difference = screen_difference(name, path.string(), stored, screen);
   if (!difference.empty()) return ::testing::AssertionFailure() << difference;
   return ::testing::AssertionSuccess();
 }

@@ -22,8 +22,8 @@ namespace voltrix::testing {
 // The environment variable that rewrites stored screens instead of comparing.
 inline constexpr const char* kUpdateScreensVariable = "VOLTRIX_UPDATE_SCREENS";
 
-// Where the stored screen `name` lies: tests/screens/<name>.txt of the source tree.
-std::filesystem::path stored_screen_path(const std::string& name);
+// The folder of the stored screens: tests/screens of the source tree.
+std::filesystem::path stored_screens_folder();
 
 // Compares `screen` whole with the stored screen `name` (lower-case letters,
 // digits and '_'); `about` says in a line what the screen is, for the
@@ -34,9 +34,14 @@ std::filesystem::path stored_screen_path(const std::string& name);
 // success; a file that agrees is left as it is.
 ::testing::AssertionResult matches_stored_screen(const CellMemory& screen, const std::string& name,
                                                  const std::string& about);
+// The same with the stored files in `folder`, for the helper's own tests.
+::testing::AssertionResult matches_stored_screen(const CellMemory& screen, const std::string& name,
+                                                 const std::string& about, const std::filesystem::path& folder);
 
-// The failure text for a screen `now` against `stored` (both in the form of
-// screen_picture.h), as matches_stored_screen shows it; empty when they agree.
-std::string screen_difference(const std::string& name, const std::string& stored, const CellMemory& now);
+// The failure text for the screen `now` against the stored form `stored`
+// (screen_picture.h) of the file `where`, as matches_stored_screen shows it;
+// empty when they agree.
+std::string screen_difference(const std::string& name, const std::string& where, const std::string& stored,
+                              const CellMemory& now);
 
 }  // namespace voltrix::testing
