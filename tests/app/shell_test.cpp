@@ -12,7 +12,6 @@
 #include "app/navigation.h"
 #include "app/program.h"
 #include "shell/resources.h"
-#include "console/cp437.h"
 #include "console/data_files.h"
 #include "shell/circuit_state.h"
 #include "support/scripted_platform.h"
