@@ -36,7 +36,7 @@ constexpr const char* kHelp =
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
-    "  --files        show where each data file was found, and exit\n"
+    "  --files        show where each data file was taken from, and exit\n"
     "  solve ...      solve one problem from the command line, without a terminal\n"
     "                 (voltrix solve --help lists the problems and their options)\n"
     "\n"
@@ -65,8 +65,10 @@ constexpr const char* kHelp =
     "                 machine), or off\n"
     "\n"
     "Data files: SOLVE.BIN, VOLTRIX.BIN, RCSOLVE.BIN, VOLTRIX.PSL and DCHELP.PSL,\n"
-    "looked for in the current directory, then beside the program, then in the\n"
-    "installed data directory; voltrix --files shows which were found where.\n"
+    "looked for in the current directory, then beside the program, then in\n"
+    "../share/voltrix from the program's directory; what none holds is taken\n"
+    "from the program's own copy. voltrix --files shows where each was taken\n"
+    "from, and what was passed over and why.\n"
     "\n"
     "More in voltrix(1).\n";
 
