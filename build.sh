@@ -196,8 +196,10 @@ case "$command" in
     ensure_dependencies package
     configure build-package -DVOLTRIX_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
     cmake --build build-package -j "$jobs"
-    (cd build-package && cpack >/dev/null)
-    package=$(ls build-package/voltrix_*.deb)
+    # CPack names what it made: "CPack: - package: PATH generated."
+    package=$(cd build-package && cpack | sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p')
+    [ -n "$package" ] || { say "cpack made no package"; exit 1; }
+    package=$(realpath --relative-to=. "$package")
     say "built $package"
     say "install it with: sudo dpkg -i $package (sudo dpkg -r voltrix removes it)"
     ;;
