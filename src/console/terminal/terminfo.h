@@ -10,11 +10,23 @@
 #include <string>
 #include <string_view>
 
+#include "console/terminal/screen_writer.h"
+
 namespace voltrix {
 
 // The terminfo string capability `name` of the current terminal (after
 // newterm), or nullptr when the entry lacks it.
 const char* terminfo_string(const char* name);
+
+// `text` without the padding ("$<2>") that slow terminals of old needed.
+std::string without_padding(std::string_view text);
+
+// The sequences of the current terminal (after newterm or setupterm) that the
+// screen writer uses, for colour numbers of `mode`.
+TerminalCodes terminal_codes(ColourMode mode);
+
+// The number of colours the current terminal has (-1 without colours).
+int terminal_colours();
 
 // Before curses starts: why the terminal type that TERM names cannot show a
 // full screen (not set, unknown, or unable to place the cursor, as
