@@ -92,6 +92,15 @@ TerminalCodes terminal_codes(ColourMode mode) {
   return codes;
 }
 
+bool use_terminfo_entry(const char* name) {
+  int error = 0;
+  return setupterm(name, STDOUT_FILENO, &error) == OK;
+}
+
+void release_terminfo_entry() {
+  if (cur_term != nullptr) del_curterm(cur_term);
+}
+
 std::string terminal_type_problem() {
   const char* term = std::getenv("TERM");
   if (term == nullptr || term[0] == '\0') return "TERM is not set";

@@ -28,6 +28,12 @@ TerminalCodes terminal_codes(ColourMode mode);
 // The number of colours the current terminal has (-1 without colours).
 int terminal_colours();
 
+// Makes the terminfo entry `name` the current terminal's, without touching
+// any terminal (for the benchmarks and the tests); false when it is unknown.
+// release_terminfo_entry frees it again.
+bool use_terminfo_entry(const char* name);
+void release_terminfo_entry();
+
 // Before curses starts: why the terminal type that TERM names cannot show a
 // full screen (not set, unknown, or unable to place the cursor, as
 // TERM=dumb), or "" when it can. Leaves no terminal set up.
