@@ -262,15 +262,17 @@ void TerminalPlatform::ring_owed_bells() {
   if (!bells.empty()) write_to_terminal(bells);
 }
 
-void TerminalPlatform::sleep_in_poll(int timeout_ms) {
+bool TerminalPlatform::sleep_in_poll(int timeout_ms) {
   pollfd descriptors[2] = {{STDIN_FILENO, POLLIN, 0}, {terminal_session::wake_descriptor(), POLLIN, 0}};
   const int count = descriptors[1].fd >= 0 ? 2 : 1;
   const int ready = ::poll(descriptors, count, timeout_ms);
+  if (ready == 0) return false;
   // EINTR (a resize, a signal) means: read now.
-  if (ready <= 0) return;
+  if (ready < 0) return true;
   if (count == 2 && (descriptors[1].revents & POLLIN)) terminal_session::drain_wake();
   // The terminal went away: nobody is left to see the program.
   if (descriptors[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw ProgramInterrupted(SIGHUP);
+  return true;
 }
 
 void TerminalPlatform::wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) {
@@ -289,7 +291,8 @@ void TerminalPlatform::wait(double until, bool for_key, const CellMemory& screen
       // Rounded up: waking a hair early would only mean another round.
       timeout_ms = static_cast<int>(std::min(std::ceil((until - now) * 1000.0), 1e9));
     }
-    sleep_in_poll(timeout_ms);
+    // The time came with nothing to read: no more to do here.
+    if (!sleep_in_poll(timeout_ms)) continue;
     check_signals();
     read_input();
     // After a resize or Ctrl+L, the redraw; otherwise nothing changed.

@@ -111,8 +111,9 @@ class TerminalPlatform : public Platform {
   void show_size_notice();
   // Rings the bells the sound output owes for sounds without a device.
   void ring_owed_bells();
-  // Sleeps in poll() until input, a signal or `timeout_ms` (-1: no limit).
-  void sleep_in_poll(int timeout_ms);
+  // Sleeps in poll() until input, a signal or `timeout_ms` (-1: no limit);
+  // false when the time ran out.
+  bool sleep_in_poll(int timeout_ms);
 
   // The locale and the terminal type are checked before anything else starts.
   struct Preflight {
