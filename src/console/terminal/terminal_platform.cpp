@@ -83,6 +83,7 @@ TerminalPlatform::TerminalPlatform(SoundChoice sound) : sound_(sound) {
   writer_.emplace(terminal_codes(mode_), mode_);
   const char* bell = terminfo_string("bel");
   bell_ = bell != nullptr ? without_padding(bell) : "\a";
+  sets_cursor_shape_ = terminfo_string("Ss") != nullptr;
   note_size();
   // Curses' first update sets the terminal up (the alternate screen, the
   // scrolling region ...) and clears it; the screen writer starts from there.
@@ -250,7 +251,8 @@ void TerminalPlatform::show_size_notice() {
 void TerminalPlatform::present(const CellMemory& screen, const CursorState& cursor) {
   if (too_small_) return;
   std::string bytes = writer_->update(std::span<const Cell, kScreenCells>(screen.data(), kScreenCells), cursor);
-  if (cursor.visible && terminfo_string("Ss") != nullptr) terminal_session::note_cursor_shape_changed();
+  // The restore puts the terminal's own shape back once we may have changed it.
+  if (cursor.visible && sets_cursor_shape_) terminal_session::note_cursor_shape_changed();
   for (int bells = sound_.take_bells(); bells > 0; --bells) bytes += bell_;
   // One write: the terminal shows the change at once, never half of it.
   if (!bytes.empty()) write_to_terminal(bytes);

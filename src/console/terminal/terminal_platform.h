@@ -126,7 +126,8 @@ class TerminalPlatform : public Platform {
   int rows_ = 0;  // the terminal's size as last read
   int columns_ = 0;
   std::optional<ScreenWriter> writer_;  // once the terminal is set up
-  std::string bell_;
+  std::string bell_;               // terminfo bel
+  bool sets_cursor_shape_ = false;  // the terminal has DECSCUSR (terminfo Ss)
   SoundOutput sound_;
 };
 
