@@ -89,7 +89,8 @@ void on_continue(int) {
 }
 
 void on_resize(int signal_number) {
-  // ncurses' handler notes the new size; we only make sure the wait wakes for it.
+  // ncurses' handler notes the new size for curses; we note that it changed
+  // for the platform, which reads it, and wake the wait.
   // (ncurses never installs an SA_SIGINFO handler, so there is no such one to pass on.)
   const bool plain_handler = (g_previous_winch.sa_flags & SA_SIGINFO) == 0;
   if (plain_handler && g_previous_winch.sa_handler != SIG_DFL && g_previous_winch.sa_handler != SIG_IGN) {

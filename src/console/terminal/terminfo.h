@@ -1,10 +1,11 @@
 // Reaching the terminal past ncurses: terminfo strings looked up by name, the
-// check that a terminal type can show a full screen, and the raw write that
-// sends such strings straight to standard output.
+// sequences the screen writer uses, the check that a terminal type can show a
+// full screen, and the raw write that sends bytes straight to standard output.
 //
-// The cursor shape (DECSCUSR) and the emergency restore of a dying process are
-// sent this way, because ncurses has no call for the one and must not be
-// called for the other. Nothing here draws cells or reads keys.
+// The screen writer's updates, the cursor shape and the emergency restore of
+// a dying process are sent this way: ncurses resets the attributes after
+// every update and cannot be called from a signal handler. Nothing here
+// decides what to draw or reads keys.
 #pragma once
 
 #include <string>
