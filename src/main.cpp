@@ -17,9 +17,9 @@
 #include "console/data_files.h"
 #include "console/machine.h"
 #include "console/packed_data_files.h"
-#include "console/terminal/sound_output.h"
-#include "console/terminal/terminal_platform.h"
-#include "console/terminal/terminal_session.h"
+#include "terminal/sound_output.h"
+#include "terminal/terminal_platform.h"
+#include "terminal/terminal_session.h"
 
 namespace {
 
