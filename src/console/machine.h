@@ -5,6 +5,10 @@
 // reach it through machine(). Tests construct their own on a scripted platform.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "console/cell_memory.h"
 #include "console/one_second_event.h"
 #include "console/platform.h"
@@ -45,6 +49,11 @@ class Machine {
   // Monotonic time at which the last sound queued starts: later than now
   // while it waits behind the one playing.
   double sound_last_starts = 0.0;
+  // The tick byte DAZZWAIT read last, which its next call compares with.
+  std::uint8_t dazzwait_tick_byte = 0;
+  // The data files found nowhere while this machine ran, each once, in the
+  // order they were looked for (data_files.h).
+  std::vector<std::string> missing_data_files;
 
  private:
   Platform* platform_;

@@ -4,6 +4,9 @@
 // a fresh one; nothing of it lives anywhere else.
 #pragma once
 
+#include <optional>
+
+#include "console/arith.h"
 #include "shell/circuit_state.h"
 #include "shell/colour_scheme.h"
 #include "shell/resources.h"
@@ -19,6 +22,9 @@ struct ProgramState {
   // each solver just before the choice bar.
   Problem LastProblem = Problem::Series;
   Menu LastMenu = Menu::DcCircuits;
+  // The program's run-time error trap (ERRORTRAP), put in force by start-up
+  // for as long as the state lives.
+  std::optional<FaultHandler> error_trap;
 };
 
 }  // namespace voltrix

@@ -47,10 +47,7 @@ Row refused(std::string typed, Field field) { return Row{std::move(typed), field
 // Counts the calls of the installed error trap while a test runs.
 class Entries : public ::testing::Test {
  protected:
-  void SetUp() override {
-    install_fault_handler([this] { ++faults; });
-  }
-  void TearDown() override { install_fault_handler({}); }
+  const FaultHandler counting_{[this] { ++faults; }};
 
   // Types each row into a field at (5, 70), five cells wide. A refused text must
   // bring the field back, blank and silent, and the 7 typed after it is taken.
@@ -235,13 +232,10 @@ TEST(GetOhms, AFieldOfWidthOneTakesOneCharacter) {
 // Counts the calls of the installed error trap for one test.
 class OutOfRange : public ::testing::Test {
  protected:
-  void SetUp() override {
-    install_fault_handler([this] {
-      ++faults;
-      result_at_fault = result;
-    });
-  }
-  void TearDown() override { install_fault_handler({}); }
+  const FaultHandler counting_{[this] {
+    ++faults;
+    result_at_fault = result;
+  }};
 
   int faults = 0;
   float result = -1.0f;

@@ -117,7 +117,7 @@ TEST(ReadValue, AgreesWithAReaderOfItsOwnOnRandomTexts) {
 
 TEST(ReadValue, TheFieldsTakeWhatTheReaderAccepts) {
   int faults = 0;
-  install_fault_handler([&faults] { ++faults; });
+  const FaultHandler counting([&faults] { ++faults; });
   std::mt19937 random(20240614);
   for (const EntryKind kind : {EntryKind::Value, EntryKind::Ohms}) {
     const auto entry = kind == EntryKind::Value ? GETVALUE : GETOHMS;
@@ -137,7 +137,6 @@ TEST(ReadValue, TheFieldsTakeWhatTheReaderAccepts) {
       ASSERT_EQ(faults, expected.refusal == Refusal::BeyondSingle ? 1 : 0);
     }
   }
-  install_fault_handler({});
 }
 
 }  // namespace

@@ -26,12 +26,11 @@ using testing::ScriptedMachine;
 
 using testing::kErrorLine;
 
-// Each test runs with the program's trap installed, and leaves none behind.
+// Each test runs with the program's trap in force.
 class Steps : public ::testing::Test {
  protected:
-  void SetUp() override { install_error_trap(); }
-  void TearDown() override { install_fault_handler(nullptr); }
   ScriptedMachine m;
+  const FaultHandler error_trap_{ERRORTRAP};
 };
 
 TEST_F(Steps, AFaultShowsTheErrorLineForOneSecondAndTheNextStepRuns) {
@@ -77,7 +76,7 @@ TEST_F(Steps, AFaultAbandonsTheRestOfItsStepOnly) {
 
 TEST_F(Steps, TwoFaultingStepsShowTheLineTwice) {
   std::vector<std::string> shown;
-  install_fault_handler([&] {
+  const FaultHandler noting([&] {
     ERRORTRAP();
     shown.push_back(m.text(25, 14, 54));
     PLACETEXT(25, 1, 7, 0, std::string(78, ' '));  // as a later step would overwrite the row
@@ -96,7 +95,7 @@ TEST_F(Steps, TwoFaultingStepsShowTheLineTwice) {
 // A value computed from an unknown one is unknown, without a second error line.
 TEST_F(Steps, AnUnknownValueSpreadsWithoutAFurtherFault) {
   int faults = 0;
-  install_fault_handler([&] { ++faults; });
+  const FaultHandler counting([&] { ++faults; });
   float rt = 1.0f, current = 2.0f, power = 3.0f, zero = 4.0f;
   EXPECT_FALSE(store(rt, [] { return 3e38 + 3e38; }));
   EXPECT_TRUE(store(current, [&] { return divide(12.0, rt); }));
@@ -113,7 +112,7 @@ TEST_F(Steps, AnUnknownValueSpreadsWithoutAFurtherFault) {
 }
 
 TEST_F(Steps, WithoutATrapAFaultEndsTheProgram) {
-  install_fault_handler(nullptr);
+  const FaultHandler none(nullptr);
   EXPECT_THROW(step([] { divide(1.0, 0.0); }), RuntimeFault);
 }
 
