@@ -26,7 +26,7 @@ void panel_rule(int row) { FRAMELINE(row, kPanelLeft, row, kPanelRight, 2, kLigh
 void formula_bar(const ColourScheme& colours, std::string_view bar) { PLACETEXT(21, 3, kBlack, colours.BarColor, bar); }
 
 void key_formula(const ColourScheme& colours, int column, std::string_view formula) {
-  PLACETEXT(21, column, kBlack, colours.KeyColor, formula);
+  PLACETEXT(21, column, colours.KeyTextColor, colours.KeyColor, formula);
 }
 
 void numbered_label(std::string_view label, int row, int column, int digit_column, int number) {

@@ -45,8 +45,9 @@ void panel_rule(int row);
 // the console.
 void formula_bar(const ColourScheme& colours, std::string_view bar);
 
-// Writes the key formula over the gap of the bar at (21, column), black on
-// KeyColor, through the console.
+// Writes the key formula over the gap of the bar at (21, column), KeyTextColor
+// on KeyColor (black on red; bright on black on a monochrome display), through
+// the console.
 void key_formula(const ColourScheme& colours, int column, std::string_view formula);
 
 // Writes a label that names a numbered quantity in light grey on black: the

@@ -207,7 +207,9 @@ TEST_F(SeriesTest, SolvedResistorBlinksOnMonochrome) {
   EXPECT_TRUE(shows({9, 38, "           S O L U T I O N S           ", 0x70}));
 }
 
-// The formula bar of each mode with its key formula over the gap.
+// The formula bar of each mode with its key formula over the gap: black on
+// red in the brown bar; on a monochrome display, where the bar shows in
+// reverse, bright on black (bold), so that it stands apart.
 TEST_F(SeriesTest, FormulaBars) {
   struct Case {
     const char* key;
@@ -220,15 +222,23 @@ TEST_F(SeriesTest, FormulaBars) {
       {"I", " Rt=R1+R2+R3+...Rn ▐  I=V÷Rt  ▌  VRn=I∙Rn  ▐  PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn ", 23, 32},
       {"R", " Rt=V÷I ▐ Rx=Rt-(R1+R2+R3+...Rn) ▌ VRn=I∙Rn ▐ PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn ", 12, 35},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    state.circuit.ResistorCount = 2;
-    m.platform.type(c.key);
-    ASSERT_TRUE(waits_for_keys(SERIESENTRY));
-    EXPECT_EQ(m.text(21, 3, 76), c.bar);
-    for (int column = 3; column <= 78; ++column) {
-      const bool key = column >= c.gap_first && column <= c.gap_last;
-      EXPECT_EQ(m.attribute(21, column), key ? kKey : kBar) << "column " << column;
+  struct Display {
+    bool monochrome;
+    int key_attribute;
+    int bar_attribute;
+  };
+  for (const Display& display : {Display{false, 0x40, 0x60}, Display{true, 0x0F, 0x70}}) {
+    state.colours = ColourScheme::for_display(display.monochrome);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.key) + (display.monochrome ? " monochrome" : " colour"));
+      state.circuit.ResistorCount = 2;
+      m.platform.type(c.key);
+      ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+      EXPECT_EQ(m.text(21, 3, 76), c.bar);
+      for (int column = 3; column <= 78; ++column) {
+        const bool key = column >= c.gap_first && column <= c.gap_last;
+        EXPECT_EQ(m.attribute(21, column), key ? display.key_attribute : display.bar_attribute) << "column " << column;
+      }
     }
   }
 }
