@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "app/date_tab.h"
-#include "shell/help_page.h"
 #include "console/video.h"
 #include "dc/dc_screen.h"
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
 #include "shell/hand_back.h"
+#include "shell/help_page.h"
 #include "shell/keys.h"
 #include "shell/library_screens.h"
 #include "shell/notices.h"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/backdrops.h"
-#include "shell/help_page.h"
 #include "app/navigation.h"
 #include "console/cp437.h"
 #include "console/platform.h"
 #include "console/video.h"
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
+#include "shell/help_page.h"
 #include "shell/keys.h"
 #include "shell/library_screens.h"
 #include "shell/notices.h"

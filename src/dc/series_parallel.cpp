@@ -20,8 +20,8 @@
 #include "shell/field_limits.h"
 #include "shell/hand_back.h"
 #include "shell/library_screens.h"
-#include "shell/resources.h"
 #include "shell/notices.h"
+#include "shell/resources.h"
 #include "shell/steps.h"
 
 namespace voltrix {
