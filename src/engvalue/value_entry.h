@@ -9,23 +9,33 @@
 // business. Neither serves the one-second event: the clock stands still while
 // a field is open.
 //
+// With `ways` (toolkit/text_field.h) the field also offers F1 (help, after
+// which the same field goes on with its text) and Esc in the empty field,
+// which ends the entry with FieldEnd::Back and leaves `text` empty and
+// `result` untouched. Without them the user cannot leave the field.
+//
 // A number beyond single precision (1e39) is refused through the installed
 // error trap (its message, one second) and the field opens again.
 #pragma once
 
 #include <string>
 
+#include "toolkit/text_field.h"
+
 namespace voltrix {
 
 // Reads a value with the submultiple letters p n u m (either case; M is milli
 // here), as read_value does for EntryKind::Value. `text` receives the accepted
 // text with its leading blanks removed; `result` is written once, when a text
-// is accepted.
-void GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, float& result);
+// is accepted. Returns how the field ended.
+FieldEnd GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, float& result,
+                  const FieldWays& ways = {});
 
 // Reads a resistance with the letters k, M (m is mega here) and R, as
 // read_value does for EntryKind::Ohms: zero and negatives are refused.
 // `text` receives the text exactly as typed; `result` is written once.
-void GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, float& result);
+// Returns how the field ended.
+FieldEnd GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, float& result,
+                 const FieldWays& ways = {});
 
 }  // namespace voltrix

@@ -6,6 +6,7 @@
 
 #include "console/cell_memory.h"
 #include "console/console.h"
+#include "console/platform.h"
 #include "console/sound.h"
 #include "console/ticks.h"
 
@@ -23,6 +24,7 @@ enum Scan : unsigned char {
   kEnd = 79,
   kIns = 82,
   kDel = 83,
+  kHelp = 59,  // F1
   kCtrlLeft = 115,
   kCtrlRight = 116,
 };
@@ -69,6 +71,7 @@ class Field {
     }
   }
 
+  bool holds_text() const { return !typed().empty(); }
   int cursor() const { return k_; }
   bool overtype() const { return overtype_; }
 
@@ -234,6 +237,11 @@ int PLACETEXT(int row, int column, int foreground, int background, std::string_v
 
 std::string LINEEDIT(int row, int column, int width, int foreground, int background,
                      std::string_view prompt, std::string_view text, FieldPlace* used) {
+  return edit_field(row, column, width, foreground, background, prompt, text, FieldWays{}, used).text;
+}
+
+FieldAnswer edit_field(int row, int column, int width, int foreground, int background, std::string_view prompt,
+                       std::string_view text, const FieldWays& ways, FieldPlace* used) {
   set_colour(foreground, background);
   const bool edit = width < 0;
   width = std::abs(width);
@@ -259,7 +267,13 @@ std::string LINEEDIT(int row, int column, int width, int foreground, int backgro
     locate(row, field.cursor(), true, field.overtype() ? 1 : 6, 7);
     const std::string key = wait_key_or_paste();  // a paste is typing; serves nothing
     set_cursor(false, 6, 7);
-    if (key == "\r") return field.typed();
+    if (key == "\r") return {field.typed(), FieldEnd::Enter};
+    if (key == std::string(1, static_cast<char>(kEsc)) && ways.back && !field.holds_text()) return {"", FieldEnd::Back};
+    if (key == extended_key(kHelp) && ways.help) {
+      ways.help();
+      set_colour(foreground, background);
+      continue;
+    }
     if (!field.key(key)) ERRBEEP();
   }
 }

@@ -75,16 +75,19 @@ TEST_F(SeriesParallelTest, ZeroAndNegativeResistancesAreAskedAgain) {
   EXPECT_EQ(state.LastProblem, Problem::SeriesParallel);
 }
 
-TEST_F(SeriesParallelTest, RepeatWritesOverThePreviousProblem) {
+// A repeat starts clean: the picture and an empty panel before the voltage,
+// nothing of the last problem's labels or table while the new values are typed.
+TEST_F(SeriesParallelTest, RepeatStartsFromACleanPicture) {
+  picture_at(5541, 'P');
   m.platform.type("12\r100\r200\r200\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
   m.platform.type("24\r330\r");
   ASSERT_TRUE(waits_for_keys(SPENTRY));
   expect_shown({{8, 7, "24V", kWhite},
                 {6, 9, "  330Ω", kWhite},
-                {8, 15, "  200Ω", kWhite},
-                {7, 48, "R2 in Ohms =", kGrey},
-                {19, 59, "720.00mW", kRed}});
+                {8, 15, "PPPPPP", 0x07},  // R2 of the last problem is gone
+                {7, 48, "R2 in Ohms =", kGrey}});
+  for (int row = 8; row <= 19; ++row) EXPECT_TRUE(shows({row, 37, std::string(41, ' '), kGreen})) << "row " << row;
 }
 
 // A shorter voltage on a repeat leaves nothing of the last one beside the source.

@@ -18,7 +18,7 @@ namespace {
 
 using testing::ScriptedMachine;
 
-using Entry = void (*)(std::string&, int, int, int, int, int, float&);
+using Entry = FieldEnd (*)(std::string&, int, int, int, int, int, float&, const FieldWays&);
 
 // The field a row is typed into, for its echo: each echo in the room the
 // pictures give it after "Vs=", "R=", "C=" and "L=".
@@ -60,7 +60,7 @@ class Entries : public ::testing::Test {
       faults = 0;
       std::string text = "left over";
       float result = -999.0f;
-      entry(text, 5, 70, 5, 15, 0, result);
+      entry(text, 5, 70, 5, 15, 0, result, {});
       EXPECT_TRUE(m.platform.script_empty()) << "the entry ended early";
       EXPECT_EQ(faults, 0);
       EXPECT_TRUE(m.platform.tones().empty()) << "a refusal is silent";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/library_screens.h"
 #include "shell/resources.h"
 #include "shell/colour_scheme.h"
 #include "console/cp437.h"
@@ -293,10 +294,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------
-// Repeat: the last result screen is still up; only the work area is blanked,
-// and what the picture shows stays until it is written over.
+// Repeat starts from the intro's picture: while the new values are typed,
+// nothing of the last problem shows (its echoes, the picture's result label,
+// its table).
 
-TEST_F(TimeConstantScreen, RcRepeatBlanksTheWorkAreaOnly) {
+TEST_F(TimeConstantScreen, RepeatStartsFromThePicture) {
+  struct Case {
+    Solver solver;
+    int picture;
+    std::vector<std::pair<int, int>> echoes;  // the last problem's echo and label cells
+  };
+  const Case cases[] = {
+      {Solver::RC, program_screen::kRc, {{13, 8}, {8, 15}, {14, 24}, {10, 22}, {9, 24}}},
+      {Solver::LR, program_screen::kLr, {{13, 8}, {8, 17}, {13, 23}, {17, 18}, {17, 14}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.solver));
+    int word = c.picture;
+    for (int row = 0; row < 25; ++row) {
+      state.resources.ScreenLib.element(word++) = 26;
+      state.resources.ScreenLib.element(word++) = 80;
+      state.resources.ScreenLib.element(word++) = make_cell('#', 0x07);
+    }
+    ASSERT_EQ(run(c.solver, "600\r1k\r1u\r10\r").screen, Screen::ChoiceBar);
+    EXPECT_THROW(run(c.solver, ""), ScriptExhausted);
+    for (const auto& [row, column] : c.echoes) EXPECT_EQ(m.text(row, column, 3), "###") << row << "," << column;
+    EXPECT_EQ(m.text(19, 63, 14), std::string(14, ' ')) << "the ten-line frame is gone";
+    EXPECT_EQ(m.text(25, 1, 79), std::string(79, ' ')) << "the choice bar is gone";
+  }
+}
+
+TEST_F(TimeConstantScreen, RcRepeatShowsOnlyTheNewProblem) {
   run(Solver::RC, "600\r1k\r1u\r10\r");
   run(Solver::RC, "5\r1k\r1u\r1\r");
   EXPECT_EQ(table_lines(), 1);

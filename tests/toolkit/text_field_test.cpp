@@ -300,6 +300,38 @@ std::string random_key(std::mt19937& random) {
   return kEnter;
 }
 
+// A field that offers its ways: F1 calls the help and the editing goes on
+// where it stood, in the field's colour; Esc empties a field that holds text
+// and, in the empty field, ends it with Back. Without them F1 chirps and Esc in
+// the empty field does nothing (LineEdit.KeysGiveTextCursorAndChirps).
+TEST(LineEdit, OfferedWaysHelpAndBack) {
+  ScriptedMachine m;
+  int helps = 0;
+  FieldWays ways{[&] {
+                   ++helps;
+                   set_colour(4, 2);  // a help that changes the colour
+                 },
+                 true};
+  script(m.platform, {"ab", kLeft, kF1, "c", kEnter});
+  FieldAnswer answer = edit_field(9, 20, 5, 14, 1, "", "", ways);
+  EXPECT_EQ(answer.text, "acb");
+  EXPECT_EQ(answer.end, FieldEnd::Enter);
+  EXPECT_EQ(helps, 1);
+  EXPECT_EQ(m.attribute(9, 21), 0x1E) << "the c in the field's colour";
+  EXPECT_EQ(chirps(m.platform), 0);
+
+  script(m.platform, {"ab", kEsc, kEsc});
+  answer = edit_field(9, 20, 5, 14, 1, "", "", ways);
+  EXPECT_EQ(answer.end, FieldEnd::Back);
+  EXPECT_EQ(answer.text, "");
+  EXPECT_TRUE(m.platform.script_empty());
+
+  // Only F1 is help: ";" is typed.
+  script(m.platform, {";", kEnter});
+  EXPECT_EQ(edit_field(9, 20, 5, 14, 1, "", "", ways).text, ";");
+  EXPECT_EQ(helps, 1);
+}
+
 TEST(LineEdit, RandomKeysStayInsideTheField) {
   const std::vector<Geometry> geometries = {
       {9, 70, 2, ""},
