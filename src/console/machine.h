@@ -5,6 +5,9 @@
 // reach it through machine(). Tests construct their own on a scripted platform.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "console/cell_memory.h"
 #include "console/one_second_event.h"
 #include "console/platform.h"
@@ -45,6 +48,9 @@ class Machine {
   // Monotonic time at which the last sound queued starts: later than now
   // while it waits behind the one playing.
   double sound_last_starts = 0.0;
+  // Row 25 as it stood before a field's notice covered it; empty while no
+  // notice is shown (toolkit/field_notice.h).
+  std::optional<std::array<Cell, kScreenColumns>> field_notice_cover;
 
  private:
   Platform* platform_;

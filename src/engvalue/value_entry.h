@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include "engvalue/entry_rules.h"
+
 namespace voltrix {
 
 // Reads a value with the submultiple letters p n u m (either case; M is milli
@@ -27,5 +29,11 @@ void GETVALUE(std::string& text, int row, int column, int width, int foreground,
 // read_value does for EntryKind::Ohms: zero and negatives are refused.
 // `text` receives the text exactly as typed; `result` is written once.
 void GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, float& result);
+
+// Reads the value of `rule`'s quantity (GETOHMS's reading for a resistance,
+// GETVALUE's for the rest) until it also passes the rule: a value above the
+// limit, or not above zero where the rule asks it, is refused with its reason.
+void enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
+                    int background, float& result);
 
 }  // namespace voltrix

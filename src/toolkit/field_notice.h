@@ -1,0 +1,23 @@
+// The notice of a field: the one-line reason a refused key or value gives,
+// on row 25 (where the error trap writes), until the next key reaches a field.
+//
+// Written straight into cell memory: moves no cursor and leaves the current
+// colour alone. Never serves the clock.
+#pragma once
+
+#include <string_view>
+
+namespace voltrix {
+
+// Shows `reason` (code page 437) centred on row 25 in bright white on black,
+// the rest of the row blank. The row as it stood is kept, to be put back by
+// clear_field_notice; a notice over a notice keeps the row of the first.
+void show_field_notice(std::string_view reason);
+
+// Puts row 25 back as it stood before the notice; nothing when none is shown.
+void clear_field_notice();
+
+// True while a notice is shown.
+bool field_notice_shown();
+
+}  // namespace voltrix
