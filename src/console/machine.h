@@ -48,9 +48,13 @@ class Machine {
   // Monotonic time at which the last sound queued starts: later than now
   // while it waits behind the one playing.
   double sound_last_starts = 0.0;
-  // Row 25 as it stood before a field's notice covered it; empty while no
-  // notice is shown (toolkit/field_notice.h).
-  std::optional<std::array<Cell, kScreenColumns>> field_notice_cover;
+  // The row a field's notice covers (toolkit/field_notice.h) as it stood
+  // before; empty while no notice is shown.
+  struct CoveredRow {
+    int row;
+    std::array<Cell, kScreenColumns> cells;
+  };
+  std::optional<CoveredRow> field_notice_cover;
 
  private:
   Platform* platform_;

@@ -280,7 +280,10 @@ std::string LINEEDIT(int row, int column, int width, int foreground, int backgro
     clear_field_notice();  // a reason stands until the next key
     if (key == "\r") return field.typed();
     const std::string refusal = field.key(key);
-    if (!refusal.empty()) refuse_in_field(refusal);
+    if (!refusal.empty()) {
+      show_field_notice(refusal, row == kFieldNoticeRow ? kFieldNoticeRow - 1 : kFieldNoticeRow);
+      ERRBEEP();
+    }
   }
 }
 
