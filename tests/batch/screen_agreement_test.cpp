@@ -5,6 +5,7 @@
 // command line, from the whole range the fields accept.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -14,7 +15,8 @@
 #include "batch/json_reader.h"
 #include "console/cp437.h"
 #include "dc/label_places.h"
-#include "engvalue/value_reading.h"
+#include "engvalue/entry_rules.h"
+#include "shell/field_limits.h"
 #include "support/error_trap.h"
 #include "support/problem_kinds.h"
 #include "support/scripted_machine.h"
@@ -24,20 +26,19 @@ namespace {
 
 using Kind = ProblemKind;
 
-// Texts a user may type into a field of `width` cells, accepted by the field
-// and at most `limit`.
+// Texts a user may type into a field of `width` cells, accepted by the field's
+// rule.
 class Typist {
  public:
   explicit Typist(std::uint32_t seed) : random_(seed) {}
 
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-  std::string text(EntryKind kind, int width, float limit = 3.4e38f) {
+  std::string text(const EntryRule& rule, int width = kValueFieldCells) {
     for (;;) {
-      const std::string t = candidate(kind);
+      const std::string t = candidate(entry_kind(rule.quantity));
       if (static_cast<int>(t.size()) > width) continue;
-      const ValueReading reading = read_value(t, kind);
-      if (reading.accepted() && reading.value <= limit) return t;
+      if (check_entry(t, rule).accepted()) return t;
     }
   }
 
@@ -75,17 +76,20 @@ struct Problem {
   std::vector<std::string> batch;  // the same values on the command line
 };
 
+constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+const EntryRule kSupply{Quantity::Voltage, kSupplyVoltageLimit};
+
 Problem random_problem(Typist& typist, Kind kind) {
   Problem p{kind};
-  auto value = [&](const std::string& option, EntryKind entry, int width, float limit) {
-    const std::string t = typist.text(entry, width, limit);
+  auto value = [&](const std::string& option, const EntryRule& rule) {
+    const std::string t = typist.text(rule);
     p.keys += t + "\r";
     p.batch.push_back(option);
     p.batch.push_back(t);
   };
-  auto resistances = [&](int n, int width) {
+  auto resistances = [&](int n) {
     for (int k = 0; k < n; ++k) {
-      const std::string t = typist.text(EntryKind::Ohms, width);
+      const std::string t = typist.text(EntryRule{Quantity::Resistance});
       p.keys += t + "\r";
       p.batch.push_back(t);
     }
@@ -98,35 +102,35 @@ Problem random_problem(Typist& typist, Kind kind) {
       const char mode = kind == Kind::SeriesV ? 'V' : kind == Kind::SeriesI ? 'I' : 'R';
       p.keys = std::to_string(p.count) + "\r" + std::string(1, mode);
       p.batch = {"series", "--find", kind == Kind::SeriesRx ? "Rx" : std::string(1, mode)};
-      if (kind != Kind::SeriesV) value("--volts", EntryKind::Value, 5, 9999);
-      if (kind != Kind::SeriesI) value("--current", EntryKind::Value, 5, 10);
-      resistances(kind == Kind::SeriesRx ? p.count - 1 : p.count, 5);
+      if (kind != Kind::SeriesV) value("--volts", EntryRule{Quantity::Voltage, kSeriesVoltageLimit});
+      if (kind != Kind::SeriesI) value("--current", EntryRule{Quantity::Current, kSeriesCurrentLimit, true});
+      resistances(kind == Kind::SeriesRx ? p.count - 1 : p.count);
       break;
     }
     case Kind::Parallel:
       p.count = 2 + typist.below(4);
       p.keys = std::to_string(p.count) + "\r";
       p.batch = {"parallel"};
-      value("--volts", EntryKind::Value, 3, 600);
-      resistances(p.count, 4);
+      value("--volts", kSupply);
+      resistances(p.count);
       break;
     case Kind::SeriesParallel:
       p.count = 3;
       p.batch = {"series-parallel"};
-      value("--volts", EntryKind::Value, 3, 600);
-      resistances(3, 4);
+      value("--volts", kSupply);
+      resistances(3);
       break;
     case Kind::RC:
     case Kind::LR: {
       const bool rc = kind == Kind::RC;
       p.batch = {rc ? "rc" : "lr"};
-      value("--volts", EntryKind::Value, 3, 600);
-      resistances(1, 4);
-      const std::string x = typist.text(EntryKind::Value, rc ? 5 : 4);
+      value("--volts", kSupply);
+      resistances(1);
+      const std::string x = typist.text(EntryRule{rc ? Quantity::Capacitance : Quantity::Inductance, kNoLimit, true});
       p.keys += x + "\r";
       p.batch.push_back(x);
       p.count = 1 + typist.below(10);
-      const std::string n = typist.below(4) == 0 && p.count < 10 ? std::to_string(p.count) + "." : std::to_string(p.count);
+      const std::string n = std::to_string(p.count);  // the command line takes whole counts only
       p.keys += n + "\r";
       p.batch.push_back("--count");
       p.batch.push_back(n);
@@ -203,7 +207,7 @@ std::optional<Place> screen_place(const Problem& p, const std::string& name) {
     case Kind::RC:
     case Kind::LR: {
       const bool rc = p.kind == Kind::RC;
-      if (name == "Vs") return Place{13, 11, 6};
+      if (name == "Vs") return Place{13, 11, 8};
       if (name == "R") return Place{8, rc ? 17 : 19, 7};
       if (name == "C" || name == "L") return Place{rc ? 14 : 13, rc ? 26 : 25, 8};
       if (name == "Vc") return Place{10, 22, 8};
