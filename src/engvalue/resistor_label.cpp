@@ -57,12 +57,12 @@ std::string label(const OhmsDigits& digits) {
 
 }  // namespace
 
-std::string FMTOHMS(float value) {
+std::string FMTOHMS(double value) {
   const auto digits = ohms_digits(value);
   if (!digits) return unknown_text(kLabelRoom, 5);
   return label(*digits);
 }
 
-void FMTOHMS(float value, std::string& text) { text = FMTOHMS(value); }
+void FMTOHMS(double value, std::string& text) { text = FMTOHMS(value); }
 
 }  // namespace voltrix

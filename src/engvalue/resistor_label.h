@@ -1,7 +1,7 @@
 // Module FORMAT1: FMTOHMS, the six-character resistor label that the
 // schematics print beside each resistor.
 //
-// The label's digits are those of ohms_digits.h, freed of float noise and then
+// The label's digits are those of ohms_digits.h, freed of double noise and then
 // truncated, never rounded; it prints nothing itself (callers write it with
 // FASTWRITE or PLACETEXT). The nine-character resistance of the tables is
 // DISPOHMS in value_display.h.
@@ -36,9 +36,9 @@ namespace voltrix {
 inline constexpr int kLabelRoom = 6;
 
 // Replaces `text` with the label of `value` (code page 437). Prints nothing.
-void FMTOHMS(float value, std::string& text);
+void FMTOHMS(double value, std::string& text);
 
 // The label of `value`, as above: the pure form of the operation.
-std::string FMTOHMS(float value);
+std::string FMTOHMS(double value);
 
 }  // namespace voltrix
