@@ -24,7 +24,10 @@
 // - A negative value keeps its sign in front of its digits; the decimals give
 //   way to it where the cells run out: ␣␣-47Ω, -0.47Ω, -4.7kΩ, ␣-47kΩ, -4.7MΩ,
 //   -1E12Ω. Only a negative value below 10^-9 Ω in size, whose exponent has a
-//   sign and two digits, leaves out the unit to keep its digits: -1E-10.
+//   sign and two digits, and any from 10^100 Ω or below 10^-99 Ω, whose
+//   exponent has three, leave out the unit to keep their digits: -1E-10,
+//   2E-308, -1E100; a negative value below 10^-99 Ω, which not even that
+//   holds, is "######".
 // - An unknown value (not-a-number, infinite): ␣␣---␣.
 #pragma once
 
