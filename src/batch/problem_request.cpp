@@ -20,7 +20,7 @@ struct Refused {
   std::string message;
 };
 
-constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 const EntryRule kSeriesVoltage{Quantity::Voltage, kSeriesVoltageLimit};
 const EntryRule kSupplyVoltage{Quantity::Voltage, kSupplyVoltageLimit};
 
@@ -47,14 +47,14 @@ Refused refusal(const std::string& name, const std::string& text, const std::str
 
 // `text` read by the rule of its field, named `name` in a refusal. A word
 // that is not UTF-8 is taken as code page 437 bytes, so its µ (E6) is micro.
-float value_of(const std::string& name, const std::string& text, const EntryRule& rule) {
+double value_of(const std::string& name, const std::string& text, const EntryRule& rule) {
   const std::optional<std::string> cp437 = try_utf8_to_cp437(text);
   const CheckedEntry checked = check_entry(cp437 ? *cp437 : text, rule);
   if (!checked.accepted()) throw refusal(name, text, checked.reason);
   return checked.value;
 }
 
-float resistance_of(const std::string& name, const std::string& text) {
+double resistance_of(const std::string& name, const std::string& text) {
   return value_of(name, text, EntryRule{Quantity::Resistance});
 }
 
@@ -132,13 +132,13 @@ const std::string& required(const Words& words, const std::string& option, const
 }
 
 // The resistances R1, R2 ... of a DC problem, between `least` and `most` of them.
-std::vector<float> resistances(const Words& words, const std::string& problem, std::size_t least, std::size_t most) {
+std::vector<double> resistances(const Words& words, const std::string& problem, std::size_t least, std::size_t most) {
   const std::size_t n = words.values.size();
   if (n < least || n > most) {
     const std::string wanted = least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
     throw Refused{problem + " needs " + wanted + " resistances, not " + std::to_string(n)};
   }
-  std::vector<float> values;
+  std::vector<double> values;
   for (std::size_t k = 0; k < n; ++k) values.push_back(resistance_of("R" + std::to_string(k + 1), words.values[k]));
   return values;
 }

@@ -104,7 +104,7 @@ void show_total_resistance(const CircuitState& c) {
 }
 
 // A value field on row 5, asked again while the value breaks `rule`.
-void enter_limited(std::string& text, float& value, const EntryRule& rule) {
+void enter_limited(std::string& text, double& value, const EntryRule& rule) {
   step([&] { enter_quantity(rule, text, 5, 70, kValueFieldCells, kBrightWhite, kBlack, value); });
 }
 

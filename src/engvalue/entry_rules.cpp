@@ -27,9 +27,9 @@ Name name_of(Quantity quantity) {
 }
 
 // A limit as people write it: 600, 9999, 10, 0.5.
-std::string limit_text(float limit) {
+std::string limit_text(double limit) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(limit));
+  std::snprintf(buffer, sizeof buffer, "%g", limit);
   return buffer;
 }
 
@@ -49,7 +49,7 @@ std::string reading_reason(Refusal refusal, const EntryRule& rule) {
     case Refusal::NotAValue:
       if (rule.quantity == Quantity::ResistorCount) return count_reason(rule);
       return "Type a number and at most one letter";
-    case Refusal::BeyondSingle: return "The number is beyond single precision";
+    case Refusal::BeyondRange: return "The number is beyond the range of the arithmetic";
     case Refusal::NotAboveZero: break;
   }
   return std::string("The ") + name.noun + " must be above zero";
@@ -70,7 +70,7 @@ CheckedEntry check_entry(std::string_view text, const EntryRule& rule) {
     return checked;
   }
   const Name name = name_of(rule.quantity);
-  const float value = reading.value;
+  const double value = reading.value;
   if (rule.quantity == Quantity::ResistorCount) {
     if (!(value >= rule.at_least && value <= rule.at_most)) {
       checked.rule = RuleRefusal::OutOfRange;

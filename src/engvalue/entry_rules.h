@@ -18,7 +18,7 @@
 //                     capacitance, inductance alike)
 //   a count           "The number of resistors is 2 to 5", "The number of time
 //                     constants is a whole number from 1 to 10"
-//   beyond single     "The number is beyond single precision"
+//   beyond a double   "The number is beyond the range of the arithmetic"
 #pragma once
 
 #include <limits>
@@ -34,9 +34,9 @@ enum class Quantity { Voltage, Current, Resistance, Capacitance, Inductance, Res
 
 struct EntryRule {
   Quantity quantity = Quantity::Voltage;
-  float at_most = std::numeric_limits<float>::infinity();  // the limit, itself accepted
+  double at_most = std::numeric_limits<double>::infinity();  // the limit, itself accepted
   bool above_zero = false;                                 // zero and negatives refused
-  float at_least = -std::numeric_limits<float>::infinity();  // a count's least, itself accepted
+  double at_least = -std::numeric_limits<double>::infinity();  // a count's least, itself accepted
 };
 
 // Why a text is refused by a rule, beyond what read_value refuses.
@@ -46,7 +46,7 @@ enum class RuleRefusal { None, Reading, AboveLimit, NotAboveZero, OutOfRange };
 struct CheckedEntry {
   Refusal reading = Refusal::None;  // read_value's verdict
   RuleRefusal rule = RuleRefusal::None;
-  float value = 0.0f;               // in base units; 0 when refused
+  double value = 0.0;               // in base units; 0 when refused
   std::string reason;               // code page 437; empty when accepted
 
   bool accepted() const { return reading == Refusal::None && rule == RuleRefusal::None; }

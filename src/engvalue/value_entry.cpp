@@ -9,7 +9,7 @@
 namespace voltrix {
 namespace {
 
-// A number beyond single precision is an overflow: the installed error trap
+// A number beyond a double is an overflow: the installed error trap
 // shows its message. With none installed the fault ends the program.
 void report_overflow() {
   try {
@@ -22,10 +22,10 @@ void report_overflow() {
 // Opens the field (no prompt; every caller passes a positive width, so it
 // starts empty) until its text passes `rule`. A refused text shows its reason
 // on the notice row with the chirp, and the field opens again blank; one
-// beyond single precision goes to the error trap instead. With
+// beyond a double goes to the error trap instead. With
 // `trim_leading_blanks` the caller's text loses its leading blanks.
 void enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& text, int row, int column, int width,
-                 int foreground, int background, float& result) {
+                 int foreground, int background, double& result) {
   for (;;) {
     text = LINEEDIT(row, column, width, foreground, background, "", text);
     if (trim_leading_blanks) text.erase(0, text.find_first_not_of(' '));
@@ -34,7 +34,7 @@ void enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& t
       result = checked.value;
       return;
     }
-    if (checked.reading == Refusal::BeyondSingle) {
+    if (checked.reading == Refusal::BeyondRange) {
       report_overflow();
     } else {
       refuse_in_field(checked.reason);
@@ -44,16 +44,16 @@ void enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& t
 
 }  // namespace
 
-void GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, float& result) {
+void GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result) {
   enter_value(EntryRule{Quantity::Voltage}, true, text, row, column, width, foreground, background, result);
 }
 
-void GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, float& result) {
+void GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result) {
   enter_value(EntryRule{Quantity::Resistance}, false, text, row, column, width, foreground, background, result);
 }
 
 void enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
-                    int background, float& result) {
+                    int background, double& result) {
   enter_value(rule, rule.quantity != Quantity::Resistance, text, row, column, width, foreground, background, result);
 }
 

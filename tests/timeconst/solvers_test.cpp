@@ -330,9 +330,9 @@ TEST_P(FaultsInTheTable, CompleteTheTable) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FaultsInTheTable,
     ::testing::Values(
-        // t overflows single precision: unknown, and so is the Vc computed
-        // from it, without an error line of its own.
-        FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e31\r1\r", 1, 1, "    ---   ", kUnknownVolts,
+        // t overflows a double: unknown, and so is the Vc computed from it,
+        // without an error line of its own.
+        FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e307\r1\r", 1, 1, "    ---   ", kUnknownVolts,
                   kUnknownVolts}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -365,7 +365,7 @@ TEST_F(TimeConstantScreen, ZeroAndNegativeResistancesAreAskedAgain) {
 TEST_F(TimeConstantScreen, LrLabelNeverKeepsAnEarlierCurrent) {
   run(Solver::LR, "10\r100\r10m\r3\r");
   // A resistance so small that Imax overflows (a zero inductance is refused).
-  run(Solver::LR, "600\r2e-38\r10m\r1\r");
+  run(Solver::LR, "600\r1e-307\r10m\r1\r");
   EXPECT_GE(faults(), 1);
   EXPECT_EQ(table_lines(), 1);
   EXPECT_EQ(value_cell(1), kUnknownVolts);
