@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"RcRefusesACountOf0", Kind::RC, "10\r10\r10u\r0\r", 25, 1,
               notice("The number of time constants is a whole number from 1 to 10")},
         Typed{"AFullFieldSaysSo", Kind::Parallel, "2\r1234567", 25, 1, notice("This field holds 6 characters")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Each field's widest values: four significant digits, a point and a letter
 // (or a sign), typed whole and echoed with every digit.
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"RcCapacitanceInMicroUnits", Kind::RC, "1\r1k\r.12345\r", 14, 24, "C=123.45nF "},
         Typed{"LrResistance", Kind::LR, "1\r999.9M\r", 8, 17, "R=999.9MΩ "},
         Typed{"LrInductance", Kind::LR, "1\r1k\r999.9m\r", 13, 23, "L=999.9mH "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The reason of each kind of refusal a value field gives.
 INSTANTIATE_TEST_SUITE_P(
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"ZeroResistance", Kind::Parallel, "2\r12\r0.0\r", 25, 1, notice("The resistance must be above zero")},
         Typed{"ResistorCount", Kind::Parallel, "6\r", 25, 1, notice("The number of resistors is 2 to 5")},
         Typed{"ARefusedKey", Kind::RC, "\x08", 25, 1, notice("Nothing to delete before the cursor")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace voltrix
