@@ -55,8 +55,8 @@ void round_digits(DecimalDigits& d, int keep);
 // number. Fixed notation when that takes at most 7 digits in all, the zeros
 // after the point counted (" .001", " .0000001", " 9999999"); otherwise
 // exponent form with a sign and two digits (" 1E+07", " 3.333333E-03",
-// " 1.1E-07"). Infinity and not-a-number (which to_single never lets through)
-// read " INF", "-INF" and " NAN".
+// " 1.1E-07"). Infinity and not-a-number read " INF", "-INF" and " NAN". The
+// console prints counts with it (print_number); no quantity goes through it.
 std::string decimal_text(float value);
 
 // Reads the number a text begins with, in double precision, the double nearest

@@ -64,9 +64,10 @@ void solve_last_resistor(CircuitState& c) {
     // significant digit of V / I. The typed values are the doubles nearest
     // their decimals and each operation rounds once, so V / I and the sum
     // are true to about 16 digits; their difference keeps that absolute
-    // precision only, however small it is. Below that place are the noise
-    // of the typed values' doubles (1.2k less 1.2005k... leaves
-    // 0.09999999999987 for 0.1) and nothing of the true difference. A
+    // precision only, however small it is. Below that place lie the noise
+    // of the typed values' doubles and nothing of the true difference
+    // (0.120057 V at 100 µA less 1.2 kΩ and 0.47 Ω leaves 0.09999999999987
+    // for 0.1). A
     // difference that rounds to zero there is an exact zero: the others
     // reach V / I, and there is no resistor left.
     const double total = divide(c.V, c.It);
