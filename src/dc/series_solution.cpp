@@ -60,21 +60,23 @@ void solve_last_resistor(CircuitState& c) {
   store(c.Rt, [&] { return divide(c.V, c.It); });
   const int n = c.ResistorCount;
   store(c.R[n], [&] {
-    // V / I less the others, in double, rounded at the place of the 14th
-    // significant digit of V / I. The typed values are the doubles nearest
-    // their decimals and each operation rounds once, so V / I and the sum
-    // are true to about 16 digits; their difference keeps that absolute
-    // precision only, however small it is. Below that place lie the noise
-    // of the typed values' doubles and nothing of the true difference
-    // (0.120057 V at 100 µA less 1.2 kΩ and 0.47 Ω leaves 0.09999999999987
-    // for 0.1). A
-    // difference that rounds to zero there is an exact zero: the others
-    // reach V / I, and there is no resistor left.
-    const double total = divide(c.V, c.It);
-    const double rx = total - known_resistance(c);
-    // (Unknown, or infinite: the others overflow, a fault when it is stored.)
-    if (is_unknown(rx) || std::isinf(rx) || total == 0) return rx;
-    return rounded_at_place(rx, leading_power(total) - 13);
+    // V / I less the others. A difference keeps the absolute precision of
+    // its terms only, however small it is: in double, the doubles nearest
+    // the typed decimals would leave their own noise magnified in it
+    // (0.120057 V at 100 µA less 1.2 kΩ and 0.47 Ω gives 0.09999999999987
+    // for 0.1). So it is taken of the typed decimals themselves, in long
+    // double, and rounded once to a double. A remainder within a few units
+    // in the last place of V / I there (2^-58 of it) is what an exact zero
+    // leaves: the others reach V / I, and there is no resistor left.
+    const double total = divide(c.V, c.It);  // the faults of the division
+    if (is_unknown(total)) return kUnknown;
+    const long double exact_total = typed_decimal(c.V) / typed_decimal(c.It);
+    long double known = 0;
+    for (int k = 1; k < n; ++k) known += typed_decimal(c.R[k]);
+    const long double rx = exact_total - known;
+    // Infinite (the others overflow): a fault when it is stored.
+    if (std::isinf(rx) || rx > std::fabs(exact_total) * 0x1p-58L) return static_cast<double>(rx);
+    return 0.0;
   });
 }
 

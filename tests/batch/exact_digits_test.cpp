@@ -442,9 +442,9 @@ ExactProblem series_problem(Typist& typist, Kind kind, bool fits) {
     }
     if (rx < rt * 1e-12) return {};
     r[static_cast<std::size_t>(n)] = rx;
-    // Rx is rounded at the 14th digit of V / I: near a boundary the program
-    // may go either way by that much.
-    rx_slack.relative = 1e-11 + 1e-13 * mpq_class(rt / rx).get_d();
+    // Rx is a difference of the decimals in long double: near a boundary
+    // the program may go either way by its noise, magnified.
+    rx_slack.relative = 1e-11 + 1e-15 * mpq_class(rt / rx).get_d();
     b.truth("V", "V", Rule::Rounded, v);
     b.truth("IT", "A", Rule::Rounded, i);
     b.truth("Rx", "Ω", Rule::Truncated, rx, rx_slack);
@@ -457,7 +457,7 @@ ExactProblem series_problem(Typist& typist, Kind kind, bool fits) {
       b.truth(series, "Ω", Rule::Truncated, *part);
       b.truth("IT(" + series + ")", "A", Rule::Rounded, v / (known + *part));
       b.truth("change(" + series + ")", "%", Rule::Rounded, (rx - *part) / (known + *part),
-              Slack{1e-11, 1e-11 + 1e-13 * mpq_class(rt / (known + *part)).get_d()});
+              Slack{1e-11, 1e-11 + 1e-15 * mpq_class(rt / (known + *part)).get_d()});
     }
   }
   b.truth("Rtotal", "Ω", Rule::Truncated, rt);
