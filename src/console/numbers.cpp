@@ -100,15 +100,6 @@ double guarded(double value) {
   return out;
 }
 
-long double typed_decimal(double value) {
-  if (!std::isfinite(value)) return value;
-  char text[32];
-  const char* end = std::to_chars(text, text + sizeof text, value).ptr;
-  long double out = 0;
-  std::from_chars(text, end, out);
-  return out;
-}
-
 std::string decimal_text(float value) {
   const double v = value;
   if (std::isnan(v)) return " NAN";
@@ -224,7 +215,9 @@ std::optional<PictureField> picture_field(std::string_view picture) {
   return f;
 }
 
-std::string digits_through(const PictureField& f, const DecimalDigits& d) {
+// The digits of a finite value through the field: rounded half away from
+// zero to its decimals, right-aligned, or in the overflow forms.
+std::string picture_of_digits(const PictureField& f, const DecimalDigits& d) {
   const std::string& before = f.before;
   const std::string& after = f.after;
   const int positions = f.positions, decimals = f.decimals;
@@ -265,13 +258,13 @@ std::string picture_text(std::string_view picture, double value) {
   if (!std::isfinite(value)) {
     return f->before + "%" + (value < 0 ? "-" : "") + (std::isnan(value) ? "NAN" : "INF") + f->after;
   }
-  return digits_through(*f, exact_decimal(value));
+  return picture_of_digits(*f, exact_decimal(value));
 }
 
 std::string picture_text(std::string_view picture, const DecimalDigits& value) {
   const std::optional<PictureField> f = picture_field(picture);
   if (!f) return std::string(picture);
-  return digits_through(*f, value);
+  return picture_of_digits(*f, value);
 }
 
 bool begins_with_digit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }

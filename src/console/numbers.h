@@ -36,12 +36,6 @@ DecimalDigits guard_digits(double value);
 // limit exactly when the guarded decimal is. Infinity and not-a-number stay.
 double guarded(double value);
 
-// The decimal a typed value's double stands for, in long double: the double's
-// shortest decimal (the digits typed, for a value typed with at most 15
-// significant digits: 0.120057 for the double nearest it) read with long
-// double's precision. Infinity and not-a-number stay.
-long double typed_decimal(double value);
-
 // Keeps the first `keep` significant digits, rounding half away from zero; a
 // carry out of the first digit moves the point. A keep of zero or less leaves
 // zero or a single 1 carried into the next place.

@@ -5,6 +5,7 @@
 
 #include "console/arith.h"
 #include "console/numbers.h"
+#include "console/typed_decimals.h"
 #include "shell/steps.h"
 
 namespace voltrix {
@@ -60,23 +61,20 @@ void solve_last_resistor(CircuitState& c) {
   store(c.Rt, [&] { return divide(c.V, c.It); });
   const int n = c.ResistorCount;
   store(c.R[n], [&] {
-    // V / I less the others. A difference keeps the absolute precision of
-    // its terms only, however small it is: in double, the doubles nearest
-    // the typed decimals would leave their own noise magnified in it
-    // (0.120057 V at 100 µA less 1.2 kΩ and 0.47 Ω gives 0.09999999999987
-    // for 0.1). So it is taken of the typed decimals themselves, in long
-    // double, and rounded once to a double. A remainder within a few units
-    // in the last place of V / I there (2^-58 of it) is what an exact zero
-    // leaves: the others reach V / I, and there is no resistor left.
-    const double total = divide(c.V, c.It);  // the faults of the division
-    if (is_unknown(total)) return kUnknown;
-    const long double exact_total = typed_decimal(c.V) / typed_decimal(c.It);
-    long double known = 0;
-    for (int k = 1; k < n; ++k) known += typed_decimal(c.R[k]);
-    const long double rx = exact_total - known;
-    // Infinite (the others overflow): a fault when it is stored.
-    if (std::isinf(rx) || rx > std::fabs(exact_total) * 0x1p-58L) return static_cast<double>(rx);
-    return 0.0;
+    // V / I less the others is (V - I * the others) / I. A difference keeps
+    // the absolute precision of its terms only, however small it is: in
+    // double, the noise of the typed values' doubles would show in it,
+    // magnified (0.120057 V at 100 µA less 1.2 kΩ and 0.47 Ω gave
+    // 0.09999999999987 for 0.1). So V - I * the others is taken exactly, of
+    // the typed decimals (console/typed_decimals.h), and only the division
+    // rounds. Zero there, or a remainder against the sign of I, is no
+    // resistor: the others reach V / I exactly, or pass it.
+    if (is_unknown(divide(c.V, c.It))) return kUnknown;  // (the division's faults too)
+    ExactDecimal known;
+    for (int k = 1; k < n; ++k) known = known + typed_decimal(c.R[k]);
+    const ExactDecimal remainder = typed_decimal(c.V) - typed_decimal(c.It) * known;
+    if (remainder.digits.empty() || remainder.negative != (c.It < 0)) return 0.0;
+    return divide(nearest_double(remainder), c.It);
   });
 }
 

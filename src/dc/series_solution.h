@@ -38,10 +38,10 @@ void solve_source_voltage(CircuitState& c);
 void solve_current(CircuitState& c);
 
 // Mode Rx: Rt <- V / It, then R(ResistorCount) <- V / It less the entered
-// resistors, taken of the typed decimals in long double (console/numbers.h,
-// typed_decimal) and rounded once to a double; 0 when the entered resistors
-// reach V / I (within 2^-58 of it, the noise of long double): the impossible
-// problem.
+// resistors, as (V - It * the entered resistors) / It with the numerator
+// exact in the typed decimals (console/typed_decimals.h) and one rounding in
+// the division; 0 when the entered resistors reach V / I exactly, or pass it:
+// the impossible problem.
 void solve_last_resistor(CircuitState& c);
 
 // Mode Rx, after solve_last_resistor: the entered resistors already reach or
