@@ -5,7 +5,9 @@
 // reach it through machine(). Tests construct their own on a scripted platform.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,13 @@ class Machine {
   // The data files found nowhere while this machine ran, each once, in the
   // order they were looked for (data_files.h).
   std::vector<std::string> missing_data_files;
+  // The row a field's notice covers (toolkit/field_notice.h) as it stood
+  // before; empty while no notice is shown.
+  struct CoveredRow {
+    int row;
+    std::array<Cell, kScreenColumns> cells;
+  };
+  std::optional<CoveredRow> field_notice_cover;
 
  private:
   Platform* platform_;

@@ -34,11 +34,11 @@ void numbered_label(std::string_view label, int row, int column, int digit_colum
   FASTWRITE(std::to_string(number), row, digit_column, attribute::kLabel);
 }
 
-void voltage_echo(float volts, int row, int column, int cells) {
+void voltage_echo(double volts, int row, int column, int cells) {
   FASTWRITE(left_aligned(volt_echo(volts, cells), cells), row, column, attribute::kPictureLabel);
 }
 
-void resistor_label(int row, int column, float ohms) { FASTWRITE(FMTOHMS(ohms), row, column, attribute::kPictureLabel); }
+void resistor_label(int row, int column, double ohms) { FASTWRITE(FMTOHMS(ohms), row, column, attribute::kPictureLabel); }
 
 void picture_with_empty_panel(const ScreenLibrary& library, int picture, int panel_background) {
   show_library_screen(library, picture);
@@ -46,20 +46,16 @@ void picture_with_empty_panel(const ScreenLibrary& library, int picture, int pan
 }
 
 std::optional<int> enter_resistor_count(std::string& text, const FieldWays& ways) {
-  float count = 0;
-  do {
-    if (!enter_dc_value(EntryKind::Value, text, 5, 74, 1, kBrightWhite, count, ways)) return std::nullopt;
-  } while (count > 5 || count < 2);
+  double count = 0;
+  const EntryRule rule{Quantity::ResistorCount, 5, false, 2};
+  if (!enter_dc_value(rule, text, 5, 74, 1, kBrightWhite, count, ways)) return std::nullopt;
   return static_cast<int>(count);
 }
 
-bool enter_dc_value(EntryKind kind, std::string& text, int row, int column, int width, int foreground, float& value,
-                    const FieldWays& ways) {
+bool enter_dc_value(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
+                    double& value, const FieldWays& ways) {
   FieldEnd end = FieldEnd::Enter;
-  step([&] {
-    end = kind == EntryKind::Ohms ? GETOHMS(text, row, column, width, foreground, kBlack, value, ways)
-               : GETVALUE(text, row, column, width, foreground, kBlack, value, ways);
-  });
+  step([&] { end = enter_quantity(rule, text, row, column, width, foreground, kBlack, value, ways); });
   return end == FieldEnd::Enter;
 }
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "console/screen_files.h"
-#include "engvalue/value_reading.h"
+#include "engvalue/entry_rules.h"
 #include "shell/colour_scheme.h"
 #include "toolkit/text_field.h"
 
@@ -59,22 +59,23 @@ void numbered_label(std::string_view label, int row, int column, int digit_colum
 // scaled units (volt_echo), at (row, column) in bright white on black, blanking
 // the rest of its `cells` cells: a repeated problem's shorter echo keeps
 // nothing of the last one. Moves no cursor.
-void voltage_echo(float volts, int row, int column, int cells);
+void voltage_echo(double volts, int row, int column, int cells);
 
 // The count question of the series and parallel solvers: the one-cell field
-// at (5, 74) with `ways`, asked again (each try a step) until it holds 2 to 5.
+// at (5, 74) with `ways`, in a step, asked again (with the reason) until it
+// holds 2 to 5.
 // Returns the count, or nothing when the user goes back; `text` receives the
 // typed text.
 std::optional<int> enter_resistor_count(std::string& text, const FieldWays& ways);
 
-// One value field of a DC problem, in a step: GETVALUE, or GETOHMS for
-// EntryKind::Ohms, with `ways`. True when a value was entered, false when the user
-// goes back.
-bool enter_dc_value(EntryKind kind, std::string& text, int row, int column, int width, int foreground, float& value,
-                    const FieldWays& ways);
+// One value field of a DC problem, in a step: enter_quantity by `rule`
+// (a refused value says why), with `ways`. True when a value was entered,
+// false when the user goes back.
+bool enter_dc_value(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
+                    double& value, const FieldWays& ways);
 
 // Writes the six-character label of a resistance (FMTOHMS) at (row, column)
 // in bright white on black. Moves no cursor.
-void resistor_label(int row, int column, float ohms);
+void resistor_label(int row, int column, double ohms);
 
 }  // namespace voltrix

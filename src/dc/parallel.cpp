@@ -53,11 +53,13 @@ bool ask_resistor_count(ProgramState& state, std::string& text, const FieldWays&
 bool resistor_row(CircuitState& c, std::string& text, int k, const FieldWays& ways) {
   const int row = 5 + 2 * k;
   step([&] {
-    numbered_label("R =", row, 39, 40, k);
+    numbered_label("R =", row, 38, 39, k);
     numbered_label("PR =", row, 50, 52, k);
     numbered_label("IR =", row, 64, 66, k);
   });
-  if (!enter_dc_value(EntryKind::Ohms, text, row, 43, 4, kLightRed, c.R[k], ways)) return false;
+  if (!enter_dc_value(EntryRule{Quantity::Resistance}, text, row, 42, kValueFieldCells, kLightRed, c.R[k], ways)) {
+    return false;
+  }
   parallel_branch(c, k);
   step([&] {
     DISPWATT(row, 54, kLightRed, kBlack, c.row_power);
@@ -93,9 +95,10 @@ Next PARENTRY(ProgramState& state) {
   });
   step([&] { c.start_problem(); });
   step([] { FASTWRITE(" Voltage in Volts (600 max)  ", 5, 38, attribute::kLabel); });
-  do {
-    if (!enter_dc_value(EntryKind::Value, text, 5, 72, 3, kBrightWhite, c.Vs, ways)) return go_back();
-  } while (c.Vs > kSupplyVoltageLimit);
+  if (!enter_dc_value(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, text, 5, 70, kValueFieldCells, kBrightWhite,
+                      c.Vs, ways)) {
+    return go_back();
+  }
   // The voltage beside the source, as it was understood.
   step([&] { voltage_echo(c.Vs, kParallelSourceLabel.row, kParallelSourceLabel.column, kVoltageEchoCells); });
   step([] { panel_rule(6); });

@@ -120,14 +120,16 @@ void show_total_resistance(const CircuitState& c) {
   DISPOHMS(19, 58, kLightRed, kBlack, c.Rt);
 }
 
-// A value field on row 5, asked again while the value lies above `limit`.
-// False when the user goes back.
-bool enter_limited(const Dialogue& d, std::string& text, float& value, float limit) {
-  do {
-    if (!enter_dc_value(EntryKind::Value, text, 5, 70, 5, kBrightWhite, value, d.ways)) return false;
-  } while (value > limit);
-  return true;
+// A value field on row 5, asked again while the value breaks `rule`. False
+// when the user goes back.
+bool enter_limited(const Dialogue& d, std::string& text, double& value, const EntryRule& rule) {
+  return enter_dc_value(rule, text, 5, 70, kValueFieldCells, kBrightWhite, value, d.ways);
 }
+
+// The current of a series problem: at most 10 A, and above zero (a zero
+// current leaves the total resistance and Rx without meaning).
+const EntryRule kSeriesCurrent{Quantity::Current, kSeriesCurrentLimit, true};
+const EntryRule kSeriesVoltage{Quantity::Voltage, kSeriesVoltageLimit};
 
 // The resistance entry for R1 up to R(last): one prompt and field on row 7, the
 // values gathering as labels in the picture. Solving for Rx sums them into
@@ -136,7 +138,9 @@ bool enter_resistances(const Dialogue& d, std::string& text, int last, Mode mode
   CircuitState& c = d.c;
   for (int k = 1; k <= last; ++k) {
     step([&] { numbered_label("R =", 7, 52, 53, k); });
-    if (!enter_dc_value(EntryKind::Ohms, text, 7, 57, 5, kBrightWhite, c.R[k], d.ways)) return false;
+    if (!enter_dc_value(EntryRule{Quantity::Resistance}, text, 7, 57, kValueFieldCells, kBrightWhite, c.R[k], d.ways)) {
+      return false;
+    }
     if (mode != Mode::Resistor) add_to_total_resistance(c, k);
     step([&] {
       const LabelPlace place = series_label_place(c.ResistorCount, k);
@@ -157,7 +161,7 @@ Next solve_for_voltage(const Dialogue& d, std::string& text) {
     key_formula(state.colours, 23, "  V=I∙Rt  "_cp);
   });
   step([] { PLACETEXT(5, 39, kLightGrey, kBlack, "Current in A, mA, uA (max=10A)  "); });
-  if (!enter_limited(d, text, c.I, kSeriesCurrentLimit)) return go_back();
+  if (!enter_limited(d, text, c.I, kSeriesCurrent)) return go_back();
   step([] { panel_rule(6); });
   take_entered_current(c);
   if (!enter_resistances(d, text, c.ResistorCount, Mode::Voltage)) return go_back();
@@ -177,7 +181,7 @@ Next solve_for_current(const Dialogue& d, std::string& text) {
     key_formula(state.colours, 23, "  I=V÷Rt  "_cp);
   });
   step([] { FASTWRITE(" Voltage in Volts, mV, uV, nV   ", 5, 38, attribute::kLabel); });
-  if (!enter_limited(d, text, c.V, kSeriesVoltageLimit)) return go_back();
+  if (!enter_limited(d, text, c.V, kSeriesVoltage)) return go_back();
   step([] { panel_rule(6); });
   step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   if (!enter_resistances(d, text, c.ResistorCount, Mode::Current)) return go_back();
@@ -205,10 +209,10 @@ Next solve_for_resistor(const Dialogue& d, std::string& text) {
     key_formula(state.colours, 12, " Rx=Rt-(R1+R2+R3+...Rn) ");
   });
   step([] { FASTWRITE(" Voltage in Volts, mV, uV, nV   ", 5, 38, attribute::kLabel); });
-  if (!enter_limited(d, text, c.V, kSeriesVoltageLimit)) return go_back();
+  if (!enter_limited(d, text, c.V, kSeriesVoltage)) return go_back();
   step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   step([] { FASTWRITE(" Current in Amps, mA, uA, nA    ", 5, 38, attribute::kLabel); });
-  if (!enter_limited(d, text, c.I, kSeriesCurrentLimit)) return go_back();
+  if (!enter_limited(d, text, c.I, kSeriesCurrent)) return go_back();
   step([] { panel_rule(6); });
   take_entered_current(c);
   if (!enter_resistances(d, text, n - 1, Mode::Resistor)) return go_back();

@@ -46,20 +46,23 @@ Next SPENTRY(ProgramState& state) {
     formula_bar(state.colours, " Rt=(R2∙R3)÷(R2+R3)+R1 ▌ It=V÷Rt  ▌  VR1=It∙R1  ▌ VR2,3=Vs-VR1 ▌ IR2=VR2÷R2 "_cp);
   });
   step([] { FASTWRITE("Voltage in Volts (600 max)", 5, 39, attribute::kLabel); });
-  do {
-    step([&] {
-      c.Rt = 0;
-      c.IR[1] = 0;
-      c.It = 0;
-    });
-    if (!enter_dc_value(EntryKind::Value, text, 5, 72, 3, kBrightWhite, c.Vs, ways)) return go_back();
-  } while (c.Vs > kSupplyVoltageLimit);
+  step([&] {
+    c.Rt = 0;
+    c.IR[1] = 0;
+    c.It = 0;
+  });
+  if (!enter_dc_value(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, text, 5, 70, kValueFieldCells, kBrightWhite,
+                      c.Vs, ways)) {
+    return go_back();
+  }
   step([] { panel_rule(6); });
   // The voltage beside the source, as it was understood.
   step([&] { voltage_echo(c.Vs, kSeriesParallelSourceLabel.row, kSeriesParallelSourceLabel.column, kVoltageEchoCells); });
   for (int k = 1; k <= 3; ++k) {
     step([&] { numbered_label("R  in Ohms =", 7, 48, 49, k); });
-    if (!enter_dc_value(EntryKind::Ohms, text, 7, 62, 4, kBrightWhite, c.R[k], ways)) return go_back();
+    if (!enter_dc_value(EntryRule{Quantity::Resistance}, text, 7, 62, kValueFieldCells, kBrightWhite, c.R[k], ways)) {
+      return go_back();
+    }
     step([&] {
       const LabelPlace place = kSeriesParallelLabelPlaces[k - 1];
       resistor_label(place.row, place.column, c.R[k]);

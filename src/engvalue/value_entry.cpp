@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "console/arith.h"
+#include "engvalue/entry_rules.h"
 #include "engvalue/value_reading.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
 namespace {
 
-// A number beyond single precision is an overflow: the installed error trap
+// A number beyond a double is an overflow: the installed error trap
 // shows its message. With none installed the fault ends the program.
 void report_overflow() {
   try {
@@ -21,35 +22,49 @@ void report_overflow() {
 }
 
 // Opens the field (no prompt; every caller passes a positive width, so it
-// starts empty) until its text reads as a value of `kind`. With
+// starts empty) until its text passes `rule`. A refused text shows its reason
+// on the notice row with the chirp, and the field opens again blank; one
+// beyond a double goes to the error trap instead. With
 // `trim_leading_blanks` the caller's text loses its leading blanks. Esc in
 // the empty field, where `ways` offers it, ends the entry at once.
-FieldEnd enter_value(EntryKind kind, bool trim_leading_blanks, std::string& text, int row, int column, int width,
-                     int foreground, int background, float& result, const FieldWays& ways) {
+FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& text, int row, int column,
+                     int width, int foreground, int background, double& result, const FieldWays& ways) {
   for (;;) {
     FieldAnswer answer = edit_field(row, column, width, foreground, background, "", text, ways);
     text = std::move(answer.text);
     if (answer.end == FieldEnd::Back) return FieldEnd::Back;
     if (trim_leading_blanks) text.erase(0, text.find_first_not_of(' '));
-    const ValueReading reading = read_value(text, kind);
-    if (reading.accepted()) {
-      result = reading.value;
+    const CheckedEntry checked = check_entry(text, rule);
+    if (checked.accepted()) {
+      result = checked.value;
       return FieldEnd::Enter;
     }
-    if (reading.refusal == Refusal::BeyondSingle) report_overflow();
+    if (checked.reading == Refusal::BeyondRange) {
+      report_overflow();
+    } else {
+      refuse_in_field(checked.reason);
+    }
   }
 }
 
 }  // namespace
 
-FieldEnd GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, float& result,
+FieldEnd GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result,
                   const FieldWays& ways) {
-  return enter_value(EntryKind::Value, true, text, row, column, width, foreground, background, result, ways);
+  return enter_value(EntryRule{Quantity::Voltage}, true, text, row, column, width, foreground, background, result,
+                     ways);
 }
 
-FieldEnd GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, float& result,
+FieldEnd GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result,
                  const FieldWays& ways) {
-  return enter_value(EntryKind::Ohms, false, text, row, column, width, foreground, background, result, ways);
+  return enter_value(EntryRule{Quantity::Resistance}, false, text, row, column, width, foreground, background, result,
+                     ways);
+}
+
+FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
+                        int background, double& result, const FieldWays& ways) {
+  return enter_value(rule, rule.quantity != Quantity::Resistance, text, row, column, width, foreground, background,
+                     result, ways);
 }
 
 }  // namespace voltrix

@@ -4,6 +4,7 @@
 // from wherever the entry stood; F1 in a field shows the problem's help page.
 #include "timeconst/time_constants.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,13 +42,17 @@ struct Place {
   int row, column;
 };
 
+// The first cell of the value fields, right of their prompts (columns 43-66);
+// the field's ◄ falls on column 74, inside the entry box.
+constexpr int kFieldColumn = 68;
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
 // How the field of the count refuses a text.
 enum class CountRule {
   // The prompt is printed again with every try; an empty text is a fault
-  // (there is no first character to test), a text that rounds to 0 is refused.
+  // (there is no first character to test).
   PromptEachTry,
-  // The prompt is printed once; "0" and "" are refused at once, so "00"
-  // passes and gives an empty table.
+  // The prompt is printed once; "" is refused with its reason.
   PromptOnce,
 };
 
@@ -60,10 +65,10 @@ struct TimeConstantProblem {
   std::string_view voltage_prompt;
   Place resistance_echo;                 // "R=" and the resistance
   std::string_view reactance_prompt;
-  int reactance_width;
+  Quantity reactance;                    // capacitance or inductance: above zero
   Place reactance_echo_place;
   std::string_view reactance_echo_name;  // "C=" or "L="
-  std::string (*reactance_echo)(float value, int cells);  // farad_echo or henry_echo
+  std::string (*reactance_echo)(double value, int cells);  // farad_echo or henry_echo
   bool marks_terminals;                  // "+" and "-" beside the source
   CountRule count_rule;
   std::string_view count_prompt;
@@ -97,7 +102,7 @@ void lr_line(Values& v, int i, int table_row) {
   });
   lr_line_current(v);
   step([&] { DISPAMPS(table_row, 49, kLightRed, kBlack, v.value); });
-  const float label = lr_label_current(v);
+  const double label = lr_label_current(v);
   step([&] { DISPAMPS(17, 18, kBrightWhite, kBlack, label); });
   step([] { PLACETEXT(17, 14, kBrightWhite, kBlack, "IL="); });
 }
@@ -108,10 +113,10 @@ const TimeConstantProblem kRc{
     help_page::kRc,
     &ScreenResources::BlankRC,
     "  T=R∙C   ▌   n = number of time constants   ▌   t=T∙n   ▌  Vc=Vs∙(1-e^-n)  ",
-    "Voltage (Vs) (600max).....",
+    "Voltage (Vs) (600max)...",
     {8, 15},
     "Capacitance.............",
-    5,
+    Quantity::Capacitance,
     {14, 24},
     "C=",
     farad_echo,
@@ -129,10 +134,10 @@ const TimeConstantProblem kLr{
     help_page::kLr,
     &ScreenResources::BlankLR,
     "  T=L÷R   ▌   n = number of time constants   ▌ Imax=Vs÷R ▌ IL=Imax∙(1-e^-n) ",
-    "Voltage (Vs) (600 max)....",
+    "Voltage (Vs) (600 max)..",
     {8, 17},
-    "Inductance...............",
-    4,
+    "Inductance..............",
+    Quantity::Inductance,
     {13, 23},
     "L=",
     henry_echo,
@@ -151,7 +156,8 @@ void echo(Place place, std::string_view name, const std::string& value, int cell
 }
 
 // The count field: opened again until the text passes the problem's rule, a
-// first digit and a rounded count of at most 10. False when the user goes back.
+// first digit and a rounded count of 1 to 10; a refused count says why. False
+// when the user goes back.
 bool ask_count(const TimeConstantProblem& problem, Values& v, const FieldWays& ways) {
   const bool each_try = problem.count_rule == CountRule::PromptEachTry;
   if (!each_try) step([&] { PLACETEXT(9, 43, kLightGrey, kBlack, problem.count_prompt); });
@@ -167,9 +173,11 @@ bool ask_count(const TimeConstantProblem& problem, Values& v, const FieldWays& w
       }
       const std::string& text = answer.text;
       if (each_try && text.empty()) throw RuntimeFault("illegal function call");
-      if (!each_try && (text.empty() || text == "0")) return;
       const std::optional<int> count = read_time_constant_count(text);
-      if (!count || (each_try && *count == 0)) return;
+      if (!count) {
+        refuse_in_field(text.empty() ? "Type a value, then Enter" : time_constant_count_reason());
+        return;
+      }
       v.n = *count;
       accepted = true;
     });
@@ -184,8 +192,8 @@ bool enter_values(const TimeConstantProblem& problem, Values& v, const FieldWays
   FieldEnd end = FieldEnd::Enter;
   step([&] {
     PLACETEXT(6, 43, kLightGrey, kBlack, problem.voltage_prompt);
-    do end = GETVALUE(v.voltage_text, 6, 69, 3, kBrightWhite, kBlack, v.Vs, ways);
-    while (end == FieldEnd::Enter && v.Vs > kSupplyVoltageLimit);
+    end = enter_quantity(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, v.voltage_text, 6, kFieldColumn,
+                         kValueFieldCells, kBrightWhite, kBlack, v.Vs, ways);
   });
   if (end == FieldEnd::Back) return false;
   step([&] {
@@ -196,14 +204,15 @@ bool enter_values(const TimeConstantProblem& problem, Values& v, const FieldWays
     }
   });
   step([&] {
-    PLACETEXT(7, 43, kLightGrey, kBlack, "Resistance...............");
-    end = GETOHMS(v.resistance_text, 7, 68, 4, kBrightWhite, kBlack, v.R, ways);
+    PLACETEXT(7, 43, kLightGrey, kBlack, "Resistance..............");
+    end = GETOHMS(v.resistance_text, 7, kFieldColumn, kValueFieldCells, kBrightWhite, kBlack, v.R, ways);
   });
   if (end == FieldEnd::Back) return false;
   step([&] { echo(problem.resistance_echo, "R=", ohm_echo(v.R, kResistanceEchoCells), kResistanceEchoCells); });
   step([&] {
     PLACETEXT(8, 43, kLightGrey, kBlack, problem.reactance_prompt);
-    end = GETVALUE(v.reactance_text, 8, 68, problem.reactance_width, kBrightWhite, kBlack, v.X, ways);
+    end = enter_quantity(EntryRule{problem.reactance, kNoLimit, true}, v.reactance_text, 8, kFieldColumn,
+                         kValueFieldCells, kBrightWhite, kBlack, v.X, ways);
   });
   if (end == FieldEnd::Back) return false;
   step([&] {

@@ -132,7 +132,7 @@ TEST_F(WayBack, EscLeavesEveryQuestionForTheProblemsMenu) {
 // Esc in a field that holds text only empties it; the question stays.
 TEST_F(WayBack, EscInAFieldWithTextEmptiesIt) {
   const Seen seen = run_until_waiting({Screen::RCENTRY}, keys("10\r4k7") + std::vector{kEsc});
-  EXPECT_EQ(seen.screen.text(7, 67, 6), "►    ◄");
+  EXPECT_EQ(seen.screen.text(7, 67, 8), "►      ◄");
   EXPECT_EQ(seen.cursor.row, 7);
   EXPECT_EQ(seen.cursor.column, 68);
 }
@@ -193,8 +193,8 @@ TEST_F(WayBack, TheTextKeptOverHelpIsEntered) {
   m.platform.type("2\rI1");
   m.platform.press(kF1).press("x").type("2\r1k\r2k\r");
   EXPECT_EQ(run_screen(state, {Screen::SERIESENTRY}).screen, Screen::ChoiceBar);
-  EXPECT_EQ(state.circuit.V, 12.0f);
-  EXPECT_EQ(state.circuit.I, 0.004f);
+  EXPECT_EQ(state.circuit.V, 12.0);
+  EXPECT_EQ(state.circuit.I, 0.004);
 }
 
 TEST_F(WayBack, HelpOnASolutionGivesBackTheSolutionAsItWas) {

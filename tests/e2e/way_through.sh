@@ -73,12 +73,12 @@ e2e_wait_for "HELP  ·  SERIES CIRCUITS" || e2e_fail "F1 in a field showed no he
 wait_row 25 "                         Press any key to continue ..."
 e2e_type x
 wait_row 5 "Current in Amps, mA, uA, nA"
-e2e_expect_cell 5 69 "►5m   ◄"
+e2e_expect_cell 5 69 "►5m    ◄"
 expect_blank 25 1 78 "row 25 after the help page"
 e2e_send Enter
 answer 7 "R1=" 1k
 wait_row 7 "R2="
-e2e_expect_cell 5 69 "►5m   ◄"
+e2e_expect_cell 5 69 "►5m    ◄"
 e2e_pass "F1 in a field shows help and gives the field back with its text"
 
 # Esc in the empty field: back to the DC circuits menu.
