@@ -6,6 +6,7 @@
 
 #include "batch/fault_record.h"
 #include "console/cp437.h"
+#include "dc/dc_working.h"
 #include "dc/label_places.h"
 #include "dc/parallel_solution.h"
 #include "dc/series_parallel_solution.h"
@@ -17,6 +18,7 @@
 #include "shell/circuit_state.h"
 #include "timeconst/tc_screen.h"
 #include "timeconst/time_constant_solution.h"
+#include "timeconst/tc_working.h"
 #include "timeconst/time_display.h"
 
 namespace voltrix {
@@ -90,6 +92,15 @@ const char* find_word(SeriesFind find) {
     case SeriesFind::Rx: break;
   }
   return "Rx";
+}
+
+SeriesUnknown unknown_of(SeriesFind find) {
+  switch (find) {
+    case SeriesFind::V: return SeriesUnknown::V;
+    case SeriesFind::I: return SeriesUnknown::I;
+    case SeriesFind::Rx: break;
+  }
+  return SeriesUnknown::Rx;
 }
 
 void report_standard_part(Reporter& out, const StandardPart& part) {
@@ -189,6 +200,9 @@ std::optional<Report> solve_series(const ProblemRequest& request) {
   }
   out.watts("PT", c.Pt, "total power");
   report.faults = faults.faults();
+  if (request.explain) {
+    report.working = series_working({unknown_of(request.find), c, {powers.begin(), powers.end()}, e24, e12}, report.faults);
+  }
   return report;
 }
 
@@ -221,6 +235,9 @@ Report solve_parallel(const ProblemRequest& request) {
   }
   report_totals(out, c);
   report.faults = faults.faults();
+  if (request.explain) {
+    report.working = parallel_working({c, {currents.begin(), currents.end()}, {powers.begin(), powers.end()}}, report.faults);
+  }
   return report;
 }
 
@@ -247,6 +264,7 @@ Report solve_series_parallel_problem(const ProblemRequest& request) {
   }
   report_totals(out, c);
   report.faults = faults.faults();
+  if (request.explain) report.working = series_parallel_working(c, report.faults);
   return report;
 }
 
@@ -303,6 +321,10 @@ Report solve_time_constants(const ProblemRequest& request) {
   }
   line_value(value_name, label, "on the picture: the last line's");
   report.faults = faults.faults();
+  if (request.explain) {
+    report.working =
+        time_constant_working({rc, q, {times.begin(), times.end()}, {values.begin(), values.end()}}, report.faults);
+  }
   return report;
 }
 

@@ -123,6 +123,8 @@ std::string echo(float value, std::span<const Prefix> prefixes, std::string_view
 
 std::string volt_echo(float volts, int cells) { return echo(volts, kAllPrefixes, "V", cells); }
 
+std::string amp_echo(float amps, int cells) { return echo(amps, kAllPrefixes, "A", cells); }
+
 std::string ohm_echo(float ohms, int cells) { return echo(ohms, kOhmPrefixes, "\xEA", cells); }
 
 std::string farad_echo(float farads, int cells) { return echo(farads, kAllPrefixes, "F", cells); }

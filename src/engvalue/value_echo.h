@@ -33,6 +33,9 @@ namespace voltrix {
 // The echo of a voltage ("500nV", "12V") in at most `cells` cells.
 std::string volt_echo(float volts, int cells);
 
+// The echo of a current ("2mA", "1.5A") in at most `cells` cells.
+std::string amp_echo(float amps, int cells);
+
 // The echo of a resistance ("4.7kΩ", "0.47Ω", "2MΩ") in at most `cells` cells.
 std::string ohm_echo(float ohms, int cells);
 
