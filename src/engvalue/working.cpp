@@ -327,28 +327,45 @@ void WorkingBuilder::check(std::string rule, const std::vector<std::string>& nam
 }
 
 std::vector<std::string> wrapped_at_operators(std::string_view line, int indent, int width) {
-  static const std::array<std::string_view, 5> kBreaks{" = ", " + ", " − ", " ∙ ", " ÷ "};
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  for (std::size_t at = static_cast<std::size_t>(indent) + 1; at < line.size(); ++at) {
-    const bool breaks = std::any_of(kBreaks.begin(), kBreaks.end(),
-                                    [&](std::string_view b) { return line.substr(at, b.size()) == b; });
-    if (!breaks) continue;
-    pieces.push_back(line.substr(start, at - start));
-    start = at;
-  }
-  pieces.push_back(line.substr(start));
-
-  std::vector<std::string> lines;
+  static const std::array<std::string_view, 4> kOperators{" + ", " − ", " ∙ ", " ÷ "};
   const std::string continued(static_cast<std::size_t>(indent + 4), ' ');
-  std::string current(pieces.front());
-  for (std::size_t i = 1; i < pieces.size(); ++i) {
-    if (cells_of(current) + cells_of(pieces[i]) <= width) {
-      current += pieces[i];
-      continue;
+  // `text` cut before each of `marks` found after the indent.
+  const auto cut = [indent](std::string_view text, auto marks) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t at = static_cast<std::size_t>(indent) + 1; at < text.size(); ++at) {
+      if (std::none_of(marks.begin(), marks.end(), [&](std::string_view m) { return text.substr(at, m.size()) == m; })) {
+        continue;
+      }
+      pieces.push_back(text.substr(start, at - start));
+      start = at;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+  };
+  std::vector<std::string> lines;
+  std::string current;
+  // Adds a piece (its first blank dropped where it begins a line), starting
+  // a line when it does not fit.
+  const auto add = [&](std::string_view piece) {
+    if (current.empty() || cells_of(current) + cells_of(piece) <= width) {
+      current += piece;
+      return;
     }
     lines.push_back(current);
-    current = continued + std::string(pieces[i].substr(1));
+    current = continued + std::string(piece.substr(1));
+  };
+  // Lines break before an "=" first; a stretch between two that is too long
+  // by itself breaks before its operators.
+  for (const std::string_view stretch : cut(line, std::array<std::string_view, 1>{" = "})) {
+    const bool fits = current.empty() ? cells_of(stretch) <= width
+                                      : cells_of(current) + cells_of(stretch) <= width ||
+                                            cells_of(continued) + cells_of(stretch) - 1 <= width;
+    if (fits) {
+      add(stretch);
+      continue;
+    }
+    for (const std::string_view piece : cut(stretch, kOperators)) add(piece);
   }
   lines.push_back(current);
   return lines;
@@ -364,7 +381,9 @@ std::vector<std::string> working_lines(const Working& working, int width) {
     std::string number = std::to_string(i + 1) + ". ";
     if (number.size() < static_cast<std::size_t>(indent)) number.insert(0, indent - number.size(), ' ');
     append(lines, wrapped_words(s.rule + ".", number, width));
-    append(lines, wrapped_at_operators(blanks + s.formula + " = " + s.substituted + " = " + s.result, indent, width));
+    // A substitution that is the result itself ("VR3 = VR2 = 6.00V") is said once.
+    const std::string values = s.substituted == s.result ? "" : " = " + s.substituted;
+    append(lines, wrapped_at_operators(blanks + s.formula + values + " = " + s.result, indent, width));
     if (!s.base_units.empty()) {
       append(lines, wrapped_at_operators(blanks + "in base units: " + s.base_units, indent, width));
     }
