@@ -12,18 +12,18 @@ namespace voltrix {
 namespace {
 
 // Given values, as their echoes say them in full.
-ShownValue given_ohms(double v) { return {shown_text(ohm_echo(static_cast<float>(v), kEchoInFull)), Measure::Ohms}; }
-ShownValue given_volts(double v) { return {shown_text(volt_echo(static_cast<float>(v), kEchoInFull)), Measure::Volts}; }
-ShownValue given_amps(double v) { return {shown_text(amp_echo(static_cast<float>(v), kEchoInFull)), Measure::Amps}; }
+ShownValue given_ohms(double v) { return {shown_text(ohm_echo(v, kEchoInFull)), Measure::Ohms}; }
+ShownValue given_volts(double v) { return {shown_text(volt_echo(v, kEchoInFull)), Measure::Volts}; }
+ShownValue given_amps(double v) { return {shown_text(amp_echo(v, kEchoInFull)), Measure::Amps}; }
 
 // Computed values, as the tables show them.
-ShownValue ohms(double v) { return {shown_text(ohms_text(static_cast<float>(v))), Measure::Ohms}; }
-ShownValue amps(double v) { return {shown_text(amps_text(static_cast<float>(v))), Measure::Amps}; }
-ShownValue volts(double v) { return {shown_text(volts_text(static_cast<float>(v))), Measure::Volts}; }
-ShownValue watts(double v) { return {shown_text(watts_text(static_cast<float>(v))), Measure::Watts}; }
-ShownValue source_volts(double v) { return {shown_text(source_volts_text(static_cast<float>(v))), Measure::Volts}; }
-ShownValue label(double v) { return {shown_text(FMTOHMS(static_cast<float>(v))), Measure::Ohms}; }
-ShownValue change(double v) { return {shown_text(current_change_text(static_cast<float>(v))), Measure::Percent}; }
+ShownValue ohms(double v) { return {shown_text(ohms_text(v)), Measure::Ohms}; }
+ShownValue amps(double v) { return {shown_text(amps_text(v)), Measure::Amps}; }
+ShownValue volts(double v) { return {shown_text(volts_text(v)), Measure::Volts}; }
+ShownValue watts(double v) { return {shown_text(watts_text(v)), Measure::Watts}; }
+ShownValue source_volts(double v) { return {shown_text(source_volts_text(v)), Measure::Volts}; }
+ShownValue label(double v) { return {shown_text(FMTOHMS(v)), Measure::Ohms}; }
+ShownValue change(double v) { return {shown_text(current_change_text(v)), Measure::Percent}; }
 
 std::string numbered(const char* name, int k) { return name + std::to_string(k); }
 
@@ -107,9 +107,9 @@ Working series_working(const SolvedSeries& solved, const std::vector<std::string
       w.step("Rx", "The last resistor is what the others leave of the whole", "Rx = V ÷ I − " + bracketed_names(n - 1),
              rest, ohms(c.R[n]), c.R[n], {}, c.It == 0);
       resistors.push_back(ohms(c.R[n]));
-      if (solved.e24.nearest.coverage == Coverage::Within) {
-        standard_part_steps(w, c, solved.e24, v, i, ohms(c.R[n]));
-        standard_part_steps(w, c, solved.e12, v, i, ohms(c.R[n]));
+      // Each part that its series offers (E12 reaches further beyond the ends).
+      for (const StandardPart* part : {&solved.e24, &solved.e12}) {
+        if (part->nearest.coverage == Coverage::Within) standard_part_steps(w, c, *part, v, i, ohms(c.R[n]));
       }
       break;
     }

@@ -26,10 +26,21 @@ std::span<const int> series_digits(ESeries series) {
 
 std::string_view series_name(ESeries series) { return series == ESeries::E12 ? "E12" : "E24"; }
 
-NearestStandard nearest_standard(float ohms, ESeries series) {
+double series_tolerance(ESeries series) { return series == ESeries::E12 ? 0.10 : 0.05; }
+
+NearestStandard nearest_standard(double ohms, ESeries series) {
   if (is_unknown(ohms)) return {Coverage::Unknown, 0};
-  if (ohms < kSmallestStandardOhms) return {Coverage::Below, 0};
-  if (ohms > kLargestStandardOhms) return {Coverage::Above, 0};
+  // The end parts reach as far as their tolerance: ohms >= 1 - tolerance
+  // and ohms <= 10^7 * (1 + tolerance), both products exact decimals.
+  const double tolerance = series_tolerance(series);
+  if (ohms < kSmallestStandardOhms) {
+    if (ohms >= 1 - tolerance) return {Coverage::Within, kSmallestStandardOhms};
+    return {Coverage::Below, 0};
+  }
+  if (ohms > kLargestStandardOhms) {
+    if (ohms <= kLargestStandardOhms * (1 + tolerance)) return {Coverage::Within, kLargestStandardOhms};
+    return {Coverage::Above, 0};
+  }
   const double r = ohms;
   int decade = 0;  // 10^decade <= r < 10^(decade + 1); 10 MΩ itself closes decade 6
   while (decade < 6 && r >= power_of_ten(decade + 1)) ++decade;
@@ -41,10 +52,9 @@ NearestStandard nearest_standard(float ohms, ESeries series) {
   while (i + 1 < digits.size() && r >= digits[i + 1] * unit) ++i;
   const int lower = digits[i];
   const int upper = i + 1 < digits.size() ? digits[i + 1] : 100;
-  // Squares instead of the root: r*r is exact for a float, and so is
-  // lower*upper*unit^2 from the decade of 10 Ω on.
+  // Squares instead of the root.
   const bool below_middle = r * r < static_cast<double>(lower) * upper * unit * unit;
-  return {Coverage::Within, static_cast<float>((below_middle ? lower : upper) * unit)};
+  return {Coverage::Within, static_cast<double>((below_middle ? lower : upper) * unit)};
 }
 
 }  // namespace voltrix

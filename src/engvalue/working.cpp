@@ -295,7 +295,7 @@ bool adds_up(const std::vector<double>& terms, double total) {
     sum += term;
     size += std::fabs(term);
   }
-  return std::fabs(sum - total) <= 1e-6 * size;
+  return std::fabs(sum - total) <= 1e-9 * size;
 }
 
 void WorkingBuilder::step(std::string quantity, std::string rule, std::string formula, const Expression& substituted,

@@ -121,7 +121,7 @@ std::string fault_of(double result, const std::vector<Operand>& operands, bool d
                      const std::vector<std::string>& faults_met);
 
 // True when `terms` add up to `total` within the rounding of stored
-// quantities (a millionth of the sum of their sizes); false when one of them
+// quantities (10^-9 of the sum of their sizes); false when one of them
 // is unknown.
 bool adds_up(const std::vector<double>& terms, double total);
 

@@ -18,7 +18,7 @@ Working time_constant_working(const SolvedTimeConstants& solved, const std::vect
   WorkingBuilder w(faults_met);
   if (q.n < 1) return w.working();
   const auto time = [rc](double t) {
-    return ShownValue{shown_text(rc ? rc_time_text(static_cast<float>(t)) : lr_time_text(static_cast<float>(t))),
+    return ShownValue{shown_text(rc ? rc_time_text(t) : lr_time_text(t)),
                       Measure::Seconds};
   };
   const ShownValue vs{shown_text(volt_echo(q.Vs, kEchoInFull)), Measure::Volts};
@@ -48,7 +48,7 @@ Working time_constant_working(const SolvedTimeConstants& solved, const std::vect
              i == 1 ? "The capacitor charges toward Vs; t/τ is the number of time constants"
                     : "The capacitor voltage after " + count + " time constants",
              numbered("Vc", i) + " = Vs ∙ (1 − e^(−t/τ))", Expression().value(vs).symbol(exponent),
-             ShownValue{shown_text(volts_text(static_cast<float>(value))), Measure::Volts}, value, {{"t", t}},
+             ShownValue{shown_text(volts_text(value)), Measure::Volts}, value, {{"t", t}},
              static_cast<double>(q.X) * q.R == 0);
     } else {
       w.step(numbered("IL", i),
@@ -56,7 +56,7 @@ Working time_constant_working(const SolvedTimeConstants& solved, const std::vect
                     : "The inductor current after " + count + " time constants",
              numbered("IL", i) + " = Vs ÷ R ∙ (1 − e^(−t/τ))",
              Expression().value(vs).symbol(" ÷ ").value(r).symbol(exponent),
-             ShownValue{shown_text(amps_text(static_cast<float>(value))), Measure::Amps}, value, {{"t", t}},
+             ShownValue{shown_text(amps_text(value)), Measure::Amps}, value, {{"t", t}},
              q.R == 0 || q.X == 0);
     }
   }

@@ -69,8 +69,8 @@ class Typist {
     for (;;) {
       const Typed t = candidate(kind, width);
       if (static_cast<int>(t.text.size()) > width) continue;
-      const float stored = static_cast<float>(t.value);
-      if (!std::isfinite(stored) || (t.value != 0 && std::fabs(t.value) < FLT_MIN)) continue;
+      const double stored = static_cast<double>(t.value);
+      if (!std::isfinite(stored) || (t.value != 0 && std::fabs(t.value) < DBL_MIN)) continue;
       if (stored < low || stored > high || (nonzero && stored == 0)) continue;
       return {t.text, stored};
     }
@@ -130,7 +130,7 @@ struct Expected {
   double slack = 0;
 };
 
-bool fits_single(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX && (v == 0 || std::fabs(v) >= FLT_MIN); }
+bool fits_single(double v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX && (v == 0 || std::fabs(v) >= DBL_MIN); }
 
 // Collects the cells of one solution; `chain_ok` tells whether every exact
 // intermediate of the problem fits single precision.
@@ -546,7 +546,7 @@ TEST_P(ProblemsUsersMet, ShowTrueValues) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProblemsUsersMet,
     ::testing::Values(
-        MetCase{"SeriesSumsBeyondSinglePrecision", Kind::SeriesI, "", "2\rI1\r3e38\r3e38\r",
+        MetCase{"SeriesSumsBeyondRangePrecision", Kind::SeriesI, "", "2\rI1\r3e38\r3e38\r",
                 {{19, 58, "     --- "}, {11, 46, "    --- "}, {13, 45, "    --- "}, {14, 66, "    --- "},
                  {11, 66, "    --- "}},
                 1},

@@ -156,16 +156,16 @@ void expect_working_agrees(const Report& report, const std::string& command) {
     long double sum = 0, size = 0;
     bool known = true;
     for (const std::string& name : terms_of(check.formula)) {
-      const float value = quantities.at(name)->value;
+      const double value = quantities.at(name)->value;
       known = known && std::isfinite(value);
       sum += value;
       size += std::fabs(value);
     }
-    const float total = quantities.at(check.total)->value;
+    const double total = quantities.at(check.total)->value;
     known = known && std::isfinite(total);
     EXPECT_EQ(check.holds, known);
     if (known) {
-      EXPECT_LE(std::fabs(sum - total), 1e-5L * (size + std::fabs(total))) << check.formula;
+      EXPECT_LE(std::fabs(sum - total), 1e-9L * (size + std::fabs(total))) << check.formula;
     }
   }
 
@@ -255,7 +255,7 @@ const std::vector<StoredExample>& stored_examples() {
       {"mixed-series-Rx", {"series", "--find", "Rx", "--volts", "500m", "--current", "150u", "1k5", "470", "R47"}},
       {"mixed-parallel", {"parallel", "--volts", "9", "4k75", "220", "1M", "2R2"}},
       {"mixed-rc", {"rc", "--volts", "5", "4M7", "220n", "--count", "3"}},
-      {"fault-series-V", {"series", "--find", "V", "--current", "10", "3e38", "3e38"}},
+      {"fault-series-Rx", {"series", "--find", "Rx", "--volts", "10", "--current", "0", "1k"}},
   };
   return examples;
 }

@@ -32,7 +32,7 @@ class Typist {
 
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-  std::string text(EntryKind kind, int width, float limit = 3.4e38f) {
+  std::string text(EntryKind kind, int width, double limit = 3.4e38) {
     for (;;) {
       const std::string t = candidate(kind);
       if (static_cast<int>(t.size()) > width) continue;
@@ -77,7 +77,7 @@ struct Problem {
 
 Problem random_problem(Typist& typist, Kind kind) {
   Problem p{kind};
-  auto value = [&](const std::string& option, EntryKind entry, int width, float limit) {
+  auto value = [&](const std::string& option, EntryKind entry, int width, double limit) {
     const std::string t = typist.text(entry, width, limit);
     p.keys += t + "\r";
     p.batch.push_back(option);

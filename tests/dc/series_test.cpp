@@ -110,9 +110,9 @@ TEST_F(SeriesTest, LastResistorToSinglePrecision) {
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   // 10 V over the single-precision 1 mA (a little above 0.001) is 9999.9995
   // Ω: Rt rounds to 10000, Rx less 6900 is rounded once from the double.
-  EXPECT_EQ(state.circuit.Rt, 10000.0f);
-  EXPECT_EQ(state.circuit.R[3], 3099.99951171875f);
-  EXPECT_EQ(state.circuit.Rknown, 6900.0f);
+  EXPECT_EQ(state.circuit.Rt, 10000.0);
+  EXPECT_EQ(state.circuit.R[3], 3099.99951171875);
+  EXPECT_EQ(state.circuit.Rknown, 6900.0);
 }
 
 // Rx is a difference: taken of single-precision sums it kept few true
@@ -121,11 +121,11 @@ TEST_F(SeriesTest, LastResistorToSinglePrecision) {
 TEST_F(SeriesTest, LastResistorIsTheTrueDifference) {
   struct Case {
     const char* keys;
-    float rt;
-    float rx;
+    double rt;
+    double rx;
   };
-  for (const Case& c : {Case{"2\rR1u\r1n\r100\r", 1000.0f, 900.0f},
-                        Case{"3\rR319\r806n\r8.87k\r395M\r", 395781632.0f, 772766.375f}}) {
+  for (const Case& c : {Case{"2\rR1u\r1n\r100\r", 1000.0, 900.0},
+                        Case{"3\rR319\r806n\r8.87k\r395M\r", 395781632.0, 772766.375}}) {
     m.platform.type(c.keys);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar)) << c.keys;
     EXPECT_FLOAT_EQ(state.circuit.Rt, c.rt) << c.keys;
@@ -315,8 +315,8 @@ TEST_F(SeriesTest, LimitsAskAgainInTheSameMode) {
     const char* keys;
     const char* key_formula;
     int key_column;
-    float voltage;
-    float current;
+    double voltage;
+    double current;
   };
   const Case cases[] = {
       {"V10.01\r10\r", "  V=I∙Rt  ", 23, kUnknown, 10},
@@ -367,7 +367,7 @@ TEST_F(SeriesTest, SolvingForRxAsksOneResistorLess) {
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   EXPECT_TRUE(shows({7, 52, "R3=", kGrey}));  // the last resistor asked
   EXPECT_TRUE(shows({11, 9, " 4.0kΩ", kRed}));
-  EXPECT_EQ(state.circuit.Rknown, 6000.0f);
+  EXPECT_EQ(state.circuit.Rknown, 6000.0);
 }
 
 TEST_F(SeriesTest, ImpossibleProblemRestartsWithTheIntro) {
@@ -401,8 +401,8 @@ TEST_F(SeriesTest, ZeroAndNegativeResistancesAreAskedAgain) {
   m.platform.type("2\rI10\r00\r0.0\r-5\r100\r400\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   EXPECT_EQ(faults(), 0);
-  EXPECT_EQ(state.circuit.R[1], 100.0f);
-  EXPECT_EQ(state.circuit.I, 0.02f);
+  EXPECT_EQ(state.circuit.R[1], 100.0);
+  EXPECT_EQ(state.circuit.I, 0.02);
   EXPECT_FALSE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_EQ(state.LastProblem, Problem::Series);
 }

@@ -114,13 +114,13 @@ TEST_F(StandardPartsTest, CurrentsAndChangesOfTheParts) {
   const CircuitState& c = state.circuit;
   struct Expected {
     ESeries series;
-    float ohms;
+    double ohms;
     double current;
   };
   for (const Expected& e : {Expected{ESeries::E24, 1300, 10.0 / 3300}, Expected{ESeries::E12, 1200, 10.0 / 3200}}) {
     const StandardPart part = fit_standard_part(c, e.series);
     EXPECT_EQ(part.nearest.ohms, e.ohms);
-    EXPECT_EQ(part.current, static_cast<float>(e.current));
+    EXPECT_EQ(part.current, static_cast<double>(e.current));
     EXPECT_NEAR(part.error, (e.current - 0.003) / 0.003, 1e-6);
   }
 }
@@ -163,18 +163,18 @@ TEST_F(StandardPartsTest, ALaterProblemClearsTheParts) {
 
 TEST(CurrentChangeText, RoomsOfTheChange) {
   struct Case {
-    float error;
+    double error;
     const char* text;
   };
   const Case cases[] = {
-      {0.010101f, "+1.01%"},  {-0.047619f, "-4.76%"}, {0.0f, " 0.00%"},  {-0.0f, " 0.00%"},
-      {0.0004f, "+0.04%"},    {0.00004f, "+4E-3%"},   {-6e-8f, "-6E-6%"},    {0.0999f, "+9.99%"},
-      {0.09996f, "+10.0%"},   {0.106f, "+10.6%"},     {-0.1058f, "-10.6%"},  {0.9996f, " +100%"},
-      {15.0f, "+1500%"},      {-99.99f, "-9999%"},    {1000.0f, " +1E5%"},
-      {std::numeric_limits<float>::quiet_NaN(), "  --- "},
+      {0.010101, "+1.01%"},  {-0.047619, "-4.76%"}, {0.0, " 0.00%"},  {-0.0, " 0.00%"},
+      {0.0004, "+0.04%"},    {0.00004, "+4E-3%"},   {-6e-8, "-6E-6%"},    {0.0999, "+9.99%"},
+      {0.09996, "+10.0%"},   {0.106, "+10.6%"},     {-0.1058, "-10.6%"},  {0.9996, " +100%"},
+      {15.0, "+1500%"},      {-99.99, "-9999%"},    {1000.0, " +1E5%"},
+      {std::numeric_limits<double>::quiet_NaN(), "  --- "},
   };
   for (const Case& c : cases) EXPECT_EQ(current_change_text(c.error), c.text) << c.error;
-  EXPECT_EQ(current_change_text(1e6f).size(), static_cast<std::size_t>(kChangeRoom));
+  EXPECT_EQ(current_change_text(1e6).size(), static_cast<std::size_t>(kChangeRoom));
 }
 
 TEST(StandardPartPlace, RowsTheTableLeavesFree) {

@@ -67,9 +67,9 @@ TEST(StandardResistors, TablesAreThePublishedValues) {
 TEST(StandardResistors, EveryValueOfEveryDecadeIsItsOwnNearest) {
   for (const ESeries series : kBoth) {
     for (const long double v : covered_values(series)) {
-      const NearestStandard nearest = nearest_standard(static_cast<float>(v), series);
+      const NearestStandard nearest = nearest_standard(static_cast<double>(v), series);
       EXPECT_EQ(nearest.coverage, Coverage::Within) << static_cast<double>(v);
-      EXPECT_EQ(nearest.ohms, static_cast<float>(v)) << static_cast<double>(v);
+      EXPECT_EQ(nearest.ohms, static_cast<double>(v)) << static_cast<double>(v);
     }
   }
 }
@@ -83,36 +83,36 @@ TEST(StandardResistors, GeometricMiddlesDivideNeighbours) {
     for (std::size_t i = 0; i + 1 < values.size(); ++i) {
       const long double lower = values[i], upper = values[i + 1];
       const long double middle = std::sqrt(lower * upper);
-      float below = static_cast<float>(middle);
-      while (static_cast<long double>(below) >= middle) below = std::nextafter(below, 0.0f);
-      float above = std::nextafter(below, std::numeric_limits<float>::infinity());
-      while (static_cast<long double>(above) <= middle) above = std::nextafter(above, 1e30f);
+      double below = static_cast<double>(middle);
+      while (static_cast<long double>(below) >= middle) below = std::nextafter(below, 0.0);
+      double above = std::nextafter(below, std::numeric_limits<double>::infinity());
+      while (static_cast<long double>(above) <= middle) above = std::nextafter(above, 1e30);
       SCOPED_TRACE(std::string(series_name(series)) + " between " + std::to_string(static_cast<double>(lower)) +
                    " and " + std::to_string(static_cast<double>(upper)));
-      EXPECT_EQ(nearest_standard(below, series).ohms, static_cast<float>(lower));
-      EXPECT_EQ(nearest_standard(above, series).ohms, static_cast<float>(upper));
+      EXPECT_EQ(nearest_standard(below, series).ohms, static_cast<double>(lower));
+      EXPECT_EQ(nearest_standard(above, series).ohms, static_cast<double>(upper));
     }
   }
 }
 
 TEST(StandardResistors, OutsideTheSeriesSaysWhere) {
   struct Case {
-    float ohms;
+    double ohms;
     Coverage coverage;
-    float nearest;
+    double nearest;
   };
-  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {0.0f, Coverage::Below, 0},
-      {-5.0f, Coverage::Below, 0},
-      {0.5f, Coverage::Below, 0},
-      {std::nextafter(1.0f, 0.0f), Coverage::Below, 0},
-      {1.0f, Coverage::Within, 1.0f},
-      {1e7f, Coverage::Within, 1e7f},
-      {9.6e6f, Coverage::Within, 1e7f},
-      {std::nextafter(1e7f, 1e30f), Coverage::Above, 0},
-      {3e38f, Coverage::Above, 0},
-      {std::numeric_limits<float>::infinity(), Coverage::Above, 0},
+      {0.0, Coverage::Below, 0},
+      {-5.0, Coverage::Below, 0},
+      {0.5, Coverage::Below, 0},
+      {std::nextafter(1.0, 0.0), Coverage::Below, 0},
+      {1.0, Coverage::Within, 1.0},
+      {1e7, Coverage::Within, 1e7},
+      {9.6e6, Coverage::Within, 1e7},
+      {std::nextafter(1e7, 1e30), Coverage::Above, 0},
+      {3e38, Coverage::Above, 0},
+      {std::numeric_limits<double>::infinity(), Coverage::Above, 0},
       {nan, Coverage::Unknown, 0},
   };
   for (const ESeries series : kBoth) {
@@ -133,13 +133,13 @@ TEST(StandardResistors, NearestAgreesWithTheModel) {
   std::uniform_real_distribution<double> exponent(0.0, 7.0);
   const std::vector<long double> e12 = covered_values(ESeries::E12), e24 = covered_values(ESeries::E24);
   for (int trial = 0; trial < 20000; ++trial) {
-    const float ohms = static_cast<float>(std::pow(10.0, exponent(random)));
+    const double ohms = static_cast<double>(std::pow(10.0, exponent(random)));
     for (const ESeries series : kBoth) {
       const long double model = nearest_by_model(ohms, series == ESeries::E12 ? e12 : e24);
       const NearestStandard nearest = nearest_standard(ohms, series);
       ASSERT_EQ(nearest.coverage, Coverage::Within) << ohms;
       const long double chosen = nearest.ohms;
-      if (static_cast<float>(model) != nearest.ohms) {
+      if (static_cast<double>(model) != nearest.ohms) {
         // Only a tie of the model's own rounding may differ.
         EXPECT_NEAR(static_cast<double>(std::fabs(std::log(ohms / model)) - std::fabs(std::log(ohms / chosen))), 0,
                     1e-12)

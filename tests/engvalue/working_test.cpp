@@ -85,7 +85,8 @@ TEST(Working, FaultOfAnUnknownResult) {
 
 TEST(Working, ChecksAddUpWithinTheRoundingOfStoredValues) {
   EXPECT_TRUE(adds_up({1.52, 3.34, 7.14}, 12.0));
-  EXPECT_TRUE(adds_up({0.1f, 0.2f}, 0.3f));  // each rounded to single precision once
+  EXPECT_TRUE(adds_up({0.1, 0.2}, 0.3));  // each the double nearest its decimal
+  EXPECT_FALSE(adds_up({0.1, 0.2}, 0.3000001));
   EXPECT_TRUE(adds_up({-2, -3}, -5));
   EXPECT_TRUE(adds_up({0, 0}, 0));
   EXPECT_FALSE(adds_up({1.52, 3.34, 7.14}, 12.01));

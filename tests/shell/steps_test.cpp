@@ -46,7 +46,7 @@ TEST_F(Steps, AFaultShowsTheErrorLineForOneSecondAndTheNextStepRuns) {
   };
   for (const Case& c : cases) {
     ScriptedMachine fresh;
-    float target = 4.5f;
+    double target = 4.5;
     const std::uint32_t start = tick_count();
     EXPECT_FALSE(store(target, c.formula)) << c.name;
     EXPECT_TRUE(is_unknown(target)) << c.name;  // never the value it had before
@@ -60,7 +60,7 @@ TEST_F(Steps, AFaultShowsTheErrorLineForOneSecondAndTheNextStepRuns) {
     EXPECT_TRUE(step([&] { ran = true; })) << c.name;
     EXPECT_TRUE(ran) << c.name;
     EXPECT_TRUE(store(target, [] { return 1.0 / 3.0; })) << c.name;
-    EXPECT_EQ(target, static_cast<float>(1.0 / 3.0)) << c.name;
+    EXPECT_EQ(target, static_cast<double>(1.0 / 3.0)) << c.name;
   }
 }
 
@@ -68,7 +68,7 @@ TEST_F(Steps, AFaultAbandonsTheRestOfItsStepOnly) {
   std::vector<std::string> done;
   step([&] {
     done.push_back("before");
-    to_single(divide(1.0, 0.0));
+    checked(divide(1.0, 0.0));
     done.push_back("after");  // never reached
   });
   step([&] { done.push_back("next step"); });
@@ -83,8 +83,8 @@ TEST_F(Steps, TwoFaultingStepsShowTheLineTwice) {
     PLACETEXT(25, 1, 7, 0, std::string(78, ' '));  // as a later step would overwrite the row
   });
   const std::uint32_t start = tick_count();
-  float r = 1.0f;
-  float p = 2.0f;
+  double r = 1.0;
+  double p = 2.0;
   EXPECT_FALSE(store(r, [] { return divide(5.0, 0.0); }));
   EXPECT_FALSE(store(p, [] { return divide(5.0, 0.0); }));
   EXPECT_EQ(shown, (std::vector<std::string>{kErrorLine, kErrorLine}));
@@ -97,7 +97,7 @@ TEST_F(Steps, TwoFaultingStepsShowTheLineTwice) {
 TEST_F(Steps, AnUnknownValueSpreadsWithoutAFurtherFault) {
   int faults = 0;
   install_fault_handler([&] { ++faults; });
-  float rt = 1.0f, current = 2.0f, power = 3.0f, zero = 4.0f;
+  double rt = 1.0, current = 2.0, power = 3.0, zero = 4.0;
   EXPECT_FALSE(store(rt, [] { return 3e38 + 3e38; }));
   EXPECT_TRUE(store(current, [&] { return divide(12.0, rt); }));
   EXPECT_TRUE(store(power, [&] { return double(current) * current * rt; }));
@@ -108,7 +108,7 @@ TEST_F(Steps, AnUnknownValueSpreadsWithoutAFurtherFault) {
   EXPECT_TRUE(is_unknown(zero));
   // An exact zero is no underflow.
   EXPECT_TRUE(store(zero, [] { return 0.0 * 5.0; }));
-  EXPECT_EQ(zero, 0.0f);
+  EXPECT_EQ(zero, 0.0);
   EXPECT_EQ(faults, 1);
 }
 
