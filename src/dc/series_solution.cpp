@@ -67,7 +67,8 @@ void solve_last_resistor(CircuitState& c) {
     // resistor left.
     const double total = divide(c.V, c.It);
     const double rx = total - known_resistance(c);
-    return is_unknown(rx) || rx > std::ldexp(std::fabs(total), -48) ? rx : 0.0;
+    // (Infinite: the others overflow, a fault when it is stored.)
+    return is_unknown(rx) || std::isinf(rx) || rx > std::ldexp(std::fabs(total), -48) ? rx : 0.0;
   });
 }
 

@@ -25,7 +25,7 @@ const std::vector<std::vector<std::string>> kProblems{
     {"series", "--find", "I", "--volts", "12", "1k", "2.2k", "4.7k"},
     {"series", "--find", "Rx", "--volts", "10", "--current", "3m", "1k", "1k"},
     {"series", "--find", "Rx", "--volts", "1", "--current", "1m", "999.5"},
-    {"series", "--find", "I", "--volts", "1", "3e38", "3e38"},
+    {"series", "--find", "I", "--volts", "1", "1e308", "1e308"},
     {"parallel", "--volts", "12", "100", "300"},
     {"parallel", "--volts", "600", ".001", ".001"},
     {"series-parallel", "--volts", "12", "100", "200", "200"},
@@ -53,7 +53,8 @@ TEST(JsonOutput, ParsesAndAgreesWithTheTableAndTheSolution) {
     for (const std::string& a : arguments) command += " " + a;
     SCOPED_TRACE("voltrix solve" + command);
     const BatchRun json_run = run_solve(with_json(arguments));
-    ASSERT_EQ(json_run.status, 0) << json_run.err;
+    // 3 where a fault left a value unknown.
+    ASSERT_TRUE(json_run.status == 0 || json_run.status == 3) << json_run.err;
     std::string error;
     const auto json = JsonReader::read(json_run.out, &error);
     ASSERT_TRUE(json) << error << "\n" << json_run.out;
@@ -63,6 +64,7 @@ TEST(JsonOutput, ParsesAndAgreesWithTheTableAndTheSolution) {
     ASSERT_EQ(parsed.kind, ParsedCommand::Kind::Solve);
     const auto report = solve_problem(parsed.request);
     ASSERT_TRUE(report);
+    EXPECT_EQ(json_run.status, report->faults.empty() ? 0 : 3) << json_run.err;
     const Table table = read_table(run_solve(arguments).out);
 
     EXPECT_EQ((*json)["problem"].text, report->problem);

@@ -242,11 +242,12 @@ TEST(ScreenAgreement, RandomProblemsShowTheSameDigits) {
     const BatchRun run = run_solve(p.batch);
 
     if (next.screen == Screen::SERIESSTART) {  // an impossible problem
-      ASSERT_EQ(run.status, 1) << run.out;
+      ASSERT_EQ(run.status, 3) << run.out;
       continue;
     }
     ASSERT_EQ(next.screen, Screen::ChoiceBar) << m.screen().dump();
-    ASSERT_EQ(run.status, 0) << run.err;
+    // 3 when a fault left a value unknown (the error line on the screen).
+    ASSERT_EQ(run.status, trap.count() > 0 ? 3 : 0) << run.err;
     const Table table = read_table(run.out);
     int compared = 0;
     for (const std::string& name : table.names) {

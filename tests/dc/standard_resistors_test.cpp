@@ -62,8 +62,8 @@ TEST(StandardResistors, TablesAreThePublishedValues) {
   EXPECT_EQ(series_name(ESeries::E24), "E24");
 }
 
-// Every value of every decade from 1 Ω to 10 MΩ is its own nearest, in
-// single precision.
+// Every value of every decade from 1 Ω to 10 MΩ is its own nearest, as the
+// double nearest its decimal.
 TEST(StandardResistors, EveryValueOfEveryDecadeIsItsOwnNearest) {
   for (const ESeries series : kBoth) {
     for (const long double v : covered_values(series)) {
@@ -74,7 +74,7 @@ TEST(StandardResistors, EveryValueOfEveryDecadeIsItsOwnNearest) {
   }
 }
 
-// The floats on either side of the geometric middle of two neighbours (the
+// The doubles on either side of the geometric middle of two neighbours (the
 // last value of a decade and the next decade's 1.0 included) choose the
 // neighbour on their side.
 TEST(StandardResistors, GeometricMiddlesDivideNeighbours) {
@@ -106,11 +106,11 @@ TEST(StandardResistors, OutsideTheSeriesSaysWhere) {
       {0.0, Coverage::Below, 0},
       {-5.0, Coverage::Below, 0},
       {0.5, Coverage::Below, 0},
-      {std::nextafter(1.0, 0.0), Coverage::Below, 0},
+      {std::nextafter(1.0, 0.0), Coverage::Within, 1.0},
       {1.0, Coverage::Within, 1.0},
       {1e7, Coverage::Within, 1e7},
       {9.6e6, Coverage::Within, 1e7},
-      {std::nextafter(1e7, 1e30), Coverage::Above, 0},
+      {std::nextafter(1e7, 1e30), Coverage::Within, 1e7},
       {3e38, Coverage::Above, 0},
       {std::numeric_limits<double>::infinity(), Coverage::Above, 0},
       {nan, Coverage::Unknown, 0},
@@ -123,6 +123,43 @@ TEST(StandardResistors, OutsideTheSeriesSaysWhere) {
       EXPECT_EQ(nearest.ohms, c.nearest);
     }
   }
+}
+
+// Beyond the ends, the end part is offered while Rx lies within its
+// tolerance of it: 5 % for E24, 10 % for E12, the limits included.
+TEST(StandardResistors, EndPartsReachAsFarAsTheirTolerance) {
+  struct Case {
+    double ohms;
+    Coverage e24, e12;
+    double nearest;  // of the series that has one
+  };
+  const Case cases[] = {
+      {0.99, Coverage::Within, Coverage::Within, 1.0},
+      {0.95, Coverage::Within, Coverage::Within, 1.0},
+      {0.949999999999, Coverage::Below, Coverage::Within, 1.0},
+      {0.9, Coverage::Below, Coverage::Within, 1.0},
+      {0.899999999999, Coverage::Below, Coverage::Below, 0},
+      {10.01e6, Coverage::Within, Coverage::Within, 1e7},
+      {10.5e6, Coverage::Within, Coverage::Within, 1e7},
+      {10.500001e6, Coverage::Above, Coverage::Within, 1e7},
+      {11e6, Coverage::Above, Coverage::Within, 1e7},
+      {11.000001e6, Coverage::Above, Coverage::Above, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ohms);
+    const NearestStandard e24 = nearest_standard(c.ohms, ESeries::E24);
+    const NearestStandard e12 = nearest_standard(c.ohms, ESeries::E12);
+    EXPECT_EQ(e24.coverage, c.e24);
+    EXPECT_EQ(e12.coverage, c.e12);
+    if (c.e24 == Coverage::Within) {
+      EXPECT_EQ(e24.ohms, c.nearest);
+    }
+    if (c.e12 == Coverage::Within) {
+      EXPECT_EQ(e12.ohms, c.nearest);
+    }
+  }
+  EXPECT_EQ(series_tolerance(ESeries::E24), 0.05);
+  EXPECT_EQ(series_tolerance(ESeries::E12), 0.10);
 }
 
 // Random resistances over the whole range, evenly on a logarithmic scale,

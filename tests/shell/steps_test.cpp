@@ -41,8 +41,10 @@ TEST_F(Steps, AFaultShowsTheErrorLineForOneSecondAndTheNextStepRuns) {
   };
   const std::vector<Case> cases = {
       {"division by zero", [] { return divide(12.0, 0.0); }},
-      {"overflow of single precision", [] { return 1e30 * 1e30; }},
-      {"a nonzero result below single precision", [] { return 1e-30 * 1e-30; }},
+      {"overflow beyond a double", [] { return 1e300 * 1e300; }},
+      {"a nonzero result below the normal doubles", [] { return 1e-300 * 1e-10; }},
+      {"a division whose quotient overflows", [] { return divide(1e300, 1e-300); }},
+      {"a division by an overflowed sum", [] { return divide(1.0, 1e308 + 1e308); }},
   };
   for (const Case& c : cases) {
     ScriptedMachine fresh;
@@ -98,7 +100,7 @@ TEST_F(Steps, AnUnknownValueSpreadsWithoutAFurtherFault) {
   int faults = 0;
   install_fault_handler([&] { ++faults; });
   double rt = 1.0, current = 2.0, power = 3.0, zero = 4.0;
-  EXPECT_FALSE(store(rt, [] { return 3e38 + 3e38; }));
+  EXPECT_FALSE(store(rt, [] { return 1.7e308 + 1.7e308; }));
   EXPECT_TRUE(store(current, [&] { return divide(12.0, rt); }));
   EXPECT_TRUE(store(power, [&] { return double(current) * current * rt; }));
   EXPECT_TRUE(store(zero, [&] { return 0.0 * current; }));

@@ -59,16 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{100.0, "100.000 S "}, TimeCase{100.5, "  1.675 M "}, TimeCase{200.0, "  3.333 M "},
         TimeCase{1000.0, " 16.667 M "}, TimeCase{59999.0, "999.983 M "}, TimeCase{59999.98, " 16.667 H "},
         TimeCase{60000.0, " 16.667 H "}, TimeCase{3.6e6, "3.600E6 S "}, TimeCase{3.4e38, "3.40E38 S "},
-        // 999.5 > 999 passes the seconds test; 0.999 in single precision is
-        // exactly 999 ms and does not.
-        TimeCase{0.9995, "  0.999 S "}, TimeCase{0.999, "999.000 mS"}, TimeCase{1.0, "  1.000 S "},
+        // 0.9995 s passes the seconds test (above 0.999) and, a decimal tie,
+        // rounds up; exactly 0.999 s does not pass it.
+        TimeCase{0.9995, "  1.000 S "}, TimeCase{0.999, "999.000 mS"}, TimeCase{1.0, "  1.000 S "},
         TimeCase{0.0047, "  4.700 mS"}, TimeCase{1e-3, "  1.000 mS"},
         TimeCase{4.7e-4, "470.000 µS"}, TimeCase{1e-4, "100.000 µS"},
-        // The value is the double's own (a single-precision product gives 120.003).
-        TimeCase{1.200025e-4, "120.002 µS"},
+        // A tie of the decimal digits goes up (the single nearest it, below
+        // the tie, showed 120.002).
+        TimeCase{1.200025e-4, "120.003 µS"},
         TimeCase{5e-8, " 50.000 nS"}, TimeCase{3e-12, "  3.000 pS"},
         // Below a picosecond the picoseconds go on, then the exponent form.
-        TimeCase{1e-13, "  0.100 pS"}, TimeCase{1e-16, "1.0E-16 S "}, TimeCase{1e-45, "1.4E-45 S "},
+        TimeCase{1e-13, "  0.100 pS"}, TimeCase{1e-16, "1.0E-16 S "}, TimeCase{1e-45, "1.0E-45 S "},
         // Zero, and negative times in the unit of their size.
         TimeCase{0.0, "  0.000 pS"}, TimeCase{-1.0, " -1.000 S "}, TimeCase{-100.0, "-100.00 S "},
         TimeCase{-100.5, " -1.675 M "}, TimeCase{-4.7e-3, " -4.700 mS"}, TimeCase{-1e30, "-1.0E30 S "},
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{0.5, "500.000 mS"}, TimeCase{0.999, "999.000 mS"},
         // The limits are the single-precision constants: 1E-3, 1E-6 and 1E-9
         // themselves belong to the unit above.
-        TimeCase{1e-3, "  1.000 mS"}, TimeCase{1e-4, "100.000 µS"}, TimeCase{1.200025e-4, "120.002 µS"},
+        TimeCase{1e-3, "  1.000 mS"}, TimeCase{1e-4, "100.000 µS"}, TimeCase{1.200025e-4, "120.003 µS"},
         TimeCase{1e-6, "  1.000 µS"}, TimeCase{5e-8, " 50.000 nS"}, TimeCase{1e-9, "  1.000 nS"},
         TimeCase{3e-12, "  3.000 pS"},
         // The unit after rounding: 0.99999993 ms is 1.000 ms, not 1000.000 µs.
