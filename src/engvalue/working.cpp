@@ -171,7 +171,9 @@ std::string range_fault(const std::vector<std::string>& faults_met) {
   if (kinds.size() == 1) return kinds.front();
   if (kinds.empty()) return "a result beyond the range of the numbers";
   std::string named;
-  for (std::size_t i = 0; i < kinds.size(); ++i) named += (i == 0 ? "" : i + 1 == kinds.size() ? " or " : ", ") + kinds[i];
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    named += (i == 0 ? "" : i + 1 == kinds.size() ? " or " : ", ") + kinds[i];
+  }
   return named;
 }
 
@@ -334,9 +336,8 @@ std::vector<std::string> wrapped_at_operators(std::string_view line, int indent,
     std::vector<std::string_view> pieces;
     std::size_t start = 0;
     for (std::size_t at = static_cast<std::size_t>(indent) + 1; at < text.size(); ++at) {
-      if (std::none_of(marks.begin(), marks.end(), [&](std::string_view m) { return text.substr(at, m.size()) == m; })) {
-        continue;
-      }
+      const auto here = [&](std::string_view m) { return text.substr(at, m.size()) == m; };
+      if (std::none_of(marks.begin(), marks.end(), here)) continue;
       pieces.push_back(text.substr(start, at - start));
       start = at;
     }
