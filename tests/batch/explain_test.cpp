@@ -22,6 +22,7 @@
 #include "batch/report_output.h"
 #include "engvalue/room_text.h"
 #include "support/problem_kinds.h"
+#include "support/stored_screen.h"
 
 namespace voltrix::testing {
 namespace {
@@ -265,7 +266,7 @@ std::string stored_path(const StoredExample& e) {
 }
 
 TEST(Explain, WorkedExamplesMatchTheirStoredOutputs) {
-  const char* update = std::getenv("VOLTRIX_UPDATE_SCREENS");
+  const char* update = std::getenv(kUpdateScreensVariable);
   const bool rewrite = update && std::string(update) == "1";
   for (const StoredExample& e : stored_examples()) {
     std::vector<std::string> arguments = e.arguments;
