@@ -256,7 +256,7 @@ const std::vector<StoredExample>& stored_examples() {
       {"mixed-series-Rx", {"series", "--find", "Rx", "--volts", "500m", "--current", "150u", "1k5", "470", "R47"}},
       {"mixed-parallel", {"parallel", "--volts", "9", "4k75", "220", "1M", "2R2"}},
       {"mixed-rc", {"rc", "--volts", "5", "4M7", "220n", "--count", "3"}},
-      {"fault-series-Rx", {"series", "--find", "Rx", "--volts", "10", "--current", "0", "1k"}},
+      {"fault-series-V", {"series", "--find", "V", "--current", "10", "1e307", "1e307"}},
   };
   return examples;
 }
