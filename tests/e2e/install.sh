@@ -24,6 +24,7 @@ e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu from the installed
 # The backdrop's frame on row 1 comes from SOLVE.BIN in the data directory.
 e2e_wait_for_row 1 "╔═" || e2e_fail "the installed program did not find its backdrop"
 e2e_type 3
+e2e_wait_for_exit "the installed program did not end on 3"
 [ -z "$(ls -A "$elsewhere")" ] || e2e_fail "the installed program wrote into the directory it was started from"
 e2e_pass "an installed Voltrix runs from anywhere"
 

@@ -110,10 +110,9 @@ expect "[R]epeat" "no choice bar after the L/R problem"
 
 # E leaves: the screen is cleared and the shell takes keys again.
 e2e_type E
-expect "e2e$ " "no shell prompt after the exit"
-e2e_type "echo restored-\$((6 * 7))"
-e2e_send Enter
-expect "restored-42" "the terminal was not restored"
+e2e_wait_for_prompt || e2e_fail "no shell prompt after the exit"
+e2e_shell_run 'echo restored-$((6 * 7))' || e2e_fail "the shell takes no command after the exit"
+e2e_has_line "restored-42" || e2e_fail "the terminal was not restored"
 e2e_pass "menus, help pages, intros and the exit"
 
 # No data files anywhere (a copy of the program alone, started in an empty
