@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Builds Voltrix and either starts it or runs every test.
-#   ./build.sh run    build the program and its data files only, then start it
-#                     in build/ beside them; the build's output goes to a log
-#   ./build.sh test   build everything normally and with AddressSanitizer +
-#                     UBSan, and run all tests in both; where clang is
-#                     installed, also fuzz each fuzz target for a short while
+# Builds Voltrix and starts it, runs every test, or packages it.
+#   ./build.sh run      build the program and its data files only, in
+#                       build-run/, then start it; the build's output goes to
+#                       a log
+#   ./build.sh test     build everything normally (in build/) and with
+#                       AddressSanitizer + UBSan, and run all tests in both;
+#                       where clang is installed, also fuzz each fuzz target
+#                       for a short while
+#   ./build.sh package  build a Debian package (.deb) in build-package/
+# Each command keeps a build folder of its own, so that none reconfigures
+# another's. ./build.sh --help lists the commands.
 # What CMake (or the tests) need and cannot find is installed with apt-get
 # where there is apt, saying what; elsewhere build.sh names what is missing.
 # README.md lists the dependencies and the plain cmake commands.
@@ -28,6 +33,10 @@ dependencies=(
 test_dependencies=(
   "GoogleTest|libgtest-dev|cmake GTest_FOUND"
   "tmux|tmux|command tmux"
+)
+package_dependencies=(
+  "dpkg-shlibdeps|dpkg-dev|command dpkg-shlibdeps"
+  "file|file|command file"
 )
 
 # Asks CMake, in a throwaway project, which libraries it finds the way
@@ -55,10 +64,11 @@ CMAKE
   rm -rf "$probe"
 }
 
-# missing run|test: "name|package" of each dependency not there, one a line.
+# missing run|test|package: "name|package" of each dependency not there, one a line.
 missing() {
   local wanted=("${dependencies[@]}")
   [ "$1" = test ] && wanted+=("${test_dependencies[@]}")
+  [ "$1" = package ] && wanted+=("${package_dependencies[@]}")
   local found entry name package check present
   found=$(cmake_finds)
   for entry in "${wanted[@]}"; do
@@ -74,7 +84,7 @@ missing() {
   done
 }
 
-# ensure_dependencies run|test: installs what is missing with apt-get, or
+# ensure_dependencies run|test|package: installs what is missing with apt-get, or
 # names it and stops.
 ensure_dependencies() {
   local lacking names packages
@@ -144,18 +154,54 @@ timed() {
   say "$step: $((SECONDS - start)) s"
 }
 
-case "${1:-}" in
+usage() {
+  cat <<USAGE
+usage: $0 COMMAND
+  run      build the program in build-run/ and start it
+  test     build everything in build/ and run every test (also under the
+           sanitizers, and the fuzz targets where clang is installed)
+  package  build a Debian package of the program in build-package/
+  --help   show this help
+USAGE
+}
+
+command=${1:-}
+case "$command" in
+  run | test | package)
+    if [ $# -gt 1 ]; then
+      say "$command takes no arguments (got '${*:2}')"
+      usage >&2
+      exit 2
+    fi
+    ;;
+  -h | --help)
+    usage
+    exit 0
+    ;;
+  "")
+    say "no command given"
+    usage >&2
+    exit 2
+    ;;
+  *)
+    say "unknown command '$command'"
+    usage >&2
+    exit 2
+    ;;
+esac
+
+case "$command" in
   run)
     ensure_dependencies run
-    log=build/build.log
-    mkdir -p build
+    log=build-run/build.log
+    mkdir -p build-run
     say "building the program and its data files (output in $log)"
-    if ! { configure build -DVOLTRIX_TESTS=OFF && cmake --build build -j "$jobs" --target voltrix; } >"$log" 2>&1; then
+    if ! { configure build-run -DVOLTRIX_TESTS=OFF && cmake --build build-run -j "$jobs" --target voltrix; } >"$log" 2>&1; then
       tail -n 40 "$log" >&2
       say "the build failed; the whole output is in $log"
       exit 1
     fi
-    cd build && exec ./voltrix
+    cd build-run && exec ./voltrix
     ;;
   test)
     ensure_dependencies test
@@ -171,8 +217,15 @@ case "${1:-}" in
     run_fuzz_targets
     say "all tests passed in $((SECONDS - started)) s"
     ;;
-  *)
-    echo "usage: $0 run|test" >&2
-    exit 2
+  package)
+    ensure_dependencies package
+    configure build-package -DVOLTRIX_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+    cmake --build build-package -j "$jobs"
+    # CPack names what it made: "CPack: - package: PATH generated."
+    package=$(cd build-package && cpack | sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p')
+    [ -n "$package" ] || { say "cpack made no package"; exit 1; }
+    package=$(realpath --relative-to=. "$package")
+    say "built $package"
+    say "install it with: sudo dpkg -i $package (sudo dpkg -r voltrix removes it)"
     ;;
 esac

@@ -16,6 +16,7 @@
 #include "console/biosutil.h"
 #include "console/data_files.h"
 #include "console/machine.h"
+#include "console/packed_data_files.h"
 #include "console/terminal/sound_output.h"
 #include "console/terminal/terminal_platform.h"
 #include "console/terminal/terminal_session.h"
@@ -35,7 +36,7 @@ constexpr const char* kHelp =
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
-    "  --files        show where each data file was found, and exit\n"
+    "  --files        show where each data file was taken from, and exit\n"
     "  solve ...      solve one problem from the command line, without a terminal\n"
     "                 (voltrix solve --help lists the problems and their options)\n"
     "\n"
@@ -64,8 +65,10 @@ constexpr const char* kHelp =
     "                 machine), or off\n"
     "\n"
     "Data files: SOLVE.BIN, VOLTRIX.BIN, RCSOLVE.BIN, VOLTRIX.PSL and DCHELP.PSL,\n"
-    "looked for in the current directory, then beside the program, then in the\n"
-    "installed data directory; voltrix --files shows which were found where.\n"
+    "looked for in the current directory, then beside the program, then in\n"
+    "../share/voltrix from the program's directory; what none holds is taken\n"
+    "from the program's own copy. voltrix --files shows where each was taken\n"
+    "from, and what was passed over and why.\n"
     "\n"
     "More in voltrix(1).\n";
 
@@ -78,14 +81,14 @@ int finish_output(int status) {
   return 1;
 }
 
-// --files: where each data file was found, and what it is; status 1 when one
-// is found nowhere.
+// --files: where each data file was taken from, and what it is; status 1 when
+// one is found nowhere.
 int list_files() {
   const std::vector<std::string> directories = voltrix::data_directories();
   const std::vector<voltrix::DataFileEntry> entries = voltrix::list_data_files(directories);
-  std::fputs(voltrix::data_file_table(entries, directories).c_str(), stdout);
-  const bool all_found =
-      std::all_of(entries.begin(), entries.end(), [](const voltrix::DataFileEntry& e) { return !e.path.empty(); });
+  std::fputs(voltrix::data_file_table(entries, directories, voltrix::has_built_in_data_files()).c_str(), stdout);
+  const bool all_found = std::all_of(entries.begin(), entries.end(),
+                                     [](const voltrix::DataFileEntry& e) { return e.built_in || !e.path.empty(); });
   return all_found ? 0 : 1;
 }
 
@@ -95,6 +98,8 @@ void report_missing_files() { std::fputs(voltrix::missing_data_files_note().c_st
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The program's own copies of its data: whatever no directory holds.
+  voltrix::use_built_in_data_files(voltrix::packed_data_files());
   if (argc > 1 && std::strcmp(argv[1], "solve") == 0) {  // the batch front end: no terminal
     return voltrix::solve_command({argv + 2, argv + argc}, std::cout, std::cerr);
   }

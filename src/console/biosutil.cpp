@@ -142,31 +142,38 @@ DriveType drive_type_of(const std::string& path) {
 std::vector<DataFileEntry> list_data_files(const std::vector<std::string>& directories) {
   std::vector<DataFileEntry> entries;
   for (const std::string_view name : kDataFileNames) {
+    const DataFile file = find_data_file(name, directories);
     DataFileEntry entry;
     entry.name = name;
-    entry.path = find_data_file(name, directories);
+    entry.passed_over = file.passed_over();
     struct stat status {};
-    if (!entry.path.empty() && ::stat(entry.path.c_str(), &status) == 0) {
+    if (file.fd() >= 0 && ::fstat(file.fd(), &status) == 0) {
+      entry.path = file.path();
       entry.size = static_cast<long long>(status.st_size);
       entry.modified = local_time_text(status.st_mtime);
       entry.permissions = permissions_text(status.st_mode);
       entry.drive = drive_type_of(entry.path);
-    } else {
-      entry.path.clear();
+    } else if (file.built_in()) {
+      entry.built_in = true;
+      entry.size = static_cast<long long>(file.built_in_bytes().size());
     }
     entries.push_back(std::move(entry));
   }
   return entries;
 }
 
-std::string data_file_table(const std::vector<DataFileEntry>& entries, const std::vector<std::string>& directories) {
+std::string data_file_table(const std::vector<DataFileEntry>& entries, const std::vector<std::string>& directories,
+                            bool built_in_last) {
   std::string text = "Data files, looked for in this order:\n";
   for (const std::string& directory : directories) text += "  " + directory + "\n";
+  if (built_in_last) text += "  the program's own copies\n";
   text += "\n";
   // Columns: file, size, modified, permissions, storage, found in.
   std::vector<std::array<std::string, 6>> rows = {{"file", "size", "modified", "permissions", "storage", "found in"}};
   for (const DataFileEntry& entry : entries) {
-    if (entry.path.empty()) {
+    if (entry.built_in) {
+      rows.push_back({entry.name, std::to_string(entry.size), "-", "-", "-", "built in"});
+    } else if (entry.path.empty()) {
       rows.push_back({entry.name, "-", "-", "-", "-", "not found"});
     } else {
       rows.push_back({entry.name, std::to_string(entry.size), entry.modified, entry.permissions,
@@ -187,6 +194,14 @@ std::string data_file_table(const std::vector<DataFileEntry>& entries, const std
       if (c + 1 < row.size()) line += "  ";
     }
     text += line + "\n";
+  }
+  bool heading = false;
+  for (const DataFileEntry& entry : entries) {
+    for (const PassedOver& passed : entry.passed_over) {
+      if (!heading) text += "\nPassed over:\n";
+      heading = true;
+      text += "  " + passed.path + ": " + passed.reason + "\n";
+    }
   }
   return text;
 }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/data_files.h"
+
 namespace voltrix {
 
 enum class DriveType { FixedDisk, Removable, Network, Memory, Other };
@@ -31,19 +33,27 @@ DriveType drive_type_of(const std::string& path);
 // One line of the --files table.
 struct DataFileEntry {
   std::string name;
-  std::string path;  // where it was found; "" when nowhere
+  std::string path;       // the file opened; "" when built in or found nowhere
+  bool built_in = false;  // taken from the program's own copy
   long long size = 0;
   std::string modified;     // "YYYY-MM-DD HH:MM:SS", local time
   std::string permissions;  // as ls shows them, "-rw-r--r--"
   DriveType drive = DriveType::Other;
+  std::vector<PassedOver> passed_over;  // what was there before, and why not taken
 };
 
-// The five data files as the program would find them in `directories`.
+// The five data files as the program would take them from `directories` and
+// its own copies: each is opened (and closed again), so a file is listed as
+// found only when it could be read. Size, time and permissions are those of
+// the file opened.
 std::vector<DataFileEntry> list_data_files(const std::vector<std::string>& directories);
 
-// The --files report: where the files are looked for, then one aligned line
-// per file (name, size, modified, permissions, storage, where found or "not
-// found"), each line ending in a line feed.
-std::string data_file_table(const std::vector<DataFileEntry>& entries, const std::vector<std::string>& directories);
+// The --files report: where the files are looked for (the directories, then
+// "the program's own copies" when `built_in_last`), then one aligned line
+// per file (name, size, modified, permissions, storage, where found, "built
+// in" or "not found"), then each place passed over and why; each line ends in
+// a line feed.
+std::string data_file_table(const std::vector<DataFileEntry>& entries, const std::vector<std::string>& directories,
+                            bool built_in_last);
 
 }  // namespace voltrix

@@ -7,12 +7,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <utility>
 
 namespace voltrix {
 namespace {
 
 std::vector<std::string> g_missing;
+std::span<const BuiltInDataFile> g_built_in;
 
 void note_missing(std::string_view name) {
   if (std::find(g_missing.begin(), g_missing.end(), name) == g_missing.end()) g_missing.emplace_back(name);
@@ -23,6 +28,7 @@ std::string current_directory() {
   return ::getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string(".");
 }
 
+// The directory of the executable, links resolved (the kernel gives the real path).
 std::string executable_directory() {
   char buffer[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -40,26 +46,46 @@ std::string joined(const std::string& directory, std::string_view name) {
   return path;
 }
 
-// True when `path` names a regular file, following symbolic links.
-bool is_regular_file(const std::string& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+// Why a file could not be looked at or opened, in the words --files uses.
+std::string reason_of(int error) {
+  if (error == EACCES || error == EPERM) return "no permission";
+  std::string text = std::strerror(error);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
 }
 
-// Opens `path` read-only and never waiting (a FIFO or a device would); -1
-// unless it is a regular file once open. Looked at before it is opened too, so
-// that no device is ever opened at all (opening some has effects of its own).
-int open_regular_file(const std::string& path) {
-  if (!is_regular_file(path)) return -1;
+// Tries `path`: the descriptor of the regular file there, opened read-only
+// and never waiting (a FIFO or a device would); -1 with `*reason` set when
+// something is there but cannot be taken, -1 with `*reason` empty when
+// nothing is. Looked at before it is opened, so that no device is ever opened
+// at all (opening some has effects of its own).
+int open_regular_file(const std::string& path, std::string* reason) {
+  reason->clear();
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) *reason = reason_of(errno);
+    return -1;
+  }
+  if (::stat(path.c_str(), &status) != 0) {
+    *reason = errno == ENOENT ? "a link to nothing" : reason_of(errno);
+    return -1;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    *reason = "not a regular file";
+    return -1;
+  }
   int fd;
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    *reason = reason_of(errno);
+    return -1;
+  }
   // What was opened is what counts: the name may have changed since the look.
-  struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
+    *reason = "not a regular file";
     return -1;
   }
   return fd;
@@ -67,12 +93,14 @@ int open_regular_file(const std::string& path) {
 
 }  // namespace
 
+void use_built_in_data_files(std::span<const BuiltInDataFile> files) { g_built_in = files; }
+
+bool has_built_in_data_files() { return !g_built_in.empty(); }
+
 std::string installed_data_directory() {
-#ifdef VOLTRIX_DATA_DIR
-  return VOLTRIX_DATA_DIR;
-#else
-  return "";
-#endif
+  const std::string bin = executable_directory();
+  if (bin.empty()) return "";
+  return (std::filesystem::path(bin).parent_path() / "share" / "voltrix").string();
 }
 
 std::vector<std::string> data_directories() {
@@ -86,25 +114,55 @@ std::vector<std::string> data_directories() {
   return directories;
 }
 
-std::string find_data_file(std::string_view name, const std::vector<std::string>& directories) {
-  for (const std::string& directory : directories) {
-    std::string path = joined(directory, name);
-    if (is_regular_file(path)) return path;
-  }
-  return "";
+DataFile::~DataFile() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
-int open_data_file(std::string_view name, const std::vector<std::string>& directories, std::string* path) {
+DataFile::DataFile(DataFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      path_(std::move(other.path_)),
+      built_in_(other.built_in_),
+      bytes_(other.bytes_),
+      passed_over_(std::move(other.passed_over_)) {}
+
+DataFile& DataFile::operator=(DataFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+    built_in_ = other.built_in_;
+    bytes_ = other.bytes_;
+    passed_over_ = std::move(other.passed_over_);
+  }
+  return *this;
+}
+
+DataFile find_data_file(std::string_view name, const std::vector<std::string>& directories) {
+  DataFile file;
   for (const std::string& directory : directories) {
     const std::string candidate = joined(directory, name);
-    const int fd = open_regular_file(candidate);
-    if (fd < 0) continue;
-    if (path != nullptr) *path = candidate;
-    return fd;
+    std::string reason;
+    const int fd = open_regular_file(candidate, &reason);
+    if (fd >= 0) {
+      file.fd_ = fd;
+      file.path_ = candidate;
+      return file;
+    }
+    if (!reason.empty()) file.passed_over_.push_back({candidate, std::move(reason)});
   }
-  if (path != nullptr) path->clear();
-  note_missing(name);
-  return -1;
+  const auto built_in = std::find_if(g_built_in.begin(), g_built_in.end(),
+                                     [&](const BuiltInDataFile& f) { return f.name == name; });
+  if (built_in != g_built_in.end()) {
+    file.built_in_ = true;
+    file.bytes_ = built_in->bytes;
+  }
+  return file;
+}
+
+DataFile open_data_file(std::string_view name, const std::vector<std::string>& directories) {
+  DataFile file = find_data_file(name, directories);
+  if (!file.found()) note_missing(name);
+  return file;
 }
 
 std::vector<std::string> missing_data_files() { return g_missing; }

@@ -1,17 +1,21 @@
 // The data files: where the program looks for them and how it opens them.
 //
 // Each file is looked for by its bare name in the current directory, then in
-// the directory of the executable, then in the installed data directory
-// (share/voltrix under the install prefix). Only a regular file counts, a
-// symbolic link to one included; anything else there (a directory, a FIFO, a
-// device, a dangling link) counts as not there. The program only ever reads
-// its data: a file is opened read-only and without blocking, and nothing is
-// ever created. Names found nowhere are noted for the message the program
-// gives when it ends. Reading the contents lives in screen_files.h, the
-// --files table in biosutil.h.
+// the directory of the executable, then in the data directory of an installed
+// program (../share/voltrix from the executable's real directory), and last
+// among the files built into the program, where it has any (the program
+// itself always has all five; a test may have none). A file counts only when
+// it opens as a regular file, a symbolic link to one included; anything else
+// there (a directory, a FIFO, a device, a dangling link, a file the user may
+// not read) is passed over, and why is kept for `voltrix --files`. The program
+// only ever reads its data: a file is opened read-only and without blocking,
+// and nothing is ever created. Names found nowhere are noted for the message
+// the program gives when it ends. Reading the contents lives in
+// screen_files.h, the --files table in biosutil.h.
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +26,23 @@ namespace voltrix {
 inline constexpr std::array<std::string_view, 5> kDataFileNames = {"SOLVE.BIN", "VOLTRIX.BIN", "RCSOLVE.BIN",
                                                                    "VOLTRIX.PSL", "DCHELP.PSL"};
 
-// The installed data directory the program was built for ("" when none).
+// A data file compiled into the program: its bare name and its bytes.
+struct BuiltInDataFile {
+  std::string_view name;
+  std::span<const unsigned char> bytes;
+};
+
+// Makes `files` the last place every data file is taken from (none before the
+// first call; an empty span takes them away again). The files must outlive
+// every later search. Opens nothing.
+void use_built_in_data_files(std::span<const BuiltInDataFile> files);
+
+// True when use_built_in_data_files gave any.
+bool has_built_in_data_files();
+
+// The data directory of an installed program: share/voltrix beside the bin/
+// that holds the executable, by its real path (symbolic links resolved); ""
+// when the executable cannot be found out. Checks nothing on disk.
 std::string installed_data_directory();
 
 // The directories searched, in order and without repeats: the current
@@ -30,15 +50,54 @@ std::string installed_data_directory();
 // is an absolute path where it can be found out; none is checked here.
 std::vector<std::string> data_directories();
 
-// The path of the first regular file `name` in `directories`, or "" when
-// there is none. Opens nothing.
-std::string find_data_file(std::string_view name, const std::vector<std::string>& directories);
+// A place where a data file was there but not taken, and why: "not a regular
+// file", "no permission", "a link to nothing", or what the system said.
+struct PassedOver {
+  std::string path;
+  std::string reason;
+};
 
-// Opens the first regular file `name` in `directories` for reading, without
-// blocking and without ever creating a file. Returns the descriptor (the
-// caller closes it) and puts its path into `*path`; -1 and "" when it is found
-// nowhere, and then the name is noted as missing.
-int open_data_file(std::string_view name, const std::vector<std::string>& directories, std::string* path = nullptr);
+// Where a data file was taken from. Owns the descriptor it holds: moving
+// hands it on, and it is closed when the object goes.
+class DataFile {
+ public:
+  DataFile() = default;
+  ~DataFile();
+  DataFile(DataFile&& other) noexcept;
+  DataFile& operator=(DataFile&& other) noexcept;
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+
+  // Open read-only on the file taken from a directory, or -1.
+  int fd() const { return fd_; }
+  // That file's path; "" when it was not taken from a directory.
+  const std::string& path() const { return path_; }
+  // True when the program's own copy was taken (no descriptor then).
+  bool built_in() const { return built_in_; }
+  // The program's own copy, when built_in().
+  std::span<const unsigned char> built_in_bytes() const { return bytes_; }
+  // True when it was taken from anywhere at all.
+  bool found() const { return fd_ >= 0 || built_in_; }
+  // The places before the one taken (or all of them) that held something by
+  // that name and were passed over, in search order.
+  const std::vector<PassedOver>& passed_over() const { return passed_over_; }
+
+ private:
+  friend DataFile find_data_file(std::string_view name, const std::vector<std::string>& directories);
+  int fd_ = -1;
+  std::string path_;
+  bool built_in_ = false;
+  std::span<const unsigned char> bytes_;
+  std::vector<PassedOver> passed_over_;
+};
+
+// Looks for `name` in `directories`, then among the built-in files, opening
+// each candidate read-only, without blocking and without ever creating a file;
+// the first that opens as a regular file is taken. Notes nothing.
+DataFile find_data_file(std::string_view name, const std::vector<std::string>& directories);
+
+// find_data_file, and notes the name as missing when it was found nowhere.
+DataFile open_data_file(std::string_view name, const std::vector<std::string>& directories);
 
 // The names open_data_file found nowhere so far, each once, in the order
 // they were looked for.

@@ -3,29 +3,22 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "console/data_files.h"
 #include "console/video.h"
 
 namespace voltrix {
 namespace {
 
-// A data file open for reading, closed however the reading ends (a signal
-// may end it, through DOSREAD).
-class OpenDataFile {
- public:
-  explicit OpenDataFile(const std::string& name) : fd_(open_data_file(name, data_directories())) {}
-  ~OpenDataFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  OpenDataFile(const OpenDataFile&) = delete;
-  OpenDataFile& operator=(const OpenDataFile&) = delete;
-
-  // The descriptor; -1 when the file was found nowhere.
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
+// Copies what the program's own copy of a data file holds from byte `offset`
+// on into `bytes`, as far as either reaches.
+void copy_built_in(const DataFile& file, std::size_t offset, std::vector<unsigned char>& bytes) {
+  const std::span<const unsigned char> held = file.built_in_bytes();
+  if (offset >= held.size()) return;
+  const std::size_t count = std::min(bytes.size(), held.size() - offset);
+  std::copy_n(held.begin() + static_cast<std::ptrdiff_t>(offset), count, bytes.begin());
+}
 
 // Word k of a little-endian byte buffer.
 Cell little_endian_word(const std::vector<unsigned char>& bytes, std::size_t k) {
@@ -41,12 +34,13 @@ std::span<const Cell> ScreenLibrary::from(int k) const {
 
 ScreenImage load_screen_image(const std::string& name) {
   ScreenImage image;
-  const OpenDataFile file(name);
-  if (file.fd() < 0) return image;
+  const DataFile file = open_data_file(name, data_directories());
+  if (!file.found()) return image;
   // Bytes beyond what the file holds stay zero, and so do their cells.
   std::vector<unsigned char> bytes(kScreenImageBytes, 0);
+  copy_built_in(file, 0, bytes);
   int have = 0;
-  while (have < kScreenImageBytes) {
+  while (file.fd() >= 0 && have < kScreenImageBytes) {
     const int got = DOSREAD(file.fd(), bytes.data() + have, kScreenImageBytes - have);
     if (got <= 0) break;
     have += got;
@@ -58,11 +52,12 @@ ScreenImage load_screen_image(const std::string& name) {
 ScreenLibrary load_screen_library(const std::string& name, int words) {
   ScreenLibrary library(words);
   if (words <= 0) return library;
-  const OpenDataFile file(name);
-  if (file.fd() < 0) return library;
+  const DataFile file = open_data_file(name, data_directories());
+  if (!file.found()) return library;
   std::vector<unsigned char> bytes(static_cast<std::size_t>(words) * 2, 0);
+  copy_built_in(file, kLibraryHeaderBytes, bytes);
   // One read, as the program does it: a short file simply leaves zeros.
-  if (::lseek(file.fd(), kLibraryHeaderBytes, SEEK_SET) == kLibraryHeaderBytes) {
+  if (file.fd() >= 0 && ::lseek(file.fd(), kLibraryHeaderBytes, SEEK_SET) == kLibraryHeaderBytes) {
     DOSREAD(file.fd(), bytes.data(), static_cast<int>(bytes.size()));
   }
   for (int k = 1; k <= words; ++k) library.element(k) = little_endian_word(bytes, static_cast<std::size_t>(k - 1));

@@ -5,8 +5,9 @@
 // A library is N words addressed from element 1; a library screen is the packed
 // stream that starts at its element index (LIBSHOW in libshow.h unpacks it).
 // Files are little-endian on every host. The loaders never report a failure:
-// whatever could not be read stays zero, so a missing file gives blank screens
-// (and its name is noted, data_files.h). Drawing does not live here.
+// whatever could not be read stays zero, so a file found nowhere (not even
+// among the built-in ones) gives blank screens, and its name is noted
+// (data_files.h). Drawing does not live here.
 #pragma once
 
 #include <array>
@@ -60,8 +61,8 @@ class ScreenLibrary {
 };
 
 // Loads a screen image from the data file `name`, looked for and opened
-// read-only as data_files.h says (never created, never written). Reads at
-// most 4000 bytes; cells the file does not reach stay 0, and a file found
+// read-only as data_files.h says (never created, never written), or taken
+// from the program's own copy. Reads at most 4000 bytes; cells the file does not reach stay 0, and a file found
 // nowhere gives an all-zero image.
 ScreenImage load_screen_image(const std::string& name);
 

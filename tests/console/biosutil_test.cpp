@@ -80,25 +80,42 @@ TEST(DriveType, OfFilesOnThisMachine) {
   }
 }
 
-TEST(DataFileTable, OneAlignedLinePerFileFoundOrNot) {
+TEST(DataFileTable, OneAlignedLinePerFileFoundOrNotThenWhatWasPassedOver) {
   const std::vector<DataFileEntry> entries = {
-      {"SOLVE.BIN", "/data/SOLVE.BIN", 4000, "2024-03-05 10:00:00", "-rw-r--r--", DriveType::FixedDisk},
-      {"DCHELP.PSL", "", 0, "", "", DriveType::Other},
-      {"VOLTRIX.PSL", "/mnt/VOLTRIX.PSL", 25735, "2024-03-06 09:30:59", "-r--------", DriveType::Network},
+      {"SOLVE.BIN", "/data/SOLVE.BIN", false, 4000, "2024-03-05 10:00:00", "-rw-r--r--", DriveType::FixedDisk,
+       {{"/home/user/SOLVE.BIN", "no permission"}}},
+      {"DCHELP.PSL", "", false, 0, "", "", DriveType::Other, {}},
+      {"VOLTRIX.PSL", "/mnt/VOLTRIX.PSL", false, 25735, "2024-03-06 09:30:59", "-r--------", DriveType::Network, {}},
+      {"RCSOLVE.BIN", "", true, 4000, "", "", DriveType::Other,
+       {{"/home/user/RCSOLVE.BIN", "not a regular file"}, {"/data/RCSOLVE.BIN", "a link to nothing"}}},
   };
-  EXPECT_EQ(data_file_table(entries, {"/home/user", "/data"}),
+  EXPECT_EQ(data_file_table(entries, {"/home/user", "/data"}, true),
             "Data files, looked for in this order:\n"
             "  /home/user\n"
             "  /data\n"
+            "  the program's own copies\n"
             "\n"
             "file          size  modified             permissions  storage     found in\n"
             "SOLVE.BIN     4000  2024-03-05 10:00:00  -rw-r--r--   fixed disk  /data/SOLVE.BIN\n"
             "DCHELP.PSL       -  -                    -            -           not found\n"
-            "VOLTRIX.PSL  25735  2024-03-06 09:30:59  -r--------   network     /mnt/VOLTRIX.PSL\n");
+            "VOLTRIX.PSL  25735  2024-03-06 09:30:59  -r--------   network     /mnt/VOLTRIX.PSL\n"
+            "RCSOLVE.BIN   4000  -                    -            -           built in\n"
+            "\n"
+            "Passed over:\n"
+            "  /home/user/SOLVE.BIN: no permission\n"
+            "  /home/user/RCSOLVE.BIN: not a regular file\n"
+            "  /data/RCSOLVE.BIN: a link to nothing\n");
+  EXPECT_EQ(data_file_table({}, {"/here"}, false), "Data files, looked for in this order:\n  /here\n\n"
+                                                    "file  size  modified  permissions  storage  found in\n");
 }
 
-TEST(DataFileTable, ListsTheFilesAsFoundWithTheirSizeTimeAndPermissions) {
+TEST(DataFileTable, ListsTheFilesAsOpenedWithTheirSizeTimeAndPermissions) {
   const testing::ScratchDirectory scratch;
+  // A directory by a data file's name is there but not a file: passed over.
+  fs::create_directory(scratch.path() / "SOLVE.BIN");
+  static constexpr unsigned char kBytes[] = {1, 2, 3};
+  constexpr BuiltInDataFile kBuiltIn[] = {{"SOLVE.BIN", kBytes}, {"DCHELP.PSL", kBytes}};
+  use_built_in_data_files(kBuiltIn);
   std::ofstream(scratch.path() / "VOLTRIX.BIN") << "12345";
   ASSERT_EQ(::chmod((scratch.path() / "VOLTRIX.BIN").c_str(), 0640), 0);
   // 2024-03-05 10:00:00 in local time.
@@ -108,13 +125,24 @@ TEST(DataFileTable, ListsTheFilesAsFoundWithTheirSizeTimeAndPermissions) {
   ASSERT_EQ(::utimensat(AT_FDCWD, (scratch.path() / "VOLTRIX.BIN").c_str(), times, 0), 0);
 
   const std::vector<DataFileEntry> entries = list_data_files({scratch.path().string()});
+  use_built_in_data_files({});
   ASSERT_EQ(entries.size(), 5u);
   for (const DataFileEntry& entry : entries) {
     SCOPED_TRACE(entry.name);
+    if (entry.name == "SOLVE.BIN") {
+      ASSERT_EQ(entry.passed_over.size(), 1u);
+      EXPECT_EQ(entry.passed_over[0].path, (scratch.path() / "SOLVE.BIN").string());
+      EXPECT_EQ(entry.passed_over[0].reason, "not a regular file");
+    } else {
+      EXPECT_EQ(entry.passed_over.size(), 0u);
+    }
     if (entry.name != "VOLTRIX.BIN") {
       EXPECT_EQ(entry.path, "");
+      EXPECT_EQ(entry.built_in, entry.name == "SOLVE.BIN" || entry.name == "DCHELP.PSL");
+      EXPECT_EQ(entry.size, entry.built_in ? 3 : 0);
       continue;
     }
+    EXPECT_FALSE(entry.built_in);
     EXPECT_EQ(entry.path, (scratch.path() / "VOLTRIX.BIN").string());
     EXPECT_EQ(entry.size, 5);
     EXPECT_EQ(entry.permissions, "-rw-r-----");

@@ -1,20 +1,26 @@
 // Where the data files are looked for and how they are opened: the order of
-// the directories, what counts as a file (a regular file, through a link too)
-// and what as missing (a FIFO, a device, a directory, a dangling link), always
-// read-only, never blocking, never creating anything.
+// the directories, what counts as a file (a regular file that opens, through a
+// link too) and what is passed over and why (a FIFO, a device, a directory, a
+// dangling link, a file the user may not read), the built-in copies last,
+// always read-only, never blocking, never creating anything.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <span>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "console/data_files.h"
+#include "console/packed_data_files.h"
 #include "support/scratch_directory.h"
 
 namespace voltrix {
@@ -55,29 +61,70 @@ std::string read_all(int fd) {
   return text;
 }
 
+// Built-in copies for the tests: only SOLVE.BIN has one.
+constexpr unsigned char kBuiltInSolve[] = {'b', 'u', 'i', 'l', 't'};
+constexpr BuiltInDataFile kTestBuiltIns[] = {{"SOLVE.BIN", kBuiltInSolve}};
+
+// Gives the built-in copies for as long as it lives, and takes them away again.
+class BuiltInCopies {
+ public:
+  explicit BuiltInCopies(std::span<const BuiltInDataFile> files) { use_built_in_data_files(files); }
+  ~BuiltInCopies() { use_built_in_data_files({}); }
+  BuiltInCopies(const BuiltInCopies&) = delete;
+  BuiltInCopies& operator=(const BuiltInCopies&) = delete;
+};
+
+// The contents of what was taken: the file's, or the built-in copy's.
+std::string contents(const DataFile& file) {
+  if (file.built_in()) return std::string(file.built_in_bytes().begin(), file.built_in_bytes().end());
+  return read_all(file.fd());
+}
+
+// The reasons of the places passed over, one for each of first, second, third
+// ("" where nothing was passed over).
+std::vector<std::string> reasons(const DataFile& file, const std::vector<std::string>& directories) {
+  std::vector<std::string> found(directories.size());
+  for (const PassedOver& passed : file.passed_over()) {
+    for (std::size_t d = 0; d < directories.size(); ++d) {
+      if (passed.path == directories[d] + "/SOLVE.BIN") found[d] = passed.reason;
+    }
+  }
+  return found;
+}
+
 TEST(DataFiles, TheFirstRegularFileInSearchOrderCountsAndNothingIsCreated) {
+  constexpr const char* kNotRegular = "not a regular file";
   struct Case {
     const char* name;
     Entry first, second, third;
-    const char* found;  // what the file found reads: its directory's name, "target", or "" for none
+    bool built_in;      // whether the built-in copies are given
+    const char* found;  // what the file taken reads: its directory's name, "target", "built", or "" for none
+    std::vector<std::string> passed_over;  // the reason at first, second, third
   };
   const Case cases[] = {
-      {"found nowhere", Entry::None, Entry::None, Entry::None, ""},
-      {"the current directory first", Entry::File, Entry::File, Entry::File, "first"},
-      {"beside the executable next", Entry::None, Entry::File, Entry::File, "second"},
-      {"the installed directory last", Entry::None, Entry::None, Entry::File, "third"},
-      {"a FIFO is not a file", Entry::Fifo, Entry::File, Entry::None, "second"},
-      {"a directory is not a file", Entry::Directory, Entry::None, Entry::File, "third"},
-      {"a dangling link is not a file", Entry::Dangling, Entry::None, Entry::None, ""},
-      {"a link to a device is not a file", Entry::LinkToDevice, Entry::File, Entry::None, "second"},
-      {"a link to a file is followed", Entry::LinkToFile, Entry::File, Entry::None, "target"},
-      {"only FIFOs and links to nothing", Entry::Fifo, Entry::Dangling, Entry::Fifo, ""},
+      {"found nowhere", Entry::None, Entry::None, Entry::None, false, "", {"", "", ""}},
+      {"the current directory first", Entry::File, Entry::File, Entry::File, true, "first", {"", "", ""}},
+      {"beside the executable next", Entry::None, Entry::File, Entry::File, true, "second", {"", "", ""}},
+      {"the installed directory then", Entry::None, Entry::None, Entry::File, true, "third", {"", "", ""}},
+      {"the built-in copy last", Entry::None, Entry::None, Entry::None, true, "built", {"", "", ""}},
+      {"a FIFO is passed over", Entry::Fifo, Entry::File, Entry::None, false, "second", {kNotRegular, "", ""}},
+      {"a directory is passed over", Entry::Directory, Entry::None, Entry::File, false, "third",
+       {kNotRegular, "", ""}},
+      {"a dangling link is passed over", Entry::Dangling, Entry::None, Entry::None, false, "",
+       {"a link to nothing", "", ""}},
+      {"a link to a device is passed over", Entry::LinkToDevice, Entry::File, Entry::None, false, "second",
+       {kNotRegular, "", ""}},
+      {"a link to a file is followed", Entry::LinkToFile, Entry::File, Entry::None, false, "target", {"", "", ""}},
+      {"only things passed over, then the built-in copy", Entry::Fifo, Entry::Dangling, Entry::Directory, true,
+       "built", {kNotRegular, "a link to nothing", kNotRegular}},
   };
   // A FIFO without a writer blocks an open that waits: the test would hang.
   ::alarm(20);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const testing::ScratchDirectory scratch;
+    const BuiltInCopies built_in(c.built_in ? std::span<const BuiltInDataFile>(kTestBuiltIns)
+                                            : std::span<const BuiltInDataFile>());
     const fs::path outside = scratch.path() / "outside";
     std::vector<std::string> directories;
     for (const char* name : {"first", "second", "third"}) {
@@ -91,24 +138,82 @@ TEST(DataFiles, TheFirstRegularFileInSearchOrderCountsAndNothingIsCreated) {
     make(scratch.path() / "third", c.third, outside);
     const std::set<std::string> before = everything_in(scratch.path());
 
-    std::string path = "unchanged";
-    const int fd = open_data_file("SOLVE.BIN", directories, &path);
-    EXPECT_EQ(find_data_file("SOLVE.BIN", directories), path);
+    const DataFile file = find_data_file("SOLVE.BIN", directories);
+    EXPECT_EQ(reasons(file, directories), c.passed_over);
+    EXPECT_EQ(file.passed_over().size(), static_cast<std::size_t>(std::count_if(
+                                             c.passed_over.begin(), c.passed_over.end(),
+                                             [](const std::string& r) { return !r.empty(); })));
     if (c.found[0] == '\0') {
-      EXPECT_EQ(fd, -1);
-      EXPECT_EQ(path, "");
+      EXPECT_FALSE(file.found());
+      EXPECT_EQ(file.fd(), -1);
+      EXPECT_EQ(file.path(), "");
+    } else if (std::string(c.found) == "built") {
+      EXPECT_TRUE(file.built_in());
+      EXPECT_EQ(file.fd(), -1);
+      EXPECT_EQ(file.path(), "");
+      EXPECT_EQ(contents(file), "built");
     } else {
-      ASSERT_GE(fd, 0);
-      EXPECT_EQ(::fcntl(fd, F_GETFL) & O_ACCMODE, O_RDONLY) << "opened for writing";
+      ASSERT_GE(file.fd(), 0);
+      EXPECT_FALSE(file.built_in());
+      EXPECT_EQ(::fcntl(file.fd(), F_GETFL) & O_ACCMODE, O_RDONLY) << "opened for writing";
       struct stat status {};
-      ASSERT_EQ(::fstat(fd, &status), 0);
+      ASSERT_EQ(::fstat(file.fd(), &status), 0);
       EXPECT_TRUE(S_ISREG(status.st_mode));
-      EXPECT_EQ(read_all(fd), c.found);
-      ::close(fd);
+      EXPECT_EQ(fs::path(file.path()).filename(), "SOLVE.BIN");
+      EXPECT_EQ(contents(file), c.found);
     }
     EXPECT_EQ(everything_in(scratch.path()), before) << "something was created";
   }
   ::alarm(0);
+}
+
+// Runs `check` as a user who may not read a file of mode 000: here, or for
+// root (who may read any file) in a child process that has given up root.
+bool holds_without_read_permission(const std::function<bool()>& check) {
+  if (::geteuid() != 0) return check();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool held = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
+    ::_exit(held ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(DataFiles, AFileThatCannotBeOpenedIsPassedOverForNoPermission) {
+  const testing::ScratchDirectory scratch;
+  std::vector<std::string> directories;
+  for (const char* name : {"first", "second"}) {
+    fs::create_directory(scratch.path() / name);
+    write_text(scratch.path() / name / "SOLVE.BIN", name);
+    directories.push_back((scratch.path() / name).string());
+  }
+  fs::permissions(scratch.path() / "first" / "SOLVE.BIN", fs::perms::none);
+  // The other user must reach the files.
+  for (const fs::path& directory : {scratch.path(), scratch.path() / "first", scratch.path() / "second"}) {
+    fs::permissions(directory, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+  }
+  EXPECT_TRUE(holds_without_read_permission([&] {
+    const DataFile file = find_data_file("SOLVE.BIN", directories);
+    return file.fd() >= 0 && file.path() == directories[1] + "/SOLVE.BIN" && read_all(file.fd()) == "second" &&
+           file.passed_over().size() == 1 && file.passed_over()[0].path == directories[0] + "/SOLVE.BIN" &&
+           file.passed_over()[0].reason == "no permission";
+  }));
+}
+
+TEST(DataFiles, TheBuiltInCopiesAreTheBuildsPackedFiles) {
+  const std::span<const BuiltInDataFile> packed = packed_data_files();
+  ASSERT_EQ(packed.size(), kDataFileNames.size());
+  for (std::size_t k = 0; k < packed.size(); ++k) {
+    SCOPED_TRACE(kDataFileNames[k]);
+    EXPECT_EQ(packed[k].name, kDataFileNames[k]);
+    std::ifstream in(fs::path(VOLTRIX_BINARY_DIR) / kDataFileNames[k], std::ios::binary);
+    const std::string built((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(built.empty());
+    EXPECT_EQ(std::string(packed[k].bytes.begin(), packed[k].bytes.end()), built);
+  }
 }
 
 TEST(DataFiles, TheCurrentDirectoryThenTheExecutablesThenTheInstalledOne) {
@@ -116,11 +221,11 @@ TEST(DataFiles, TheCurrentDirectoryThenTheExecutablesThenTheInstalledOne) {
   const std::vector<std::string> directories = data_directories();
   ASSERT_FALSE(directories.empty());
   EXPECT_EQ(fs::path(directories.front()), fs::current_path());
-  ASSERT_GE(directories.size(), 2u);
-  EXPECT_EQ(fs::path(directories[1]), fs::read_symlink("/proc/self/exe").parent_path());
-  if (!installed_data_directory().empty()) {
-    EXPECT_EQ(directories.back(), installed_data_directory());
-  }
+  ASSERT_EQ(directories.size(), 3u);
+  const fs::path executable = fs::canonical("/proc/self/exe");
+  EXPECT_EQ(fs::path(directories[1]), executable.parent_path());
+  EXPECT_EQ(fs::path(directories[2]), executable.parent_path().parent_path() / "share" / "voltrix");
+  EXPECT_EQ(directories[2], installed_data_directory());
   EXPECT_EQ(std::set<std::string>(directories.begin(), directories.end()).size(), directories.size())
       << "a directory is looked in twice";
 }
@@ -129,17 +234,19 @@ TEST(DataFiles, NamesFoundNowhereAreNotedOnceAndNamedInTheNote) {
   const testing::ScratchDirectory scratch;
   const std::vector<std::string> here = {scratch.path().string()};
   write_text(scratch.path() / "HERE.BIN", "x");
+  constexpr BuiltInDataFile kBuiltIn[] = {{"BUILT.BIN", kBuiltInSolve}};
+  const BuiltInCopies built_in(kBuiltIn);
   for (int round = 0; round < 2; ++round) {
-    EXPECT_EQ(open_data_file("GONE1.BIN", here), -1);
-    EXPECT_EQ(open_data_file("GONE2.PSL", here), -1);
-    const int fd = open_data_file("HERE.BIN", here);
-    EXPECT_GE(fd, 0);
-    ::close(fd);
+    EXPECT_TRUE(open_data_file("BUILT.BIN", here).built_in());
+    EXPECT_FALSE(open_data_file("GONE1.BIN", here).found());
+    EXPECT_FALSE(open_data_file("GONE2.PSL", here).found());
+    EXPECT_GE(open_data_file("HERE.BIN", here).fd(), 0);
   }
   const std::vector<std::string> missing = missing_data_files();
   EXPECT_EQ(std::count(missing.begin(), missing.end(), "GONE1.BIN"), 1);
   EXPECT_EQ(std::count(missing.begin(), missing.end(), "GONE2.PSL"), 1);
   EXPECT_EQ(std::count(missing.begin(), missing.end(), "HERE.BIN"), 0);
+  EXPECT_EQ(std::count(missing.begin(), missing.end(), "BUILT.BIN"), 0);
   const std::string note = missing_data_files_note();
   EXPECT_NE(note.find("GONE1.BIN, GONE2.PSL"), std::string::npos) << note;
   EXPECT_NE(note.find(scratch.path().string()), std::string::npos) << note;

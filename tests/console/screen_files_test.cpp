@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "console/data_files.h"
 #include "console/screen_files.h"
 #include "support/scratch_directory.h"
 
@@ -51,22 +52,27 @@ TEST_F(ScreenFiles, ImagesReadWhatTheFileHoldsAndLeaveTheRestZero) {
   const Case cases[] = {{"missing", SIZE_MAX}, {"empty", 0}, {"odd and short", 5},
                         {"half", 2000}, {"complete", 4000}, {"longer than an image", 4100}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string name = std::string("IMAGE") + std::to_string(&c - cases) + ".BIN";
-    const std::vector<unsigned char> bytes = counting_bytes(c.bytes == SIZE_MAX ? 0 : c.bytes);
-    if (c.bytes != SIZE_MAX) write(name, bytes);
-    const ScreenImage image = load_screen_image(name);
-    for (int k = 0; k < ScreenImage::kWords; ++k) {
-      Cell expected = 0;
-      const std::size_t offset = static_cast<std::size_t>(k) * 2;
-      if (k < kScreenCells && offset + 1 < bytes.size()) expected = word_at(bytes, offset);
-      if (k < kScreenCells && offset + 1 == bytes.size()) expected = bytes[offset];  // half a word
-      ASSERT_EQ(image[k], expected) << "word " << k;
-    }
-    // The file is only read: a missing one is not created, nor is any changed.
-    ASSERT_EQ(fs::exists(name), c.bytes != SIZE_MAX);
-    if (c.bytes != SIZE_MAX) {
-      EXPECT_EQ(fs::file_size(name), c.bytes);
+    for (const bool built_in : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (built_in ? ", built in" : ", a file"));
+      const std::string name = std::string("IMAGE") + std::to_string(&c - cases) + (built_in ? "B" : "") + ".BIN";
+      const std::vector<unsigned char> bytes = counting_bytes(c.bytes == SIZE_MAX ? 0 : c.bytes);
+      const BuiltInDataFile copies[] = {{name, bytes}};
+      if (c.bytes != SIZE_MAX && !built_in) write(name, bytes);
+      if (c.bytes != SIZE_MAX && built_in) use_built_in_data_files(copies);
+      const ScreenImage image = load_screen_image(name);
+      use_built_in_data_files({});
+      for (int k = 0; k < ScreenImage::kWords; ++k) {
+        Cell expected = 0;
+        const std::size_t offset = static_cast<std::size_t>(k) * 2;
+        if (k < kScreenCells && offset + 1 < bytes.size()) expected = word_at(bytes, offset);
+        if (k < kScreenCells && offset + 1 == bytes.size()) expected = bytes[offset];  // half a word
+        ASSERT_EQ(image[k], expected) << "word " << k;
+      }
+      // The file is only read: a missing one is not created, nor is any changed.
+      ASSERT_EQ(fs::exists(name), c.bytes != SIZE_MAX && !built_in);
+      if (c.bytes != SIZE_MAX && !built_in) {
+        EXPECT_EQ(fs::file_size(name), c.bytes);
+      }
     }
   }
 }
@@ -94,21 +100,26 @@ TEST_F(ScreenFiles, LibrariesReadFromByte3735AndLeaveTheRestZero) {
                         {"complete", 3735 + 2 * kWords},
                         {"longer than what is read", 3735 + 2 * kWords + 64}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string name = std::string("LIB") + std::to_string(&c - cases) + ".PSL";
-    const std::vector<unsigned char> bytes = counting_bytes(c.bytes == SIZE_MAX ? 0 : c.bytes);
-    if (c.bytes != SIZE_MAX) write(name, bytes);
-    const ScreenLibrary library = load_screen_library(name, kWords);
-    ASSERT_EQ(library.size(), kWords);
-    for (int k = 1; k <= kWords; ++k) {
-      const std::size_t offset = kLibraryHeaderBytes + 2 * static_cast<std::size_t>(k - 1);
-      Cell expected = 0;
-      if (offset + 1 < bytes.size()) expected = word_at(bytes, offset);
-      if (offset + 1 == bytes.size()) expected = bytes[offset];
-      ASSERT_EQ(library.element(k), expected) << "element " << k;
+    for (const bool built_in : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (built_in ? ", built in" : ", a file"));
+      const std::string name = std::string("LIB") + std::to_string(&c - cases) + (built_in ? "B" : "") + ".PSL";
+      const std::vector<unsigned char> bytes = counting_bytes(c.bytes == SIZE_MAX ? 0 : c.bytes);
+      const BuiltInDataFile copies[] = {{name, bytes}};
+      if (c.bytes != SIZE_MAX && !built_in) write(name, bytes);
+      if (c.bytes != SIZE_MAX && built_in) use_built_in_data_files(copies);
+      const ScreenLibrary library = load_screen_library(name, kWords);
+      use_built_in_data_files({});
+      ASSERT_EQ(library.size(), kWords);
+      for (int k = 1; k <= kWords; ++k) {
+        const std::size_t offset = kLibraryHeaderBytes + 2 * static_cast<std::size_t>(k - 1);
+        Cell expected = 0;
+        if (offset + 1 < bytes.size()) expected = word_at(bytes, offset);
+        if (offset + 1 == bytes.size()) expected = bytes[offset];
+        ASSERT_EQ(library.element(k), expected) << "element " << k;
+      }
+      EXPECT_EQ(library.from(1).size(), static_cast<std::size_t>(kWords));
+      ASSERT_EQ(fs::exists(name), c.bytes != SIZE_MAX && !built_in);
     }
-    EXPECT_EQ(library.from(1).size(), static_cast<std::size_t>(kWords));
-    ASSERT_EQ(fs::exists(name), c.bytes != SIZE_MAX);
   }
 }
 

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # End to end: the data files are only ever read, and nothing about them can
 # hang the program or make it write. A copy of the program alone (so that
-# nothing is found beside it) runs in directories made for each case:
+# nothing is found beside it, and what no directory holds comes from its own
+# copies) runs in directories made for each case:
 #   - a FIFO, or a link to /dev/tty, in place of a data file: the program
-#     starts at once (that file counts as missing), and Ctrl+C or SIGTERM
-#     ends it cleanly;
+#     starts at once (that file is passed over for the built-in copy), and
+#     Ctrl+C or SIGTERM ends it cleanly;
 #   - a dangling link and a link to a data file outside the directory: no
 #     file is created, none is opened for writing (strace where it works, the
 #     files' times always), and the linked file is read;
-#   - an empty directory: nothing is left behind, and after the terminal is
-#     given back the missing files are named on stderr;
-#   - --files: where each file was found, or that it was not.
+#   - an empty directory: nothing is left behind, nothing is said;
+#   - --files: where each file was taken from ("built in" for the program's
+#     own copies), and each file passed over and why: a directory, and a file
+#     the user may not read (as another user where the test runs as root).
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 export LC_ALL=C.UTF-8
@@ -55,29 +57,31 @@ for how in "C-c 0" "TERM 143"; do
   mkfifo "$dir/SOLVE.BIN"
   start_watched "$dir"
   e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu with a FIFO for SOLVE.BIN: the start-up hangs"
-  [ -z "$(e2e_row 1 | tr -d ' ')" ] || e2e_fail "a FIFO was read as the main backdrop"
+  e2e_wait_for_row 1 "╔═" || e2e_fail "the built-in backdrop was not taken in place of the FIFO"
   if [ "$1" = C-c ]; then
     e2e_send C-c
   else
     kill -s TERM "$(e2e_child_pid "$(e2e_pane_pid)")"
   fi
   expect_ended "$2" "$1 with a FIFO for SOLVE.BIN"
-  grep -q "SOLVE.BIN" "$E2E_TMPDIR/stderr" || e2e_fail "the FIFO was not named as missing"
-  e2e_pass "a FIFO for SOLVE.BIN counts as missing; $1 ends the program (status $2)"
+  e2e_pass "a FIFO for SOLVE.BIN is passed over; $1 ends the program (status $2)"
 done
 dir="$(directory_without SOLVE.BIN)"
 ln -s /dev/tty "$dir/SOLVE.BIN"
 start_watched "$dir"
 e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu with SOLVE.BIN a link to /dev/tty"
+e2e_wait_for_row 1 "╔═" || e2e_fail "the built-in backdrop was not taken in place of the link to /dev/tty"
 e2e_type 3
 expect_ended 0 "a link to /dev/tty"
-e2e_pass "a link to the terminal for SOLVE.BIN counts as missing"
+e2e_pass "a link to the terminal for SOLVE.BIN is passed over"
 
 # ---- Links: nothing created, nothing opened for writing ----
 dir="$(directory_without SOLVE.BIN)"
 outside="$E2E_TMPDIR/outside"
 mkdir -p "$outside"
-mv "$dir/VOLTRIX.BIN" "$outside/VOLTRIX.BIN"
+# A backdrop of its own (every cell an X), told apart from the built-in one.
+rm "$dir/VOLTRIX.BIN"
+for ((cell = 0; cell < 2000; cell++)); do printf 'X\007'; done >"$outside/VOLTRIX.BIN"
 ln -s "$outside/VOLTRIX.BIN" "$dir/VOLTRIX.BIN"
 ln -s "$outside/created-by-the-program" "$dir/SOLVE.BIN"
 touch -d '2001-02-03 04:05:06' "$outside/VOLTRIX.BIN"
@@ -93,7 +97,7 @@ start_watched "$dir" "${tracer[@]}"
 e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu with the links"
 e2e_type 1
 e2e_wait_for "DC CIRCUITS TO SOLVE" || e2e_fail "no DC circuits menu"
-e2e_wait_for_row 1 "╔═" || e2e_fail "the DC backdrop was not read through the link"
+e2e_wait_for_row 1 "XXXXXXXXXX" || e2e_fail "the DC backdrop was not read through the link"
 e2e_type 4
 e2e_wait_for "[3] Return to System" || e2e_fail "no main menu after 4"
 e2e_type 3
@@ -116,21 +120,18 @@ empty="$E2E_TMPDIR/empty"
 mkdir -p "$empty"
 start_watched "$empty"
 e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu in an empty directory"
-[ -s "$E2E_TMPDIR/stderr" ] && e2e_fail "something was written to stderr while the terminal was in use"
+e2e_wait_for_row 1 "╔═" || e2e_fail "no built-in backdrop in an empty directory"
 e2e_type 3
 expect_ended 0 "an empty directory"
 [ -z "$(ls -A "$empty")" ] || e2e_fail "left behind: $(ls -A "$empty")"
 [ "$(ls -A "$alone")" = voltrix ] || e2e_fail "left beside the program: $(ls -A "$alone")"
-grep -qF "data files not found: SOLVE.BIN, VOLTRIX.BIN, RCSOLVE.BIN, VOLTRIX.PSL, DCHELP.PSL" "$E2E_TMPDIR/stderr" ||
-  e2e_fail "the missing files were not named on stderr: $(cat "$E2E_TMPDIR/stderr")"
-grep -qF "$empty" "$E2E_TMPDIR/stderr" || e2e_fail "the note does not say where the files were looked for"
-e2e_pass "an empty directory: nothing left behind, the missing files named on stderr"
+[ ! -s "$E2E_TMPDIR/stderr" ] || e2e_fail "the program said: $(cat "$E2E_TMPDIR/stderr")"
+e2e_pass "an empty directory: the built-in copies, nothing left behind or said"
 
 # ---- --files ----
-table="$(cd "$empty" && "$alone/voltrix" --files)"
-status=$?
-[ "$status" = 1 ] || e2e_fail "--files with every file missing: status $status, expected 1"
-[ "$(grep -c 'not found$' <<<"$table")" = 5 ] || e2e_fail "--files should show five files not found: $table"
+table="$(cd "$empty" && "$alone/voltrix" --files)" || e2e_fail "--files of the program alone: status $?"
+[ "$(grep -c '  built in$' <<<"$table")" = 5 ] || e2e_fail "--files should show five files built in: $table"
+grep -qx "  the program's own copies" <<<"$table" || e2e_fail "--files does not say the built-in copies come last: $table"
 table="$(cd "$empty" && "$E2E_BINARY_DIR/voltrix" --files)" || e2e_fail "--files beside the built data: status $?"
 for name in "${e2e_data_files[@]}"; do
   line="$(grep "^$name " <<<"$table")" || e2e_fail "--files has no line for $name: $table"
@@ -140,4 +141,29 @@ for name in "${e2e_data_files[@]}"; do
     *) e2e_fail "--files line of $name lacks its size $size, permissions or place: $line" ;;
   esac
 done
-e2e_pass "--files: where each data file was found, with its size and permissions"
+e2e_pass "--files: where each data file was found, with its size and permissions, or built in"
+
+# A directory by the name of a data file is passed over, and said so.
+dir="$(directory_without SOLVE.BIN)"
+mkdir "$dir/SOLVE.BIN"
+table="$(cd "$dir" && "$alone/voltrix" --files)" || e2e_fail "--files with a directory for SOLVE.BIN: status $?"
+grep -q '^SOLVE.BIN .*  built in$' <<<"$table" || e2e_fail "SOLVE.BIN should be built in: $table"
+grep -qx "  $dir/SOLVE.BIN: not a regular file" <<<"$table" || e2e_fail "the directory is not named as passed over: $table"
+grep -q "^VOLTRIX.BIN .*  $dir/VOLTRIX.BIN\$" <<<"$table" || e2e_fail "VOLTRIX.BIN should be found in $dir: $table"
+e2e_pass "--files: a directory by a data file's name is passed over"
+
+# A file the user may not read is not found, whatever stat says of it: as a
+# user other than root (root reads anything), where the test runs as root.
+dir="$(directory_without SOLVE.BIN)"
+cp "$E2E_BINARY_DIR/SOLVE.BIN" "$dir/SOLVE.BIN"
+chmod 000 "$dir/SOLVE.BIN"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  command -v setpriv >/dev/null 2>&1 || e2e_fail "running as root, and no setpriv to give it up"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  chmod o+rx "$E2E_TMPDIR" "$alone" "$dir"
+fi
+table="$(cd "$dir" && "${as_user[@]}" "$alone/voltrix" --files)" || e2e_fail "--files with SOLVE.BIN unreadable: status $?"
+grep -q '^SOLVE.BIN .*  built in$' <<<"$table" || e2e_fail "an unreadable SOLVE.BIN was taken: $table"
+grep -qx "  $dir/SOLVE.BIN: no permission" <<<"$table" || e2e_fail "the unreadable file is not named as passed over: $table"
+e2e_pass "--files: a file the user may not read is passed over for no permission"

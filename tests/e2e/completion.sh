@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The bash completion of voltrix (tools/voltrix-completion.bash): what it
+# offers after each kind of command line, in a table of cases; and that it
+# knows every problem and option that `voltrix solve --help` names, so that
+# the two cannot drift apart.
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_require_program
+
+source "${VOLTRIX_SOURCE_DIR:-$(dirname "${BASH_SOURCE[0]}")/../..}/tools/voltrix-completion.bash"
+[ "$(complete -p voltrix)" = "complete -F _voltrix voltrix" ] || e2e_fail "the completion is not for voltrix"
+
+# offered LINE: what Tab at the end of LINE offers, sorted, on one line. The
+# line is split as bash splits it (an '=' is a word of its own).
+offered() {
+  local line=$1
+  read -r -a COMP_WORDS <<<"${line//=/ = }"
+  [[ $line == *" " || $line == *"=" ]] && COMP_WORDS+=("")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  _voltrix
+  printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd' ' -
+}
+
+cases=(
+  "voltrix |--files --help --version solve"
+  "voltrix --f|--files"
+  "voltrix solve |--help --json lr parallel rc series series-parallel"
+  "voltrix solve ser|series series-parallel"
+  "voltrix solve series |--find --help --json"
+  "voltrix solve series --find |I Rx V"
+  "voltrix solve series --find R|Rx"
+  "voltrix solve series --find=|I Rx V"
+  "voltrix solve series --find V |--current --help --json"
+  "voltrix solve series --find=I |--help --json --volts"
+  "voltrix solve series --find Rx --volts 10 |--current --help --json"
+  "voltrix solve --find rx series --current 3m --volts 10 --|--help --json"
+  "voltrix solve parallel |--help --json --volts"
+  "voltrix solve series-parallel --volts 12 100 |--help --json"
+  "voltrix solve rc --json |--count --help --volts"
+  "voltrix solve lr --volts |"
+  "voltrix solve rc --count |"
+  "voltrix solve unknown |"
+  "voltrix --files |"
+)
+for entry in "${cases[@]}"; do
+  line=${entry%%|*}
+  want=${entry#*|}
+  got=$(offered "$line")
+  [ "$got" = "$want" ] || e2e_fail "after '$line' the completion offers '$got', expected '$want'"
+done
+e2e_pass "the completion offers the problems, their options and the values of --find"
+
+# Every problem and option of voltrix solve --help, and every value of --find.
+help=$("$E2E_BINARY_DIR/voltrix" solve --help)
+known=" $(offered "voltrix solve ") $(offered "voltrix solve series ") $(offered "voltrix solve series --find Rx ")"
+known+=" $(offered "voltrix solve rc ") $(offered "voltrix solve series --find ") "
+problems=$(sed -n '/^Problems:/,/^$/s/^  \([a-z-]*\) .*/\1/p' <<<"$help" | sort -u)
+options=$(sed -n '/^Options/,/^$/s/^  \(--[a-z]*\) .*/\1/p' <<<"$help" | sort -u)
+[ -n "$problems" ] && [ -n "$options" ] || e2e_fail "no problems or options read from voltrix solve --help"
+for word in $problems $options V I Rx; do
+  [[ $known == *" $word "* ]] || e2e_fail "the completion does not know '$word' of voltrix solve --help"
+done
+e2e_pass "the completion knows every problem and option of voltrix solve --help"

@@ -1,0 +1,77 @@
+# Bash completion for voltrix: its options, and for `voltrix solve` the
+# problems, the options of the problem chosen (and of what series solves for),
+# and the values of --find. Installed as share/bash-completion/completions/
+# voltrix, where bash-completion finds it; it needs nothing of bash-completion.
+
+_voltrix() {
+  local cur=${COMP_WORDS[COMP_CWORD]} prev=
+  [ "$COMP_CWORD" -gt 0 ] && prev=${COMP_WORDS[COMP_CWORD - 1]}
+  # bash splits --find=V at the '=' into three words.
+  if [ "$cur" = = ]; then
+    cur=
+  elif [ "$prev" = = ] && [ "$COMP_CWORD" -gt 1 ]; then
+    prev=${COMP_WORDS[COMP_CWORD - 2]}
+  fi
+  COMPREPLY=()
+
+  if [ "$COMP_CWORD" -eq 1 ]; then
+    mapfile -t COMPREPLY < <(compgen -W "solve --help --version --files" -- "$cur")
+    return 0
+  fi
+  [ "${COMP_WORDS[1]}" = solve ] || return 0
+
+  case $prev in
+    --find)
+      mapfile -t COMPREPLY < <(compgen -W "V I Rx" -- "$cur")
+      return 0
+      ;;
+    --volts | --current | --count) return 0 ;; # a value of the user's own
+  esac
+
+  # What is on the line so far: the problem (the first word that is neither
+  # an option nor an option's value), --find's value, the options given.
+  local problem= find= given=" " i word
+  for ((i = 2; i < COMP_CWORD; i++)); do
+    word=${COMP_WORDS[i]}
+    [ "$word" = -- ] && break
+    case $word in
+      --find | --volts | --current | --count)
+        given+="$word "
+        if [ "${COMP_WORDS[i + 1]}" = = ]; then ((i++)); fi
+        [ "$word" = --find ] && find=${COMP_WORDS[i + 1]}
+        ((i++))
+        ;;
+      --*=*)
+        given+="${word%%=*} "
+        [ "${word%%=*}" = --find ] && find=${word#*=}
+        ;;
+      --*) given+="$word " ;;
+      *) [ -z "$problem" ] && problem=$word ;;
+    esac
+  done
+
+  local options
+  case $problem in
+    "") options="series parallel series-parallel rc lr --json --help" ;;
+    series)
+      case $find in
+        [Vv]) options="--current" ;;
+        [Ii]) options="--volts" ;;
+        [Rr] | [Rr][Xx]) options="--volts --current" ;;
+        *) options="--find" ;;
+      esac
+      ;;
+    parallel | series-parallel) options="--volts" ;;
+    rc | lr) options="--volts --count" ;;
+    *) return 0 ;;
+  esac
+  [ -n "$problem" ] && options+=" --json --help"
+  # An option given once is not offered again.
+  local offered= option
+  for option in $options; do
+    [[ $given == *" $option "* ]] || offered+="$option "
+  done
+  mapfile -t COMPREPLY < <(compgen -W "$offered" -- "$cur")
+  return 0
+}
+complete -F _voltrix voltrix
