@@ -145,13 +145,23 @@ build_tree() {
   configure "$dir" "$@" && cmake --build "$dir" -j "$jobs" "${build_options[@]}"
 }
 
-# timed STEP COMMAND...: runs the command and says how long it took, so that a
-# run of the test command shows where its time goes (bench/suite_time.sh).
+# timed STEP COMMAND...: runs the command and says how long it took, and the
+# processor time it used (which a machine shared with others inflates less),
+# so that a run of the test command shows where its time goes
+# (bench/suite_time.sh).
 timed() {
-  local step=$1 start=$SECONDS
+  local step=$1 start=$SECONDS shell=$BASHPID cpu_before
   shift
+  cpu_before=$(children_cpu "$shell")
   "$@" || return
-  say "$step: $((SECONDS - start)) s"
+  say "$step: $((SECONDS - start)) s, $(($(children_cpu "$shell") - cpu_before)) s of CPU"
+}
+# children_cpu PID: the user and system time of the finished children of the
+# process, in whole seconds (/proc/PID/stat: cutime and cstime, in ticks).
+children_cpu() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || { echo 0; return; }
+  awk -v hz="$(getconf CLK_TCK)" '{ printf "%d\n", ($14 + $15) / hz + 0.5 }' <<<"${stat##*) }"
 }
 
 usage() {

@@ -19,7 +19,7 @@ start=$(date +%s.%N)
 status=0
 (cd "$scratch/voltrix" && "${pin[@]}" ./build.sh test) >"$scratch/log" 2>&1 || status=$?
 took=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.0f", b - a }')
-grep -E '^build.sh: .*: [0-9]+ s$' "$scratch/log" | sed 's/^build.sh: /  /'
+grep -E '^build.sh: .*: [0-9]+ s, [0-9]+ s of CPU$' "$scratch/log" | sed 's/^build.sh: /  /'
 grep -h ' executions in ' "$scratch/log" | sed 's/^/  /' || true
 echo "total: $took s (status $status); load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 [ "$status" -eq 0 ] || tail -n 40 "$scratch/log"
