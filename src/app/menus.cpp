@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "app/backdrops.h"
-#include "app/help.h"
 #include "app/navigation.h"
 #include "console/cp437.h"
+#include "console/platform.h"
 #include "console/video.h"
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
+#include "shell/help_page.h"
 #include "shell/keys.h"
 #include "shell/library_screens.h"
 #include "shell/notices.h"
@@ -167,6 +168,11 @@ Next choice_bar(const ProgramState& state) {
   });
   for (;;) {
     const std::string key = read_key_in_upper_case();
+    if (key == extended_key(kHelpKey)) {
+      // The solved problem's page over the solution, which stays as it was.
+      step([&] { help_over_screen(state.resources.HelpLib, help_page_of(state.LastProblem)); });
+      continue;
+    }
     if (key == "R") return {first_step_of(state.LastProblem)};
     if (key == "L") {
       if (state.LastMenu == Menu::DcCircuits) return {Screen::DcMenu, Entry::FromChoiceBar};

@@ -1,8 +1,7 @@
 // The parallel problem's formulas, each quantity stored in a step of its own.
 //
 // The totals come from the branches' conductances, each in one formula: the
-// resistance is the circuit's whatever the voltage (0 V included), and a
-// branch current too small for single precision still counts in the total.
+// resistance is the circuit's whatever the voltage (0 V included).
 #include "dc/parallel_solution.h"
 
 #include "console/arith.h"
@@ -11,10 +10,12 @@
 namespace voltrix {
 namespace {
 
+// The sum of the branches' conductances; raises on a sum beyond a double,
+// which 0 V times it would otherwise turn into a silent not-a-number.
 double conductance(const CircuitState& c) {
   double sum = 0;
   for (int k = 1; k <= c.ResistorCount; ++k) sum += divide(1.0, c.R[k]);
-  return sum;
+  return checked(sum);
 }
 
 }  // namespace

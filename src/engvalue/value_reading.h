@@ -1,5 +1,5 @@
 // The reading of a typed engineering value: the text of a value field (or of a
-// command line) to a single-precision number in base units, or the reason it
+// command line) to a double in base units, or the reason it
 // is refused. GETVALUE and GETOHMS (value_entry.h) are loops over it.
 //
 // Pure: it touches no screen, key, tone or error trap, and never faults.
@@ -18,21 +18,23 @@
 // - Anything else is refused: an empty text, a lone sign or point, a letter
 //   the field does not know (5k for farads, 1.5u for ohms, x5, µ5, 5q), two
 //   letters, an exponent without digits (1e), 4k7 with a point or exponent.
+//   The refusal tells an empty text and an unknown letter from the rest.
 // - The sign never changes how the rest is read: -5m is -0.005.
 //
 // Prefix letters, either case:
-// - EntryKind::Value: p 10^-12, n 10^-9, u 10^-6, m or M 10^-3. A number that
+// - EntryKind::Value: p 10^-12, n 10^-9, u or µ 10^-6 (code page 437's µ, as
+//   both micro characters of the keyboard arrive), m or M 10^-3. A number that
 //   begins with a point and has no letter is in micro-units: .47 is 0.47e-6,
 //   -.47 is -0.47e-6. A letter typed after it counts instead: .47u is 0.47e-6,
 //   .5m is 0.5e-3, .5 in a capacitance field is 0.5 µF.
 // - EntryKind::Ohms: k 10^3, M or m 10^6, R 1 (4R7, 47R, R47). The value must
 //   be above zero: every zero (0, 00, 0.0, -0) and every negative is refused.
 //
-// The number is read with decimal_read in double precision, the factor is
-// applied in double (a division by 10^12, 10^9, 10^6 or 10^3, a multiplication
-// by 10^3 or 10^6) and the outcome rounded once to single precision. A value
-// beyond single precision is refused: one that overflows it (1e39), and one
-// with a non-zero digit that rounds to zero (1e-50).
+// The value is the double nearest the decimal as typed, its letter applied as
+// a power of ten to the decimal itself (console/numbers.h, decimal_read): 4k7
+// is 4700, 2m the double nearest 0.002, with no rounding before that one. A
+// value beyond a double is refused: one that overflows it (1e309), and one
+// with a non-zero digit below its normal numbers (1e-310).
 #pragma once
 
 #include <string_view>
@@ -47,16 +49,18 @@ enum class EntryKind {
 
 // Why a text is refused.
 enum class Refusal {
-  None,          // accepted
-  NotAValue,     // not a number with at most one letter the field knows
-  BeyondSingle,  // overflows single precision, or a non-zero number rounds to zero
+  None,           // accepted
+  Empty,          // nothing but blanks
+  UnknownLetter,  // a number with a letter the field does not know (5k for farads, 4u7 for ohms)
+  NotAValue,      // any other text that is not a number with at most one letter the field knows
+  BeyondRange,    // overflows a double, or a non-zero number falls below its normal numbers
   NotAboveZero,  // a resistance of zero or below
 };
 
 // The outcome of reading one text.
 struct ValueReading {
   Refusal refusal = Refusal::NotAValue;
-  float value = 0.0f;  // in base units; 0 when refused
+  double value = 0.0;  // in base units; 0 when refused
 
   bool accepted() const { return refusal == Refusal::None; }
 };

@@ -1,9 +1,9 @@
 // Every number on a solved screen tells the truth: random problems from the
 // whole input range, through every solver and mode on the scripted machine,
 // each followed by Repeat with an ordinary problem. Every value shown must read
-// as a number that agrees with the exact physics (double precision, from the
-// values the program took) to the digits it shows, or be the unknown marker
-// where the physics leaves single precision; the cell after it is blank; and
+// as a number that agrees with the physics (double precision, from the values
+// the program took) to the digits it shows, or be the unknown marker where the
+// physics leaves the range of a double; the cell after it is blank; and
 // the frames and rules are those of an ordinary solution.
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "dc/parallel.h"
 #include "dc/series.h"
 #include "dc/series_parallel.h"
+#include "shell/field_limits.h"
 #include "shell/program_state.h"
 #include "support/error_trap.h"
 #include "support/hunt.h"
@@ -70,8 +71,8 @@ class Typist {
     for (;;) {
       const Typed t = candidate(kind, width);
       if (static_cast<int>(t.text.size()) > width) continue;
-      const float stored = static_cast<float>(t.value);
-      if (!std::isfinite(stored) || (t.value != 0 && std::fabs(t.value) < FLT_MIN)) continue;
+      const double stored = static_cast<double>(t.value);
+      if (!std::isfinite(stored) || (t.value != 0 && std::fabs(t.value) < DBL_MIN)) continue;
       if (stored < low || stored > high || (nonzero && stored == 0)) continue;
       return {t.text, stored};
     }
@@ -124,24 +125,24 @@ struct Expected {
   int row, column, cells;
   std::string unit;
   double exact;
-  bool representable;  // the exact value and what it is computed from fit single precision
+  bool representable;  // the exact value and what it is computed from fit a double
   std::string what;
-  // What the program's single-precision steps may add beyond the shown digit,
+  // What the program's double steps may add beyond the shown digit,
   // for a difference of two nearly equal quantities (in the shown unit's base).
   double slack = 0;
 };
 
-bool fits_single(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX && (v == 0 || std::fabs(v) >= FLT_MIN); }
+bool fits_double(double v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX && (v == 0 || std::fabs(v) >= DBL_MIN); }
 
 // Collects the cells of one solution; `chain_ok` tells whether every exact
-// intermediate of the problem fits single precision.
+// intermediate of the problem fits a double.
 class Solution {
  public:
   void add(int row, int column, int cells, const std::string& unit, double exact, const std::string& what,
            double slack = 0) {
-    cells_.push_back({row, column, cells, unit, exact, fits_single(exact), what, slack});
+    cells_.push_back({row, column, cells, unit, exact, fits_double(exact), what, slack});
   }
-  void mark_chain(double v) { chain_ok_ = chain_ok_ && fits_single(v); }
+  void mark_chain(double v) { chain_ok_ = chain_ok_ && fits_double(v); }
   const std::vector<Expected>& cells() const { return cells_; }
   bool chain_ok() const { return chain_ok_; }
 
@@ -171,7 +172,7 @@ class Solution {
     if (auto read = testing::read_shown(utf8_to_cp437(cell), units_of(e.unit), shown); !read) {
       return fail(read.message());
     }
-    if (!e.representable) return fail("a number where the physics leaves single precision");
+    if (!e.representable) return fail("a number where the physics leaves the range of a double");
     const double value = shown.value;
     const double tolerance = shown.last_digit + 1e-6 * std::fabs(e.exact) + e.slack;
     if (std::fabs(value - e.exact) > tolerance) return fail("disagrees with the physics");
@@ -199,7 +200,7 @@ const std::vector<double>& standard_values(bool finer) {
   return finer ? e24 : e12;
 }
 
-// The value nearest `ohms`, or nothing when the program's single precision
+// The value nearest `ohms`, or nothing when the program's arithmetic
 // could decide otherwise (too near a middle between two values).
 std::optional<double> clearly_nearest(double ohms, bool e24) {
   double best = 0, best_distance = INFINITY, second_distance = INFINITY;
@@ -260,7 +261,7 @@ std::string typed(const Typed& t) { return t.text + "\r"; }
 double type_resistances(Typist& typist, TypedProblem& p, int count, std::vector<double>& r) {
   double sum = 0;
   for (int k = 1; k <= count; ++k) {
-    const Typed rk = typist.any(Field::Ohms, 5, 0, 3.4e38, true);
+    const Typed rk = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
     p.keys += typed(rk);
     r.push_back(rk.value);
     sum += rk.value;
@@ -276,7 +277,7 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
   double known_sum = 0;
   auto& s = p.solution;
   if (mode == 'V') {
-    const Typed i = typist.any(Field::Value, 5, -1e30, 10, false);
+    const Typed i = typist.any(Field::Value, kValueFieldCells, 1e-30, 10, true);  // above zero
     p.keys += typed(i);
     const double rt = type_resistances(typist, p, count, r);
     const double v = i.value * rt;
@@ -291,7 +292,7 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     }
     s.add(11, 66, 8, "W", i.value * v, "PT");
   } else if (mode == 'I') {
-    const Typed v = typist.any(Field::Value, 5, -1e30, 9999, false);
+    const Typed v = typist.any(Field::Value, kValueFieldCells, -1e30, 9999, false);
     p.keys += typed(v);
     const double rt = type_resistances(typist, p, count, r);
     const double i = v.value / rt;
@@ -306,11 +307,11 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     }
     s.add(11, 66, 8, "W", i * v.value, "PT");
   } else {
-    const Typed v = typist.any(Field::Value, 5, 1e-30, 9999, true);
-    const Typed i = typist.any(Field::Value, 5, 1e-30, 10, true);
+    const Typed v = typist.any(Field::Value, kValueFieldCells, 1e-30, 9999, true);
+    const Typed i = typist.any(Field::Value, kValueFieldCells, 1e-30, 10, true);
     p.keys += typed(v) + typed(i);
     for (int k = 1; k < count; ++k) {
-      const Typed rk = typist.any(Field::Ohms, 5, 0, 3.4e38, true);
+      const Typed rk = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
       p.keys += typed(rk);
       r.push_back(rk.value);
       known_sum += rk.value;
@@ -319,8 +320,8 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     const double rt = double(v.value) / i.value;
     const double rx = rt - known_sum;
     s.mark_chain(rt);
-    // Impossible (or too near it to tell in single precision), or beyond it.
-    if (!(rx > 1e-5 * rt) || !fits_single(rx)) return {};
+    // Impossible (or too near it to tell in double), or beyond it.
+    if (!(rx > 1e-5 * rt) || !fits_double(rx)) return {};
     r.push_back(rx);
     s.add(8, 7, 9, "V", v.value, "source");
     s.add(11, 45, 8, "A", i.value, "IT");
@@ -339,11 +340,11 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
 TypedProblem parallel_problem(Typist& typist, int count) {
   TypedProblem p;
   auto& s = p.solution;
-  const Typed vs = typist.any(Field::Value, 3, -1e30, 600, false);
+  const Typed vs = typist.any(Field::Value, kValueFieldCells, -1e30, 600, false);
   p.keys = typed(vs);
   double g = 0;
   for (int k = 1; k <= count; ++k) {
-    const Typed rk = typist.any(Field::Ohms, 4, 0, 3.4e38, true);
+    const Typed rk = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
     p.keys += typed(rk);
     g += 1 / rk.value;
     const int row = 5 + 2 * k;
@@ -360,11 +361,11 @@ TypedProblem parallel_problem(Typist& typist, int count) {
 TypedProblem series_parallel_problem(Typist& typist) {
   TypedProblem p;
   auto& s = p.solution;
-  const Typed vs = typist.any(Field::Value, 3, -1e30, 600, false);
+  const Typed vs = typist.any(Field::Value, kValueFieldCells, -1e30, 600, false);
   p.keys = typed(vs);
   double r[4];
   for (int k = 1; k <= 3; ++k) {
-    const Typed rk = typist.any(Field::Ohms, 4, 0, 3.4e38, true);
+    const Typed rk = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
     p.keys += typed(rk);
     r[k] = rk.value;
   }
@@ -389,9 +390,9 @@ TypedProblem series_parallel_problem(Typist& typist) {
 TypedProblem time_constant_problem(Typist& typist, bool rc) {
   TypedProblem p;
   auto& s = p.solution;
-  const Typed vs = typist.any(Field::Value, 3, -1e30, 600, false);
-  const Typed r = typist.any(Field::Ohms, 4, 0, 3.4e38, true);
-  const Typed x = typist.any(Field::Value, rc ? 5 : 4, 1e-30, 3.4e38, true);
+  const Typed vs = typist.any(Field::Value, kValueFieldCells, -1e30, 600, false);
+  const Typed r = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
+  const Typed x = typist.any(Field::Value, kValueFieldCells, 1e-30, 3.4e38, true);
   const int n = 1 + typist.below(10);
   p.keys = typed(vs) + typed(r) + typed(x) + std::to_string(n) + "\r";
   const double tau = rc ? r.value * x.value : x.value / r.value;
@@ -442,7 +443,7 @@ bool is_frame(Cell cell) {
 
 // An environment setting, or `fallback` where it is not set: a hunt of a
 // chosen length is VOLTRIX_TRUTH_PROBLEMS=100000 VOLTRIX_TRUTH_SEED=7
-// build/tests/test_app (VOLTRIX_HUNT=1: 10^6 problems; support/hunt.h).
+// build/tests/test_app (or VOLTRIX_HUNT for every property test; support/hunt.h).
 std::uint32_t setting(const char* name, std::uint32_t fallback) {
   const char* text = std::getenv(name);
   return text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : fallback;
@@ -450,7 +451,7 @@ std::uint32_t setting(const char* name, std::uint32_t fallback) {
 
 TEST(Truth, RandomProblemsShowOnlyTrueDigits) {
   Typist typist(setting("VOLTRIX_TRUTH_SEED", testing::hunt_seed(20261221)));
-  const int problems = static_cast<int>(setting("VOLTRIX_TRUTH_PROBLEMS", testing::problem_count(3000, 1000000)));
+  const int problems = static_cast<int>(setting("VOLTRIX_TRUTH_PROBLEMS", testing::problem_count(3000)));
   int solved = 0;
   for (int trial = 0; trial < problems; ++trial) {
     const Kind kind = static_cast<Kind>(trial % testing::kProblemKinds);
@@ -548,7 +549,7 @@ TEST_P(ProblemsUsersMet, ShowTrueValues) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProblemsUsersMet,
     ::testing::Values(
-        MetCase{"SeriesSumsBeyondSinglePrecision", Kind::SeriesI, "", "2\rI1\r3e38\r3e38\r",
+        MetCase{"SeriesSumsBeyondADouble", Kind::SeriesI, "", "2\rI1\r1e308\r1e308\r",
                 {{19, 58, "     --- "}, {11, 46, "    --- "}, {13, 45, "    --- "}, {14, 66, "    --- "},
                  {11, 66, "    --- "}},
                 1},
@@ -568,14 +569,16 @@ INSTANTIATE_TEST_SUITE_P(
         // on Rt: 1 µV at 1 nA read 6 kΩ, Rx 5.9 kΩ, VR2 5.90 µV of a 1 µV source.
         MetCase{"SeriesRxAtNanoamps", Kind::SeriesRx, "", "2\rR1u\r1n\r100\r",
                 {{19, 58, "  1.000kΩ"}, {16, 41, " 900.000Ω"}, {14, 45, "900.00nV"}}, 0},
-        // Rx as a difference of single-precision sums kept five true digits.
+        // Rx as a difference of single-precision sums kept five true digits;
+        // 319 / 806e-9 less 395008870 is 772767.717 Ω.
         MetCase{"SeriesRxAsADifferenceOfLargeSums", Kind::SeriesRx, "", "3\rR319\r806n\r8.87k\r395M\r",
-                {{17, 41, "772.766kΩ"}}, 0},
+                {{17, 41, "772.767kΩ"}}, 0},
         MetCase{"LrTimeRoundsIntoTheNextUnit", Kind::LR, "", "10\r9\r3m\r3\r", {{11, 65, "  1.000 mS"}}, 0},
         MetCase{"RcNegativeSource", Kind::RC, "", "-5\r1k\r1u\r1\r", {{9, 49, "  -3.16V"}, {10, 22, "  -3.16V"}}, 0},
+        // Below single precision, which made it unknown, and shown now.
         MetCase{"SeriesParallelCurrentBelowSinglePrecision", Kind::SeriesParallel, "", "1n\r3e38\r100\r100\r",
-                {{11, 42, "    --- "}, {11, 56, "    --- "}, {17, 61, "    --- "}, {15, 61, "3.000E38Ω"}},
-                1}),
+                {{11, 42, "  1.00nV"}, {11, 56, "3.3E-48A"}, {17, 61, "3.3E-48A"}, {15, 61, "3.000E38Ω"}},
+                0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the caller's text and the echo the pictures would show.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,21 +13,25 @@
 #include "engvalue/value_echo.h"
 #include "engvalue/value_entry.h"
 #include "support/scripted_machine.h"
+#include "support/scripted_platform.h"
 
 namespace voltrix {
 namespace {
 
 using testing::ScriptedMachine;
 
-using Entry = void (*)(std::string&, int, int, int, int, int, float&);
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+const std::string kNotANumber = "Type a number and at most one letter";
+const std::string kNotAboveZero = "The resistance must be above zero";
+const std::string kOhmLetters = "A resistance takes k, M or R";
 
 // The field a row is typed into, for its echo: each echo in the room the
 // pictures give it after "Vs=", "R=", "C=" and "L=".
 enum class Field { Volts, Farads, Henries, Ohms };
 
-std::string echo_of(Field field, float value) {
+std::string echo_of(Field field, double value) {
   switch (field) {
-    case Field::Volts: return volt_echo(value, 6);
+    case Field::Volts: return volt_echo(value, 8);
     case Field::Farads: return farad_echo(value, 8);
     case Field::Henries: return henry_echo(value, 8);
     case Field::Ohms: return ohm_echo(value, 7);
@@ -37,12 +42,34 @@ std::string echo_of(Field field, float value) {
 struct Row {
   std::string typed;             // UTF-8, without the final Enter
   Field field;
-  std::optional<double> number;  // the value meant, rounded once to single; nothing: refused
-  std::string echo;              // UTF-8, for an accepted text
+  std::optional<double> number;  // the value meant (the double nearest it); nothing: refused
+  std::string echo;              // UTF-8, for an accepted text; for a refused one, its reason
   std::string text = "";         // the caller's text afterwards, when it is not the typed one
 };
 
-Row refused(std::string typed, Field field) { return Row{std::move(typed), field, std::nullopt, ""}; }
+Row refused(std::string typed, Field field, std::string reason) {
+  return Row{std::move(typed), field, std::nullopt, std::move(reason)};
+}
+
+// The rule of each field as the solvers give it, without the limits of the
+// sources (Limits below has those).
+EntryRule rule_of(Field field) {
+  switch (field) {
+    case Field::Volts: return EntryRule{Quantity::Voltage};
+    case Field::Farads: return EntryRule{Quantity::Capacitance, kNoLimit, true};
+    case Field::Henries: return EntryRule{Quantity::Inductance, kNoLimit, true};
+    case Field::Ohms: break;
+  }
+  return EntryRule{Quantity::Resistance};
+}
+
+// The notice row, without the blanks around the reason.
+std::string notice(const ScriptedMachine& m) {
+  std::string row = m.text(25, 1, 80);
+  row.erase(0, row.find_first_not_of(' '));
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
 
 // Counts the calls of the installed error trap while a test runs.
 class Entries : public ::testing::Test {
@@ -52,29 +79,40 @@ class Entries : public ::testing::Test {
   }
   void TearDown() override { install_fault_handler({}); }
 
-  // Types each row into a field at (5, 70), five cells wide. A refused text must
-  // bring the field back, blank and silent, and the 7 typed after it is taken.
-  void expect_rows(Entry entry, const std::vector<Row>& rows) {
+  // Types each row into its field at (5, 70), six cells wide. A refused text
+  // chirps and shows its reason on row 25 while the field waits again, blank;
+  // the 7 typed after it takes the reason away and is taken.
+  void expect_rows(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
       SCOPED_TRACE("typed \"" + row.typed + '"');
       const std::string typed = utf8_to_cp437(row.typed);
+      const EntryRule rule = rule_of(row.field);
+      std::string text = "left over";
+      double result = -999.0;
+      if (!row.number) {
+        ScriptedMachine waiting;
+        waiting.platform.type(typed + "\r").pause(1.0);  // past the chirp, to the field waiting again
+        EXPECT_THROW(enter_quantity(rule, text, 5, 70, 6, 15, 0, result), ScriptExhausted);
+        EXPECT_EQ(notice(waiting), row.echo);
+        EXPECT_EQ(waiting.platform.tones().size(), 3u) << "the refusal chirp";
+        EXPECT_EQ(waiting.text(5, 69, 8), "►      ◄") << "the field opened again, blank";
+        EXPECT_EQ(result, -999.0);
+      }
       ScriptedMachine m;
       m.platform.type(typed + "\r" + (row.number ? "" : "7\r"));
       faults = 0;
-      std::string text = "left over";
-      float result = -999.0f;
-      entry(text, 5, 70, 5, 15, 0, result);
+      enter_quantity(rule, text, 5, 70, 6, 15, 0, result);
       EXPECT_TRUE(m.platform.script_empty()) << "the entry ended early";
       EXPECT_EQ(faults, 0);
-      EXPECT_TRUE(m.platform.tones().empty()) << "a refusal is silent";
+      EXPECT_EQ(notice(m), "") << "the next key takes the reason away";
       if (row.number) {
-        EXPECT_EQ(result, static_cast<float>(*row.number));
+        EXPECT_TRUE(m.platform.tones().empty()) << "nothing was refused";
+        EXPECT_EQ(result, *row.number);
         EXPECT_EQ(cp437_to_utf8(text), row.text.empty() ? row.typed : row.text);
         EXPECT_EQ(cp437_to_utf8(echo_of(row.field, result)), row.echo);
       } else {
-        EXPECT_EQ(result, 7.0f);
+        EXPECT_EQ(result, 7.0);
         EXPECT_EQ(text, "7");
-        EXPECT_EQ(m.text(5, 69, 7), "►7    ◄") << "the field opened again, blank";
       }
     }
   }
@@ -84,12 +122,12 @@ class Entries : public ::testing::Test {
 
 TEST_F(Entries, GetValue) {
   const Field V = Field::Volts, F = Field::Farads, H = Field::Henries;
-  expect_rows(GETVALUE, {
+  expect_rows({
                             // The letters, as they were.
-                            {"4.7u", F, 4.7 / 1e6, "4.7µF"},
-                            {"4.7U", F, 4.7 / 1e6, "4.7µF"},
-                            {"47n", F, 47 / 1e9, "47nF"},
-                            {"10p", F, 10 / 1e12, "10pF"},
+                            {"4.7u", F, 4.7e-6, "4.7µF"},
+                            {"4.7U", F, 4.7e-6, "4.7µF"},
+                            {"47n", F, 47e-9, "47nF"},
+                            {"10p", F, 10e-12, "10pF"},
                             {"2m", V, 0.002, "2mV"},
                             {"1e3", V, 1000, "1kV"},
                             {"1e3m", V, 1, "1V"},
@@ -99,49 +137,57 @@ TEST_F(Entries, GetValue) {
                             {"2M", F, 0.002, "2mF"},
                             {"2M", H, 0.002, "2mH"},
                             // No kilo letter in these fields.
-                            refused("5k", F),
-                            refused("5k", H),
+                            refused("5k", F, "A capacitance takes p, n, u (µ) or m"),
+                            refused("5k", H, "An inductance takes p, n, u (µ) or m"),
                             // The letter standing for the point.
-                            {"4u7", F, 4.7 / 1e6, "4.7µF"},
-                            {"2n2", F, 2.2 / 1e9, "2.2nF"},
-                            {"4m7", H, 4.7 / 1e3, "4.7mH"},
-                            {"4p7", F, 4.7 / 1e12, "4.7pF"},
-                            {"-4u7", V, -4.7 / 1e6, "-4.7µV"},
+                            {"4u7", F, 4.7e-6, "4.7µF"},
+                            {"2n2", F, 2.2e-9, "2.2nF"},
+                            {"4m7", H, 4.7e-3, "4.7mH"},
+                            {"4p7", F, 4.7e-12, "4.7pF"},
+                            {"-4u7", V, -4.7e-6, "-4.7µV"},
                             // A sign does not switch the letter off.
                             {"-5m", V, -0.005, "-5mV"},
                             {"+5m", V, 0.005, "5mV"},
                             // A leading point is micro-units, unless a letter says otherwise.
-                            {".47", F, 0.47 / 1e6, "470nF"},
-                            {".47u", F, 0.47 / 1e6, "470nF"},
-                            {".5", V, 0.5 / 1e6, "500nV"},
-                            {"-.5", V, -0.5 / 1e6, "-500nV"},
-                            {".5m", V, 0.5 / 1e3, "500µV"},
+                            {".47", F, 0.47e-6, "470nF"},
+                            {".47u", F, 0.47e-6, "470nF"},
+                            {".5", V, 0.5e-6, "500nV"},
+                            {"-.5", V, -0.5e-6, "-500nV"},
+                            {".5m", V, 0.5e-3, "500µV"},
                             {"0.5", V, 0.5, "500mV"},
                             // Blanks before and after; the caller's text loses the leading ones.
                             {"   12", V, 12, "12V", "12"},
                             {"12  ", V, 12, "12V"},
-                            {"4.7 u", F, 4.7 / 1e6, "4.7µF"},
+                            {"4.7 u", F, 4.7e-6, "4.7µF"},
                             // Not a number with at most one letter the field knows.
-                            refused("", V),
-                            refused("   ", V),
-                            refused("x5", V),
-                            refused("k", V),
-                            refused("µ5", V),
-                            refused("5q", V),
-                            refused("5µ", F),
-                            refused("-", V),
-                            refused(".", V),
-                            refused("1e", V),
-                            refused("1 2", V),
-                            refused("4u7u", F),
-                            refused("4.u7", F),
-                            refused("R47", V),
+                            refused("", V, "Type a value, then Enter"),
+                            refused("   ", V, "Type a value, then Enter"),
+                            refused("x5", V, kNotANumber),
+                            refused("k", V, kNotANumber),
+                            refused("µ5", V, kNotANumber),
+                            refused("5q", V, "A voltage takes p, n, u (µ) or m"),
+                            // µ is micro, in either of its characters.
+                            {"5µ", F, 5 / 1e6, "5µF"},
+                            {"2.2μ", F, 2.2 / 1e6, "2.2µF", "2.2µ"},  // Greek mu arrives as the micro sign
+                            {"4µ7", H, 4.7 / 1e6, "4.7µH"},
+                            // Nothing of no size, or below it.
+                            refused("0", F, "The capacitance must be above zero"),
+                            refused("-1u", F, "The capacitance must be above zero"),
+                            refused("0.0", H, "The inductance must be above zero"),
+                            refused("-4m7", H, "The inductance must be above zero"),
+                            refused("-", V, kNotANumber),
+                            refused(".", V, kNotANumber),
+                            refused("1e", V, kNotANumber),
+                            refused("1 2", V, kNotANumber),
+                            refused("4u7u", F, kNotANumber),
+                            refused("4.u7", F, kNotANumber),
+                            refused("R47", V, kNotANumber),
                         });
 }
 
 TEST_F(Entries, GetOhms) {
   const Field R = Field::Ohms;
-  expect_rows(GETOHMS, {
+  expect_rows({
                            {"4.7k", R, 4700, "4.7kΩ"},
                            {"4.7K", R, 4700, "4.7kΩ"},
                            {"2M", R, 2e6, "2MΩ"},
@@ -160,63 +206,65 @@ TEST_F(Entries, GetOhms) {
                            {"R47", R, 0.47, "0.47Ω"},
                            {"47R", R, 47, "47Ω"},
                            // Zero in any spelling, and negatives.
-                           refused("0", R),
-                           refused("00", R),
-                           refused("0.0", R),
-                           refused(" 0", R),
-                           refused("-0", R),
-                           refused("R0", R),
-                           refused("0k0", R),
-                           refused("-100", R),
-                           refused("-4k7", R),
+                           refused("0", R, kNotAboveZero),
+                           refused("00", R, kNotAboveZero),
+                           refused("0.0", R, kNotAboveZero),
+                           refused(" 0", R, kNotAboveZero),
+                           refused("-0", R, kNotAboveZero),
+                           refused("R0", R, kNotAboveZero),
+                           refused("0k0", R, kNotAboveZero),
+                           refused("-100", R, kNotAboveZero),
+                           refused("-4k7", R, kNotAboveZero),
                            // Not a number with at most one letter the field knows.
-                           refused("", R),
-                           refused("abc", R),
-                           refused("k", R),
-                           refused("R", R),
-                           refused("1x", R),
-                           refused("1.5u", R),
-                           refused("4k7k", R),
+                           refused("", R, "Type a value, then Enter"),
+                           refused("abc", R, kNotANumber),
+                           refused("k", R, kNotANumber),
+                           refused("R", R, kNotANumber),
+                           refused("1x", R, kOhmLetters),
+                           refused("1.5u", R, kOhmLetters),
+                           refused("4k7k", R, kNotANumber),
                        });
 }
 
-TEST(GetValue, TheFactorIsAppliedInDoubleAndRoundedOnce) {
-  // For these, working in single precision (2.2f / 1e6f) lands one step away
-  // from the value rounded once.
+TEST(GetValue, TheValueIsTheDoubleNearestTheDecimalTyped) {
+  // The letter moves the decimal point before the one rounding to a double:
+  // rounding 2.2 first and dividing it by 10^6 lands one step away from the
+  // double nearest 0.0000022 (and 0.3n, 0.1m, 4.7u likewise).
   struct Case {
     const char* keys;
     double number;
   };
-  for (const Case c : {Case{"2.2u\r", 2.2 / 1e6}, Case{"2u2\r", 2.2 / 1e6}, Case{"0.3n\r", 0.3 / 1e9},
-                       Case{"0.1m\r", 0.1 / 1e3}}) {
+  for (const Case c : {Case{"2.2u\r", 2.2e-6}, Case{"2u2\r", 2.2e-6}, Case{"0.3n\r", 0.3e-9},
+                       Case{"0.1m\r", 0.1e-3}, Case{"4.7u\r", 4.7e-6}, Case{"4u7\r", 4.7e-6}, Case{"2m\r", 0.002},
+                       Case{"1e3m\r", 1.0}, Case{".47\r", 0.47e-6}, Case{"3.3u\r", 3.3e-6}, Case{"8m2\r", 0.0082}}) {
     ScriptedMachine m;
     m.platform.type(c.keys);
     std::string text;
-    float result = 0;
+    double result = 0;
     GETVALUE(text, 5, 70, 5, 15, 0, result);
-    EXPECT_EQ(result, static_cast<float>(c.number)) << c.keys;
+    EXPECT_EQ(result, c.number) << c.keys;
   }
-  ASSERT_NE(static_cast<float>(2.2 / 1e6), 2.2f / 1e6f);
+  EXPECT_NE(3.3 / 1e6, 3.3e-6) << "the case above tells the two ways apart";
 }
 
 TEST(GetValue, OpensItsFieldWhereAndInTheColoursAsked) {
   ScriptedMachine m;
   m.platform.type("12\r");
   std::string text;
-  float result = 0;
+  double result = 0;
   GETVALUE(text, 9, 60, 3, 14, 1, result);
   EXPECT_EQ(m.text(9, 59, 5), "►12 ◄");
   EXPECT_EQ(m.attribute(9, 60), colour_attribute(14, 1));
-  EXPECT_EQ(result, 12.0f);
+  EXPECT_EQ(result, 12.0);
 }
 
 TEST(GetValue, AFieldOfWidthOneTakesOneCharacter) {
   ScriptedMachine m;
   m.platform.type("34\r");
   std::string text;
-  float count = 0;
+  double count = 0;
   GETVALUE(text, 5, 74, 1, 15, 0, count);
-  EXPECT_EQ(count, 3.0f);
+  EXPECT_EQ(count, 3.0);
   EXPECT_EQ(text, "3");
   EXPECT_EQ(m.text(5, 73, 3), "►3◄");
   EXPECT_FALSE(m.platform.tones().empty()) << "the second digit is refused with the chirp";
@@ -226,9 +274,9 @@ TEST(GetOhms, AFieldOfWidthOneTakesOneCharacter) {
   ScriptedMachine m;
   m.platform.type("5k\r");
   std::string text;
-  float ohms = 0;
+  double ohms = 0;
   GETOHMS(text, 5, 74, 1, 15, 0, ohms);
-  EXPECT_EQ(ohms, 5.0f);
+  EXPECT_EQ(ohms, 5.0);
   EXPECT_EQ(text, "5");
 }
 
@@ -244,21 +292,22 @@ class OutOfRange : public ::testing::Test {
   void TearDown() override { install_fault_handler({}); }
 
   int faults = 0;
-  float result = -1.0f;
-  float result_at_fault = 0.0f;
+  double result = -1.0;
+  double result_at_fault = 0.0;
 };
 
 TEST_F(OutOfRange, GetValueRefusesThroughTheErrorTrapAndAsksAgain) {
-  for (const std::string typed : {"1e39", "-1e39", "1e45m", "1e-50", "1e-46"}) {
+  // Beyond a double, or below its normal numbers.
+  for (const std::string typed : {"1e309", "-1e309", "1e312m", "1e-310", "1e-320"}) {
     ScriptedMachine m;
     m.platform.type(typed + "\r12\r");
     faults = 0;
-    result = -1.0f;
+    result = -1.0;
     std::string text;
     GETVALUE(text, 5, 70, 6, 15, 0, result);
     EXPECT_EQ(faults, 1) << typed;
-    EXPECT_EQ(result_at_fault, -1.0f) << "the result is written only when an entry is accepted";
-    EXPECT_EQ(result, 12.0f);
+    EXPECT_EQ(result_at_fault, -1.0) << "the result is written only when an entry is accepted";
+    EXPECT_EQ(result, 12.0);
     EXPECT_EQ(text, "12");
     EXPECT_EQ(m.text(5, 69, 8), "►12    ◄");
   }
@@ -266,22 +315,24 @@ TEST_F(OutOfRange, GetValueRefusesThroughTheErrorTrapAndAsksAgain) {
 
 TEST_F(OutOfRange, GetOhmsRefusesThroughTheErrorTrapAndAsksAgain) {
   ScriptedMachine m;
-  m.platform.type("1e39\r1e35M\r1e-50\r4.7k\r");
+  m.platform.type("1e309\r9e308\r4.7k\r");
   std::string text;
   GETOHMS(text, 7, 57, 5, 15, 0, result);
-  EXPECT_EQ(faults, 3);
-  EXPECT_EQ(result_at_fault, -1.0f);
-  EXPECT_EQ(result, 4700.0f);
+  EXPECT_EQ(faults, 2);
+  EXPECT_EQ(result_at_fault, -1.0);
+  EXPECT_EQ(result, 4700.0);
   EXPECT_EQ(text, "4.7k");
 }
 
-TEST_F(OutOfRange, TheLargestSingleIsAccepted) {
-  ScriptedMachine m;
-  m.platform.type("3.4e38\r");
-  std::string text;
-  GETVALUE(text, 5, 70, 6, 15, 0, result);
-  EXPECT_EQ(faults, 0);
-  EXPECT_EQ(result, 3.4e38f);
+TEST_F(OutOfRange, TheLargestDoubleIsAccepted) {
+  for (const std::string typed : {"1.7e308", "1e39", "2.3e-308"}) {
+    ScriptedMachine m;
+    m.platform.type(typed + "\r");
+    std::string text;
+    GETVALUE(text, 5, 70, 8, 15, 0, result);
+    EXPECT_EQ(faults, 0) << typed;
+    EXPECT_EQ(result, std::stod(typed));
+  }
 }
 
 }  // namespace
