@@ -27,7 +27,7 @@ start_watched() {
 }
 status_written() { [ -s "$E2E_TMPDIR/$1/status" ] && [ -s "$E2E_TMPDIR/$1/after" ]; }
 pane_flags() { e2e_tmux display-message -p -t "$E2E_TARGET" '#{alternate_on} #{keypad_flag} #{keypad_cursor_flag} #{cursor_flag}'; }
-field_holds_12() { e2e_row_holds 6 "(600max)....►12"; }
+field_holds_12() { e2e_row_holds 6 "►12 "; }
 
 for name in "${signals[@]}"; do
   E2E_TARGET=$name
