@@ -126,13 +126,44 @@ configure() {
 }
 
 # The libFuzzer targets, built by clang where it is installed: each fuzzes
-# for 30 s from its kept corpus (tests/fuzz/), all at once; prints the figures.
+# from its kept corpus (tests/fuzz/) with a fixed seed, for
+# VOLTRIX_FUZZ_SECONDS (10 by default), all at once; prints the figures. A
+# longer hunt: VOLTRIX_FUZZ_SECONDS=600 VOLTRIX_FUZZ_SEED=0 ./build.sh test
+# (seed 0 draws a fresh one).
 run_fuzz_targets() {
   command -v clang++ >/dev/null 2>&1 || { echo "clang++ not found: the fuzz targets are not built"; return 0; }
-  configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVOLTRIX_FUZZ=ON -DVOLTRIX_TESTS=OFF -DVOLTRIX_FUZZ_SECONDS=30
-  cmake --build build-fuzz -j "$jobs"
-  (cd build-fuzz && ctest --output-on-failure -j "$jobs" -L fuzz &&
+  timed "fuzz build" build_tree build-fuzz --target fuzz_targets -- -DCMAKE_CXX_COMPILER=clang++ -DVOLTRIX_FUZZ=ON \
+    -DVOLTRIX_TESTS=OFF -DVOLTRIX_FUZZ_SECONDS="${VOLTRIX_FUZZ_SECONDS:-10}"
+  (cd build-fuzz && timed fuzzing ctest --output-on-failure -j "$jobs" -L fuzz &&
     grep -h ' executions in ' Testing/Temporary/LastTest.log)
+}
+
+# build_tree DIR [build options...] -- [cmake options...]: configures DIR and builds it.
+build_tree() {
+  local dir=$1 build_options=()
+  shift
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do build_options+=("$1"); shift; done
+  [ "${1:-}" = -- ] && shift
+  configure "$dir" "$@" && cmake --build "$dir" -j "$jobs" "${build_options[@]}"
+}
+
+# timed STEP COMMAND...: runs the command and says how long it took, and the
+# processor time it used (which a machine shared with others inflates less),
+# so that a run of the test command shows where its time goes
+# (bench/suite_time.sh).
+timed() {
+  local step=$1 start=$SECONDS shell=$BASHPID cpu_before
+  shift
+  cpu_before=$(children_cpu "$shell")
+  "$@" || return
+  say "$step: $((SECONDS - start)) s, $(($(children_cpu "$shell") - cpu_before)) s of CPU"
+}
+# children_cpu PID: the user and system time of the finished children of the
+# process, in whole seconds (/proc/PID/stat: cutime and cstime, in ticks).
+children_cpu() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || { echo 0; return; }
+  awk -v hz="$(getconf CLK_TCK)" '{ printf "%d\n", ($14 + $15) / hz + 0.5 }' <<<"${stat##*) }"
 }
 
 usage() {
@@ -186,13 +217,17 @@ case "$command" in
     ;;
   test)
     ensure_dependencies test
-    configure build -DVOLTRIX_TESTS=ON -DVOLTRIX_WERROR=ON
-    cmake --build build -j "$jobs"
-    (cd build && ctest --output-on-failure -j "$jobs")
-    configure build-sanitize -DVOLTRIX_TESTS=ON -DVOLTRIX_SANITIZE=ON -DVOLTRIX_WERROR=ON
-    cmake --build build-sanitize -j "$jobs"
-    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+    # The end-to-end tests mostly wait for a terminal: at least 8 at once,
+    # however few the cores.
+    test_jobs=$((jobs > 8 ? jobs : 8))
+    started=$SECONDS
+    timed build build_tree build -- -DVOLTRIX_TESTS=ON -DVOLTRIX_WERROR=ON
+    (cd build && timed ctest ctest --output-on-failure -j "$test_jobs")
+    timed "sanitizer build" build_tree build-sanitize -- -DVOLTRIX_TESTS=ON -DVOLTRIX_SANITIZE=ON -DVOLTRIX_WERROR=ON
+    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      timed "sanitizer ctest" ctest --output-on-failure -j "$test_jobs")
     run_fuzz_targets
+    say "all tests passed in $((SECONDS - started)) s"
     ;;
   package)
     ensure_dependencies package

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # How long the program takes to answer again after a storm of keys, in tmux at
 # 80x25 (seconds, measured from the last key sent to the answer on screen):
-#   paste     300 characters pasted into the RC voltage field, then Enter: the next prompt
+#   paste     300 characters pasted (bracketed, as a terminal pastes) into the RC
+#             voltage field, then Enter: the next prompt (the field keeps what fits
+#             of 0.5000..., the rest of the paste is refused)
 #   menu      400 refused keys in a menu, then one refused key in the RC voltage field,
 #             then a digit: the digit in the field (the refusal tunes queued in between)
 #   backspace Backspace held for 2 s (60 repeats) in the empty field, then a digit: the digit
@@ -33,12 +35,13 @@ field_shows_seven() { e2e_row_holds "$(voltage_row)" "7"; }
 voltage_row() { e2e_capture | grep -nF "Voltage (Vs) (600max)" | head -1 | cut -d: -f1; }
 
 open_rc_voltage_field
-paste="5$(printf 'x%.0s' $(seq 299))"
-e2e_type "$paste"
+e2e_tmux set-buffer -b storm "0.5$(printf '0%.0s' $(seq 297))"
+e2e_tmux paste-buffer -p -b storm -t "$E2E_TARGET"
 e2e_send Enter
 start=$(now)
 e2e_wait_for "Resistance......" || e2e_fail "no resistance prompt after the paste"
 echo "paste: $(elapsed "$start") s"
+e2e_expect_cell 13 8 "Vs=500mV"
 
 e2e_start_in "$(dirname "$program")" "$program"
 e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu"

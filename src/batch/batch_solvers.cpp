@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "batch/fault_record.h"
-#include "console/cp437.h"
+#include "dc/dc_working.h"
 #include "dc/label_places.h"
 #include "dc/parallel_solution.h"
 #include "dc/series_parallel_solution.h"
@@ -14,20 +14,18 @@
 #include "engvalue/resistor_label.h"
 #include "engvalue/value_display.h"
 #include "engvalue/value_echo.h"
+#include "engvalue/working.h"
 #include "shell/circuit_state.h"
 #include "timeconst/tc_screen.h"
 #include "timeconst/time_constant_solution.h"
+#include "timeconst/tc_working.h"
 #include "timeconst/time_display.h"
 
 namespace voltrix {
 namespace {
 
 // A room text (code page 437) freed of its blanks, in UTF-8.
-std::string shown(const std::string& room) {
-  const std::size_t first = room.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return cp437_to_utf8(room.substr(first, room.find_last_not_of(' ') - first + 1));
-}
+std::string shown(const std::string& room) { return shown_text(room); }
 
 std::string numbered(const char* name, int k) { return name + std::to_string(k); }
 
@@ -90,6 +88,15 @@ const char* find_word(SeriesFind find) {
     case SeriesFind::Rx: break;
   }
   return "Rx";
+}
+
+SeriesUnknown unknown_of(SeriesFind find) {
+  switch (find) {
+    case SeriesFind::V: return SeriesUnknown::V;
+    case SeriesFind::I: return SeriesUnknown::I;
+    case SeriesFind::Rx: break;
+  }
+  return SeriesUnknown::Rx;
 }
 
 void report_standard_part(Reporter& out, const StandardPart& part) {
@@ -198,6 +205,10 @@ std::optional<Report> solve_series(const ProblemRequest& request) {
   }
   out.watts("PT", c.Pt, "total power");
   report.faults = faults.faults();
+  if (request.explain) {
+    report.working =
+        series_working({unknown_of(request.find), c, {powers.begin(), powers.end()}, e24, e12}, report.faults);
+  }
   return report;
 }
 
@@ -230,6 +241,10 @@ Report solve_parallel(const ProblemRequest& request) {
   }
   report_totals(out, c);
   report.faults = faults.faults();
+  if (request.explain) {
+    report.working =
+        parallel_working({c, {currents.begin(), currents.end()}, {powers.begin(), powers.end()}}, report.faults);
+  }
   return report;
 }
 
@@ -256,6 +271,7 @@ Report solve_series_parallel_problem(const ProblemRequest& request) {
   }
   report_totals(out, c);
   report.faults = faults.faults();
+  if (request.explain) report.working = series_parallel_working(c, report.faults);
   return report;
 }
 
@@ -312,6 +328,10 @@ Report solve_time_constants(const ProblemRequest& request) {
   }
   line_value(value_name, label, "on the picture: the last line's");
   report.faults = faults.faults();
+  if (request.explain) {
+    report.working =
+        time_constant_working({rc, q, {times.begin(), times.end()}, {values.begin(), values.end()}}, report.faults);
+  }
   return report;
 }
 

@@ -73,9 +73,12 @@ int count_of(const std::string& text) {
   return count;
 }
 
+// The options that take no value.
+bool is_flag(const std::string& option) { return option == "--json" || option == "--explain"; }
+
 struct Words {
   std::optional<std::string> problem;
-  std::map<std::string, std::string> options;  // option -> value ("" for --json)
+  std::map<std::string, std::string> options;  // option -> value ("" for a flag)
   std::vector<std::string> values;             // the positional words after the problem
   bool help = false;
 };
@@ -94,11 +97,11 @@ Words split(const std::vector<std::string>& arguments) {
         words.help = true;
         continue;
       }
-      if (option != "--json" && !takes_value(option)) throw Refused{"unknown option " + quoted(option)};
+      if (!is_flag(option) && !takes_value(option)) throw Refused{"unknown option " + quoted(option)};
       if (words.options.count(option)) throw Refused{option + " is given twice"};
       std::string value;
-      if (option == "--json") {
-        if (equals != std::string::npos) throw Refused{"--json takes no value"};
+      if (is_flag(option)) {
+        if (equals != std::string::npos) throw Refused{option + " takes no value"};
       } else if (equals != std::string::npos) {
         value = word.substr(equals + 1);
       } else if (i + 1 < arguments.size()) {
@@ -119,7 +122,7 @@ Words split(const std::vector<std::string>& arguments) {
 // Refuses the options `problem` does not take.
 void only_options(const Words& words, const std::string& problem, std::initializer_list<std::string_view> allowed) {
   for (const auto& [option, value] : words.options) {
-    bool known = option == "--json";
+    bool known = is_flag(option);
     for (const std::string_view a : allowed) known = known || option == a;
     if (!known) throw Refused{option + " is not an option of " + problem};
   }
@@ -201,6 +204,7 @@ ParsedCommand parse_solve_command(const std::vector<std::string>& arguments) {
     ProblemRequest& request = parsed.request;
     request.problem = problem->second;
     request.json = words.options.count("--json") > 0;
+    request.explain = words.options.count("--explain") > 0;
     switch (request.problem) {
       case BatchProblem::Series: read_series(words, request); break;
       case BatchProblem::Parallel:

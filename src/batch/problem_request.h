@@ -31,6 +31,7 @@ struct ProblemRequest {
   double reactance = kUnknown;        // rc: C, lr: L
   int count = 0;                     // --count: time constants
   bool json = false;                 // --json
+  bool explain = false;              // --explain: the working too
 };
 
 // The outcome of reading a command line.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engvalue/working.h"
+
 namespace voltrix {
 
 struct ReportedQuantity {
@@ -28,6 +30,7 @@ struct Report {
   std::vector<ReportedQuantity> quantities;
   std::vector<std::string> faults;  // what each fault was ("division by zero"), in order
   std::vector<std::string> notes;   // lines for the reader: standard parts out of reach and the like
+  Working working;                  // the steps and checks, asked for with --explain; else empty
 };
 
 }  // namespace voltrix

@@ -13,7 +13,7 @@
 namespace voltrix {
 
 const char* solve_help_text() {
-  return R"(Usage: voltrix solve PROBLEM [--json] OPTIONS... VALUE...
+  return R"(Usage: voltrix solve PROBLEM [--json] [--explain] OPTIONS... VALUE...
 
 Solves one problem of Voltrix without the full-screen program and prints every
 quantity its screen shows, as a table (or as JSON with --json), with the same
@@ -53,6 +53,9 @@ Options (also as --option=VALUE; the word after an option is its value):
                    (volts, amperes, watts, ohms, seconds, farads, henries; the
                    change as a ratio, 0.01 for 1 %) rounded to 12 significant
                    digits, its text as shown, and null for an unknown value
+  --explain        the working too, after the table (see below); with --json
+                   each quantity gains its rule, formula and substituted
+                   expression, and "intermediate" and "checks" arrays follow
   --help           this text
 
 Values are typed as in the program's fields: a number, optionally followed by
@@ -69,6 +72,19 @@ screen shows for it and what it is. --- marks a value left unknown, because
 its formula faulted (a division by zero, a result beyond the range of double
 precision) or it was computed from an unknown value; a note lists the faults,
 and they are named on the standard error too.
+
+With --explain the working follows: a numbered step for every quantity found,
+in the order the table computes them, with its rule in words, its formula, the
+values put in (given ones as understood, found ones as the table shows them)
+and the result with the table's digits, a line in base units where a prefix
+changes, and the fault of an unknown result; then the checks (the drops add up
+to V, the branch currents to It, the powers to Pt). For example:
+
+  $ voltrix solve series --find I --volts 12 1k 2.2k 4.7k --explain
+    ...
+    2. Ohm's law: the current is the voltage over the resistance.
+       I = V ÷ Rt = 12V ÷ 7.900kΩ = 1.52mA
+       in base units: 12 V ÷ 7900 Ω = 0.00152 A
 
 Exit status:
   0  solved: every quantity known, and all the output written

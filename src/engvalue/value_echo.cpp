@@ -123,6 +123,8 @@ std::string echo(double value, std::span<const Prefix> prefixes, std::string_vie
 
 std::string volt_echo(double volts, int cells) { return echo(volts, kAllPrefixes, "V", cells); }
 
+std::string amp_echo(double amps, int cells) { return echo(amps, kAllPrefixes, "A", cells); }
+
 std::string ohm_echo(double ohms, int cells) { return echo(ohms, kOhmPrefixes, "\xEA", cells); }
 
 std::string farad_echo(double farads, int cells) { return echo(farads, kAllPrefixes, "F", cells); }

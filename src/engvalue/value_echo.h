@@ -12,8 +12,8 @@
 //   value does not have: no trailing zeros after a point (4.7, not 4.70), and
 //   no zeros standing in for digits that were rounded off (1234 V in four
 //   cells is 1kV, not 1000V).
-// - A prefix letter, then the unit: p n µ m k M for volts, farads and henries,
-//   k M for ohms (so 0.47 ohms is 0.47Ω). The prefix that puts the value
+// - A prefix letter, then the unit: p n µ m k M for volts, amperes, farads and
+//   henries, k M for ohms (so 0.47 ohms is 0.47Ω). The prefix that puts the value
 //   between 1 and 1000 is taken when it shows the most digits; otherwise the
 //   one that shows more ("Vs=.5µV" for 0.5e-6 V in four cells). A value below
 //   1 has a 0 before its point when the room has the cell for it (0.47Ω,
@@ -32,6 +32,9 @@ namespace voltrix {
 
 // The echo of a voltage ("500nV", "12V") in at most `cells` cells.
 std::string volt_echo(double volts, int cells);
+
+// The echo of a current ("2mA", "1.5A") in at most `cells` cells.
+std::string amp_echo(double amps, int cells);
 
 // The echo of a resistance ("4.7kΩ", "0.47Ω", "2MΩ") in at most `cells` cells.
 std::string ohm_echo(double ohms, int cells);

@@ -25,6 +25,7 @@
 #include "shell/field_limits.h"
 #include "shell/program_state.h"
 #include "support/error_trap.h"
+#include "support/hunt.h"
 #include "support/problem_kinds.h"
 #include "support/scripted_machine.h"
 #include "support/shown_number.h"
@@ -440,16 +441,17 @@ bool is_frame(Cell cell) {
   return c >= 179 && c <= 218;
 }
 
-// An environment setting, or `fallback` where it is not set: a longer hunt
-// is VOLTRIX_TRUTH_PROBLEMS=100000 VOLTRIX_TRUTH_SEED=7 build/tests/test_app.
+// An environment setting, or `fallback` where it is not set: a hunt of a
+// chosen length is VOLTRIX_TRUTH_PROBLEMS=100000 VOLTRIX_TRUTH_SEED=7
+// build/tests/test_app (or VOLTRIX_HUNT for every property test; support/hunt.h).
 std::uint32_t setting(const char* name, std::uint32_t fallback) {
   const char* text = std::getenv(name);
   return text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : fallback;
 }
 
 TEST(Truth, RandomProblemsShowOnlyTrueDigits) {
-  Typist typist(setting("VOLTRIX_TRUTH_SEED", 20261221));
-  const int problems = static_cast<int>(setting("VOLTRIX_TRUTH_PROBLEMS", 3000));
+  Typist typist(setting("VOLTRIX_TRUTH_SEED", testing::hunt_seed(20261221)));
+  const int problems = static_cast<int>(setting("VOLTRIX_TRUTH_PROBLEMS", testing::problem_count(3000)));
   int solved = 0;
   for (int trial = 0; trial < problems; ++trial) {
     const Kind kind = static_cast<Kind>(trial % testing::kProblemKinds);

@@ -18,6 +18,7 @@
 #include "engvalue/entry_rules.h"
 #include "shell/field_limits.h"
 #include "support/error_trap.h"
+#include "support/hunt.h"
 #include "support/problem_kinds.h"
 #include "support/scripted_machine.h"
 
@@ -138,8 +139,9 @@ std::string command_of(const Problem& p) {
 }
 
 TEST(ScreenAgreement, RandomProblemsShowTheSameDigits) {
-  Typist typist(20240305);
-  for (int trial = 0; trial < 3500; ++trial) {
+  Typist typist(testing::hunt_seed(20240305));
+  const int problems = testing::problem_count(3500);
+  for (int trial = 0; trial < problems; ++trial) {
     const Problem p = random_problem(typist, static_cast<Kind>(trial % kProblemKinds));
     SCOPED_TRACE(command_of(p));
 

@@ -36,6 +36,7 @@ e2e_start_in "$elsewhere" "$prefix/bin/voltrix"
 e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu from the installed program"
 e2e_wait_for_row 1 "╔═" || e2e_fail "the installed program shows no backdrop"
 e2e_type 3
+e2e_wait_for_exit "the installed program did not end on 3"
 [ -z "$(ls -A "$elsewhere")" ] || e2e_fail "the installed program wrote into the directory it was started from"
 e2e_pass "an installed Voltrix takes its data from share/voltrix from anywhere"
 

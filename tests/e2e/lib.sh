@@ -90,6 +90,36 @@ e2e_start_shell() {
   e2e_wait_for 'e2e$ ' || e2e_fail "the shell did not start"
 }
 
+# Commands typed into that shell. Each one, typed by e2e_shell_type, ends by
+# printing "status=N run K" on a line of its own, K counting the commands: the
+# typed line shows "$?" where the status goes and an earlier command's line
+# has another K, so only the end of this very command satisfies
+# e2e_shell_status (a wait for text the command line itself holds passed at
+# once, before the command had even started).
+e2e_shell_runs=0
+# e2e_shell_type COMMAND: types COMMAND and Enter into the shell; no wait.
+e2e_shell_type() {
+  e2e_shell_runs=$((e2e_shell_runs + 1))
+  e2e_type "$1; echo \"status=\$? run $e2e_shell_runs\""
+  e2e_send Enter
+}
+# e2e_shell_status: waits until the command last typed has ended and sets
+# e2e_status to its exit status; status 1 when it does not end. (Not to be run
+# in $(...), where the count of commands would be lost.)
+e2e_status=
+e2e_shell_status() {
+  e2e_wait_for_line "status=[0-9]+ run $e2e_shell_runs" || return 1
+  e2e_status="$(e2e_capture | sed -n "s/^status=\([0-9]*\) run $e2e_shell_runs *\$/\1/p" | tail -n 1)"
+}
+# e2e_shell_run COMMAND: types COMMAND and waits for its end (e2e_status).
+e2e_shell_run() {
+  e2e_shell_type "$1"
+  e2e_shell_status
+}
+# e2e_wait_for_prompt: waits for a fresh prompt, alone on its line (a prompt
+# with a command typed after it is an old one).
+e2e_wait_for_prompt() { e2e_wait_for_line 'e2e\$'; }
+
 # e2e_send KEY...: tmux key names (F1, C-Left, M-n, Enter ...).
 e2e_send() { e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }
 # e2e_type TEXT: literal text.
@@ -145,10 +175,15 @@ e2e_poll() {
   return 1
 }
 
-# What the waits poll for: TEXT anywhere on the screen; row N starting with
-# TEXT; row N holding TEXT anywhere; the capture (with its options) equal to
-# FILE; the session gone (the program in the pane has ended).
+# What the waits poll for: TEXT anywhere on the screen; a line matching a
+# pattern; row N starting with TEXT; row N holding TEXT anywhere; the capture
+# (with its options) equal to FILE; the session gone (the program in the pane
+# has ended). Every wait is for what the program (or the shell) wrote, never
+# for text that was typed: the terminal shows typed text before the program
+# has read it.
 e2e_shows() { e2e_capture 2>/dev/null | grep -qF -- "$1"; }
+# A whole screen line (its trailing blanks dropped) matching the extended regex.
+e2e_has_line() { e2e_capture 2>/dev/null | sed 's/ *$//' | grep -qxE -- "$1"; }
 e2e_row_starts() { case "$(e2e_row "$1" 2>/dev/null)" in "$2"*) return 0 ;; esac; return 1; }
 e2e_row_holds() { case "$(e2e_row "$1" 2>/dev/null)" in *"$2"*) return 0 ;; esac; return 1; }
 e2e_screen_is() {
@@ -192,6 +227,15 @@ e2e_pass() { echo "ok: $1"; }
 e2e_wait_for() {
   e2e_poll e2e_shows "$1" && return 0
   echo "timed out waiting for: $1" >&2
+  return 1
+}
+
+# e2e_wait_for_line REGEX: waits until a whole screen line matches REGEX
+# (extended, trailing blanks dropped). What a command prints is waited for so,
+# by a pattern its typed command line cannot match.
+e2e_wait_for_line() {
+  e2e_poll e2e_has_line "$1" && return 0
+  echo "timed out waiting for a line matching: $1" >&2
   return 1
 }
 

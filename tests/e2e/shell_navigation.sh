@@ -117,10 +117,9 @@ every_screen
 
 # E leaves: the screen is cleared and the shell takes keys again.
 e2e_type E
-expect "e2e$ " "no shell prompt after the exit"
-e2e_type "echo restored-\$((6 * 7))"
-e2e_send Enter
-expect "restored-42" "the terminal was not restored"
+e2e_wait_for_prompt || e2e_fail "no shell prompt after the exit"
+e2e_shell_run 'echo restored-$((6 * 7))' || e2e_fail "the shell takes no command after the exit"
+e2e_has_line "restored-42" || e2e_fail "the terminal was not restored"
 e2e_pass "menus, help pages, intros and the exit"
 
 # No data files anywhere (a copy of the program alone, started in an empty
@@ -136,7 +135,7 @@ e2e_send Enter
 e2e_wait_for_row 1 "╔═" || e2e_fail "the program alone has no main backdrop"
 every_screen
 e2e_type E
-expect "e2e$ " "no shell prompt after the program alone ended"
+e2e_wait_for_prompt || e2e_fail "no shell prompt after the program alone ended"
 [ -z "$(ls -A "$empty")" ] || e2e_fail "left behind: $(ls -A "$empty")"
 [ "$(ls -A "$alone")" = "voltrix" ] || e2e_fail "left beside the program: $(ls -A "$alone")"
 [ ! -s "$E2E_TMPDIR/alone-stderr" ] || e2e_fail "the program alone said: $(cat "$E2E_TMPDIR/alone-stderr")"

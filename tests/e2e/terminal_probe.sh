@@ -201,42 +201,41 @@ e2e_pass "monochrome without colours"
 
 # ---- Ctrl+C and SIGTERM leave a working shell ----
 e2e_start_shell
-e2e_type 'ulimit -c 0; before=$(stty -g)'
-e2e_send Enter
+e2e_shell_run 'ulimit -c 0; before=$(stty -g)' || e2e_fail "the shell does not run commands"
 
-# probe_from_shell WHAT: clears the shell's screen and runs the probe from it,
-# echoing its exit status afterwards; fails with WHAT when it does not come up.
+# probe_from_shell WHAT: clears the shell's screen and runs the probe from it
+# (its end is waited for by e2e_shell_status); fails with WHAT when it does
+# not come up.
 probe_from_shell() {
-  e2e_type 'clear'
-  e2e_send Enter
-  e2e_type "$(printf '%q' "$PROBE"); echo status=\$?"
-  e2e_send Enter
+  e2e_shell_type "clear; $(printf '%q' "$PROBE")"
   e2e_wait_for_row 6 " Keys received: 0" || e2e_fail "$1"
 }
+# probe_ended STATUS WHAT: the probe has ended with STATUS.
+probe_ended() {
+  e2e_shell_status || e2e_fail "$2: the probe did not end"
+  [ "$e2e_status" = "$1" ] || e2e_fail "$2: status $e2e_status, expected $1"
+}
 
-# expect_modes_restored WORD WHY: the shell's terminal modes are as they were
-# before the probe ran; the shell echoes WORD to say so. WORD is typed in two
-# quoted halves, so that only the shell's answer shows it whole.
+# expect_modes_restored WHY: the shell's terminal modes are as they were
+# before the probe ran.
 expect_modes_restored() {
-  e2e_type "[ \"\$(stty -g)\" = \"\$before\" ] && echo '${1:0:1}''${1:1}' || echo modes-changed"
-  e2e_send Enter
-  e2e_wait_for "$1" || e2e_fail "$2"
+  e2e_shell_run '[ "$(stty -g)" = "$before" ]' || e2e_fail "$1: the shell did not answer"
+  [ "$e2e_status" = 0 ] || e2e_fail "$1"
 }
 
 probe_from_shell "the probe did not start from the shell"
 e2e_send C-c
-e2e_wait_for "status=0" || e2e_fail "Ctrl+C should end the probe with status 0"
-expect_modes_restored modes-restored "Ctrl+C left the terminal modes changed"
-e2e_type 'echo ok-$((1 + 1))'
-e2e_send Enter
-e2e_wait_for "ok-2" || e2e_fail "the shell does not work after Ctrl+C"
+probe_ended 0 "Ctrl+C"
+expect_modes_restored "Ctrl+C left the terminal modes changed"
+e2e_shell_run 'echo ok-$((1 + 1))' || e2e_fail "the shell does not work after Ctrl+C"
+e2e_has_line "ok-2" || e2e_fail "the shell does not work after Ctrl+C"
 e2e_pass "Ctrl+C leaves a working shell"
 
 probe_from_shell "the probe did not start again"
 probe_pid="$(e2e_child_pid "$(e2e_pane_pid)")" || e2e_fail "cannot find the probe's process"
 kill -TERM "$probe_pid"
-e2e_wait_for "status=143" || e2e_fail "SIGTERM should end the probe with status 143"
-expect_modes_restored modes-restored-again "SIGTERM left the terminal modes changed"
+probe_ended 143 "SIGTERM (128 + 15)"
+expect_modes_restored "SIGTERM left the terminal modes changed"
 if e2e_capture | grep -q "ALSA"; then e2e_fail "ALSA wrote to the screen"; fi
 e2e_pass "SIGTERM restores the terminal and ends with 128 + 15"
 
@@ -244,8 +243,8 @@ e2e_pass "SIGTERM restores the terminal and ends with 128 + 15"
 probe_from_shell "the probe did not start a third time"
 probe_pid="$(e2e_child_pid "$(e2e_pane_pid)")" || e2e_fail "cannot find the probe's process"
 kill -ABRT "$probe_pid"
-e2e_wait_for "status=134" || e2e_fail "SIGABRT should end the probe with status 134"
-expect_modes_restored modes-restored-after-abort "SIGABRT left the terminal modes changed"
+probe_ended 134 "SIGABRT (128 + 6)"
+expect_modes_restored "SIGABRT left the terminal modes changed"
 e2e_pass "a fatal signal restores the terminal"
 
 # ---- What the terminal is left with, read from the bytes the probe sent ----

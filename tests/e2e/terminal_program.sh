@@ -81,9 +81,11 @@ e2e_wait_for "[1] RC Time Constants" || e2e_fail "no time-constants menu"
 e2e_type 1
 e2e_wait_for "Press any key to continue" || e2e_fail "no RC intro screen"
 e2e_tmux paste-buffer -p -b line -t "$E2E_TARGET"
-sleep 0.3
-e2e_shows "Press any key to continue" || e2e_fail "a paste passed the intro screen"
-e2e_send x
+# F1 after the paste: the intro's help page shows only if the paste left the
+# intro screen in place (the solver's field would refuse F1).
+e2e_send F1
+e2e_wait_for "HELP  ·  RC TIME CONSTANTS" || e2e_fail "a paste passed the intro screen"
+e2e_send Space
 e2e_wait_for "Voltage (Vs) (600max)" || e2e_fail "no voltage field"
 field() { e2e_poll e2e_row_holds 6 "Voltage (Vs) (600max)...►$1◄" || e2e_fail "$2: $(e2e_row 6)"; }
 e2e_type 12
@@ -103,6 +105,7 @@ e2e_tmux paste-buffer -p -b value -t "$E2E_TARGET"
 field "4     " "a paste into the field"
 e2e_send Enter
 e2e_wait_for "Resistance......" || e2e_fail "Enter did not accept the pasted value"
+e2e_expect_cell 13 8 "Vs=4V "
 e2e_pass "Home and End under xterm-256color; a paste types its first line into a field"
 
 # ---- Ctrl+Z and fg; Ctrl+L after something wrote over the screen ----
@@ -113,7 +116,7 @@ main_menu_up "no main menu from the shell"
 complete_menu_to "$reference" "no clock in the main menu from the shell"
 e2e_send C-z
 e2e_wait_for "Stopped" || e2e_fail "Ctrl+Z did not stop the program"
-e2e_wait_for 'e2e$ ' || e2e_fail "no shell prompt after Ctrl+Z"
+e2e_wait_for_prompt || e2e_fail "no shell prompt after Ctrl+Z"
 e2e_type fg
 e2e_send Enter
 wait_for_screen "$reference" "fg did not bring the screen back"
@@ -128,7 +131,7 @@ e2e_type 2
 e2e_wait_for "[1] RC Time Constants" || e2e_fail "the program does not go on after Ctrl+L"
 e2e_pass "Ctrl+L repaints the whole screen"
 e2e_send C-c
-e2e_wait_for 'e2e$ ' || e2e_fail "Ctrl+C did not end the program"
+e2e_wait_for_prompt || e2e_fail "Ctrl+C did not end the program"
 
 # ---- A terminal of 80x24 ----
 # tmux does not honour the window-size request: the notice says how to quit.
@@ -150,6 +153,7 @@ alsa_home="$E2E_TMPDIR/alsa"
 mkdir -p "$alsa_home"
 echo 'pcm.!default { type file slave.pcm "null" file "/dev/null" format "raw" }' >"$alsa_home/.asoundrc"
 bells="$E2E_TMPDIR/bells"
+rang() { [ -s "$1" ]; }
 for choice in alsa bell off; do
   : >"$bells"
   start_voltrix HOME="$alsa_home" VOLTRIX_SOUND="$choice"
@@ -158,6 +162,9 @@ for choice in alsa bell off; do
   e2e_type 5  # refused: the tune
   e2e_send F1
   e2e_wait_for "HELP  ·  MAIN MENU" || e2e_fail "no help page with VOLTRIX_SOUND=$choice"
+  # The bell reaches the hook a moment later (a loaded machine: later still);
+  # a bell that should not ring, or a second one, is given half a second.
+  [ "$choice" = bell ] && e2e_poll rang "$bells"
   sleep 0.5
   e2e_tmux set-hook -gu alert-bell
   count="$(wc -l <"$bells" | tr -d ' ')"
@@ -172,14 +179,12 @@ e2e_pass "VOLTRIX_SOUND=alsa plays on the device, bell rings the bell, off is si
 e2e_start_shell
 for run in "TERM=dumb $(printf '%q' "$PROGRAM")" "VOLTRIX_SOUND=loud $(printf '%q' "$PROGRAM")" \
   "$(printf '%q' "$PROGRAM") --bogus"; do
-  e2e_type "clear; $run; echo status=\$?"
-  e2e_send Enter
-  e2e_wait_for "status=" || e2e_fail "no status from: $run"
-  e2e_shows "status=2" || e2e_fail "$run should end with status 2"
+  e2e_shell_run "clear; $run" || e2e_fail "no status from: $run"
+  [ "$e2e_status" = 2 ] || e2e_fail "$run should end with status 2, not $e2e_status"
+  case "$run" in
+    TERM=dumb*) e2e_shows "voltrix: this terminal (TERM=dumb) cannot place the cursor" || e2e_fail "no message for TERM=dumb" ;;
+  esac
 done
-e2e_type "clear; TERM=dumb $(printf '%q' "$PROGRAM")"
-e2e_send Enter
-e2e_wait_for "voltrix: this terminal (TERM=dumb) cannot place the cursor" || e2e_fail "no message for TERM=dumb"
 e2e_pass "TERM=dumb, a bad VOLTRIX_SOUND and an unknown option end with status 2"
 
 help="$("$PROGRAM" -h)" || e2e_fail "voltrix -h failed"

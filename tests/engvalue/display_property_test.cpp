@@ -12,6 +12,7 @@
 #include "engvalue/resistor_label.h"
 #include "engvalue/value_display.h"
 #include "support/scripted_machine.h"
+#include "support/hunt.h"
 #include "support/shown_number.h"
 
 namespace voltrix {
@@ -51,7 +52,8 @@ const std::vector<double>& edges() {
 }
 
 TEST(DisplayProperties, EveryTextFillsItsRoomAndStatesItsValue) {
-  const std::vector<double> values = testing::display_sample(edges(), 20000, 20240611);
+  const std::vector<double> values =
+      testing::display_sample(edges(), testing::problem_count(20000), testing::hunt_seed(20240611));
   ASSERT_GT(values.size(), 20000u);
   for (const Operation& op : operations()) {
     const std::string marker = utf8_to_cp437(op.marker);

@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,38 @@ struct ShownUnit {
   double worth;
   int whole;
 };
+
+// The parts of a number as a display writes it: [-+]digits[.digits][E[-]digits].
+struct NumberParts {
+  char sign = 0;  // '-', '+' or none
+  std::string whole, fraction, exponent;
+  bool has_exponent = false;
+};
+
+// Splits `text` into its parts; false unless all of it is such a number.
+inline bool split_number(const std::string& text, NumberParts& parts) {
+  std::size_t at = 0;
+  const auto digits = [&](std::string& into) {
+    const std::size_t from = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    into.assign(text, from, at - from);
+    return at > from;
+  };
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) parts.sign = text[at++];
+  if (!digits(parts.whole)) return false;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    if (!digits(parts.fraction)) return false;
+  }
+  if (at < text.size() && text[at] == 'E') {
+    parts.has_exponent = true;
+    const bool minus = ++at < text.size() && text[at] == '-';
+    if (minus) ++at;
+    if (!digits(parts.exponent)) return false;
+    if (minus) parts.exponent.insert(0, 1, '-');
+  }
+  return at == text.size();
+}
 
 // What a room text says.
 struct ShownNumber {
@@ -56,15 +87,15 @@ inline ::testing::AssertionResult read_shown(const std::string& room, const std:
   if (unit == nullptr) return ::testing::AssertionFailure() << "no unit in \"" << cp437_to_utf8(room) << '"';
   std::string number = text.substr(0, text.size() - unit->text.size());
   number.erase(0, number.find_first_not_of(' '));
-  static const std::regex form(R"(^([-+]?)([0-9]+)(?:\.([0-9]+))?(?:E(-?[0-9]+))?$)");
-  std::smatch m;
-  if (!std::regex_match(number, m, form)) {
+  NumberParts parts;
+  if (!split_number(number, parts)) {
     return ::testing::AssertionFailure() << '"' << number << "\" is no number in \"" << cp437_to_utf8(room) << '"';
   }
-  const std::string whole = m[2], fraction = m[3];
-  out.negative = m[1] == "-";
-  out.exponent = m[4].matched;
-  const int power = out.exponent ? std::stoi(m[4]) : 0;
+  const std::string& whole = parts.whole;
+  const std::string& fraction = parts.fraction;
+  out.negative = parts.sign == '-';
+  out.exponent = parts.has_exponent;
+  const int power = out.exponent ? std::stoi(parts.exponent) : 0;
   if (out.exponent && (whole.size() != 1 || whole == "0")) {
     return ::testing::AssertionFailure() << "mantissa \"" << number << "\" is not one digit from 1 to 9";
   }

@@ -79,7 +79,7 @@ std::string layer_picture(const std::string& title, const std::array<bool, kScre
   std::string out = title + "\n";
   for (int row = 1; row <= kScreenRows; ++row) {
     const bool differing = Differences::in_row(differs, row);
-    char number[8];
+    char number[16];  // room for any int: at -O1 the compiler cannot tell the row is 1-25
     std::snprintf(number, sizeof number, "%c %2d |", differing ? '>' : ' ', row);
     out += number + row_text(row) + "|\n";
     if (marks && differing) {

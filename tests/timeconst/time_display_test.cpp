@@ -12,6 +12,7 @@
 #include "console/cp437.h"
 #include "console/video.h"
 #include "support/scripted_machine.h"
+#include "support/hunt.h"
 #include "support/shown_number.h"
 
 namespace voltrix {
@@ -116,7 +117,7 @@ TEST(TimeLadders, EveryTimeFillsItsRoomAndStatesItsValue) {
                                      1e-9,    1e-6,     1e-3,      59999.97, 60000,   3.6e6,    3599998.2,
                                      9.99e-13, 5e-16,   999.9995,  1000};
   const std::string marker = utf8_to_cp437("    ---   ");
-  const auto values = testing::display_sample(edges, 20000, 1234);
+  const auto values = testing::display_sample(edges, testing::problem_count(20000), testing::hunt_seed(1234));
   using RoomText = std::string (*)(double);
   for (const auto& [name, room_text] : {std::pair<const char*, RoomText>{"DISPRCTIME", rc_time_text},
                                         std::pair<const char*, RoomText>{"DISPLRTIME", lr_time_text}}) {
