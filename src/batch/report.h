@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engvalue/working.h"
+
 namespace voltrix {
 
 struct ReportedQuantity {
   std::string name;     // "V", "R2", "VR1", "t3" (ASCII)
-  float value = 0;      // in base units; unknown is not-a-number
+  double value = 0;      // in base units; unknown is not-a-number
   std::string unit;     // the base unit, ASCII: "V", "A", "W", "ohm", "s", "F", "H", or "" for a ratio
   std::string text;     // what the screen shows, freed of its room's blanks (UTF-8)
   std::string meaning;  // "source voltage", "drop across R1"
@@ -28,6 +30,7 @@ struct Report {
   std::vector<ReportedQuantity> quantities;
   std::vector<std::string> faults;  // what each fault was ("division by zero"), in order
   std::vector<std::string> notes;   // lines for the reader: standard parts out of reach and the like
+  Working working;                  // the steps and checks, asked for with --explain; else empty
 };
 
 }  // namespace voltrix

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/numbers.h"
 #include "engvalue/room_text.h"
 
 namespace voltrix {
@@ -72,11 +73,55 @@ std::string fault_note(const Report& report) {
   return kinds.empty() ? note : note + ".";
 }
 
+// The members a step gives its quantity in the JSON: ", "rule": ..., "formula":
+// ..., "substituted": ...", the base-unit line and the fault where it has them.
+std::string step_members(const WorkedStep& step) {
+  std::string members = ", \"rule\": " + json_string(step.rule) + ", \"formula\": " + json_string(step.formula) +
+                        ", \"substituted\": " + json_string(step.substituted);
+  if (!step.base_units.empty()) members += ", \"base_units\": " + json_string(step.base_units);
+  if (!step.fault.empty()) members += ", \"fault\": " + json_string(step.fault);
+  return members;
+}
+
+// The members of the quantity `name` from its step of the working; "" when it
+// has none (a given value, or no working asked for).
+std::string working_members(const Working& working, const std::string& name) {
+  for (const WorkedStep& step : working.steps) {
+    if (step.listed && step.quantity == name) return step_members(step);
+  }
+  return "";
+}
+
+// The working's arrays after the notes: the steps of values the table does not
+// list ("intermediate") and the checks; "" without a working.
+std::string working_arrays(const Working& working) {
+  if (working.empty()) return "";
+  std::string out = ",\n  \"intermediate\": [";
+  bool first = true;
+  for (const WorkedStep& step : working.steps) {
+    if (step.listed) continue;
+    out += std::string(first ? "\n" : ",\n") + "    {\"name\": " + json_string(step.quantity) +
+           ", \"text\": " + json_string(step.result) + step_members(step) + "}";
+    first = false;
+  }
+  out += first ? "]" : "\n  ]";
+  out += ",\n  \"checks\": [";
+  for (std::size_t i = 0; i < working.checks.size(); ++i) {
+    const WorkedCheck& c = working.checks[i];
+    out += std::string(i ? ",\n" : "\n") + "    {\"rule\": " + json_string(c.rule) +
+           ", \"formula\": " + json_string(c.formula) + ", \"substituted\": " + json_string(c.substituted) +
+           ", \"total\": " + json_string(c.total) + ", \"text\": " + json_string(c.result) +
+           ", \"holds\": " + (c.holds ? "true" : "false") + "}";
+  }
+  out += working.checks.empty() ? "]" : "\n  ]";
+  return out;
+}
+
 }  // namespace
 
-std::string shortest_float_text(float value) {
+std::string json_number(double value) {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  const auto end = std::to_chars(text, text + sizeof text, guarded(value)).ptr;
   return std::string(text, end);
 }
 
@@ -95,6 +140,10 @@ void write_text(const Report& report, std::ostream& out) {
   }
   for (const std::string& note : report.notes) out << "note: " << note << "\n";
   if (any_unknown(report) || !report.faults.empty()) out << "note: " << fault_note(report) << "\n";
+  if (!report.working.empty()) {
+    out << "\n";
+    for (const std::string& line : working_lines(report.working)) out << line << "\n";
+  }
 }
 
 void write_json(const Report& report, std::ostream& out) {
@@ -106,15 +155,15 @@ void write_json(const Report& report, std::ostream& out) {
   for (std::size_t i = 0; i < report.quantities.size(); ++i) {
     const ReportedQuantity& q = report.quantities[i];
     out << "    {\"name\": " << json_string(q.name)
-        << ", \"value\": " << (shown_as_unknown(q.value) ? std::string("null") : shortest_float_text(q.value))
+        << ", \"value\": " << (shown_as_unknown(q.value) ? std::string("null") : json_number(q.value))
         << ", \"unit\": " << json_string(q.unit) << ", \"text\": " << json_string(q.text)
-        << ", \"given\": " << (q.given ? "true" : "false") << ", \"meaning\": " << json_string(q.meaning) << "}"
+        << ", \"given\": " << (q.given ? "true" : "false") << ", \"meaning\": " << json_string(q.meaning) << working_members(report.working, q.name) << "}"
         << (i + 1 < report.quantities.size() ? "," : "") << "\n";
   }
   out << "  ],\n  \"faults\": " << json_strings(report.faults) << ",\n";
   std::vector<std::string> notes = report.notes;
   if (any_unknown(report) || !report.faults.empty()) notes.push_back(fault_note(report));
-  out << "  \"notes\": " << json_strings(notes) << "\n}\n";
+  out << "  \"notes\": " << json_strings(notes) << working_arrays(report.working) << "\n}\n";
 }
 
 }  // namespace voltrix

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "console/arith.h"
+#include "console/numbers.h"
 #include "shell/steps.h"
 
 namespace voltrix {
 namespace {
 
 // The resistors entered when solving for Rx, R(1) to R(ResistorCount - 1),
-// summed in double: Rknown rounded to single precision would take its
-// rounding into Rx, a difference.
+// summed in double.
 double known_resistance(const CircuitState& c) {
   double sum = 0;
   for (int k = 1; k < c.ResistorCount; ++k) sum += c.R[k];
@@ -60,15 +60,15 @@ void solve_last_resistor(CircuitState& c) {
   store(c.Rt, [&] { return divide(c.V, c.It); });
   const int n = c.ResistorCount;
   store(c.R[n], [&] {
-    // V / I less the others, all in double and rounded once: Rx is a
-    // difference, and one taken of single-precision sums keeps few true
-    // digits (395.78 MΩ less 395.01 MΩ). Plain V / I: rounding V up in its
-    // fifth decimal would add 0.000005 / I ohms, 5 kΩ at 1 nA.
+    // V / I less the others, in double. The typed values are the doubles
+    // nearest their decimals and each operation rounds once, so a remainder
+    // within a few units in the last place of V / I (2^-48 of it) is what
+    // an exact zero leaves behind: the others reach V / I, and there is no
+    // resistor left.
     const double total = divide(c.V, c.It);
     const double rx = total - known_resistance(c);
-    // A remainder within the rounding of the typed values to single
-    // precision is no resistor: the others already reach V / I.
-    return is_unknown(rx) || rx > std::ldexp(total, -22) ? rx : 0.0;
+    // (Infinite: the others overflow, a fault when it is stored.)
+    return is_unknown(rx) || std::isinf(rx) || rx > std::ldexp(std::fabs(total), -48) ? rx : 0.0;
   });
 }
 
@@ -91,12 +91,17 @@ void series_total_power(CircuitState& c) {
 StandardPart fit_standard_part(const CircuitState& c, ESeries series) {
   StandardPart part;
   part.series = series;
-  part.nearest = nearest_standard(c.R[c.ResistorCount], series);
+  const double rx = guarded(c.R[c.ResistorCount]);
+  part.nearest = nearest_standard(rx, series);
   part.current = kUnknown;
   part.error = kUnknown;
   if (part.nearest.coverage != Coverage::Within) return part;
-  store(part.current, [&] { return divide(c.V, known_resistance(c) + part.nearest.ohms); });
-  store(part.error, [&] { return divide(double(part.current) - c.It, c.It); });
+  const double known = known_resistance(c);
+  store(part.current, [&] { return divide(c.V, known + part.nearest.ohms); });
+  // (current - It) / It is (V / It - known - part) / (known + part): the
+  // difference of the resistances, so a part equal to Rx changes nothing
+  // (the difference of two currents would be binary noise there).
+  store(part.error, [&] { return divide(rx - part.nearest.ohms, known + part.nearest.ohms); });
   return part;
 }
 

@@ -69,8 +69,8 @@ class Typist {
     for (;;) {
       const Typed t = candidate(kind, width);
       if (static_cast<int>(t.text.size()) > width) continue;
-      const float stored = static_cast<float>(t.value);
-      if (!std::isfinite(stored) || (t.value != 0 && std::fabs(t.value) < FLT_MIN)) continue;
+      const double stored = static_cast<double>(t.value);
+      if (!std::isfinite(stored) || (t.value != 0 && std::fabs(t.value) < DBL_MIN)) continue;
       if (stored < low || stored > high || (nonzero && stored == 0)) continue;
       return {t.text, stored};
     }
@@ -130,7 +130,7 @@ struct Expected {
   double slack = 0;
 };
 
-bool fits_single(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX && (v == 0 || std::fabs(v) >= FLT_MIN); }
+bool fits_single(double v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX && (v == 0 || std::fabs(v) >= DBL_MIN); }
 
 // Collects the cells of one solution; `chain_ok` tells whether every exact
 // intermediate of the problem fits single precision.
@@ -546,7 +546,7 @@ TEST_P(ProblemsUsersMet, ShowTrueValues) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProblemsUsersMet,
     ::testing::Values(
-        MetCase{"SeriesSumsBeyondSinglePrecision", Kind::SeriesI, "", "2\rI1\r3e38\r3e38\r",
+        MetCase{"SeriesSumsBeyondADouble", Kind::SeriesI, "", "2\rI1\r1e308\r1e308\r",
                 {{19, 58, "     --- "}, {11, 46, "    --- "}, {13, 45, "    --- "}, {14, 66, "    --- "},
                  {11, 66, "    --- "}},
                 1},
@@ -566,14 +566,16 @@ INSTANTIATE_TEST_SUITE_P(
         // on Rt: 1 µV at 1 nA read 6 kΩ, Rx 5.9 kΩ, VR2 5.90 µV of a 1 µV source.
         MetCase{"SeriesRxAtNanoamps", Kind::SeriesRx, "", "2\rR1u\r1n\r100\r",
                 {{19, 58, "  1.000kΩ"}, {16, 41, " 900.000Ω"}, {14, 45, "900.00nV"}}, 0},
-        // Rx as a difference of single-precision sums kept five true digits.
+        // Rx as a difference of single-precision sums kept five true digits;
+        // 319 / 806e-9 less 395008870 is 772767.717 Ω.
         MetCase{"SeriesRxAsADifferenceOfLargeSums", Kind::SeriesRx, "", "3\rR319\r806n\r8.87k\r395M\r",
-                {{17, 41, "772.766kΩ"}}, 0},
+                {{17, 41, "772.767kΩ"}}, 0},
         MetCase{"LrTimeRoundsIntoTheNextUnit", Kind::LR, "", "10\r9\r3m\r3\r", {{11, 65, "  1.000 mS"}}, 0},
         MetCase{"RcNegativeSource", Kind::RC, "", "-5\r1k\r1u\r1\r", {{9, 49, "  -3.16V"}, {10, 22, "  -3.16V"}}, 0},
+        // Below single precision, which made it unknown, and shown now.
         MetCase{"SeriesParallelCurrentBelowSinglePrecision", Kind::SeriesParallel, "", "1n\r3e38\r100\r100\r",
-                {{11, 42, "    --- "}, {11, 56, "    --- "}, {17, 61, "    --- "}, {15, 61, "3.000E38Ω"}},
-                1}),
+                {{11, 42, "  1.00nV"}, {11, 56, "3.3E-48A"}, {17, 61, "3.3E-48A"}, {15, 61, "3.000E38Ω"}},
+                0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

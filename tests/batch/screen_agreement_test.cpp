@@ -32,7 +32,7 @@ class Typist {
 
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-  std::string text(EntryKind kind, int width, float limit = 3.4e38f) {
+  std::string text(EntryKind kind, int width, double limit = 3.4e38) {
     for (;;) {
       const std::string t = candidate(kind);
       if (static_cast<int>(t.size()) > width) continue;
@@ -77,7 +77,7 @@ struct Problem {
 
 Problem random_problem(Typist& typist, Kind kind) {
   Problem p{kind};
-  auto value = [&](const std::string& option, EntryKind entry, int width, float limit) {
+  auto value = [&](const std::string& option, EntryKind entry, int width, double limit) {
     const std::string t = typist.text(entry, width, limit);
     p.keys += t + "\r";
     p.batch.push_back(option);
@@ -242,11 +242,12 @@ TEST(ScreenAgreement, RandomProblemsShowTheSameDigits) {
     const BatchRun run = run_solve(p.batch);
 
     if (next.screen == Screen::SERIESSTART) {  // an impossible problem
-      ASSERT_EQ(run.status, 1) << run.out;
+      ASSERT_EQ(run.status, 3) << run.out;
       continue;
     }
     ASSERT_EQ(next.screen, Screen::ChoiceBar) << m.screen().dump();
-    ASSERT_EQ(run.status, 0) << run.err;
+    // 3 when a fault left a value unknown (the error line on the screen).
+    ASSERT_EQ(run.status, trap.count() > 0 ? 3 : 0) << run.err;
     const Table table = read_table(run.out);
     int compared = 0;
     for (const std::string& name : table.names) {

@@ -9,6 +9,7 @@
 #include "shell/clock.h"
 #include "console/arith.h"
 #include "console/machine.h"
+#include "console/numbers.h"
 #include "dc/dc_screen_test.h"
 #include "dc/label_places.h"
 
@@ -105,14 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {11, 66, " 15.00mW", kRed}}}),
     [](const ::testing::TestParamInfo<SeriesCase>& test) { return std::string(test.param.name); });
 
-TEST_F(SeriesTest, LastResistorToSinglePrecision) {
+TEST_F(SeriesTest, LastResistorFromTheDecimalsTyped) {
   m.platform.type("3\rR10\r1m\r4.7k\r2.2k\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  // 10 V over the single-precision 1 mA (a little above 0.001) is 9999.9995
-  // Ω: Rt rounds to 10000, Rx less 6900 is rounded once from the double.
-  EXPECT_EQ(state.circuit.Rt, 10000.0f);
-  EXPECT_EQ(state.circuit.R[3], 3099.99951171875f);
-  EXPECT_EQ(state.circuit.Rknown, 6900.0f);
+  // 1m is the double nearest 0.001, not a single a little above it (which
+  // made Rx 3099.9995 Ω): 10 V over it is 10000 Ω, less 6900 is 3100.
+  EXPECT_EQ(guarded(state.circuit.Rt), 10000.0);
+  EXPECT_EQ(guarded(state.circuit.R[3]), 3100.0);
+  EXPECT_EQ(state.circuit.Rknown, 6900.0);
+  EXPECT_TRUE(shows({17, 41, "  3.100kΩ", kRed}));
 }
 
 // Rx is a difference: taken of single-precision sums it kept few true
@@ -121,15 +123,17 @@ TEST_F(SeriesTest, LastResistorToSinglePrecision) {
 TEST_F(SeriesTest, LastResistorIsTheTrueDifference) {
   struct Case {
     const char* keys;
-    float rt;
-    float rx;
+    double rt;
+    double rx;
   };
-  for (const Case& c : {Case{"2\rR1u\r1n\r100\r", 1000.0f, 900.0f},
-                        Case{"3\rR319\r806n\r8.87k\r395M\r", 395781632.0f, 772766.375f}}) {
+  // 319 / 806e-9 is 395781637.717121588...
+  const double rt = static_cast<double>(319.0L / 806e-9L);
+  for (const Case& c : {Case{"2\rR1u\r1n\r100\r", 1000.0, 900.0},
+                        Case{"3\rR319\r806n\r8.87k\r395M\r", rt, static_cast<double>(319.0L / 806e-9L - 395008870.0L)}}) {
     m.platform.type(c.keys);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar)) << c.keys;
-    EXPECT_FLOAT_EQ(state.circuit.Rt, c.rt) << c.keys;
-    EXPECT_FLOAT_EQ(state.circuit.R[state.circuit.ResistorCount], c.rx) << c.keys;
+    EXPECT_NEAR(state.circuit.Rt, c.rt, 1e-12 * c.rt) << c.keys;
+    EXPECT_NEAR(state.circuit.R[state.circuit.ResistorCount], c.rx, 1e-9 * c.rx) << c.keys;
     state.circuit.ResistorCount = 0;  // the next problem asks its count
   }
 }
@@ -315,8 +319,8 @@ TEST_F(SeriesTest, LimitsAskAgainInTheSameMode) {
     const char* keys;
     const char* key_formula;
     int key_column;
-    float voltage;
-    float current;
+    double voltage;
+    double current;
   };
   const Case cases[] = {
       {"V10.01\r10\r", "  V=I∙Rt  ", 23, kUnknown, 10},
@@ -367,7 +371,7 @@ TEST_F(SeriesTest, SolvingForRxAsksOneResistorLess) {
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   EXPECT_TRUE(shows({7, 52, "R3=", kGrey}));  // the last resistor asked
   EXPECT_TRUE(shows({11, 9, " 4.0kΩ", kRed}));
-  EXPECT_EQ(state.circuit.Rknown, 6000.0f);
+  EXPECT_EQ(state.circuit.Rknown, 6000.0);
 }
 
 TEST_F(SeriesTest, ImpossibleProblemRestartsWithTheIntro) {
@@ -401,8 +405,8 @@ TEST_F(SeriesTest, ZeroAndNegativeResistancesAreAskedAgain) {
   m.platform.type("2\rI10\r00\r0.0\r-5\r100\r400\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   EXPECT_EQ(faults(), 0);
-  EXPECT_EQ(state.circuit.R[1], 100.0f);
-  EXPECT_EQ(state.circuit.I, 0.02f);
+  EXPECT_EQ(state.circuit.R[1], 100.0);
+  EXPECT_EQ(state.circuit.I, 0.02);
   EXPECT_FALSE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_EQ(state.LastProblem, Problem::Series);
 }

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else platform.type(std::string(1, static_cast<char>(data[i])));
   }
   std::string text;
-  float result = -12345.0f;
+  double result = -12345.0;
   bool accepted = false;
   try {
     if (ohms) voltrix::GETOHMS(text, kRow, kColumn, width, 15, 1, result);
@@ -70,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(reading.accepted(), "a text the reader refuses was accepted");
   require(result == reading.value, "the value differs from what its text reads");
   if (ohms) require(result > 0, "a resistance of zero or below was accepted");
-  require(result == 0 || std::fabs(result) >= 1.17549435e-38f, "a value below single precision was accepted");
+  require(result == 0 || std::fabs(result) >= 1.17549435e-38, "a value below single precision was accepted");
   return 0;
 }

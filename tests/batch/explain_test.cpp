@@ -1,0 +1,308 @@
+// `voltrix solve --explain`: for random problems of every kind, each step of
+// the working ends in the table's own text of its quantity, digit for digit;
+// every quantity the table computes has its step; each check holds, and the
+// sums it states hold over the table's values; the text keeps to 78 cells and
+// the JSON gives every quantity its step. Then the worked examples against
+// their stored outputs (VOLTRIX_UPDATE_SCREENS=1 rewrites them).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/batch_run.h"
+#include "batch/batch_solvers.h"
+#include "batch/json_reader.h"
+#include "batch/problem_request.h"
+#include "batch/report_output.h"
+#include "engvalue/room_text.h"
+#include "support/problem_kinds.h"
+
+namespace voltrix::testing {
+namespace {
+
+using Kind = ProblemKind;
+
+int cells(const std::string& utf8) {
+  int n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// Values as a student types them: round ones, technicians' ones, prefixes of
+// every kind mixed in one problem, and random digits.
+class ValueDraw {
+ public:
+  explicit ValueDraw(std::uint32_t seed) : random_(seed) {}
+  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  std::string value() {
+    static const std::vector<std::string> round{"1", "12", "2m", "20m", "500m", ".5", "1n", "4u7", "10", "100",
+                                                "0", "-5", "999.999", "3m", "1.5"};
+    if (below(3) == 0) return round[static_cast<std::size_t>(below(static_cast<int>(round.size())))];
+    return digits() + std::string(1, "pnumM "[below(6)]);
+  }
+  std::string ohms() {
+    static const std::vector<std::string> round{"1k", "4k7", "2.2k", "300", "9999", "1M", "2R2", "R47", "100",
+                                                "4.75k", "470", "10M", "1e3", "999.999"};
+    if (below(3) == 0) return round[static_cast<std::size_t>(below(static_cast<int>(round.size())))];
+    const std::string d = digits();
+    return d == "0" ? "1" : d + std::string(1, "kMR "[below(4)]);
+  }
+
+ private:
+  std::string digits() {
+    std::string d = std::to_string(1 + below(999));
+    if (below(2) == 0) d += "." + std::to_string(below(100));
+    return d;
+  }
+  std::mt19937 random_;
+};
+
+std::vector<std::string> random_command(ValueDraw& draw, Kind kind) {
+  const auto trimmed = [](std::string t) { return t.back() == ' ' ? t.substr(0, t.size() - 1) : t; };
+  std::vector<std::string> a;
+  const auto resistors = [&](int n) {
+    for (int k = 0; k < n; ++k) a.push_back(trimmed(draw.ohms()));
+  };
+  switch (kind) {
+    case Kind::SeriesV:
+    case Kind::SeriesI:
+    case Kind::SeriesRx: {
+      const int n = 2 + draw.below(4);
+      a = {"series", "--find", kind == Kind::SeriesV ? "V" : kind == Kind::SeriesI ? "I" : "Rx"};
+      if (kind != Kind::SeriesV) a.insert(a.end(), {"--volts", trimmed(draw.value())});
+      if (kind != Kind::SeriesI) a.insert(a.end(), {"--current", trimmed(draw.value())});
+      resistors(kind == Kind::SeriesRx ? n - 1 : n);
+      break;
+    }
+    case Kind::Parallel:
+      a = {"parallel", "--volts", trimmed(draw.value())};
+      resistors(2 + draw.below(4));
+      break;
+    case Kind::SeriesParallel:
+      a = {"series-parallel", "--volts", trimmed(draw.value())};
+      resistors(3);
+      break;
+    case Kind::RC:
+    case Kind::LR:
+      a = {kind == Kind::RC ? "rc" : "lr", "--volts", trimmed(draw.value())};
+      resistors(1);
+      a.push_back(trimmed(draw.value()));
+      a.insert(a.end(), {"--count", std::to_string(1 + draw.below(10))});
+      break;
+  }
+  a.push_back("--explain");
+  return a;
+}
+
+std::string command_of(const std::vector<std::string>& arguments) {
+  std::string command = "voltrix solve";
+  for (const std::string& a : arguments) command += " " + a;
+  return command;
+}
+
+// The names of a check's formula: "VR1 + VR2" -> VR1, VR2.
+std::vector<std::string> terms_of(const std::string& formula) {
+  std::vector<std::string> names;
+  std::istringstream words(formula);
+  for (std::string w; words >> w;) {
+    if (w != "+") names.push_back(w);
+  }
+  return names;
+}
+
+// The quantities a table computes that no step finds: the resistor label
+// of a solved Rx (its step is "Rx", in full) and the picture's label of the
+// last line of a time-constant table.
+bool without_step(const Report& report, const std::string& name) {
+  return (report.find == "Rx" && name == "R" + std::to_string(report.resistors)) || name == "Vc" || name == "IL";
+}
+
+void expect_working_agrees(const Report& report, const std::string& command) {
+  SCOPED_TRACE(command);
+  std::map<std::string, const ReportedQuantity*> quantities;
+  for (const ReportedQuantity& q : report.quantities) quantities[q.name] = &q;
+  const Working& w = report.working;
+  ASSERT_FALSE(w.steps.empty());
+
+  std::map<std::string, int> steps_of;
+  for (const WorkedStep& step : w.steps) {
+    EXPECT_EQ(step.result == kUnknownMarker, !step.fault.empty()) << step.quantity << ": " << step.fault;
+    if (!step.listed) continue;
+    ++steps_of[step.quantity];
+    const auto q = quantities.find(step.quantity);
+    ASSERT_NE(q, quantities.end()) << "a step for " << step.quantity << ", which the table does not list";
+    EXPECT_EQ(step.result, q->second->text) << step.quantity;
+  }
+  for (const ReportedQuantity& q : report.quantities) {
+    if (q.given || without_step(report, q.name)) continue;
+    EXPECT_EQ(steps_of[q.name], 1) << "steps for " << q.name;
+  }
+  // The time constant is the first line's time.
+  for (const WorkedStep& step : w.steps) {
+    if (step.quantity == "τ") {
+      EXPECT_EQ(step.result, quantities.at("t1")->text);
+    }
+  }
+
+  for (const WorkedCheck& check : w.checks) {
+    SCOPED_TRACE(check.rule);
+    long double sum = 0, size = 0;
+    bool known = true;
+    for (const std::string& name : terms_of(check.formula)) {
+      const double value = quantities.at(name)->value;
+      known = known && std::isfinite(value);
+      sum += value;
+      size += std::fabs(value);
+    }
+    const double total = quantities.at(check.total)->value;
+    known = known && std::isfinite(total);
+    EXPECT_EQ(check.holds, known);
+    if (known) {
+      EXPECT_LE(std::fabs(sum - total), 1e-9L * (size + std::fabs(total))) << check.formula;
+    }
+  }
+
+  std::ostringstream text;
+  write_text(report, text);
+  const std::string out = text.str();
+  const std::string working = out.substr(out.find("\nWorking:\n") + 1);
+  std::istringstream lines(working);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(cells(line), kWorkingWidth) << line;
+  for (const WorkedStep& step : w.steps) EXPECT_NE(working.find(step.result), std::string::npos) << step.result;
+}
+
+void expect_json_agrees(const Report& report, const std::string& command) {
+  SCOPED_TRACE(command);
+  std::ostringstream out;
+  write_json(report, out);
+  const auto json = JsonReader::read(out.str());
+  ASSERT_TRUE(json) << out.str();
+  std::size_t listed = 0, unlisted = 0;
+  for (const WorkedStep& step : report.working.steps) (step.listed ? listed : unlisted) += 1;
+  std::size_t explained = 0;
+  for (const Json& q : (*json)["quantities"].items) {
+    if (!q.has("rule")) continue;
+    ++explained;
+    for (const WorkedStep& step : report.working.steps) {
+      if (step.quantity != q["name"].text) continue;
+      EXPECT_EQ(q["rule"].text, step.rule);
+      EXPECT_EQ(q["formula"].text, step.formula);
+      EXPECT_EQ(q["substituted"].text, step.substituted);
+      EXPECT_EQ(q["text"].text, step.result);
+    }
+  }
+  EXPECT_EQ(explained, listed);
+  EXPECT_EQ((*json)["intermediate"].items.size(), unlisted);
+  ASSERT_EQ((*json)["checks"].items.size(), report.working.checks.size());
+  for (std::size_t i = 0; i < report.working.checks.size(); ++i) {
+    EXPECT_EQ((*json)["checks"].items[i]["holds"].boolean, report.working.checks[i].holds);
+    EXPECT_EQ((*json)["checks"].items[i]["text"].text, report.working.checks[i].result);
+  }
+}
+
+TEST(Explain, RandomProblemsWorkToTheTablesDigits) {
+  ValueDraw draw(20261221);
+  int solved = 0;
+  for (int trial = 0; trial < 4000; ++trial) {
+    const Kind kind = static_cast<Kind>(trial % kProblemKinds);
+    const std::vector<std::string> arguments = random_command(draw, kind);
+    const ParsedCommand parsed = parse_solve_command(arguments);
+    if (parsed.kind != ParsedCommand::Kind::Solve) continue;  // a value beyond a field's limit
+    const std::optional<Report> report = solve_problem(parsed.request);
+    if (!report) continue;  // an impossible series problem
+    ++solved;
+    expect_working_agrees(*report, command_of(arguments));
+    if (trial % 10 == 0) expect_json_agrees(*report, command_of(arguments));
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GT(solved, 2000);
+}
+
+TEST(Explain, OnlyWhenAskedFor) {
+  const BatchRun plain = run_solve({"parallel", "--volts", "12", "100", "300"});
+  EXPECT_EQ(plain.out.find("Working:"), std::string::npos);
+  const BatchRun json = run_solve({"parallel", "--volts", "12", "100", "300", "--json"});
+  EXPECT_EQ(json.out.find("\"rule\""), std::string::npos);
+  EXPECT_EQ(json.out.find("\"checks\""), std::string::npos);
+  const BatchRun refused = run_solve({"parallel", "--volts", "12", "100", "300", "--explain=yes"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("--explain takes no value"), std::string::npos) << refused.err;
+}
+
+// The worked examples of the README's Scripting section, and values of mixed
+// prefixes, each with its stored output under tests/batch/explain/.
+struct StoredExample {
+  std::string file;
+  std::vector<std::string> arguments;
+};
+
+const std::vector<StoredExample>& stored_examples() {
+  static const std::vector<StoredExample> examples{
+      {"series-find-V", {"series", "--find", "V", "--current", "20m", "1k", "2.2k", "4.7k"}},
+      {"series-find-I", {"series", "--find", "I", "--volts", "12", "1k", "2.2k", "4.7k"}},
+      {"series-find-Rx", {"series", "--find", "Rx", "--volts", "10", "--current", "3m", "1k", "1k"}},
+      {"parallel", {"parallel", "--volts", "12", "100", "300"}},
+      {"series-parallel", {"series-parallel", "--volts", "12", "100", "200", "200"}},
+      {"rc", {"rc", "--volts", "10", "1k", "1u", "--count", "6"}},
+      {"lr", {"lr", "--volts", "10", "10", "10m", "--count", "5"}},
+      {"mixed-series-Rx", {"series", "--find", "Rx", "--volts", "500m", "--current", "150u", "1k5", "470", "R47"}},
+      {"mixed-parallel", {"parallel", "--volts", "9", "4k75", "220", "1M", "2R2"}},
+      {"mixed-rc", {"rc", "--volts", "5", "4M7", "220n", "--count", "3"}},
+      {"fault-series-Rx", {"series", "--find", "Rx", "--volts", "10", "--current", "0", "1k"}},
+  };
+  return examples;
+}
+
+std::string stored_path(const StoredExample& e) {
+  return std::string(VOLTRIX_SOURCE_DIR) + "/tests/batch/explain/" + e.file + ".txt";
+}
+
+TEST(Explain, WorkedExamplesMatchTheirStoredOutputs) {
+  const char* update = std::getenv("VOLTRIX_UPDATE_SCREENS");
+  const bool rewrite = update && std::string(update) == "1";
+  for (const StoredExample& e : stored_examples()) {
+    std::vector<std::string> arguments = e.arguments;
+    arguments.push_back("--explain");
+    const BatchRun run = run_solve(arguments);
+    const std::string output = "$ " + command_of(arguments) + "\n" + run.out + run.err;
+    if (rewrite) {
+      std::ofstream(stored_path(e)) << output;
+      continue;
+    }
+    std::ifstream in(stored_path(e));
+    ASSERT_TRUE(in) << stored_path(e) << " is missing: VOLTRIX_UPDATE_SCREENS=1 writes it";
+    std::ostringstream stored;
+    stored << in.rdbuf();
+    EXPECT_EQ(output, stored.str()) << e.file << " differs; after an intended change, VOLTRIX_UPDATE_SCREENS=1 "
+                                    << "rewrites it";
+  }
+}
+
+TEST(Explain, EveryReadmeExampleHasAStoredOutput) {
+  std::ifstream readme(std::string(VOLTRIX_SOURCE_DIR) + "/README.md");
+  int found = 0;
+  for (std::string line; std::getline(readme, line);) {
+    const std::string prefix = "    voltrix solve ";
+    if (line.rfind(prefix, 0) != 0 || line.find("--json") != std::string::npos) continue;
+    std::istringstream words(line.substr(prefix.size()));
+    std::vector<std::string> arguments;
+    for (std::string w; words >> w;) {
+      if (w != "--explain") arguments.push_back(w);
+    }
+    bool stored = false;
+    for (const StoredExample& e : stored_examples()) stored = stored || e.arguments == arguments;
+    EXPECT_TRUE(stored) << line;
+    ++found;
+  }
+  EXPECT_GE(found, 7);
+}
+
+}  // namespace
+}  // namespace voltrix::testing
