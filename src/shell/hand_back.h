@@ -6,8 +6,9 @@
 
 namespace voltrix {
 
-// Records `problem` and `menu` in LastProblem and LastMenu, then arms the
-// clock, each in a step of its own, and returns the choice bar.
-Next hand_over_to_choice_bar(ProgramState& state, Problem problem, Menu menu);
+// Records `problem` and `menu` in LastProblem and LastMenu and the problem's
+// worked solution beside them, then arms the clock, each in a step of its
+// own, and returns the choice bar.
+Next hand_over_to_choice_bar(ProgramState& state, Problem problem, Menu menu, WorkedSolution worked);
 
 }  // namespace voltrix
