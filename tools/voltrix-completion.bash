@@ -52,7 +52,7 @@ _voltrix() {
 
   local options
   case $problem in
-    "") options="series parallel series-parallel rc lr --json --help" ;;
+    "") options="series parallel series-parallel rc lr --json --explain --help" ;;
     series)
       case $find in
         [Vv]) options="--current" ;;
@@ -65,7 +65,7 @@ _voltrix() {
     rc | lr) options="--volts --count" ;;
     *) return 0 ;;
   esac
-  [ -n "$problem" ] && options+=" --json --help"
+  [ -n "$problem" ] && options+=" --json --explain --help"
   # An option given once is not offered again.
   local offered= option
   for option in $options; do

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "batch/fault_record.h"
-#include "console/cp437.h"
 #include "dc/dc_working.h"
 #include "dc/label_places.h"
 #include "dc/parallel_solution.h"
@@ -15,6 +14,7 @@
 #include "engvalue/resistor_label.h"
 #include "engvalue/value_display.h"
 #include "engvalue/value_echo.h"
+#include "engvalue/working.h"
 #include "shell/circuit_state.h"
 #include "timeconst/tc_screen.h"
 #include "timeconst/time_constant_solution.h"
@@ -25,11 +25,7 @@ namespace voltrix {
 namespace {
 
 // A room text (code page 437) freed of its blanks, in UTF-8.
-std::string shown(const std::string& room) {
-  const std::size_t first = room.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return cp437_to_utf8(room.substr(first, room.find_last_not_of(' ') - first + 1));
-}
+std::string shown(const std::string& room) { return shown_text(room); }
 
 std::string numbered(const char* name, int k) { return name + std::to_string(k); }
 
@@ -210,7 +206,8 @@ std::optional<Report> solve_series(const ProblemRequest& request) {
   out.watts("PT", c.Pt, "total power");
   report.faults = faults.faults();
   if (request.explain) {
-    report.working = series_working({unknown_of(request.find), c, {powers.begin(), powers.end()}, e24, e12}, report.faults);
+    report.working =
+        series_working({unknown_of(request.find), c, {powers.begin(), powers.end()}, e24, e12}, report.faults);
   }
   return report;
 }
@@ -245,7 +242,8 @@ Report solve_parallel(const ProblemRequest& request) {
   report_totals(out, c);
   report.faults = faults.faults();
   if (request.explain) {
-    report.working = parallel_working({c, {currents.begin(), currents.end()}, {powers.begin(), powers.end()}}, report.faults);
+    report.working =
+        parallel_working({c, {currents.begin(), currents.end()}, {powers.begin(), powers.end()}}, report.faults);
   }
   return report;
 }

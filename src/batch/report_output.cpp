@@ -157,7 +157,8 @@ void write_json(const Report& report, std::ostream& out) {
     out << "    {\"name\": " << json_string(q.name)
         << ", \"value\": " << (shown_as_unknown(q.value) ? std::string("null") : json_number(q.value))
         << ", \"unit\": " << json_string(q.unit) << ", \"text\": " << json_string(q.text)
-        << ", \"given\": " << (q.given ? "true" : "false") << ", \"meaning\": " << json_string(q.meaning) << working_members(report.working, q.name) << "}"
+        << ", \"given\": " << (q.given ? "true" : "false") << ", \"meaning\": " << json_string(q.meaning)
+        << working_members(report.working, q.name) << "}"
         << (i + 1 < report.quantities.size() ? "," : "") << "\n";
   }
   out << "  ],\n  \"faults\": " << json_strings(report.faults) << ",\n";

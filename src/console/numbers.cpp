@@ -100,6 +100,19 @@ double guarded(double value) {
   return out;
 }
 
+double rounded_at_place(double value, int power) {
+  if (!std::isfinite(value) || value == 0) return value;
+  DecimalDigits d = exact_decimal(value);
+  round_digits(d, d.point - power);
+  if (d.digits.empty()) return d.negative ? -0.0 : 0.0;
+  const std::string text = (d.negative ? "-." : ".") + d.digits + "e" + std::to_string(d.point);
+  double out = 0;
+  std::from_chars(text.data(), text.data() + text.size(), out);
+  return out;
+}
+
+int leading_power(double value) { return exact_decimal(value).point - 1; }
+
 std::string decimal_text(float value) {
   const double v = value;
   if (std::isnan(v)) return " NAN";

@@ -36,6 +36,14 @@ DecimalDigits guard_digits(double value);
 // limit exactly when the guarded decimal is. Infinity and not-a-number stay.
 double guarded(double value);
 
+// `value` (finite) rounded half away from zero at the decimal place 10^power,
+// as the double nearest that decimal: (0.09999999999987, -10) is 0.1.
+double rounded_at_place(double value, int power);
+
+// The power of ten of the first significant digit of a finite nonzero
+// `value`: 2 for 299.99, -3 for 0.002.
+int leading_power(double value);
+
 // Keeps the first `keep` significant digits, rounding half away from zero; a
 // carry out of the first digit moves the point. A keep of zero or less leaves
 // zero or a single 1 carried into the next place.

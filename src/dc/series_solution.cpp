@@ -60,15 +60,20 @@ void solve_last_resistor(CircuitState& c) {
   store(c.Rt, [&] { return divide(c.V, c.It); });
   const int n = c.ResistorCount;
   store(c.R[n], [&] {
-    // V / I less the others, in double. The typed values are the doubles
-    // nearest their decimals and each operation rounds once, so a remainder
-    // within a few units in the last place of V / I (2^-48 of it) is what
-    // an exact zero leaves behind: the others reach V / I, and there is no
-    // resistor left.
+    // V / I less the others, in double, rounded at the place of the 14th
+    // significant digit of V / I. The typed values are the doubles nearest
+    // their decimals and each operation rounds once, so V / I and the sum
+    // are true to about 16 digits; their difference keeps that absolute
+    // precision only, however small it is. Below that place are the noise
+    // of the typed values' doubles (1.2k less 1.2005k... leaves
+    // 0.09999999999987 for 0.1) and nothing of the true difference. A
+    // difference that rounds to zero there is an exact zero: the others
+    // reach V / I, and there is no resistor left.
     const double total = divide(c.V, c.It);
     const double rx = total - known_resistance(c);
-    // (Infinite: the others overflow, a fault when it is stored.)
-    return is_unknown(rx) || std::isinf(rx) || rx > std::ldexp(std::fabs(total), -48) ? rx : 0.0;
+    // (Unknown, or infinite: the others overflow, a fault when it is stored.)
+    if (is_unknown(rx) || std::isinf(rx) || total == 0) return rx;
+    return rounded_at_place(rx, leading_power(total) - 13);
   });
 }
 

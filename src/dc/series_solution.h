@@ -38,9 +38,9 @@ void solve_source_voltage(CircuitState& c);
 void solve_current(CircuitState& c);
 
 // Mode Rx: Rt <- V / It, then R(ResistorCount) <- V / It less the entered
-// resistors, in double; 0 when that is not above the noise of the double
-// operations (2^-48 of V / It), so the entered resistors reach V / I exactly
-// and the problem is impossible.
+// resistors, in double, rounded at the 14th significant digit of V / I (what
+// lies below is the noise of the doubles); 0 or less when the entered
+// resistors reach V / I, exactly at that place: the impossible problem.
 void solve_last_resistor(CircuitState& c);
 
 // Mode Rx, after solve_last_resistor: the entered resistors already reach or

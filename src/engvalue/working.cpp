@@ -171,7 +171,9 @@ std::string range_fault(const std::vector<std::string>& faults_met) {
   if (kinds.size() == 1) return kinds.front();
   if (kinds.empty()) return "a result beyond the range of the numbers";
   std::string named;
-  for (std::size_t i = 0; i < kinds.size(); ++i) named += (i == 0 ? "" : i + 1 == kinds.size() ? " or " : ", ") + kinds[i];
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    named += (i == 0 ? "" : i + 1 == kinds.size() ? " or " : ", ") + kinds[i];
+  }
   return named;
 }
 
@@ -329,14 +331,13 @@ void WorkingBuilder::check(std::string rule, const std::vector<std::string>& nam
 std::vector<std::string> wrapped_at_operators(std::string_view line, int indent, int width) {
   static const std::array<std::string_view, 4> kOperators{" + ", " − ", " ∙ ", " ÷ "};
   const std::string continued(static_cast<std::size_t>(indent + 4), ' ');
-  // `text` cut before each of `marks` found after the indent.
-  const auto cut = [indent](std::string_view text, auto marks) {
+  // `text` cut before each of `marks` found from cell `from` on.
+  const auto cut = [](std::string_view text, auto marks, std::size_t from) {
     std::vector<std::string_view> pieces;
     std::size_t start = 0;
-    for (std::size_t at = static_cast<std::size_t>(indent) + 1; at < text.size(); ++at) {
-      if (std::none_of(marks.begin(), marks.end(), [&](std::string_view m) { return text.substr(at, m.size()) == m; })) {
-        continue;
-      }
+    for (std::size_t at = from; at < text.size(); ++at) {
+      const auto here = [&](std::string_view m) { return text.substr(at, m.size()) == m; };
+      if (std::none_of(marks.begin(), marks.end(), here)) continue;
       pieces.push_back(text.substr(start, at - start));
       start = at;
     }
@@ -357,7 +358,9 @@ std::vector<std::string> wrapped_at_operators(std::string_view line, int indent,
   };
   // Lines break before an "=" first; a stretch between two that is too long
   // by itself breaks before its operators.
-  for (const std::string_view stretch : cut(line, std::array<std::string_view, 1>{" = "})) {
+  // The first stretch begins after the indent, every later one with its " = ".
+  const std::size_t after_indent = static_cast<std::size_t>(indent) + 1;
+  for (const std::string_view stretch : cut(line, std::array<std::string_view, 1>{" = "}, after_indent)) {
     const bool fits = current.empty() ? cells_of(stretch) <= width
                                       : cells_of(current) + cells_of(stretch) <= width ||
                                             cells_of(continued) + cells_of(stretch) - 1 <= width;
@@ -365,7 +368,8 @@ std::vector<std::string> wrapped_at_operators(std::string_view line, int indent,
       add(stretch);
       continue;
     }
-    for (const std::string_view piece : cut(stretch, kOperators)) add(piece);
+    const bool first = stretch.data() == line.data();
+    for (const std::string_view piece : cut(stretch, kOperators, first ? after_indent : 1)) add(piece);
   }
   lines.push_back(current);
   return lines;

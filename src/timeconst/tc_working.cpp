@@ -39,7 +39,9 @@ Working time_constant_working(const SolvedTimeConstants& solved, const std::vect
   for (int i = 1; i <= q.n; ++i) {
     const double t = solved.times[static_cast<std::size_t>(i)], value = solved.values[static_cast<std::size_t>(i)];
     const std::string count = std::to_string(i);
-    w.step(numbered("t", i), i == 1 ? "Each line is a whole number of time constants: the first is one" : "Line " + count + " is " + count + " time constants",
+    w.step(numbered("t", i),
+           i == 1 ? "Each line is a whole number of time constants: the first is one"
+                  : "Line " + count + " is " + count + " time constants",
            numbered("t", i) + " = " + count + " ∙ τ", Expression().symbol(count + " ∙ ").value(time(tau)), time(t), t,
            {{"τ", tau}});
     const std::string exponent = " ∙ (1 − e^(−" + count + "))";

@@ -117,8 +117,13 @@ TEST(Working, WrapsBeforeAnEqualsSignFirstThenAnOperator) {
       // A value is never cut, even when it is wider than the line: "1.000 mS" keeps its blank.
       {"  t = 2 ∙ 1.000 mS", 10, {"  t = 2", "      ∙ 1.000 mS"}},
       {"  x = 123456789012345kΩ", 12, {"  x", "      = 123456789012345kΩ"}},
+      // An operator right behind an "=" is a place to break too.
+      {"     t = 2 ∙ 1.000 mS", 14, {"     t = 2", "         ∙ 1.000 mS"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(wrapped_at_operators(c.line, 2, c.width), c.lines) << c.line;
+  for (const Case& c : cases) {
+    const int indent = static_cast<int>(c.line.find_first_not_of(' '));
+    EXPECT_EQ(wrapped_at_operators(c.line, indent, c.width), c.lines) << c.line;
+  }
 }
 
 TEST(Working, RandomLinesWrapWithinTheWidthAndJoinBack) {
