@@ -144,7 +144,8 @@ std::vector<CellRow> curve_rows(const ChargingCurve& curve, int width) {
 
   const int axis = 1 + kValueLabelCells;  // the value axis's column
   const int left = axis + 1;              // the plot's first column
-  const int plot_width = width - left - 2;
+  // Room after the last tick for its name ("10τ") and a blank.
+  const int plot_width = width - left - 4;
   const int n = curve.time_constants;
   // Each time constant's column: the ticks, and the table's points above them.
   std::vector<int> ticks;
@@ -212,20 +213,19 @@ std::vector<CellRow> curve_rows(const ChargingCurve& curve, int width) {
   }
   rows.insert(rows.end(), plot.begin(), plot.end());
 
-  // The time axis, its ticks, the multiples of τ and the times.
+  // The time axis with a tick at each time constant, named just after it,
+  // and the times under the ticks.
   CellRow time_axis = text_row(width, "", kAxisAttribute);
   time_axis[static_cast<std::size_t>(axis)] = make_cell(kCorner, kAxisAttribute);
   for (int x = 0; x < plot_width; ++x) time_axis[static_cast<std::size_t>(left + x)] = make_cell(kHorizontal, kAxisAttribute);
   for (const int tick : ticks) time_axis[static_cast<std::size_t>(left + tick)] = make_cell(kUpTee, kAxisAttribute);
-  rows.push_back(time_axis);
-  CellRow multiples = text_row(width, "", kLabelAttribute);
-  for (int k = 0; k <= n; ++k) {
-    const std::string label = page_text(k == 0 ? "0" : std::to_string(k) + "τ");
+  for (int k = 1; k <= n; ++k) {
+    const std::string label = page_text(std::to_string(k) + "τ");
     const int length = static_cast<int>(label.size());
-    put(multiples, std::min(left + ticks[static_cast<std::size_t>(k)] - (length - 1) / 2, width - 1 - length), label,
-        kLabelAttribute);
+    const int tick = left + ticks[static_cast<std::size_t>(k)];
+    put(time_axis, tick + 1, label, kLabelAttribute);
   }
-  rows.push_back(multiples);
+  rows.push_back(time_axis);
   for (CellRow& row : time_label_rows(curve, width, left, ticks)) rows.push_back(std::move(row));
   return rows;
 }

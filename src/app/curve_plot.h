@@ -26,9 +26,9 @@ inline constexpr int kPlotRows = 16;
 inline constexpr int kValueLabelCells = 8;  // the labels left of the value axis
 
 // The rows of the curve's block, each `width` cells (at least
-// kValueLabelCells + 12): the formula, the plot, its time axis, the τ
-// multiples and the times under the ticks (on one row, or two where they
-// would touch). A curve that cannot be drawn gives the formula and a line
+// kValueLabelCells + 12): the formula, the plot, its time axis with the
+// multiples of τ at the ticks, and the times under the ticks (on one row, or
+// two where they would touch): 19 or 20 rows. A curve that cannot be drawn gives the formula and a line
 // saying why.
 std::vector<CellRow> curve_rows(const ChargingCurve& curve, int width);
 

@@ -21,10 +21,14 @@ namespace {
 
 using namespace colour;
 
-// The page: the frame on rows 1-24, the title band on row 2, the rows of the
-// working on rows 3-23 in columns 2-79, the keys on row 25.
-constexpr int kFirstRow = 3;
-constexpr int kLastRow = 23;
+// The page in the common frame of the screens: the rows of the working on
+// rows 2-21 in columns 2-79, the title band between the lines of rows 22 and
+// 24 (where the help pages name the program), the marker in the help tab's
+// place on row 24, the keys on row 25.
+constexpr int kFirstRow = 2;
+constexpr int kLastRow = 21;
+constexpr int kTitleRow = 23;
+constexpr int kTabFirst = 28, kTabLast = 52;  // the help tab's columns
 constexpr int kShownRows = kLastRow - kFirstRow + 1;
 constexpr int kLeft = 2;
 constexpr int kRight = 79;
@@ -67,10 +71,11 @@ std::optional<int> scrolled(const std::string& key, int top, int count) {
 // The frame, the title band and the keys' row.
 void draw_page(const WorkedSolution& worked) {
   FRAMEBOX(1, 1, 24, 80, 1, kFrameAttribute, kBlack, "");
+  FRAMELINE(22, 1, 22, 80, 1, kFrameAttribute, kBlack);
   const std::string title = page_text("WORKED SOLUTION  ·  " + worked.title).substr(0, kTextCells);
   const int band = colour_attribute(kBrightWhite, kBandBackground);
-  FASTWRITE(std::string(kTextCells, ' '), 2, kLeft + 1, band);
-  FASTWRITE(title, 2, kLeft + 1 + (kTextCells - static_cast<int>(title.size())) / 2, band);
+  FASTWRITE(std::string(kTextCells, ' '), kTitleRow, kLeft + 1, band);
+  FASTWRITE(title, kTitleRow, kLeft + 1 + (kTextCells - static_cast<int>(title.size())) / 2, band);
   FASTWRITE(std::string(kScreenColumns, ' '), 25, 1, kTextAttribute);
   // The keys in light cyan, as the help pages show keys; what they do in grey.
   int column = 3;
@@ -95,12 +100,16 @@ void draw_rows(const std::vector<CellRow>& rows, int top) {
   RESTOREREGION(shown.data(), kFirstRow, kLeft, kLastRow, kRight);
   const int count = static_cast<int>(rows.size());
   const int last = std::min(count, top + kShownRows);
-  const std::string where = std::string(top > 0 ? "↑ " : "  ") + "lines " + std::to_string(top + 1) + "-" +
-                            std::to_string(last) + " of " + std::to_string(count) + (last < count ? " ↓" : "  ");
-  const std::string tab = page_text("╡ " + where + " ╞");
-  // The bottom line again first: a shorter tab leaves nothing of a longer one.
-  FASTWRITE(std::string(kRowCells, static_cast<char>(0xCD)), 24, kLeft, kFrameAttribute);
-  FASTWRITE(tab, 24, kRight - 1 - static_cast<int>(tab.size()), kFrameAttribute);
+  const std::string span = std::to_string(top + 1) + "-" + std::to_string(last) + " of " + std::to_string(count);
+  const auto tab = [&](const std::string& where) {
+    return page_text("╡ " + std::string(top > 0 ? "↑ " : "  ") + where + (last < count ? " ↓" : "  ") + " ╞");
+  };
+  std::string shown_tab = tab("lines " + span);
+  if (static_cast<int>(shown_tab.size()) > kTabLast - kTabFirst + 1) shown_tab = tab(span);
+  // The tab's place blank first: a shorter tab leaves nothing of a longer one.
+  FASTWRITE(std::string(kTabLast - kTabFirst + 1, static_cast<char>(0xCD)), 24, kTabFirst, kFrameAttribute);
+  FASTWRITE(shown_tab, 24, kTabFirst + (kTabLast - kTabFirst + 1 - static_cast<int>(shown_tab.size())) / 2,
+            kFrameAttribute);
 }
 
 }  // namespace

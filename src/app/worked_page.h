@@ -2,13 +2,14 @@
 // problem just solved over the whole screen, and any key it does not use goes
 // back to the solution exactly as it was.
 //
-// The page is drawn in the program's common frame (a red double line), the
-// title in the help pages' blue band, the steps of the model's working as its
+// The page is drawn in the program's common frame (a red double line with
+// its lines on rows 22 and 24), the title in the help pages' blue band
+// between them, the steps of the model's working as its
 // own layout laid them out (engvalue/working.h), and for the RC and L/R
 // problems the charging curve above them (curve_plot.h). It holds the clock
 // as a help page does. Longer than the screen, it scrolls with PgUp, PgDn,
-// the arrows, Home and End; its bottom line says which lines show and
-// whether more lie above or below, and row 25 names the keys.
+// the arrows, Home and End; a tab in its bottom line says which lines show
+// and whether more lie above or below, and row 25 names the keys.
 #pragma once
 
 #include <vector>

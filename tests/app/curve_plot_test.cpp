@@ -49,14 +49,13 @@ TEST(CurvePlot, EveryCountOfTimeConstants) {
     SCOPED_TRACE("n = " + std::to_string(n));
     const ChargingCurve curve = rc_curve(n);
     const std::vector<CellRow> rows = curve_rows(curve, kWidth);
-    // The formula, 16 rows of plot, the time axis, the multiples of τ, the times.
-    ASSERT_GE(rows.size(), 20u);
-    ASSERT_LE(rows.size(), 21u);
+    // The formula, 16 rows of plot, the time axis, the times.
+    ASSERT_GE(rows.size(), 19u);
+    ASSERT_LE(rows.size(), 20u);
     for (const CellRow& row : rows) ASSERT_EQ(row.size(), static_cast<std::size_t>(kWidth));
     EXPECT_EQ(text_of(rows[0]).substr(0, 6), " Vc = ");
     const std::vector<CellRow> plot(rows.begin() + 1, rows.begin() + 1 + kPlotRows);
     const CellRow& axis = rows[1 + kPlotRows];
-    const std::string multiples = text_of(rows[2 + kPlotRows]);
 
     // The value axis: the final value on top, with the dashed line beside it,
     // 0 at the bottom.
@@ -73,12 +72,15 @@ TEST(CurvePlot, EveryCountOfTimeConstants) {
     EXPECT_EQ(ticks.front(), kLeft);
     const int plot_width = ticks.back() - kLeft + 1;
     EXPECT_GE(plot_width, 64);  // about 70 cells wide
+    // Each tick named by its multiple of τ, right after it.
     for (int k = 1; k <= n; ++k) {
-      EXPECT_NE(multiples.find(std::to_string(k) + "τ"), std::string::npos) << k;
+      const std::string name = std::to_string(k) + "τ";
+      const auto from = axis.begin() + ticks[static_cast<std::size_t>(k)] + 1;
+      EXPECT_EQ(text_of(CellRow(from, from + static_cast<long>(name.size()) - 1)), name) << k;
     }
     // Each real time under its tick, on one row or two.
     std::string times;
-    for (std::size_t r = 3 + kPlotRows; r < rows.size(); ++r) times += text_of(rows[r]) + "\n";
+    for (std::size_t r = 2 + kPlotRows; r < rows.size(); ++r) times += text_of(rows[r]) + "\n";
     for (const std::string& label : curve.time_labels) EXPECT_NE(times.find(label), std::string::npos) << label;
 
     // The curve: in every column, rising (its top never lower than the

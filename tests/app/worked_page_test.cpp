@@ -35,8 +35,9 @@ const std::string kHome = ScriptedPlatform::extended(71);
 const std::string kEnd = ScriptedPlatform::extended(79);
 const std::string kF1 = ScriptedPlatform::extended(59);
 
-// The page shows 21 of its rows, on rows 3-23.
-constexpr int kShownRows = 21;
+// The page shows 20 of its rows, on rows 2-21.
+constexpr int kFirstRow = 2;
+constexpr int kShownRows = 20;
 
 struct Solved {
   const char* name;
@@ -105,7 +106,7 @@ class WorkedPage : public ::testing::Test {
   }
 
   std::string row(int r) const { return m.text(r, 1, 80); }
-  // The text of the page's row `r` (3-23), without the frame.
+  // The text of the page's row `r` (2-21), without the frame.
   std::string page_row(int r) const { return m.text(r, 2, 78); }
 
   testing::ScriptedMachine m;
@@ -126,14 +127,14 @@ TEST_P(OnEverySolution, WOpensThePageAndEscGoesBackToTheSolutionAsItWas) {
 
   EXPECT_FALSE(runs_bar_on({"W"}));
   EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::Held);
-  EXPECT_NE(row(2).find("WORKED SOLUTION"), std::string::npos) << row(2);
+  EXPECT_NE(row(23).find("WORKED SOLUTION"), std::string::npos) << row(23);
   EXPECT_EQ(m.text(25, 3, 74), "PgUp PgDn ↑ ↓  scroll    Home End  start, end    Esc  back to the solution");
   // The model's own lines: the curve's formula first for RC and L/R, the
   // working's heading first for the others.
   const bool curve = s.kind == ProblemKind::RC || s.kind == ProblemKind::LR;
   const std::vector<CellRow> rows = worked_page_rows(state.worked);
   if (curve) {
-    EXPECT_EQ(page_row(3).substr(0, 6), s.kind == ProblemKind::RC ? " Vc = " : " IL = ");
+    EXPECT_EQ(page_row(kFirstRow).substr(0, 6), s.kind == ProblemKind::RC ? " Vc = " : " IL = ");
     EXPECT_NE(m.screen().dump().find("63 % at 1 τ"), std::string::npos) << m.screen().dump();
   } else {
     // Line for line as the model laid them out, the two signs code page 437
@@ -145,8 +146,8 @@ TEST_P(OnEverySolution, WOpensThePageAndEscGoesBackToTheSolutionAsItWas) {
       for (const auto& [sign, look_alike] : {std::pair{"−", "-"}, std::pair{"∥", "║"}}) {
         for (std::size_t at; (at = expected.find(sign)) != std::string::npos;) expected.replace(at, 3, look_alike);
       }
-      EXPECT_EQ(m.text(3 + r, 3, static_cast<int>(page_text(expected).size())), expected)
-          << "row " << 3 + r;
+      EXPECT_EQ(m.text(kFirstRow + r, 3, static_cast<int>(page_text(expected).size())), expected)
+          << "row " << kFirstRow + r;
     }
   }
 
@@ -175,7 +176,7 @@ TEST_F(WorkedPage, AnyKeyThePageDoesNotUseGoesBack) {
   }
   // A paste is no key: the page stays.
   EXPECT_FALSE(runs_bar_on({"W", pasted_key('x')}));
-  EXPECT_NE(row(2).find("WORKED SOLUTION"), std::string::npos);
+  EXPECT_NE(row(23).find("WORKED SOLUTION"), std::string::npos);
 }
 
 // The scroll keys and where they leave the page: its first shown row, and the
@@ -209,8 +210,8 @@ TEST_F(WorkedPage, ScrollsWithAMarkerOfHowFar) {
     EXPECT_FALSE(runs_bar_on(keys));
     for (int r = 0; r < kShownRows; ++r) {
       const CellRow& expected = rows[static_cast<std::size_t>(c.top + r)];
-      EXPECT_TRUE(std::equal(expected.begin(), expected.end(), m.screen().data() + cell_index(3 + r, 2)))
-          << "top " << c.top << ", row " << 3 + r << "\n" << m.screen().dump();
+      EXPECT_TRUE(std::equal(expected.begin(), expected.end(), m.screen().data() + cell_index(kFirstRow + r, 2)))
+          << "top " << c.top << ", row " << kFirstRow + r << "\n" << m.screen().dump();
     }
     const std::string marker = std::string(c.top > 0 ? "↑ " : "  ") + "lines " + std::to_string(c.top + 1) + "-" +
                                std::to_string(c.top + kShownRows) + " of " + std::to_string(count) +
@@ -229,7 +230,7 @@ TEST_F(WorkedPage, NoSolutionNoPage) {
   EXPECT_EQ(m.text(24, 29, 22), std::string(22, ' '));
   m.platform.pause(0.2).press("W");
   EXPECT_FALSE(runs_bar());
-  EXPECT_EQ(row(2).find("WORKED SOLUTION"), std::string::npos);
+  EXPECT_EQ(row(23).find("WORKED SOLUTION"), std::string::npos);
   int refusals = 0;
   for (const Tone& tone : m.platform.tones()) refusals += tone.frequency > 783.0 && tone.frequency < 785.0;
   EXPECT_EQ(refusals, 1);
