@@ -12,7 +12,6 @@
 #include "app/navigation.h"
 #include "app/program.h"
 #include "shell/resources.h"
-#include "console/cp437.h"
 #include "console/data_files.h"
 #include "shell/circuit_state.h"
 #include "support/scripted_platform.h"
@@ -147,81 +146,11 @@ TEST_F(Shell, RepeatAndLastMenuFollowTheHandBackCodes) {
   }
 }
 
-// The texts of a menu at their columns, with the attribute of each.
-void expect_text(ScriptedMachine& m, int row, int column, const std::string& utf8, int attribute) {
-  const int width = static_cast<int>(utf8_to_cp437(utf8).size());
-  EXPECT_EQ(m.text(row, column, width), utf8) << "row " << row << " column " << column;
-  for (int i = 0; i < width; ++i) EXPECT_EQ(m.attribute(row, column + i), attribute) << row << "," << column + i;
-}
-
-TEST_F(Shell, MainMenuLayout) {
-  EXPECT_THROW(run({Screen::MainMenu, Entry::StartUp}, {}), ScriptExhausted);
-  expect_text(m, 5, 27, "╒═════════════════════════╕", 0x3E);
-  expect_text(m, 7, 27, "╞═════════════════════════╡", 0x3E);
-  expect_text(m, 11, 27, "╞═════════════════════════╡", 0x3E);
-  expect_text(m, 13, 27, "╘═════════════════════════╛", 0x3E);
-  expect_text(m, 6, 30, " DC CIRCUIT SOLUTIONS ", 52);
-  expect_text(m, 8, 30, "[1] DC Circuits", 52);
-  expect_text(m, 9, 30, "[2] Time Constants", 52);
-  expect_text(m, 10, 30, "[3] Return to System", 52);
-  expect_text(m, 12, 31, "Select Response  [", 52);
-  expect_text(m, 12, 49, "_", 0xB4);
-  expect_text(m, 12, 50, "]", 52);
-  expect_text(m, 24, 31, "Press <F1> for Help", 0x8F);
-  // The date tab of the fifth of March 2024.
-  expect_text(m, 22, 3, "╡", 4);
-  expect_text(m, 22, 4, " March 5, 2024 ", 15);
-  expect_text(m, 22, 19, "╞", 4);
-}
-
-TEST_F(Shell, DcAndTimeConstantMenuLayouts) {
-  EXPECT_THROW(run({Screen::DcMenu, Entry::Normal}, {}), ScriptExhausted);
-  expect_text(m, 7, 23, "╒═════════════════════════════════╕", 0x3E);
-  expect_text(m, 9, 23, "╞═════════════════════════════════╡", 0x3E);
-  expect_text(m, 14, 23, "╞═════════════════════════════════╡", 0x3E);
-  expect_text(m, 16, 23, "╘═════════════════════════════════╛", 0x3E);
-  expect_text(m, 8, 29, " DC CIRCUITS TO SOLVE ", 52);
-  expect_text(m, 10, 26, "[1]  Series Circuits", 52);
-  expect_text(m, 11, 26, "[2]  Parallel Circuits", 52);
-  expect_text(m, 12, 26, "[3]  Series-Parallel Circuits", 52);
-  expect_text(m, 13, 26, "[4]  Return to Main Menu ", 52);
-  expect_text(m, 15, 29, "  Select Response  [", 52);
-  expect_text(m, 15, 49, "_", 0xB4);
-  EXPECT_EQ(m.text(24, 28, 25), "╡  Press <F1> for Help  ╞");
-  expect_text(m, 24, 28, "╡", 4);
-  expect_text(m, 24, 31, "Press <F1> for Help", 12);
-  expect_text(m, 24, 52, "╞", 4);
-
-  EXPECT_THROW(run({Screen::TcMenu, Entry::Normal}, {}), ScriptExhausted);
-  expect_text(m, 6, 30, "   Time Constants   ", 52);
-  expect_text(m, 8, 30, "[1] RC Time Constants", 52);
-  expect_text(m, 9, 30, "[2] L/R Time Constants", 52);
-  expect_text(m, 10, 30, "[3] GOTO Main Menu", 52);
-  expect_text(m, 12, 31, "Select Response  [", 52);
-  expect_text(m, 12, 49, "_", 0xB4);
-  expect_text(m, 24, 31, "Press <F1> for Help", 12);
-}
-
-TEST_F(Shell, ChoiceBarLayoutInColourAndMonochrome) {
-  for (const bool monochrome : {false, true}) {
-    state.colours = ColourScheme::for_display(monochrome);
-    EXPECT_THROW(run({Screen::ChoiceBar}, {}), ScriptExhausted);
-    EXPECT_EQ(m.text(25, 3, 76),
-              "    [R]epeat    ▌    [L]ast menu     ▌     [M]ain menu     ▌     [E]xit     ");
-    EXPECT_EQ(m.attribute(25, 3), 0x70);
-    EXPECT_EQ(m.attribute(25, 78), 0x70);
-    for (const int column : {8, 25, 47, 69}) EXPECT_EQ(m.attribute(25, column), monochrome ? 15 : 124);
-  }
-  EXPECT_EQ(state.colours.FoundColor, 31);
-}
-
-TEST_F(Shell, IntroScreensResetTheCountAndSaveTheirScreen) {
+// The screens themselves are compared whole in stored_screens_test.cpp.
+TEST_F(Shell, IntroScreensResetTheCountForTheirSolver) {
   state.circuit.ResistorCount = 4;
   EXPECT_EQ(run({Screen::SERIESSTART}, {"x"}).screen, Screen::SERIESENTRY);
   EXPECT_EQ(state.circuit.ResistorCount, 0);
-  expect_text(m, 4, 36, "╒══[ Data Entry ]", 10);
-  expect_text(m, 24, 31, "Press <F1> for Help", 12);
-  expect_text(m, 25, 26, "Press any key to continue ...", 0x8B);
 
   state.circuit.ResistorCount = 3;
   EXPECT_EQ(run({Screen::SPSTART}, {"x"}).screen, Screen::SPENTRY);
@@ -232,11 +161,17 @@ TEST_F(Shell, IntroScreensResetTheCountAndSaveTheirScreen) {
 }
 
 TEST_F(Shell, HelpFromAnIntroRestoresRowsOneToTwentyFourAndKeepsThePagesLastRow) {
+  EXPECT_THROW(run({Screen::PARSTART}, {}), ScriptExhausted);
+  const CellMemory intro = m.screen();
   EXPECT_EQ(run({Screen::PARSTART}, {kF1, "x"}).screen, Screen::PARENTRY);
-  // The intro as saved: the panel and the hint tab; row 25 as the page left it.
-  expect_text(m, 4, 36, "╒══[ Data Entry ]", 10);
-  expect_text(m, 24, 28, "╡", 4);
-  expect_text(m, 25, 26, "Press any key to continue ...", 0x8B);
+  // The intro as saved, rows 1-24 cell for cell; row 25 as the page left it.
+  for (int row = 1; row <= 24; ++row) {
+    const Cell* now = &m.screen().at(row, 1);
+    const Cell* saved = intro.data() + cell_index(row, 1);
+    EXPECT_EQ(std::vector<Cell>(now, now + kScreenColumns), std::vector<Cell>(saved, saved + kScreenColumns))
+        << "row " << row << "\n" << m.screen().dump();
+  }
+  EXPECT_EQ(m.text(25, 26, 29), "Press any key to continue ...");
   EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::Held);
 
   // The series intro saves before its hint, so the restored row 24 has none.

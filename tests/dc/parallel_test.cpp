@@ -19,33 +19,7 @@ using ParallelTest = DcScreenTest;
 TEST_F(ParallelTest, TwelveVoltsAcross100And300) {
   m.platform.type("2\r12\r100\r300\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
-  expect_shown({{11, 3, "12V", kWhite},
-                {6, 15, "  100Ω", kWhite},
-                {6, 30, "  300Ω", kWhite},
-                {5, 38, " Voltage in Volts (600 max)  ", kGrey},
-                {5, 72, "12 ", kWhite},
-                {6, 36, full_rule(), kGreen},
-                {7, 39, "R1=", kGrey},
-                {7, 42, "►100 ◄", kRed},
-                {7, 50, "PR1=", kGrey},
-                {7, 54, "  1.440W", kRed},
-                {7, 64, "IR1=", kGrey},
-                {7, 69, "120.00mA", kRed},
-                {8, 36, full_rule(), kGreen},
-                {9, 39, "R2=", kGrey},
-                {9, 42, "►300 ◄", kRed},
-                {9, 50, "PR2=", kGrey},
-                {9, 54, "480.00mW", kRed},
-                {9, 64, "IR2=", kGrey},
-                {9, 69, " 40.00mA", kRed},
-                {10, 36, full_rule(), kGreen},
-                {11, 44, "Total Resistance=", kGrey},
-                {11, 61, "  75.000Ω", kRed},
-                {12, 46, "Total  Current=", kGrey},
-                {12, 61, "160.00mA", kRed},
-                {13, 46, "Total  Power=", kGrey},
-                {13, 60, "  1.920W", kRed},
-                {14, 36, full_rule(), kGreen}});
+  // The screen is compared whole in tests/app/stored_screens_test.cpp.
   EXPECT_EQ(state.circuit.Rt, 75.0);
   EXPECT_EQ(state.circuit.It, 0.16);
   EXPECT_EQ(state.LastProblem, Problem::Parallel);

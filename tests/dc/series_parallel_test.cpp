@@ -17,40 +17,7 @@ using SeriesParallelTest = DcScreenTest;
 TEST_F(SeriesParallelTest, TwelveVoltsWith100And200And200) {
   m.platform.type("12\r100\r200\r200\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
-  expect_shown({{21, 3, " Rt=(R2∙R3)÷(R2+R3)+R1 ▌ It=V÷Rt  ▌  VR1=It∙R1  ▌ VR2,3=Vs-VR1 ▌ IR2=VR2÷R2 ", kBar},
-                {5, 39, "Voltage in Volts (600 max)", kGrey},
-                {8, 7, "12V", kWhite},
-                {6, 9, "  100Ω", kWhite},
-                {8, 15, "  200Ω", kWhite},
-                {8, 26, "  200Ω", kWhite},
-                {6, 36, full_rule(), kGreen},
-                {7, 48, "R3 in Ohms =", kGrey},
-                {8, 36, full_rule(), kGreen},
-                {9, 38, "           S O L U T I O N S           ", kBar},
-                {10, 36, full_rule(), kGreen},
-                {11, 38, "VR1=", kGrey},
-                {11, 42, "   6.00V", kRed},
-                {11, 51, "IR1=", kGrey},
-                {11, 56, " 60.00mA", kRed},
-                {11, 65, "PR1=", kGrey},
-                {11, 69, "360.00mW", kRed},
-                {12, 38, "VR2=", kGrey},
-                {12, 42, "   6.00V", kRed},
-                {12, 56, " 30.00mA", kRed},
-                {12, 69, "180.00mW", kRed},
-                {13, 38, "VR3=", kGrey},
-                {13, 42, "   6.00V", kRed},
-                {13, 56, " 30.00mA", kRed},
-                {13, 69, "180.00mW", kRed},
-                {14, 36, full_rule(), kGreen},
-                {15, 44, "Total Resistance ", kGrey},  // its "=" lies under the value
-                {15, 61, " 200.000Ω", kRed},
-                {16, 36, full_rule(), kGreen},
-                {17, 45, "Total Current =", kGrey},
-                {17, 61, " 60.00mA", kRed},
-                {18, 36, full_rule(), kGreen},
-                {19, 46, "Total Power =", kGrey},
-                {19, 59, "720.00mW", kRed}});
+  // The screen is compared whole in tests/app/stored_screens_test.cpp.
   EXPECT_EQ(state.circuit.Rt, 200.0);
   EXPECT_EQ(state.circuit.It, state.circuit.IR[1]);
   EXPECT_EQ(state.circuit.VR[3], state.circuit.VR[2]);

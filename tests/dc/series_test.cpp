@@ -18,92 +18,30 @@ namespace {
 
 using SeriesTest = DcScreenTest;
 
+// The worked examples: each solves and hands back to the choice bar without a
+// fault. Their screens are compared whole in tests/app/stored_screens_test.cpp.
 struct SeriesCase {
   const char* name;
   const char* keys;  // from the count question on
-  std::vector<Shown> cells;
 };
 
 class SeriesExamples : public DcScreenTest, public ::testing::WithParamInterface<SeriesCase> {};
 
-TEST_P(SeriesExamples, SolveAndFillTheTable) {
+TEST_P(SeriesExamples, SolveAndHandBack) {
   m.platform.type(GetParam().keys);
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  expect_shown(GetParam().cells);
   EXPECT_EQ(state.LastProblem, Problem::Series);
   EXPECT_EQ(state.LastMenu, Menu::DcCircuits);
   EXPECT_EQ(faults(), 0);
-  EXPECT_TRUE(shows({9, 38, "           S O L U T I O N S           ", kBar}));
-  EXPECT_TRUE(shows({19, 49, "Rtotal =", kGrey}));
-  EXPECT_TRUE(shows({11, 40, "IT =", kGrey}));
-  EXPECT_TRUE(shows({11, 61, "PT =", kGrey}));
+  EXPECT_TRUE(m.platform.script_empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, SeriesExamples,
-    ::testing::Values(
-        SeriesCase{"CurrentOf10VAcross1kAnd4k",
-                   "2\rI10\r1k\r4k\r",
-                   {{8, 7, "  10.00V", kWhite},
-                    {6, 16, " 1.0kΩ", kWhite},
-                    {11, 16, " 4.0kΩ", kWhite},
-                    {19, 58, "  5.000kΩ", kRed},
-                    {11, 46, "  2.00mA", kRed},
-                    {13, 40, "VR1 =", kGrey},
-                    {13, 45, "   2.00V", kRed},
-                    {13, 61, "PR1 =", kGrey},
-                    {13, 66, "  4.00mW", kRed},
-                    {14, 40, "VR2 =", kGrey},
-                    {14, 45, "   8.00V", kRed},
-                    {14, 61, "PR2 =", kGrey},
-                    {14, 66, " 16.00mW", kRed},
-                    {11, 66, " 20.00mW", kRed}}},
-        // The voltage is used in volts although the picture shows millivolts.
-        SeriesCase{"CurrentOf500mVAcross100And400",
-                   "2\ri500m\r100\r400\r",
-                   {{8, 7, "500.00mV", kWhite},
-                    {6, 16, "  100Ω", kWhite},
-                    {11, 16, "  400Ω", kWhite},
-                    {19, 58, " 500.000Ω", kRed},
-                    {11, 46, "  1.00mA", kRed},
-                    {13, 45, "100.00mV", kRed},
-                    {13, 66, "100.00µW", kRed},
-                    {14, 45, "400.00mV", kRed},
-                    {14, 66, "400.00µW", kRed},
-                    {11, 66, "500.00µW", kRed}}},
-        // V / I less 6900 Ω: Rx is 3100 Ω.
-        SeriesCase{"LastResistorOfThree",
-                   "3\rR10\r1m\r4.7k\r2.2k\r",
-                   {{8, 7, "  10.00V", kWhite},
-                    {6, 16, " 4.7kΩ", kWhite},
-                    {8, 27, " 2.2kΩ", kWhite},
-                    {11, 16, " 3.1kΩ", kRed},
-                    {19, 58, " 10.000kΩ", kRed},
-                    {11, 45, "  1.00mA", kRed},
-                    {13, 45, "   4.70V", kRed},
-                    {13, 66, "  4.70mW", kRed},
-                    {14, 45, "   2.20V", kRed},
-                    {14, 66, "  2.20mW", kRed},
-                    {15, 45, "   3.10V", kRed},
-                    {15, 66, "  3.10mW", kRed},
-                    {11, 66, " 10.00mW", kRed}}},
-        SeriesCase{"SourceVoltageOfFive",
-                   "5\rv1m\r1k\r2k\r3k\r4k\r5k\r",
-                   {{8, 7, "15.00V   ", kWhite},
-                    {6, 9, " 1.0kΩ", kWhite},
-                    {6, 22, " 2.0kΩ", kWhite},
-                    {9, 27, " 3.0kΩ", kWhite},
-                    {11, 22, " 4.0kΩ", kWhite},
-                    {11, 9, " 5.0kΩ", kWhite},
-                    {19, 58, " 15.000kΩ", kRed},
-                    {11, 46, "  1.00mA", kRed},
-                    {13, 45, "   1.00V", kRed},
-                    {13, 66, "  1.00mW", kRed},
-                    {17, 40, "VR5 =", kGrey},
-                    {17, 45, "   5.00V", kRed},
-                    {17, 61, "PR5 =", kGrey},
-                    {17, 66, "  5.00mW", kRed},
-                    {11, 66, " 15.00mW", kRed}}}),
+    ::testing::Values(SeriesCase{"CurrentOf10VAcross1kAnd4k", "2\rI10\r1k\r4k\r"},
+                      SeriesCase{"CurrentOf500mVAcross100And400", "2\ri500m\r100\r400\r"},
+                      SeriesCase{"LastResistorOfThree", "3\rR10\r1m\r4.7k\r2.2k\r"},
+                      SeriesCase{"SourceVoltageOfFive", "5\rv1m\r1k\r2k\r3k\r4k\r5k\r"}),
     [](const ::testing::TestParamInfo<SeriesCase>& test) { return std::string(test.param.name); });
 
 TEST_F(SeriesTest, LastResistorFromTheDecimalsTyped) {
@@ -138,36 +76,6 @@ TEST_F(SeriesTest, LastResistorIsTheTrueDifference) {
   }
 }
 
-// The table's frame: rules on rows 10 and 12 and under the last resistor, the
-// column rule at 57 with its tee pieces.
-TEST_F(SeriesTest, TableRulesForTwoAndFiveResistors) {
-  for (const int n : {2, 5}) {
-    SCOPED_TRACE(n);
-    state.circuit = CircuitState{};
-    std::string keys = std::to_string(n) + "\rV1m\r";
-    for (int k = 1; k <= n; ++k) keys += "1k\r";
-    m.platform.type(keys);
-    ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-    const std::string rule_left = "╞" + repeated_text("═", 20);    // columns 36-56
-    const std::string rule_right = repeated_text("═", 20) + "╡";   // columns 58-78
-    const int bottom = n + 13;
-    expect_shown({{10, 36, rule_left + "╦" + rule_right, kGreen},
-                  {12, 36, rule_left + "╬" + rule_right, kGreen},
-                  {bottom, 36, rule_left + "╩" + rule_right, kGreen},
-                  {11, 57, "║", kGreen}});
-    for (int row = 13; row < bottom; ++row) EXPECT_TRUE(shows({row, 57, "║", kGreen}));
-    EXPECT_NE(m.text(bottom + 1, 57, 1), "║");
-  }
-}
-
-TEST_F(SeriesTest, FiveResistorsEndTheTableRightAboveRtotal) {
-  m.platform.type("5\rV1m\r1k\r1k\r1k\r1k\r1k\r");
-  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  EXPECT_TRUE(shows({18, 57, "╩", kGreen}));
-  EXPECT_TRUE(shows({19, 49, "Rtotal =", kGrey}));
-  EXPECT_TRUE(shows({19, 58, "  5.000kΩ", kRed}));
-}
-
 // The label of every resistor at its place, for every count.
 TEST_F(SeriesTest, LabelPlacesForEveryCount) {
   for (int count = 2; count <= 5; ++count) {
@@ -200,40 +108,6 @@ TEST_F(SeriesTest, SolvedResistorPlaceForEveryCount) {
     m.platform.type(keys);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
     EXPECT_TRUE(shows({11, c.column, c.label, kRed}));
-  }
-}
-
-TEST_F(SeriesTest, SolvedResistorBlinksOnMonochrome) {
-  state.colours = ColourScheme::for_display(true);
-  m.platform.type("2\rR10\r1m\r100\r");
-  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  EXPECT_TRUE(shows({11, 16, " 9.9kΩ", 0x8F}));
-  EXPECT_TRUE(shows({9, 38, "           S O L U T I O N S           ", 0x70}));
-}
-
-// The formula bar of each mode with its key formula over the gap.
-TEST_F(SeriesTest, FormulaBars) {
-  struct Case {
-    const char* key;
-    const char* bar;
-    int gap_first;
-    int gap_last;
-  };
-  const Case cases[] = {
-      {"V", " Rt=R1+R2+R3+...Rn ▐  V=I∙Rt  ▌  VRn=I∙Rn  ▐  PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn ", 23, 32},
-      {"I", " Rt=R1+R2+R3+...Rn ▐  I=V÷Rt  ▌  VRn=I∙Rn  ▐  PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn ", 23, 32},
-      {"R", " Rt=V÷I ▐ Rx=Rt-(R1+R2+R3+...Rn) ▌ VRn=I∙Rn ▐ PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn ", 12, 35},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    state.circuit.ResistorCount = 2;
-    m.platform.type(c.key);
-    ASSERT_TRUE(waits_for_keys(SERIESENTRY));
-    EXPECT_EQ(m.text(21, 3, 76), c.bar);
-    for (int column = 3; column <= 78; ++column) {
-      const bool key = column >= c.gap_first && column <= c.gap_last;
-      EXPECT_EQ(m.attribute(21, column), key ? kKey : kBar) << "column " << column;
-    }
   }
 }
 

@@ -53,100 +53,51 @@ class TimeConstantScreen : public ::testing::Test {
 };
 
 // ---------------------------------------------------------------------------
-// The worked examples, with the exact texts of every table line.
+// The worked examples solve without a fault and hand back to the choice bar;
+// their screens are compared whole in tests/app/stored_screens_test.cpp.
 
 struct Example {
   const char* name;
   Solver solver;
   std::string keys;
-  std::vector<std::string> times;   // column 65 of each line
-  std::vector<std::string> values;  // column 49 of each line (volts or amperes)
-  std::string label;                // the picture's label after the last line
 };
 
 std::ostream& operator<<(std::ostream& out, const Example& e) { return out << e.name; }
 
 class WorkedExample : public TimeConstantScreen, public ::testing::WithParamInterface<Example> {};
 
-TEST_P(WorkedExample, FillsTheTable) {
+TEST_P(WorkedExample, SolvesAndHandsBack) {
   const Example& e = GetParam();
-  const Next next = run(e.solver, e.keys);
-  EXPECT_EQ(next.screen, Screen::ChoiceBar);
+  EXPECT_EQ(run(e.solver, e.keys).screen, Screen::ChoiceBar);
   EXPECT_EQ(faults(), 0);
-  const int n = static_cast<int>(e.times.size());
-  ASSERT_EQ(table_lines(), n) << m.screen().dump();
-  for (int line = 1; line <= n; ++line) {
-    EXPECT_EQ(time_cell(line), e.times[line - 1]) << "line " << line;
-    EXPECT_EQ(value_cell(line), e.values[line - 1]) << "line " << line;
-    EXPECT_EQ(m.attribute(8 + line, 65), colour::kLightRed);
-    EXPECT_EQ(m.attribute(8 + line, 49), colour::kLightRed);
-  }
-  if (e.solver == Solver::RC) {
-    EXPECT_EQ(m.text(10, 22, 8), e.label);
-    EXPECT_EQ(m.attribute(10, 22), attribute::kPictureLabel);
-    EXPECT_EQ(m.text(9, 24, 3), "Vc=");
-  } else {
-    EXPECT_EQ(m.text(17, 18, 8), e.label);
-    EXPECT_EQ(m.attribute(17, 18), attribute::kPictureLabel);
-    EXPECT_EQ(m.text(17, 14, 3), "IL=");
-  }
-  EXPECT_EQ(m.text(8, 68, 4), "# " + std::to_string(n) + " ");
-  EXPECT_EQ(m.text(8, 51, 4), "# " + std::to_string(n) + " ");
+  EXPECT_TRUE(m.platform.script_empty());
+  EXPECT_EQ(state.LastProblem, e.solver == Solver::RC ? Problem::RC : Problem::LR);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, WorkedExample,
-    ::testing::Values(
-        Example{"RcOneMillisecond", Solver::RC, "10\r1k\r1u\r5\r",
-                {"  1.000 mS", "  2.000 mS", "  3.000 mS", "  4.000 mS", "  5.000 mS"},
-                {"   6.32V", "   8.65V", "   9.50V", "   9.82V", "   9.93V"}, "   9.93V"},
-        Example{"RcHundredSecondsThenMinutes", Solver::RC, "10\r1M\r100u\r2\r",
-                {"100.000 S ", "  3.333 M "}, {"   6.32V", "   8.65V"}, "   8.65V"},
-        Example{"RcOneVoltInMillivolts", Solver::RC, "1\r1k\r1u\r1\r", {"  1.000 mS"}, {"632.12mV"},
-                "632.12mV"},
-        Example{"RcCapacitanceWithLeadingPoint", Solver::RC, "10\r1k\r.47\r1\r", {"470.000 µS"},
-                {"   6.32V"}, "   6.32V"},
-        Example{"LrHundredMicroseconds", Solver::LR, "10\r100\r10m\r3\r",
-                {"100.000 µS", "200.000 µS", "300.000 µS"}, {" 63.21mA", " 86.47mA", " 95.02mA"},
-                " 95.02mA"},
-        Example{"LrOneSecond", Solver::LR, "10\r1\r1\r1\r", {"  1.000 S "}, {"  6.321A"}, "  6.321A"},
-        // t = i*L/R is rounded once: 1 mH / 2.2 kOhm shows 454.545 nS, the
-        // digits of the exact 454.5454..., not an ulp's noise above them.
-        Example{"LrTimesRoundedOnce", Solver::LR, "10\r2.2k\r1m\r5\r",
-                {"454.545 nS", "909.091 nS", "  1.364 µS", "  1.818 µS", "  2.273 µS"},
-                {"  2.87mA", "  3.93mA", "  4.32mA", "  4.46mA", "  4.51mA"}, "  4.51mA"}),
+    ::testing::Values(Example{"RcOneMillisecond", Solver::RC, "10\r1k\r1u\r5\r"},
+                      Example{"RcHundredSecondsThenMinutes", Solver::RC, "10\r1M\r100u\r2\r"},
+                      Example{"RcOneVoltInMillivolts", Solver::RC, "1\r1k\r1u\r1\r"},
+                      Example{"RcCapacitanceWithLeadingPoint", Solver::RC, "10\r1k\r.47\r1\r"},
+                      Example{"LrHundredMicroseconds", Solver::LR, "10\r100\r10m\r3\r"},
+                      Example{"LrOneSecond", Solver::LR, "10\r1\r1\r1\r"},
+                      Example{"LrTimesRoundedOnce", Solver::LR, "10\r2.2k\r1m\r5\r"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------
-// The data-entry window, the echoes on the picture and the hand-back.
+// The hand-back, and the data-entry window. (The echoes on the pictures and
+// the formula bars show in the stored screens of the solutions.)
 
-TEST_F(TimeConstantScreen, RcEchoesTheTypedTextsAndHandsBack) {
+TEST_F(TimeConstantScreen, BothSolversHandBackWithTheClockRunning) {
   run(Solver::RC, "10\r1k\r.47\r1\r");
-  EXPECT_EQ(m.text(13, 8, 8), "Vs=10V  ");
-  EXPECT_EQ(m.text(8, 15, 7), "R=1kΩ  ");
-  EXPECT_EQ(m.text(14, 24, 10), "C=470nF   ") << "the value as understood: .47 is 0.47 µF";
-  EXPECT_EQ(m.text(10, 32, 1), "+");
-  EXPECT_EQ(m.text(13, 32, 1), "-");
-  EXPECT_EQ(m.attribute(13, 8), attribute::kPictureLabel);
-  EXPECT_EQ(m.text(21, 3, 76), "  T=R∙C   ▌   n = number of time constants   ▌   t=T∙n   ▌  Vc=Vs∙(1-e^-n)  ");
-  EXPECT_EQ(m.attribute(21, 3), 6 * 16);
-  EXPECT_EQ(m.text(6, 52, 3), "Vc=");
-  EXPECT_EQ(m.text(6, 67, 6), "T= R*C");
   EXPECT_EQ(state.LastProblem, Problem::RC);
   EXPECT_EQ(state.LastMenu, Menu::TimeConstants);
   EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::On);
-}
 
-TEST_F(TimeConstantScreen, LrEchoesTheTypedTextsAndHandsBack) {
+  m.screen().fill(kBlankCell);
   run(Solver::LR, "10\r100\r10m \r3\r");
-  EXPECT_EQ(m.text(13, 8, 8), "Vs=10V  ");
-  EXPECT_EQ(m.text(8, 17, 8), "R=100Ω  ");
-  EXPECT_EQ(m.text(13, 23, 10), "L=10mH    ");
-  EXPECT_EQ(m.text(10, 32, 1), " ") << "no + and - marks";
-  EXPECT_EQ(m.text(21, 3, 76), "  T=L÷R   ▌   n = number of time constants   ▌ Imax=Vs÷R ▌ IL=Imax∙(1-e^-n) ");
-  EXPECT_EQ(m.attribute(21, 3), 6 * 16);
-  EXPECT_EQ(m.text(6, 52, 3), "IL=");
-  EXPECT_EQ(m.text(6, 67, 6), "T= L/R");
+  EXPECT_EQ(m.text(13, 23, 10), "L=10mH    ") << "a blank typed after the value is no part of it";
   EXPECT_EQ(state.LastProblem, Problem::LR);
   EXPECT_EQ(state.LastMenu, Menu::TimeConstants);
   EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::On);
