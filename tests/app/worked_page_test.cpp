@@ -20,6 +20,7 @@
 #include "support/error_trap.h"
 #include "support/problem_kinds.h"
 #include "support/scripted_machine.h"
+#include "support/stored_screen.h"
 
 namespace voltrix {
 namespace {
@@ -43,19 +44,28 @@ struct Solved {
   const char* name;
   ProblemKind kind;
   std::string keys;  // the solver's keys, up to its solution
+  const char* page;  // the stored page (tests/screens) and what it shows
+  const char* about;
 };
 
 std::ostream& operator<<(std::ostream& out, const Solved& s) { return out << s.name; }
 
 // The worked examples of every solution kind.
 const std::vector<Solved> kSolutions = {
-    {"SeriesV", ProblemKind::SeriesV, "3\rV20m\r1k\r2.2k\r4.7k\r"},
-    {"SeriesI", ProblemKind::SeriesI, "3\rI12\r1k\r2.2k\r4.7k\r"},
-    {"SeriesRx", ProblemKind::SeriesRx, "3\rR10\r1m\r4.7k\r2.2k\r"},
-    {"Parallel", ProblemKind::Parallel, "3\r12\r1k\r2.2k\r4.7k\r"},
-    {"SeriesParallel", ProblemKind::SeriesParallel, "12\r100\r200\r200\r"},
-    {"RC", ProblemKind::RC, "10\r1k\r1u\r6\r"},
-    {"LR", ProblemKind::LR, "10\r100\r10m\r3\r"},
+    {"SeriesV", ProblemKind::SeriesV, "3\rV20m\r1k\r2.2k\r4.7k\r", "worked_series_v",
+     "W on the series solution for V: 20 mA through 1k, 2k2 and 4k7"},
+    {"SeriesI", ProblemKind::SeriesI, "3\rI12\r1k\r2.2k\r4.7k\r", "worked_series_i",
+     "W on the series solution for I: 12 V across 1k, 2k2 and 4k7"},
+    {"SeriesRx", ProblemKind::SeriesRx, "3\rR10\r1m\r4.7k\r2.2k\r", "worked_series_rx",
+     "W on the series solution for Rx: 10 V, 1 mA, 4k7 and 2k2"},
+    {"Parallel", ProblemKind::Parallel, "3\r12\r1k\r2.2k\r4.7k\r", "worked_parallel",
+     "W on the parallel solution: 12 V across 1k, 2k2 and 4k7"},
+    {"SeriesParallel", ProblemKind::SeriesParallel, "12\r100\r200\r200\r", "worked_series_parallel",
+     "W on the series-parallel solution: 12 V, 100, 200 and 200 ohms"},
+    {"RC", ProblemKind::RC, "10\r1k\r1u\r6\r", "worked_rc",
+     "W on the RC solution: 10 V, 1k, 1u, six time constants: the curve"},
+    {"LR", ProblemKind::LR, "10\r100\r10m\r3\r", "worked_lr",
+     "W on the L/R solution: 10 V, 100 ohms, 10 mH, three time constants: the curve"},
 };
 
 class WorkedPage : public ::testing::Test {
@@ -126,6 +136,7 @@ TEST_P(OnEverySolution, WOpensThePageAndEscGoesBackToTheSolutionAsItWas) {
   EXPECT_EQ(m.text(25, 3, 76), "    [R]epeat    ▌    [L]ast menu     ▌     [M]ain menu     ▌     [E]xit     ");
 
   EXPECT_FALSE(runs_bar_on({"W"}));
+  EXPECT_TRUE(testing::matches_stored_screen(m.screen(), s.page, s.about));
   EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::Held);
   EXPECT_NE(row(23).find("WORKED SOLUTION"), std::string::npos) << row(23);
   EXPECT_EQ(m.text(25, 3, 74), "PgUp PgDn ↑ ↓  scroll    Home End  start, end    Esc  back to the solution");
@@ -166,6 +177,23 @@ TEST_P(OnEverySolution, WOpensThePageAndEscGoesBackToTheSolutionAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OnEverySolution, ::testing::ValuesIn(kSolutions),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The ends of the longest pages: the checks of the series problem for Rx, the
+// last steps of the L/R problem of ten time constants.
+TEST_F(WorkedPage, TheLastPages) {
+  solve(kSolutions[2]);
+  EXPECT_FALSE(runs_bar_on({"W", kEnd}));
+  EXPECT_TRUE(testing::matches_stored_screen(m.screen(), "worked_series_rx_end",
+                                             "the end of the series page for Rx (End): the parts and the checks"));
+  state = ProgramState{};
+  solve({"LR10", ProblemKind::LR, "10\r100\r4.7m\r10\r", "", ""});
+  EXPECT_FALSE(runs_bar_on({"W"}));
+  EXPECT_TRUE(testing::matches_stored_screen(m.screen(), "worked_lr_ten",
+                                             "W on the L/R solution of ten time constants: 10 V, 100 ohms, 4.7 mH"));
+  EXPECT_FALSE(runs_bar_on({"W", kEnd}));
+  EXPECT_TRUE(testing::matches_stored_screen(m.screen(), "worked_lr_ten_end",
+                                             "the end of that page (End): the last steps"));
+}
 
 TEST_F(WorkedPage, AnyKeyThePageDoesNotUseGoesBack) {
   solve(kSolutions[5]);
