@@ -220,10 +220,7 @@ std::vector<CellRow> curve_rows(const ChargingCurve& curve, int width) {
   for (int x = 0; x < plot_width; ++x) time_axis[static_cast<std::size_t>(left + x)] = make_cell(kHorizontal, kAxisAttribute);
   for (const int tick : ticks) time_axis[static_cast<std::size_t>(left + tick)] = make_cell(kUpTee, kAxisAttribute);
   for (int k = 1; k <= n; ++k) {
-    const std::string label = page_text(std::to_string(k) + "τ");
-    const int length = static_cast<int>(label.size());
-    const int tick = left + ticks[static_cast<std::size_t>(k)];
-    put(time_axis, tick + 1, label, kLabelAttribute);
+    put(time_axis, left + ticks[static_cast<std::size_t>(k)] + 1, page_text(std::to_string(k) + "τ"), kLabelAttribute);
   }
   rows.push_back(time_axis);
   for (CellRow& row : time_label_rows(curve, width, left, ticks)) rows.push_back(std::move(row));

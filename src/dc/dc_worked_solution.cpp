@@ -26,9 +26,7 @@ std::string resistors(int n) { return std::to_string(n) + " resistors"; }
 WorkedSolution worked_series(const CircuitState& c, SeriesUnknown find, const StandardPart& e24,
                              const StandardPart& e12) {
   const int n = c.ResistorCount;
-  const char* solved = find == SeriesUnknown::V ? "the source voltage V"
-                       : find == SeriesUnknown::I ? "the current I"
-                                                  : "the last resistor Rx";
+  const char* solved = find == SeriesUnknown::V ? "V" : find == SeriesUnknown::I ? "I" : "Rx";
   return worked("Series circuit of " + resistors(n) + ", solved for " + solved,
                 series_working({find, c, rows(c.row_powers, n), e24, e12}, {}));
 }
@@ -40,7 +38,7 @@ WorkedSolution worked_parallel(const CircuitState& c) {
 }
 
 WorkedSolution worked_series_parallel(const CircuitState& c) {
-  return worked("Series-parallel circuit: R1 in series with R2 parallel R3", series_parallel_working(c, {}));
+  return worked("Series-parallel circuit: R1 in series with R2 ∥ R3", series_parallel_working(c, {}));
 }
 
 }  // namespace voltrix

@@ -95,7 +95,9 @@ TEST(CurvePlot, EveryCountOfTimeConstants) {
       }
       ASSERT_GE(top, 0) << "column " << x;
       EXPECT_LE(top, last_top) << "column " << x;
-      if (x > kLeft) EXPECT_GE(bottom + 1, last_top) << "column " << x;
+      if (x > kLeft) {
+        EXPECT_GE(bottom + 1, last_top) << "column " << x;
+      }
       last_top = top;
     }
     EXPECT_EQ(cell_character(plot.back()[kLeft]), 0xDC);  // ▄: it starts from 0
