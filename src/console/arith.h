@@ -10,7 +10,9 @@
 // unknown too, silently (its fault was shown once already), and every display
 // shows it as a marker without a digit. Operations that can be invalid on
 // known values go through these helpers (divide; the formulas use no other
-// partial function), so a NaN result always comes from an unknown operand.
+// partial function), and an infinity met inside a formula (where 0 times it
+// would be invalid) is raised as an overflow where it arises, so a NaN result
+// always comes from an unknown operand.
 #pragma once
 
 #include <cfloat>

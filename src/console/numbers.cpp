@@ -100,19 +100,6 @@ double guarded(double value) {
   return out;
 }
 
-double rounded_at_place(double value, int power) {
-  if (!std::isfinite(value) || value == 0) return value;
-  DecimalDigits d = exact_decimal(value);
-  round_digits(d, d.point - power);
-  if (d.digits.empty()) return d.negative ? -0.0 : 0.0;
-  const std::string text = (d.negative ? "-." : ".") + d.digits + "e" + std::to_string(d.point);
-  double out = 0;
-  std::from_chars(text.data(), text.data() + text.size(), out);
-  return out;
-}
-
-int leading_power(double value) { return exact_decimal(value).point - 1; }
-
 std::string decimal_text(float value) {
   const double v = value;
   if (std::isnan(v)) return " NAN";
@@ -228,7 +215,9 @@ std::optional<PictureField> picture_field(std::string_view picture) {
   return f;
 }
 
-std::string digits_through(const PictureField& f, const DecimalDigits& d) {
+// The digits of a finite value through the field: rounded half away from
+// zero to its decimals, right-aligned, or in the overflow forms.
+std::string picture_of_digits(const PictureField& f, const DecimalDigits& d) {
   const std::string& before = f.before;
   const std::string& after = f.after;
   const int positions = f.positions, decimals = f.decimals;
@@ -269,13 +258,13 @@ std::string picture_text(std::string_view picture, double value) {
   if (!std::isfinite(value)) {
     return f->before + "%" + (value < 0 ? "-" : "") + (std::isnan(value) ? "NAN" : "INF") + f->after;
   }
-  return digits_through(*f, exact_decimal(value));
+  return picture_of_digits(*f, exact_decimal(value));
 }
 
 std::string picture_text(std::string_view picture, const DecimalDigits& value) {
   const std::optional<PictureField> f = picture_field(picture);
   if (!f) return std::string(picture);
-  return digits_through(*f, value);
+  return picture_of_digits(*f, value);
 }
 
 bool begins_with_digit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }

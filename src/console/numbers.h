@@ -36,14 +36,6 @@ DecimalDigits guard_digits(double value);
 // limit exactly when the guarded decimal is. Infinity and not-a-number stay.
 double guarded(double value);
 
-// `value` (finite) rounded half away from zero at the decimal place 10^power,
-// as the double nearest that decimal: (0.09999999999987, -10) is 0.1.
-double rounded_at_place(double value, int power);
-
-// The power of ten of the first significant digit of a finite nonzero
-// `value`: 2 for 299.99, -3 for 0.002.
-int leading_power(double value);
-
 // Keeps the first `keep` significant digits, rounding half away from zero; a
 // carry out of the first digit moves the point. A keep of zero or less leaves
 // zero or a single 1 carried into the next place.
@@ -55,8 +47,8 @@ void round_digits(DecimalDigits& d, int keep);
 // number. Fixed notation when that takes at most 7 digits in all, the zeros
 // after the point counted (" .001", " .0000001", " 9999999"); otherwise
 // exponent form with a sign and two digits (" 1E+07", " 3.333333E-03",
-// " 1.1E-07"). Infinity and not-a-number (which to_single never lets through)
-// read " INF", "-INF" and " NAN".
+// " 1.1E-07"). Infinity and not-a-number read " INF", "-INF" and " NAN". The
+// console prints counts with it (print_number); no quantity goes through it.
 std::string decimal_text(float value);
 
 // Reads the number a text begins with, in double precision, the double nearest

@@ -10,10 +10,12 @@
 namespace voltrix {
 namespace {
 
+// The sum of the branches' conductances; raises on a sum beyond a double,
+// which 0 V times it would otherwise turn into a silent not-a-number.
 double conductance(const CircuitState& c) {
   double sum = 0;
   for (int k = 1; k <= c.ResistorCount; ++k) sum += divide(1.0, c.R[k]);
-  return sum;
+  return checked(sum);
 }
 
 }  // namespace

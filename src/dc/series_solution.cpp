@@ -5,6 +5,7 @@
 
 #include "console/arith.h"
 #include "console/numbers.h"
+#include "console/typed_decimals.h"
 #include "shell/steps.h"
 
 namespace voltrix {
@@ -60,20 +61,20 @@ void solve_last_resistor(CircuitState& c) {
   store(c.Rt, [&] { return divide(c.V, c.It); });
   const int n = c.ResistorCount;
   store(c.R[n], [&] {
-    // V / I less the others, in double, rounded at the place of the 14th
-    // significant digit of V / I. The typed values are the doubles nearest
-    // their decimals and each operation rounds once, so V / I and the sum
-    // are true to about 16 digits; their difference keeps that absolute
-    // precision only, however small it is. Below that place are the noise
-    // of the typed values' doubles (1.2k less 1.2005k... leaves
-    // 0.09999999999987 for 0.1) and nothing of the true difference. A
-    // difference that rounds to zero there is an exact zero: the others
-    // reach V / I, and there is no resistor left.
-    const double total = divide(c.V, c.It);
-    const double rx = total - known_resistance(c);
-    // (Unknown, or infinite: the others overflow, a fault when it is stored.)
-    if (is_unknown(rx) || std::isinf(rx) || total == 0) return rx;
-    return rounded_at_place(rx, leading_power(total) - 13);
+    // V / I less the others is (V - I * the others) / I. A difference keeps
+    // the absolute precision of its terms only, however small it is: in
+    // double, the noise of the typed values' doubles would show in it,
+    // magnified (0.120057 V at 100 µA less 1.2 kΩ and 0.47 Ω gave
+    // 0.09999999999987 for 0.1). So V - I * the others is taken exactly, of
+    // the typed decimals (console/typed_decimals.h), and only the division
+    // rounds. Zero there, or a remainder against the sign of I, is no
+    // resistor: the others reach V / I exactly, or pass it.
+    if (is_unknown(divide(c.V, c.It))) return kUnknown;  // (the division's faults too)
+    ExactDecimal known;
+    for (int k = 1; k < n; ++k) known = known + typed_decimal(c.R[k]);
+    const ExactDecimal remainder = typed_decimal(c.V) - typed_decimal(c.It) * known;
+    if (remainder.digits.empty() || remainder.negative != (c.It < 0)) return 0.0;
+    return divide(nearest_double(remainder), c.It);
   });
 }
 

@@ -38,9 +38,10 @@ void solve_source_voltage(CircuitState& c);
 void solve_current(CircuitState& c);
 
 // Mode Rx: Rt <- V / It, then R(ResistorCount) <- V / It less the entered
-// resistors, in double, rounded at the 14th significant digit of V / I (what
-// lies below is the noise of the doubles); 0 or less when the entered
-// resistors reach V / I, exactly at that place: the impossible problem.
+// resistors, as (V - It * the entered resistors) / It with the numerator
+// exact in the typed decimals (console/typed_decimals.h) and one rounding in
+// the division; 0 when the entered resistors reach V / I exactly, or pass it:
+// the impossible problem.
 void solve_last_resistor(CircuitState& c);
 
 // Mode Rx, after solve_last_resistor: the entered resistors already reach or

@@ -1,4 +1,4 @@
-// The noise-free digits of a resistance, and cutting them.
+// The guarded digits of a resistance, and cutting them.
 #include "engvalue/ohms_digits.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Module FORMAT1: FMTOHMS, the six-character resistor label that the
 // schematics print beside each resistor.
 //
-// The label's digits are those of ohms_digits.h, freed of double noise and then
+// The label's digits are those of ohms_digits.h, guarded to 12 digits and then
 // truncated, never rounded; it prints nothing itself (callers write it with
 // FASTWRITE or PLACETEXT). The nine-character resistance of the tables is
 // DISPOHMS in value_display.h.

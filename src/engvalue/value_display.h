@@ -34,7 +34,7 @@
 // 100 V right-aligned in the four-digit picture: "␣␣10.00V␣", "␣100.00V␣";
 // from 9999.995 V on kilovolts "10.00kV␣␣", then the exponent form "1.000E6V␣".
 //
-// DISPOHMS (the digits freed of double noise first, ohms_digits.h, then cut):
+// DISPOHMS (the guarded digits, ohms_digits.h, cut):
 // - The unit follows the whole digits: up to 3 Ω (values below 1 included), 4-6
 //   kΩ, 7-9 MΩ, 10-12 GΩ, then the exponent form in ohms: 4.700E12Ω.
 // - Ω: the whole part right-aligned in 4 cells, the point in cell 5, then the

@@ -6,8 +6,8 @@
 // (a caller that must blank an older, longer echo fills its room itself).
 //
 // Rules, for a room of `cells` cells:
-// - The digits are the value's own, freed of double noise (ohms_digits.h: 4.7
-//   for the double nearest 4.7). The echo shows all of them when they fit;
+// - The digits are the value's own, guarded to 12 significant digits
+//   (ohms_digits.h: 4.7 for the double nearest 4.7). The echo shows all of them when they fit;
 //   otherwise as many as fit, rounded half away from zero. It never shows a digit the
 //   value does not have: no trailing zeros after a point (4.7, not 4.70), and
 //   no zeros standing in for digits that were rounded off (1234 V in four

@@ -1,9 +1,9 @@
 // Every number on a solved screen tells the truth: random problems from the
 // whole input range, through every solver and mode on the scripted machine,
 // each followed by Repeat with an ordinary problem. Every value shown must read
-// as a number that agrees with the exact physics (double precision, from the
-// values the program took) to the digits it shows, or be the unknown marker
-// where the physics leaves single precision; the cell after it is blank; and
+// as a number that agrees with the physics (double precision, from the values
+// the program took) to the digits it shows, or be the unknown marker where the
+// physics leaves the range of a double; the cell after it is blank; and
 // the frames and rules are those of an ordinary solution.
 #include <gtest/gtest.h>
 
@@ -123,24 +123,24 @@ struct Expected {
   int row, column, cells;
   std::string unit;
   double exact;
-  bool representable;  // the exact value and what it is computed from fit single precision
+  bool representable;  // the exact value and what it is computed from fit a double
   std::string what;
-  // What the program's single-precision steps may add beyond the shown digit,
+  // What the program's double steps may add beyond the shown digit,
   // for a difference of two nearly equal quantities (in the shown unit's base).
   double slack = 0;
 };
 
-bool fits_single(double v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX && (v == 0 || std::fabs(v) >= DBL_MIN); }
+bool fits_double(double v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX && (v == 0 || std::fabs(v) >= DBL_MIN); }
 
 // Collects the cells of one solution; `chain_ok` tells whether every exact
-// intermediate of the problem fits single precision.
+// intermediate of the problem fits a double.
 class Solution {
  public:
   void add(int row, int column, int cells, const std::string& unit, double exact, const std::string& what,
            double slack = 0) {
-    cells_.push_back({row, column, cells, unit, exact, fits_single(exact), what, slack});
+    cells_.push_back({row, column, cells, unit, exact, fits_double(exact), what, slack});
   }
-  void mark_chain(double v) { chain_ok_ = chain_ok_ && fits_single(v); }
+  void mark_chain(double v) { chain_ok_ = chain_ok_ && fits_double(v); }
   const std::vector<Expected>& cells() const { return cells_; }
   bool chain_ok() const { return chain_ok_; }
 
@@ -170,7 +170,7 @@ class Solution {
     if (auto read = testing::read_shown(utf8_to_cp437(cell), units_of(e.unit), shown); !read) {
       return fail(read.message());
     }
-    if (!e.representable) return fail("a number where the physics leaves single precision");
+    if (!e.representable) return fail("a number where the physics leaves the range of a double");
     const double value = shown.value;
     const double tolerance = shown.last_digit + 1e-6 * std::fabs(e.exact) + e.slack;
     if (std::fabs(value - e.exact) > tolerance) return fail("disagrees with the physics");
@@ -198,7 +198,7 @@ const std::vector<double>& standard_values(bool finer) {
   return finer ? e24 : e12;
 }
 
-// The value nearest `ohms`, or nothing when the program's single precision
+// The value nearest `ohms`, or nothing when the program's arithmetic
 // could decide otherwise (too near a middle between two values).
 std::optional<double> clearly_nearest(double ohms, bool e24) {
   double best = 0, best_distance = INFINITY, second_distance = INFINITY;
@@ -318,8 +318,8 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     const double rt = double(v.value) / i.value;
     const double rx = rt - known_sum;
     s.mark_chain(rt);
-    // Impossible (or too near it to tell in single precision), or beyond it.
-    if (!(rx > 1e-5 * rt) || !fits_single(rx)) return {};
+    // Impossible (or too near it to tell in double), or beyond it.
+    if (!(rx > 1e-5 * rt) || !fits_double(rx)) return {};
     r.push_back(rx);
     s.add(8, 7, 9, "V", v.value, "source");
     s.add(11, 45, 8, "A", i.value, "IT");

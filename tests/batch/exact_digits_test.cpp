@@ -205,10 +205,9 @@ std::optional<Shown> read_shown(std::string text, const std::string& unit) {
 enum class Rule { Rounded, Truncated };
 
 // How near a boundary the exact value may lie for the program's guarded double
-// to go either way: the guard's half unit in the 12th digit, with room, times
-// how much the problem magnifies the noise of the typed values' doubles (a
-// difference such as Rx), plus an absolute part for a value that is itself a
-// difference (the change of the current).
+// to go either way: the guard's half unit in the 12th digit, with room, plus
+// an absolute part for a value that is itself a difference (the change of the
+// current, of a guarded Rx and the part).
 struct Slack {
   double relative = 1e-11;
   double absolute = 0;
@@ -384,7 +383,6 @@ ExactProblem series_problem(Typist& typist, Kind kind, bool fits) {
   const mpq_class tiny(1, 1000000000);
   std::vector<mpq_class> r(static_cast<std::size_t>(n) + 1);
   mpq_class v, i, rt, known;
-  Slack rx_slack;
   if (kind == Kind::SeriesV) {
     i = b.value("--current", EntryKind::Value, 5, tiny, 10);
     for (int k = 1; k <= n; ++k) rt += r[static_cast<std::size_t>(k)] = b.value("", EntryKind::Ohms, 5, tiny, kAnyOhms);
@@ -434,21 +432,16 @@ ExactProblem series_problem(Typist& typist, Kind kind, bool fits) {
     for (int k = 1; k < n; ++k) r[static_cast<std::size_t>(k)] = exact_typed(r_texts[static_cast<std::size_t>(k - 1)], EntryKind::Ohms);
     rt = v / i;
     const mpq_class rx = rt - known;
-    // Impossible when the others reach V / I; beyond telling in double when
-    // Rx is lost in the rounding of V / I.
+    // Impossible exactly when the others reach V / I.
     if (rx <= 0) {
       p.impossible = true;
       return p;
     }
-    if (rx < rt * 1e-12) return {};
     r[static_cast<std::size_t>(n)] = rx;
-    // Rx is rounded at the 14th digit of V / I: near a boundary the program
-    // may go either way by that much.
-    rx_slack.relative = 1e-11 + 1e-13 * mpq_class(rt / rx).get_d();
     b.truth("V", "V", Rule::Rounded, v);
     b.truth("IT", "A", Rule::Rounded, i);
-    b.truth("Rx", "Ω", Rule::Truncated, rx, rx_slack);
-    b.truth("R" + std::to_string(n), "Ω", Rule::Truncated, rx, rx_slack);
+    b.truth("Rx", "Ω", Rule::Truncated, rx);
+    b.truth("R" + std::to_string(n), "Ω", Rule::Truncated, rx);
     for (const bool e24 : {true, false}) {
       bool clear = true;
       const std::optional<mpq_class> part = standard_part(rx, e24, clear);
@@ -457,16 +450,15 @@ ExactProblem series_problem(Typist& typist, Kind kind, bool fits) {
       b.truth(series, "Ω", Rule::Truncated, *part);
       b.truth("IT(" + series + ")", "A", Rule::Rounded, v / (known + *part));
       b.truth("change(" + series + ")", "%", Rule::Rounded, (rx - *part) / (known + *part),
-              Slack{1e-11, 1e-11 + 1e-13 * mpq_class(rt / (known + *part)).get_d()});
+              Slack{1e-11, 1e-11});
     }
   }
   b.truth("Rtotal", "Ω", Rule::Truncated, rt);
   for (int k = 1; k <= n; ++k) {
-    const Slack slack = kind == Kind::SeriesRx && k == n ? rx_slack : Slack{};
     const mpq_class rk = r[static_cast<std::size_t>(k)];
     if (!(kind == Kind::SeriesRx && k == n)) b.truth("R" + std::to_string(k), "Ω", Rule::Truncated, rk);
-    b.truth("VR" + std::to_string(k), "V", Rule::Rounded, rk * i, slack);
-    b.truth("PR" + std::to_string(k), "W", Rule::Rounded, rk * i * i, slack);
+    b.truth("VR" + std::to_string(k), "V", Rule::Rounded, rk * i);
+    b.truth("PR" + std::to_string(k), "W", Rule::Rounded, rk * i * i);
   }
   b.truth("PT", "W", Rule::Rounded, i * v);
   return p;

@@ -60,6 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         // It was status 0: a solution that shows --- is no solution.
         StatusCase{"UnknownQuantity", {"series", "--find", "I", "--volts", "1", "1e308", "1e308"}, 3,
                    "no complete solution: overflow"},
+        // 0 V across conductances that sum beyond a double: an overflow, not a
+        // silent not-a-number for the current.
+        StatusCase{"ConductanceBeyondADouble",
+                   {"parallel", "--volts", "0", "2.3e-308", "2.3e-308", "2.3e-308", "2.3e-308", "2.3e-308"}, 3,
+                   "no complete solution: overflow, overflow, overflow"},
         StatusCase{"UnknownQuantityAsJson", {"rc", "--json", "--volts", "10", "1k", "0", "--count", "2"}, 3,
                    "no complete solution: division by zero, division by zero"}),
     [](const auto& test) { return std::string(test.param.name); });

@@ -262,11 +262,13 @@ TEST_F(SeriesTest, ImpossibleProblemRestartsWithTheIntro) {
   EXPECT_EQ(state.LastProblem, Problem::RC);  // nothing was handed back
 }
 
-// Resistors that reach V / I leave no Rx, also where the rounding of the
-// typed values to single precision leaves a remainder either way: 10 V at
-// 1 mA is 9999.9995 Ω, 5 V at 5 mA 1000.00002 Ω, 9 V at 9 mA 1000.00004 Ω.
+// Resistors that reach V / I leave no Rx, also where the doubles of the
+// typed values leave a remainder either way: 0.7 V at 7 mA is 1.4e-14 Ω
+// below 100 Ω, 0.9 V at 9 mA as much above, 3.3 V at 1.1 mA 4.5e-13 Ω below
+// 3 kΩ (with single precision 10 V at 1 mA was 9999.9995 Ω).
 TEST_F(SeriesTest, ResistorsReachingVOverIAreImpossible) {
-  for (const char* keys : {"2\rR10\r1m\r10k\r", "2\rR5\r5m\r1k\r", "2\rR9\r9m\r1k\r", "3\rR3\r3m\r500\r500\r"}) {
+  for (const char* keys : {"2\rR10\r1m\r10k\r", "2\rR5\r5m\r1k\r", "2\rR9\r9m\r1k\r", "3\rR3\r3m\r500\r500\r",
+                           "2\rR0.7\r7m\r100\r", "2\rR0.9\r9m\r100\r", "2\rR3.3\r1.1m\r3k\r", "3\rR9.9\r.3m\r30k\r3k\r"}) {
     m.platform.type(keys);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::SERIESSTART)) << keys;
     EXPECT_TRUE(shows({12, 24, "You have entered an impossible problem!", kWhite})) << keys;

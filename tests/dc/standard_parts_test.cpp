@@ -148,18 +148,36 @@ TEST_F(StandardPartsTest, CurrentsAndChangesOfTheParts) {
   }
 }
 
-// An Rx beyond the range of a double (the others sum to infinity) is
-// unknown: the marker, and no part.
+// An Rx beyond the range of a double (V / I overflows, as a command line can
+// ask; the fields cannot) is unknown: the marker, and no part, in the full
+// form and in the short one.
 TEST_F(StandardPartsTest, UnknownRxShowsTheMarkerAndNoPart) {
-  m.platform.type("3\rR1\r1m\r1e308\r1e308\r");
-  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  EXPECT_EQ(m.text(17, 37, 41), " Rx=     ---  " + std::string(27, ' '));
-  EXPECT_TRUE(shows({17, 41, "     --- ", kRed}));
-  EXPECT_EQ(m.text(18, 37, 41), kBlankRow);
-  state.circuit = CircuitState{};
-  m.platform.type("5\rR1\r1m\r1e308\r1e308\r1\r1\r");
-  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  EXPECT_EQ(m.text(8, 37, 41), kBlankRow);
+  for (const int count : {3, 5}) {
+    CircuitState c;
+    c.ResistorCount = count;
+    start_series_problem(c);
+    start_last_resistor_problem(c);
+    c.V = 9999;
+    c.I = 1e-308;
+    take_entered_current(c);
+    for (int k = 1; k < count; ++k) {
+      c.R[k] = 1;
+      add_to_known_resistance(c, k);
+    }
+    solve_last_resistor(c);
+    ASSERT_TRUE(is_unknown(c.R[count]));
+    EXPECT_FALSE(impossible_problem(c));
+    const StandardPart e24 = fit_standard_part(c, ESeries::E24), e12 = fit_standard_part(c, ESeries::E12);
+    EXPECT_EQ(e24.nearest.coverage, Coverage::Unknown);
+    show_standard_parts(count, c.R[count], e24, e12);
+    if (count == 3) {
+      EXPECT_EQ(m.text(17, 37, 41), " Rx=     ---  " + std::string(27, ' '));
+      EXPECT_TRUE(shows({17, 41, "     --- ", kRed}));
+      EXPECT_EQ(m.text(18, 37, 41), kBlankRow);
+    } else {
+      EXPECT_EQ(m.text(8, 37, 41), kBlankRow);
+    }
+  }
 }
 
 // A later problem in another mode keeps nothing of the parts: the rows under

@@ -1,6 +1,7 @@
 // The key decoder on anything a terminal might deliver: characters (any code
-// point), curses key codes (known and unknown), passed escape delays and
-// stalled pastes, in any order. Keys out: every key is a DOS key string (one
+// point, as characters and as the UTF-8 bytes a read gives), runs of bytes,
+// curses key codes (known and unknown), passed escape delays and stalled
+// pastes, in any order. Keys out: every key is a DOS key string (one
 // character, a zero and a scan code, or a pasted character); an ordinary key
 // is a character the user typed (code page 437, Backspace for 127 and 8), in
 // the order typed, never one made up from the pieces of a sequence; Ctrl+C,
@@ -49,12 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::deque<int> typed;  // the bytes of the characters typed, not yet matched by a key
   int escapes_typed = 0;
   int escapes_out = 0;
+  // What one thing delivered may give: at most the two Escs a sequence was
+  // waiting on, and the key itself; a run of bytes that for each of its bytes.
+  std::size_t most_keys = 3;
   auto take_keys = [&] {
-    int keys = 0;
+    std::size_t keys = 0;
     while (decoder.has_key()) {
       const std::string key = decoder.take_key();
-      // At most the two Escs a sequence was waiting on, and the key itself.
-      require(++keys <= 3, "one thing delivered gave more than three keys");
+      require(++keys <= most_keys, "one thing delivered gave more than three keys a character");
       if (voltrix::is_pasted_key(key)) continue;
       if (key.size() == 2) {
         require(key[0] == '\0', "a two-character key that is no extended key");
@@ -69,8 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       // The typed characters in order: those before it went into Alt keys.
       // A keypad in application mode sends its digits and signs as SS3
-      // sequences (Esc O q is 1, Esc O I Tab, Esc O M Enter): typed keys too.
-      if (std::find(typed.begin(), typed.end(), byte) == typed.end() &&
+      // sequences (Esc O q is 1, Esc O I Tab, Esc O M Enter): typed keys too,
+      // unless the next character typed is the same (a run of bytes may hold
+      // the same digit typed later).
+      if ((typed.empty() || typed.front() != byte) &&
           std::string_view("0123456789.,+-*/=\r\t ").find(static_cast<char>(byte)) != std::string_view::npos) {
         continue;
       }
@@ -87,7 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       else if (typed_byte(b) >= 0) typed.push_back(typed_byte(b));
     } else if (b < 0xA0) {
       const char32_t ch = kWide[b % std::size(kWide)];
-      decoder.character(ch);
+      if (b & 1) {
+        std::string bytes;
+        voltrix::append_utf8(bytes, ch);
+        decoder.bytes(bytes);
+      } else {
+        decoder.character(ch);
+      }
       if (typed_byte(ch) >= 0) typed.push_back(typed_byte(ch));
     } else if (b < 0xE0) {
       // Enter and Backspace also come as key codes; they are ordinary keys.
@@ -101,12 +112,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       decoder.character(ch);
       if (ch == 27) ++escapes_typed;
       else if (typed_byte(ch) >= 0) typed.push_back(typed_byte(ch));
+    } else if (b < 0xF4 && i + 1 < size) {
+      // A read of ASCII bytes, as the platform hands them over (a paste's
+      // skipped part goes by in such runs).
+      const std::size_t n = std::min<std::size_t>(data[i + 1] % 32, size - i - 2);
+      std::string bytes;
+      for (std::size_t k = 0; k < n; ++k) {
+        const auto c = static_cast<char>(data[i + 2 + k] & 0x7F);
+        bytes += c;
+        if (c == 27) ++escapes_typed;
+        else if (typed_byte(static_cast<unsigned char>(c)) >= 0) typed.push_back(typed_byte(static_cast<unsigned char>(c)));
+      }
+      i += 1 + n;
+      decoder.bytes(bytes);
+      most_keys = 3 * std::max<std::size_t>(n, 1);
     } else if (b < 0xF8) {
       decoder.delay_passed();
     } else {
       decoder.paste_stalled();
     }
     take_keys();
+    most_keys = 3;
     decoder.take_interrupt();
     decoder.take_suspend();
     decoder.take_repaint();

@@ -1,7 +1,8 @@
-// Attribute bytes to curses colours, colour pairs and video attributes.
+// Attribute bytes to terminal colours and video attributes.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "console/terminal/cell_style.h"
@@ -25,28 +26,20 @@ TEST(CursesColour, DosColoursInEachMode) {
   }
 }
 
-TEST(ColourPairs, EveryCombinationHasItsOwnPairWithinTheTerminalsPairs) {
+TEST(CellStyle, EveryColourCombinationLooksItsOwn) {
+  // Sixteen foregrounds on eight backgrounds: 128 looks where the terminal
+  // has 16 colours or more; with 8, dark grey borrows light grey (below).
   for (const ColourMode mode : kColourModes) {
     SCOPED_TRACE(static_cast<int>(mode));
-    const int foregrounds = mode == ColourMode::Colours8 ? 8 : 16;
-    std::set<int> pairs;
-    for (int background = 0; background < 8; ++background) {
-      for (int foreground = 0; foreground < foregrounds; ++foreground) {
-        const int pair = colour_pair_number(foreground, background, mode);
-        EXPECT_GE(pair, 0);
-        EXPECT_LT(pair, colour_pairs_needed(mode));
-        pairs.insert(pair);
-      }
+    std::set<std::tuple<int, int, bool>> looks;
+    for (int attribute = 0; attribute < 128; ++attribute) {
+      const CellStyle style = cell_style(static_cast<std::uint8_t>(attribute), mode);
+      EXPECT_GE(style.foreground, 0);
+      EXPECT_GE(style.background, 0);
+      looks.insert({style.foreground, style.background, style.bold});
     }
-    EXPECT_EQ(static_cast<int>(pairs.size()), foregrounds * 8);
+    EXPECT_EQ(static_cast<int>(looks.size()), mode == ColourMode::Colours8 ? 128 - 7 : 128);
   }
-  // TERM=screen has 64 pairs: 8 colours fit exactly, light grey on black
-  // taking pair 0 (which assume_default_colors sets).
-  EXPECT_EQ(colour_pairs_needed(ColourMode::Colours8), 64);
-  EXPECT_EQ(colour_pair_number(7, 0, ColourMode::Colours8), 0);
-  // With more pairs, pair 0 is left to the terminal's own colours.
-  EXPECT_NE(colour_pair_number(7, 0, ColourMode::Colours256), 0);
-  EXPECT_NE(colour_pair_number(7, 0, ColourMode::Colours16), 0);
 }
 
 struct StyleCase {
@@ -56,7 +49,7 @@ struct StyleCase {
 };
 
 CellStyle pair_of(int foreground, int background, ColourMode mode) {
-  return CellStyle{colour_pair_number(foreground, background, mode)};
+  return CellStyle{curses_colour(foreground, mode), curses_colour(background, mode)};
 }
 CellStyle with(CellStyle style, bool bold, bool blink = false) {
   style.bold = bold;
@@ -114,7 +107,8 @@ TEST(CellStyle, MonochromeShowsWhatAMonochromeAdapterShows) {
   for (const MonoCase& c : cases) {
     SCOPED_TRACE(c.attribute);
     const CellStyle style = cell_style(static_cast<std::uint8_t>(c.attribute), ColourMode::Monochrome);
-    EXPECT_EQ(style.pair, 0);
+    EXPECT_EQ(style.foreground, -1);
+    EXPECT_EQ(style.background, -1);
     EXPECT_EQ(style.bold, c.bold);
     EXPECT_EQ(style.underline, c.underline);
     EXPECT_EQ(style.reverse, c.reverse);
@@ -123,25 +117,25 @@ TEST(CellStyle, MonochromeShowsWhatAMonochromeAdapterShows) {
   }
 }
 
-TEST(ColourMode, ChosenFromColoursPairsAndNoColor) {
+TEST(ColourMode, ChosenFromColoursAndNoColor) {
   struct ModeCase {
-    int colours, pairs;
+    int colours;
     bool no_colour;
     ColourMode expected;
   };
   const std::vector<ModeCase> cases = {
-      {256, 65536, false, ColourMode::Colours256},  // tmux-256color, xterm-256color
-      {256, 65536, true, ColourMode::Monochrome},   // NO_COLOR=1
-      {16, 256, false, ColourMode::Colours16},
-      {16, 128, false, ColourMode::Colours8},  // 16 x 8 pairs and pair 0 do not fit
-      {256, 64, false, ColourMode::Colours8},
-      {8, 64, false, ColourMode::Colours8},  // screen
-      {8, 63, false, ColourMode::Monochrome},
-      {0, 0, false, ColourMode::Monochrome},  // vt100
+      {256, false, ColourMode::Colours256},  // tmux-256color, xterm-256color
+      {256, true, ColourMode::Monochrome},   // NO_COLOR=1
+      {88, false, ColourMode::Colours16},    // rxvt-unicode
+      {16, false, ColourMode::Colours16},
+      {8, false, ColourMode::Colours8},  // screen, xterm
+      {8, true, ColourMode::Monochrome},
+      {2, false, ColourMode::Monochrome},
+      {-1, false, ColourMode::Monochrome},  // vt100: no colours at all
   };
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(c.colours);
-    EXPECT_EQ(choose_colour_mode(c.colours, c.pairs, c.no_colour), c.expected);
+    EXPECT_EQ(choose_colour_mode(c.colours, c.no_colour), c.expected);
   }
 }
 

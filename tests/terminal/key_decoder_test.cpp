@@ -10,6 +10,7 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
+#include "console/cp437.h"
 #include "console/terminal/key_decoder.h"
 
 namespace voltrix {
@@ -360,6 +361,105 @@ TEST(KeyDecoder, APasteWithoutItsEndIsOverWhenItStalls) {
   decoder.paste_stalled();
   EXPECT_FALSE(decoder.escape_pending());
   EXPECT_EQ(decode(decoder, U"3"), std::vector<std::string>{"3"});
+}
+
+// What the terminal sends as bytes: the UTF-8 of each case's characters,
+// the escape delay where the case has it.
+std::vector<std::string> utf8_parts(const std::u32string& input) {
+  std::vector<std::string> parts(1);
+  for (const char32_t ch : input) {
+    if (ch == kDelay) {
+      parts.emplace_back();
+    } else {
+      append_utf8(parts.back(), ch);
+    }
+  }
+  return parts;
+}
+
+// Feeds `parts` as bytes, cut into pieces of `piece` bytes (0: whole), the
+// escape delay passing between parts.
+std::vector<std::string> decode_bytes(KeyDecoder& decoder, const std::vector<std::string>& parts, std::size_t piece) {
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) decoder.delay_passed();
+    const std::string& part = parts[i];
+    const std::size_t step = piece == 0 ? std::max<std::size_t>(part.size(), 1) : piece;
+    for (std::size_t at = 0; at < part.size(); at += step) decoder.bytes(std::string_view(part).substr(at, step));
+  }
+  return take_all(decoder);
+}
+
+TEST(KeyDecoder, TheBytesOfEveryKeyGiveItsKeyHoweverTheReadsCutThem) {
+  for (const Case& c : key_cases()) {
+    for (const std::size_t piece : {0, 1, 2, 3}) {
+      SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(piece));
+      KeyDecoder decoder;
+      EXPECT_EQ(decode_bytes(decoder, utf8_parts(c.input), piece), c.keys);
+      EXPECT_FALSE(decoder.escape_pending());
+      EXPECT_FALSE(decoder.in_paste());
+    }
+  }
+}
+
+TEST(KeyDecoder, BytesThatAreNoUtf8) {
+  struct ByteCase {
+    const char* what;
+    std::vector<std::string> parts;  // the escape delay passes between parts
+    std::vector<std::string> keys;
+  };
+  const std::vector<ByteCase> cases = {
+      // An 8-bit terminal's meta bit: Alt+N as the byte 0xEE, alone or followed.
+      {"a meta byte alone", {"\xEE", ""}, {ext(49)}},
+      {"a meta byte before a key", {"\xEEx"}, {ext(49), "x"}},
+      {"a meta byte that is no lead", {"\xF8"}, {ext(45)}},  // Alt+X
+      {"an overlong Ctrl+C is no Ctrl+C", {"\xE0\x80\x83"}, {kUnknown}},
+      {"an encoded surrogate", {"\xED\xA0\x80"}, {kUnknown}},
+      {"a character cut short by the delay", {"\xE2\x94", ""}, {kUnknown}},
+      {"a character cut short by a key", {"\xE2\x94" "a"}, {kUnknown, "a"}},
+      {"the 8-bit CSI", {"\x9B" "A"}, {ext(72)}},
+  };
+  for (const ByteCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeyDecoder decoder;
+    EXPECT_EQ(decode_bytes(decoder, c.parts, 0), c.keys);
+    EXPECT_FALSE(decoder.take_interrupt());
+  }
+}
+
+// A paste of a megabyte: its first line is typed, the rest skipped as it
+// comes, whatever it holds (line ends, sequences, something like the end
+// marker) and however the reads cut it, the end marker included. The next
+// key is a key again; a Ctrl+C in the skipped part still interrupts.
+TEST(KeyDecoder, APasteOfAnySizeTypesItsFirstLineOnly) {
+  std::string rest;
+  const std::string filler = "the quick brown fox 4k7\r\n\t\x1b[A\x1b[20~\x1b[2015~\x1bx\xE2\x94\x80\xEE\x1b[201";
+  while (rest.size() < (1u << 20)) rest += filler + "\n";
+  const std::string paste = "\x1b[200~12\r\n" + rest + "\x1b[201~3";
+  const std::vector<std::string> expected = {pasted('1'), pasted('2'), "3"};
+  std::mt19937 random(28);
+  for (int run = 0; run < 4; ++run) {
+    SCOPED_TRACE(run);
+    KeyDecoder decoder;
+    std::uniform_int_distribution<std::size_t> piece(1, run == 0 ? 1 : 70000);
+    std::vector<std::string> keys;
+    for (std::size_t at = 0; at < paste.size();) {
+      const std::size_t n = std::min(piece(random), paste.size() - at);
+      decoder.bytes(std::string_view(paste).substr(at, n));
+      at += n;
+      const std::vector<std::string> some = take_all(decoder);
+      keys.insert(keys.end(), some.begin(), some.end());
+    }
+    EXPECT_EQ(keys, expected);
+    EXPECT_FALSE(decoder.in_paste());
+    EXPECT_FALSE(decoder.take_interrupt());
+  }
+  KeyDecoder decoder;
+  decoder.bytes("\x1b[200~12\r" + rest.substr(0, 5000) + "\x03" + rest.substr(5000));
+  EXPECT_TRUE(decoder.take_interrupt());
+  EXPECT_TRUE(decoder.in_paste());
+  decoder.bytes("\x1b[201~");
+  EXPECT_FALSE(decoder.in_paste());
+  EXPECT_EQ(take_all(decoder), (std::vector<std::string>{pasted('1'), pasted('2')}));
 }
 
 TEST(KeyDecoder, CursesKeyCodesMapAsTheirSequencesDo) {

@@ -1,4 +1,4 @@
-// Attribute bytes to curses colours, pairs and video attributes.
+// Attribute bytes to terminal colours and video attributes.
 #include "console/terminal/cell_style.h"
 
 namespace voltrix {
@@ -21,18 +21,6 @@ bool light_background(int background) { return kLuminance[background] >= 100; }
 
 }  // namespace
 
-int foreground_count(ColourMode mode) { return mode == ColourMode::Colours8 ? 8 : 16; }
-
-int colour_pairs_needed(ColourMode mode) {
-  switch (mode) {
-    case ColourMode::Colours256:
-    case ColourMode::Colours16: return 16 * 8 + 1;  // pair 0 stays the terminal's own colours
-    case ColourMode::Colours8: return 8 * 8;
-    case ColourMode::Monochrome: break;
-  }
-  return 0;
-}
-
 int curses_colour(int dos_colour, ColourMode mode) {
   dos_colour &= 15;
   switch (mode) {
@@ -44,17 +32,6 @@ int curses_colour(int dos_colour, ColourMode mode) {
   return -1;
 }
 
-int colour_pair_number(int foreground, int background, ColourMode mode) {
-  if (mode == ColourMode::Monochrome) return 0;
-  const int n = (background & 7) * foreground_count(mode) + (foreground & (foreground_count(mode) - 1));
-  if (mode != ColourMode::Colours8) return n + 1;
-  // 64 pairs for 64 combinations: light grey on black (n = 7) trades places
-  // with black on black (n = 0) and takes pair 0.
-  if (n == 7) return 0;
-  if (n == 0) return 7;
-  return n;
-}
-
 CellStyle cell_style(std::uint8_t attribute, ColourMode mode) {
   const int foreground = attribute & 15;
   const int background = (attribute >> 4) & 7;
@@ -63,16 +40,18 @@ CellStyle cell_style(std::uint8_t attribute, ColourMode mode) {
   switch (mode) {
     case ColourMode::Colours256:
     case ColourMode::Colours16:
-      style.pair = colour_pair_number(foreground, background, mode);
+      style.foreground = curses_colour(foreground, mode);
+      style.background = curses_colour(background, mode);
       break;
     case ColourMode::Colours8:
+      style.background = curses_colour(background, mode);
       if (foreground == 8 && background != 7) {
         // Dark grey would be bold black, which vanishes on black where bold is
         // not bright: light grey shows it. On light grey, black is seen either way.
-        style.pair = colour_pair_number(7, background, mode);
+        style.foreground = curses_colour(7, mode);
         break;
       }
-      style.pair = colour_pair_number(foreground & 7, background, mode);
+      style.foreground = curses_colour(foreground, mode);
       style.bold = (foreground & 8) != 0;
       break;
     case ColourMode::Monochrome:
@@ -90,11 +69,11 @@ CellStyle cell_style(std::uint8_t attribute, ColourMode mode) {
   return style;
 }
 
-ColourMode choose_colour_mode(int colours, int pairs, bool no_colour) {
+ColourMode choose_colour_mode(int colours, bool no_colour) {
   if (no_colour) return ColourMode::Monochrome;
-  if (colours >= 256 && pairs >= colour_pairs_needed(ColourMode::Colours256)) return ColourMode::Colours256;
-  if (colours >= 16 && pairs >= colour_pairs_needed(ColourMode::Colours16)) return ColourMode::Colours16;
-  if (colours >= 8 && pairs >= colour_pairs_needed(ColourMode::Colours8)) return ColourMode::Colours8;
+  if (colours >= 256) return ColourMode::Colours256;
+  if (colours >= 16) return ColourMode::Colours16;
+  if (colours >= 8) return ColourMode::Colours8;
   return ColourMode::Monochrome;
 }
 

@@ -170,6 +170,56 @@ void KeyDecoder::unknown() {
   if (!pasting_) emit(unknown_key());
 }
 
+void KeyDecoder::bytes(std::string_view input) {
+  std::size_t at = 0;
+  while (at < input.size()) {
+    if (skipping_paste()) {
+      // Only an Esc (the end marker) or Ctrl+C matters here.
+      at = input.find_first_of("\x1b\x03", at);
+      if (at == std::string_view::npos) return;
+    }
+    const auto byte = static_cast<unsigned char>(input[at++]);
+    if (utf8_needed_ > 0) {
+      if ((byte & 0xC0) == 0x80) {
+        utf8_value_ = (utf8_value_ << 6) | (byte & 0x3F);
+        utf8_continued_ = true;
+        if (--utf8_needed_ == 0) {
+          // An overlong form or a surrogate is no character (an overlong Ctrl+C is no Ctrl+C).
+          const char32_t least = utf8_lead_ >= 0xF0 ? 0x10000 : utf8_lead_ >= 0xE0 ? 0x800 : 0x80;
+          const char32_t ch = utf8_value_;
+          if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
+            unknown();
+          } else {
+            character(ch);
+          }
+        }
+        continue;
+      }
+      // Not the rest of a character: what came stands for itself, and this
+      // byte starts afresh.
+      flush_utf8();
+    }
+    if (byte >= 0xC2 && byte <= 0xF4) {
+      utf8_lead_ = byte;
+      utf8_needed_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+      utf8_value_ = byte & (byte >= 0xF0 ? 0x07 : byte >= 0xE0 ? 0x0F : 0x1F);
+      utf8_continued_ = false;
+      continue;
+    }
+    character(byte);
+  }
+}
+
+void KeyDecoder::flush_utf8() {
+  if (utf8_needed_ == 0) return;
+  utf8_needed_ = 0;
+  if (utf8_continued_) {
+    unknown();  // a character cut short
+  } else {
+    character(utf8_lead_);
+  }
+}
+
 void KeyDecoder::character(char32_t ch) {
   switch (state_) {
     case State::Ground: ground(ch); return;
@@ -306,6 +356,7 @@ void KeyDecoder::in_sequence(char32_t ch) {
 }
 
 void KeyDecoder::delay_passed() {
+  flush_utf8();
   const State state = state_;
   state_ = State::Ground;
   switch (state) {

@@ -1,8 +1,8 @@
 // The key decoder: what the terminal sent, turned into DOS key strings.
 //
-// A plain class without a terminal or a clock. It is fed the characters the
-// terminal sent (wget_wch's results with keypad off, so escape sequences
-// arrive as their characters) and told when the escape delay has passed with
+// A plain class without a terminal or a clock. It is fed the bytes the
+// terminal sent (UTF-8, escape sequences as their characters) and told when
+// the escape delay has passed with
 // nothing further, which is how a bare Esc is told apart from an Alt prefix and
 // how a sequence cut short ends. It reads whole CSI and SS3 sequences
 // (parameters, then one final character) in the xterm, rxvt and Linux console
@@ -22,14 +22,17 @@
 // character of the first line becomes a pasted key (pasted_key of
 // platform.h); a line end or a tab after it ends what is typed, so one value
 // is pasted, never two run together. Control characters and sequences inside
-// a paste are dropped, as is a character outside code page 437. A paste whose end marker never comes ends when the
-// caller says it stalled. Ctrl+C is not a key but an interrupt, in a paste
+// a paste are dropped, as is a character outside code page 437. What follows
+// the first line is skipped as it comes, up to the end marker, without
+// decoding: a paste of any size costs a scan of its bytes. A paste whose end
+// marker never comes ends when the caller says it stalled. Ctrl+C is not a key but an interrupt, in a paste
 // too; Ctrl+Z and Ctrl+L are requests to suspend and to repaint. Resizes are
 // the platform's business.
 #pragma once
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "console/platform.h"
 
@@ -40,6 +43,11 @@ class KeyDecoder {
   // The key of a key without a DOS code: an extended key of scan code 0.
   static std::string unknown_key() { return extended_key(0); }
 
+  // Bytes the terminal sent, in UTF-8; a character or a sequence cut across
+  // two calls goes on at the next. A byte that starts no UTF-8 character is
+  // the character of its value (the meta bit of an 8-bit terminal: 0xEE is
+  // Alt+N, as U+00EE is).
+  void bytes(std::string_view input);
   // One character the terminal sent (Unicode; control characters included).
   void character(char32_t ch);
   // A curses key code (wget_wch's KEY_CODE_YES), for a terminal whose keys
@@ -48,7 +56,8 @@ class KeyDecoder {
   // nothing, any other code is the unknown key.
   void key_code(int code);
   // The escape delay passed and nothing followed: a pending Esc becomes the
-  // Esc key (Esc [ becomes Alt+[), a sequence cut short becomes the unknown key.
+  // Esc key (Esc [ becomes Alt+[), a sequence cut short becomes the unknown key,
+  // a UTF-8 lead byte alone the character of its value.
   void delay_passed();
 
   // Nothing came for a long while (a second) within a paste: its end marker
@@ -57,7 +66,7 @@ class KeyDecoder {
 
   // True while an Esc or a sequence waits for more characters; the caller
   // then waits up to the escape delay before it calls delay_passed.
-  bool escape_pending() const { return state_ != State::Ground; }
+  bool escape_pending() const { return state_ != State::Ground || utf8_needed_ > 0; }
   // True between the markers of a paste; the caller waits up to a second for
   // more before it calls paste_stalled.
   bool in_paste() const { return pasting_; }
@@ -90,6 +99,10 @@ class KeyDecoder {
     return was;
   }
   void emit(std::string key);
+  // True where a paste's bytes are skipped: past its first line, between sequences.
+  bool skipping_paste() const { return pasting_ && paste_line_ended_ && state_ == State::Ground && utf8_needed_ == 0; }
+  // A UTF-8 character begun and not ended: the lead byte stands for itself.
+  void flush_utf8();
   // A bare Esc key, and the unknown key; outside a paste only.
   void lone_escape();
   void unknown();
@@ -110,6 +123,11 @@ class KeyDecoder {
   std::string parameters_;        // parameter and intermediate characters, up to kMaxParameters
   bool overlong_ = false;         // more characters came than are kept
   int mouse_bytes_left_ = 0;
+  // The UTF-8 character being read.
+  char32_t utf8_value_ = 0;
+  int utf8_needed_ = 0;      // continuation bytes still to come
+  unsigned char utf8_lead_ = 0;
+  bool utf8_continued_ = false;  // a continuation byte has come
 
   std::deque<std::string> keys_;
   bool interrupted_ = false;

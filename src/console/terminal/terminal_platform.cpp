@@ -2,11 +2,13 @@
 #include "console/terminal/terminal_platform.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <langinfo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cmath>
@@ -53,9 +55,9 @@ void choose_utf8_characters() {
   throw TerminalUnusable("no UTF-8 locale is installed (C.UTF-8 is needed to draw the screen)");
 }
 
-// DECSCUSR: 3 a blinking underline, 1 a blinking block (the DOS cursor blinks).
-// A shape that starts in the lower half of the cell is the underline.
-int cursor_shape_number(const CursorState& cursor) { return cursor.shape_start >= 4 ? 3 : 1; }
+// What one read takes from the terminal: a paste's skipped part goes by in
+// large pieces.
+constexpr std::size_t kReadSize = 65536;
 
 }  // namespace
 
@@ -70,19 +72,24 @@ TerminalPlatform::TerminalPlatform(SoundChoice sound) : sound_(sound) {
     const char* term = std::getenv("TERM");
     throw TerminalUnusable(std::string("cannot use this terminal (TERM=") + (term ? term : "") + ")");
   }
+  // The modes only: curses neither draws (the screen writer does) nor reads
+  // keys (the decoder reads the terminal itself, whatever the entry says the
+  // keys send).
   raw();
   nonl();
   noecho();
-  // The decoder reads the terminal's sequences itself, whatever the terminal
-  // entry says they are.
-  keypad(stdscr, FALSE);
-  intrflush(stdscr, FALSE);
-  nodelay(stdscr, TRUE);
   terminal_session::install_handlers();
-  terminal_session::set_terminal_modes();
   set_up_colours();
-  set_shape_ = terminfo_string("Ss");
+  writer_.emplace(terminal_codes(mode_), mode_);
+  const char* bell = terminfo_string("bel");
+  bell_ = bell != nullptr ? without_padding(bell) : "\a";
+  sets_cursor_shape_ = terminfo_string("Ss") != nullptr;
   note_size();
+  // Curses' first update sets the terminal up (the alternate screen, the
+  // scrolling region ...) and clears it; the screen writer starts from there.
+  doupdate();
+  writer_->cleared();
+  terminal_session::set_terminal_modes();
   if (too_small_) request_size();
   if (too_small_) show_size_notice();
 }
@@ -90,30 +97,7 @@ TerminalPlatform::TerminalPlatform(SoundChoice sound) : sound_(sound) {
 TerminalPlatform::~TerminalPlatform() { terminal_session::restore_terminal(); }
 
 void TerminalPlatform::set_up_colours() {
-  const bool no_colour = no_colour_requested();
-  if (!no_colour && has_colors() && start_color() == OK) {
-    mode_ = choose_colour_mode(COLORS, COLOR_PAIRS, false);
-  } else {
-    mode_ = ColourMode::Monochrome;
-  }
-  if (mode_ == ColourMode::Monochrome) return;
-  // Pair 0 cannot be set with init_pair. With 8 colours we need it for light
-  // grey on black; otherwise it stays the terminal's own colours, so that the
-  // return to it after each update is one short sequence.
-  if (mode_ == ColourMode::Colours8) {
-    assume_default_colors(curses_colour(7, mode_), curses_colour(0, mode_));
-  } else {
-    use_default_colors();
-  }
-  for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < foreground_count(mode_); ++foreground) {
-      const int pair = colour_pair_number(foreground, background, mode_);
-      if (pair != 0) {
-        init_pair(static_cast<short>(pair), static_cast<short>(curses_colour(foreground, mode_)),
-                  static_cast<short>(curses_colour(background, mode_)));
-      }
-    }
-  }
+  mode_ = choose_colour_mode(terminal_colours(), no_colour_requested());
 }
 
 void TerminalPlatform::check_signals() {
@@ -129,11 +113,12 @@ void TerminalPlatform::suspend() {
 }
 
 void TerminalPlatform::retake_terminal() {
-  // The shell may have set its own modes and written over the screen.
+  // The shell may have set its own modes and written over the screen. An
+  // update of curses' own (empty) screen takes the terminal back as curses
+  // took it at the start (the alternate screen); then everything is redrawn.
   reset_prog_mode();
-  redraw_ = true;
-  cursor_visible_ = -1;
-  cursor_shape_ = -1;
+  doupdate();
+  writer_->invalidate();
   terminal_session::take_continued();
   note_size();
   if (too_small_) request_size();
@@ -149,28 +134,47 @@ void TerminalPlatform::request_size() {
   drain_terminal();
 }
 
-void TerminalPlatform::note_size() { too_small_ = LINES < kScreenRows || COLS < kScreenColumns; }
+void TerminalPlatform::note_size() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    if (size.ws_row != rows_ || size.ws_col != columns_) {
+      rows_ = size.ws_row;
+      columns_ = size.ws_col;
+      // Curses keeps the size for its restore at the end.
+      resize_term(rows_, columns_);
+      writer_->resize(rows_, columns_);
+    }
+  } else if (rows_ == 0) {
+    rows_ = LINES;
+    columns_ = COLS;
+    writer_->resize(rows_, columns_);
+  }
+  too_small_ = rows_ < kScreenRows || columns_ < kScreenColumns;
+}
 
 bool TerminalPlatform::drain_terminal() {
   bool any = false;
-  for (;;) {
-    wint_t ch = 0;
-    const int result = wget_wch(stdscr, &ch);
-    if (result == ERR) return any;
+  char buffer[kReadSize];
+  while (input_within(0)) {
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    // (Readable with nothing to read is a terminal that went away.)
+    if (n <= 0) break;
     any = true;
-    if (result == KEY_CODE_YES) {
-      if (ch == KEY_RESIZE) {
-        note_size();
-        redraw_ = true;
-        if (too_small_) show_size_notice();
-        continue;
-      }
-      decoder_.key_code(static_cast<int>(ch));
-    } else {
-      decoder_.character(static_cast<char32_t>(ch));
-    }
+    decoder_.bytes(std::string_view(buffer, static_cast<std::size_t>(n)));
     take_decoded_keys();
+    if (decoder_.take_interrupt()) throw ProgramInterrupted(0);
   }
+  if (terminal_session::take_resized()) {
+    const bool was_small = too_small_;
+    note_size();
+    if (too_small_) {
+      show_size_notice();
+    } else if (was_small) {
+      writer_->invalidate();
+    }
+  }
+  return any;
 }
 
 bool TerminalPlatform::input_within(int timeout_ms) {
@@ -185,7 +189,6 @@ void TerminalPlatform::read_input() {
   // within a second.
   while (decoder_.escape_pending() || decoder_.in_paste()) {
     const bool escape = decoder_.escape_pending();
-    // (Readable with nothing to read is a terminal that went away.)
     if (input_within(escape ? kEscapeDelayMs : kPasteStallMs) && drain_terminal()) continue;
     if (escape) {
       decoder_.delay_passed();
@@ -194,7 +197,7 @@ void TerminalPlatform::read_input() {
     }
   }
   if (decoder_.take_interrupt()) throw ProgramInterrupted(0);
-  if (decoder_.take_repaint()) redraw_ = true;
+  if (decoder_.take_repaint()) writer_->invalidate();
   if (decoder_.take_suspend()) suspend();
   take_decoded_keys();
 }
@@ -238,90 +241,40 @@ LocalTime TerminalPlatform::local_time() {
 }
 
 void TerminalPlatform::show_size_notice() {
-  werase(stdscr);
-  const std::string lines[] = {
+  write_to_terminal(writer_->notice({
       "Voltrix needs a terminal of " + std::to_string(kScreenColumns) + "x" + std::to_string(kScreenRows) + ".",
-      "This one is " + std::to_string(COLS) + "x" + std::to_string(LINES) + ".",
+      "This one is " + std::to_string(columns_) + "x" + std::to_string(rows_) + ".",
       "Make it larger, or press Ctrl+C to quit.",
-  };
-  const int count = static_cast<int>(std::size(lines));
-  const int top = std::max(0, (LINES - count) / 2);
-  for (int i = 0; i < count && top + i < LINES; ++i) {
-    const std::string& text = lines[i];
-    const int width = std::min(static_cast<int>(text.size()), COLS);
-    mvwaddnstr(stdscr, top + i, std::max(0, (COLS - width) / 2), text.c_str(), width);
-  }
-  leaveok(stdscr, TRUE);
-  wnoutrefresh(stdscr);
-  doupdate();
-  if (cursor_visible_ != 0) {
-    curs_set(0);
-    cursor_visible_ = 0;
-  }
-}
-
-void TerminalPlatform::draw_cell(int index, Cell cell) {
-  const CellStyle style = cell_style(cell_attribute(cell), mode_);
-  wchar_t text[2] = {style.hidden ? L' ' : static_cast<wchar_t>(cp437_to_unicode(cell_character(cell))), L'\0'};
-  attr_t attributes = A_NORMAL;
-  if (style.bold) attributes |= A_BOLD;
-  if (style.underline) attributes |= A_UNDERLINE;
-  if (style.reverse) attributes |= A_REVERSE;
-  if (style.blink) attributes |= A_BLINK;
-  cchar_t shown{};
-  setcchar(&shown, text, attributes, static_cast<short>(style.pair), nullptr);
-  mvwadd_wch(stdscr, index / kScreenColumns, index % kScreenColumns, &shown);
-  shown_[index] = cell;
-}
-
-void TerminalPlatform::show_cursor(const CursorState& cursor) {
-  const bool visible = cursor.visible && on_screen(cursor.row, cursor.column);
-  // A hidden cursor is left wherever the last change put it: no bytes to move it back.
-  leaveok(stdscr, visible ? FALSE : TRUE);
-  if (visible) wmove(stdscr, cursor.row - 1, cursor.column - 1);
-  wnoutrefresh(stdscr);
-  doupdate();
-  if (static_cast<int>(visible) != cursor_visible_) {
-    curs_set(visible ? 1 : 0);
-    cursor_visible_ = visible ? 1 : 0;
-  }
-  const int shape = cursor_shape_number(cursor);
-  if (visible && set_shape_ != nullptr && shape != cursor_shape_) {
-    // After doupdate, which has flushed what ncurses had to say.
-    write_to_terminal(tiparm(set_shape_, shape));
-    cursor_shape_ = shape;
-    terminal_session::note_cursor_shape_changed();
-  }
+  }));
 }
 
 void TerminalPlatform::present(const CellMemory& screen, const CursorState& cursor) {
   if (too_small_) return;
-  if (redraw_) {
-    werase(stdscr);
-    clearok(curscr, TRUE);
-  }
-  const Cell* cells = screen.data();
-  for (int i = 0; i < kScreenCells; ++i) {
-    if (redraw_ || cells[i] != shown_[i]) draw_cell(i, cells[i]);
-  }
-  redraw_ = false;
-  show_cursor(cursor);
-  ring_owed_bells();
+  std::string bytes = writer_->update(std::span<const Cell, kScreenCells>(screen.data(), kScreenCells), cursor);
+  // The restore puts the terminal's own shape back once we may have changed it.
+  if (cursor.visible && sets_cursor_shape_) terminal_session::note_cursor_shape_changed();
+  for (int bells = sound_.take_bells(); bells > 0; --bells) bytes += bell_;
+  // One write: the terminal shows the change at once, never half of it.
+  if (!bytes.empty()) write_to_terminal(bytes);
 }
 
 void TerminalPlatform::ring_owed_bells() {
-  for (int bells = sound_.take_bells(); bells > 0; --bells) beep();
+  std::string bells;
+  for (int owed = sound_.take_bells(); owed > 0; --owed) bells += bell_;
+  if (!bells.empty()) write_to_terminal(bells);
 }
 
-void TerminalPlatform::sleep_in_poll(int timeout_ms) {
+bool TerminalPlatform::sleep_in_poll(int timeout_ms) {
   pollfd descriptors[2] = {{STDIN_FILENO, POLLIN, 0}, {terminal_session::wake_descriptor(), POLLIN, 0}};
   const int count = descriptors[1].fd >= 0 ? 2 : 1;
   const int ready = ::poll(descriptors, count, timeout_ms);
+  if (ready == 0) return false;
   // EINTR (a resize, a signal) means: read now.
-  if (ready <= 0) return;
+  if (ready < 0) return true;
   if (count == 2 && (descriptors[1].revents & POLLIN)) terminal_session::drain_wake();
   // The terminal went away: nobody is left to see the program.
   if (descriptors[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw ProgramInterrupted(SIGHUP);
+  return true;
 }
 
 void TerminalPlatform::wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) {
@@ -340,11 +293,12 @@ void TerminalPlatform::wait(double until, bool for_key, const CellMemory& screen
       // Rounded up: waking a hair early would only mean another round.
       timeout_ms = static_cast<int>(std::min(std::ceil((until - now) * 1000.0), 1e9));
     }
-    sleep_in_poll(timeout_ms);
+    // The time came with nothing to read: no more to do here.
+    if (!sleep_in_poll(timeout_ms)) continue;
     check_signals();
-    const bool was_small = too_small_;
     read_input();
-    if (!too_small_ && (redraw_ || was_small)) present(screen, cursor);
+    // After a resize or Ctrl+L, the redraw; otherwise nothing changed.
+    if (!too_small_) present(screen, cursor);
   }
 }
 

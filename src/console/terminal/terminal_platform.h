@@ -1,22 +1,26 @@
 // The terminal platform: the machine on a real terminal.
 //
-// ncursesw for the screen, the key decoder for what the terminal sends,
-// CLOCK_MONOTONIC and the wall clock, sleeping in poll() on the terminal, and
-// the sound output. Cell memory reaches the terminal only in wait(), when the
-// program is about to sleep; ncurses then sends only what changed. The
-// program writes UTF-8 whatever the locale says (it switches the character
-// type to a UTF-8 locale), and asks a terminal smaller than 80x25 to grow; one
-// that stays smaller shows a notice instead, and the program is held in its
-// wait until the terminal is large enough again, when the screen is redrawn
-// from cell memory. Ctrl+L redraws it too; Ctrl+Z stops the program for the
-// shell, and it is redrawn when it goes on.
+// ncursesw sets the terminal's modes and gives its terminfo entry; the screen
+// writer turns cell memory into the bytes the terminal needs, and the key
+// decoder turns what the terminal sends into keys, read straight from the
+// terminal in large reads. CLOCK_MONOTONIC and the wall clock, sleeping in
+// poll() on the terminal, and the sound output. Cell memory reaches the
+// terminal only in wait(), when the program is about to sleep, in one write
+// of only what changed. The program writes UTF-8 whatever the locale says (it
+// switches the character type to a UTF-8 locale). The 80x25 screen stands
+// centred in a larger terminal, centred again after a resize; a terminal
+// smaller than 80x25 is asked to grow, and one that stays smaller shows a
+// notice instead, and the program is held in its wait until the terminal is
+// large enough again, when the screen is redrawn from cell memory. Ctrl+L
+// redraws it too; Ctrl+Z stops the program for the shell, and it is redrawn
+// when it goes on.
 //
 // Ctrl+C, SIGTERM, SIGHUP and SIGINT come out of wait() and poll_key() as
 // ProgramInterrupted. Exactly one TerminalPlatform exists at a time; its
 // destructor restores the terminal.
 #pragma once
 
-#include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +29,7 @@
 #include "console/platform.h"
 #include "console/terminal/cell_style.h"
 #include "console/terminal/key_decoder.h"
+#include "console/terminal/screen_writer.h"
 #include "console/terminal/sound_output.h"
 
 namespace voltrix {
@@ -74,11 +79,12 @@ class TerminalPlatform : public Platform {
   ColourMode colour_mode() const { return mode_; }
 
  private:
-  // Chooses the colour mode and sets up every colour pair it uses.
+  // Chooses the colour mode.
   void set_up_colours();
   // Reads everything the terminal has delivered, waiting only the escape
-  // delay for the rest of a sequence. Raises ProgramInterrupted for Ctrl+C;
-  // serves Ctrl+L and Ctrl+Z.
+  // delay for the rest of a sequence; a paste is read to its end marker, what
+  // follows its first line skipped as it comes. Raises ProgramInterrupted for
+  // Ctrl+C; serves Ctrl+L and Ctrl+Z and a resize.
   void read_input();
   // Hands what the terminal has delivered to the decoder, without waiting;
   // false when there was nothing.
@@ -98,18 +104,16 @@ class TerminalPlatform : public Platform {
   // Asks a terminal smaller than 80x25 to become 80x25 and waits a moment
   // for it to do so.
   void request_size();
-  // Notes whether the terminal is smaller than 80x25.
+  // Reads the terminal's size; on a change, the screen is redrawn (centred
+  // anew) and curses told. Notes whether it is smaller than 80x25.
   void note_size();
   // Replaces the picture with the notice of the size needed and found.
   void show_size_notice();
-  // Puts cell `index` (0-1999) into ncurses' screen and remembers it as shown.
-  void draw_cell(int index, Cell cell);
-  // Sends the update, then the cursor's visibility and shape where they changed.
-  void show_cursor(const CursorState& cursor);
   // Rings the bells the sound output owes for sounds without a device.
   void ring_owed_bells();
-  // Sleeps in poll() until input, a signal or `timeout_ms` (-1: no limit).
-  void sleep_in_poll(int timeout_ms);
+  // Sleeps in poll() until input, a signal or `timeout_ms` (-1: no limit);
+  // false when the time ran out.
+  bool sleep_in_poll(int timeout_ms);
 
   // The locale and the terminal type are checked before anything else starts.
   struct Preflight {
@@ -119,11 +123,11 @@ class TerminalPlatform : public Platform {
   KeyDecoder decoder_;
   KeyboardBuffer keys_;
   bool too_small_ = false;
-  bool redraw_ = true;  // the terminal no longer matches `shown_`
-  std::array<Cell, kScreenCells> shown_{};
-  int cursor_visible_ = -1;  // as last set with curs_set; -1 before the first
-  int cursor_shape_ = -1;    // DECSCUSR number last sent; -1 before the first
-  const char* set_shape_ = nullptr;  // terminfo Ss, when the terminal has it
+  int rows_ = 0;  // the terminal's size as last read
+  int columns_ = 0;
+  std::optional<ScreenWriter> writer_;  // once the terminal is set up
+  std::string bell_;               // terminfo bel
+  bool sets_cursor_shape_ = false;  // the terminal has DECSCUSR (terminfo Ss)
   SoundOutput sound_;
 };
 

@@ -29,6 +29,7 @@ volatile sig_atomic_t g_shape_changed = 0;
 volatile sig_atomic_t g_pending_signal = 0;
 volatile sig_atomic_t g_stop_requested = 0;
 volatile sig_atomic_t g_continued = 0;
+volatile sig_atomic_t g_resized = 0;
 int g_wake[2] = {-1, -1};
 bool g_stop_ignored = false;  // SIGTSTP was ignored when we started: we never stop
 
@@ -88,12 +89,14 @@ void on_continue(int) {
 }
 
 void on_resize(int signal_number) {
-  // ncurses' handler notes the new size; we only make sure the wait wakes for it.
+  // ncurses' handler notes the new size for curses; we note that it changed
+  // for the platform, which reads it, and wake the wait.
   // (ncurses never installs an SA_SIGINFO handler, so there is no such one to pass on.)
   const bool plain_handler = (g_previous_winch.sa_flags & SA_SIGINFO) == 0;
   if (plain_handler && g_previous_winch.sa_handler != SIG_DFL && g_previous_winch.sa_handler != SIG_IGN) {
     g_previous_winch.sa_handler(signal_number);
   }
+  g_resized = 1;
   wake();
 }
 
@@ -149,10 +152,14 @@ void install_handlers() {
   if (const char* off = terminfo_string("BD")) g_paste_off = off;
   g_emergency_length = 0;
   for (const char* name : {"sgr0", "cnorm", "rmkx"}) {
-    append(g_emergency, sizeof g_emergency, g_emergency_length, terminfo_string(name));
+    if (const char* value = terminfo_string(name)) {
+      append(g_emergency, sizeof g_emergency, g_emergency_length, without_padding(value).c_str());
+    }
   }
   append(g_emergency, sizeof g_emergency, g_emergency_length, g_paste_off);
-  append(g_emergency, sizeof g_emergency, g_emergency_length, terminfo_string("rmcup"));
+  if (const char* value = terminfo_string("rmcup")) {
+    append(g_emergency, sizeof g_emergency, g_emergency_length, without_padding(value).c_str());
+  }
   g_shape_reset_length = 0;
   if (const char* set_shape = terminfo_string("Ss")) {
     // DECSCUSR 0: the terminal's own default shape (Se is often a steady block).
@@ -203,6 +210,10 @@ void restore_terminal() {
     g_shape_changed = 0;
   }
   write_to_terminal(g_paste_off);
+  // The screen writer leaves the last cell's attributes in force and sets
+  // the cursor's visibility by itself, so curses may not know either.
+  if (const char* reset = terminfo_string("sgr0")) write_to_terminal(without_padding(reset));
+  if (const char* visible = terminfo_string("cnorm")) write_to_terminal(without_padding(visible));
   curs_set(1);
   endwin();
   std::fflush(stdout);
@@ -248,6 +259,12 @@ bool take_continued() {
   const bool continued = g_continued != 0;
   g_continued = 0;
   return continued;
+}
+
+bool take_resized() {
+  const bool resized = g_resized != 0;
+  g_resized = 0;
+  return resized;
 }
 
 int pending_signal() { return g_pending_signal; }

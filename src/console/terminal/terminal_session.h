@@ -37,8 +37,8 @@ void note_cursor_shape_changed();
 // the size we asked for.
 void note_size_requested(int rows, int columns);
 
-// Puts the terminal back: the terminal's own cursor shape, paste markers off,
-// visible cursor, endwin, the size it had. Does nothing when no session is
+// Puts the terminal back: the terminal's own attributes and cursor shape,
+// paste markers off, visible cursor, endwin, the size it had. Does nothing when no session is
 // active; safe to call more than once.
 void restore_terminal();
 
@@ -53,6 +53,8 @@ void suspend();
 bool take_stop_request();
 // True once after a SIGCONT: the screen may have been written over meanwhile.
 bool take_continued();
+// True once after a SIGWINCH: the terminal may have a new size.
+bool take_resized();
 
 // The last signal received that asks the program to end, or 0.
 int pending_signal();

@@ -1,0 +1,425 @@
+// The screen writer, with the terminfo entries of real terminals: what a
+// clock tick sends, and a small terminal that runs what the writer sends for
+// random screens and changes, which must then show exactly cell memory,
+// centred, with the margin blank in the terminal's own colours.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console/cp437.h"
+#include "console/terminal/cell_style.h"
+#include "console/terminal/screen_writer.h"
+#include "console/terminal/terminfo.h"
+
+namespace voltrix {
+namespace {
+
+using Cells = std::array<Cell, kScreenCells>;
+
+// The terminfo entry of `name`, set up for the lifetime of the object.
+class Terminfo {
+ public:
+  explicit Terminfo(const char* name) : ok_(use_terminfo_entry(name)) {}
+  ~Terminfo() {
+    if (ok_) release_terminfo_entry();
+  }
+  Terminfo(const Terminfo&) = delete;
+  Terminfo& operator=(const Terminfo&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_ = false;
+};
+
+struct TerminalCase {
+  const char* term;
+  ColourMode mode;
+};
+// 256 colours, 88 (the 16-colour look), 8 (SGR 0 with a shift-in), none.
+const TerminalCase kTerminals[] = {
+    {"xterm-256color", ColourMode::Colours256},
+    {"rxvt-unicode", ColourMode::Colours16},
+    {"screen", ColourMode::Colours8},
+    {"vt100", ColourMode::Monochrome},
+};
+
+Cells filled(Cell cell) {
+  Cells cells;
+  cells.fill(cell);
+  return cells;
+}
+int index_of(int row, int column) { return (row - 1) * kScreenColumns + (column - 1); }
+CursorState hidden_cursor() {
+  CursorState cursor;
+  cursor.visible = false;
+  return cursor;
+}
+
+// ---------------------------------------------------------------------------
+// A terminal of the ECMA-48 kind, as far as the writer's sequences for the
+// four terminals go: cursor moves, SGR, the clear, UTF-8 text, and the wait at
+// the last column that xterm and its kind keep before they wrap.
+
+struct ShownCell {
+  char32_t ch = U' ';
+  CellStyle style;
+  bool operator==(const ShownCell&) const = default;
+};
+
+class Emulator {
+ public:
+  Emulator(int rows, int columns)
+      : rows_(rows), columns_(columns), grid_(static_cast<std::size_t>(rows * columns)) {}
+
+  // Runs `bytes`; a sequence it does not know, or a move it cannot be sure
+  // of, fails the test.
+  void run(const std::string& bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+      const auto byte = static_cast<unsigned char>(bytes[at]);
+      if (byte == 0x1B) {
+        at = escape(bytes, at + 1);
+      } else if (byte == '\b') {
+        ASSERT_FALSE(pending_wrap_) << "a backspace from the wrap position";
+        if (column_ > 0) --column_;
+        ++at;
+      } else if (byte == 0x0F) {
+        ++at;  // shift in: the ASCII set, which it is anyway
+      } else {
+        ASSERT_GE(byte, 0x20) << "control character " << static_cast<int>(byte);
+        char32_t ch = 0;
+        ASSERT_TRUE(next_utf8(bytes, at, ch)) << "bad UTF-8";
+        print(ch);
+      }
+    }
+  }
+
+  const ShownCell& at(int row, int column) const {
+    return grid_[static_cast<std::size_t>(row * columns_ + column)];
+  }
+  int row() const { return row_; }
+  int column() const { return column_; }
+  bool cursor_visible() const { return cursor_visible_; }
+  int scrolled() const { return scrolled_; }
+
+ private:
+  void print(char32_t ch) {
+    if (pending_wrap_) {
+      pending_wrap_ = false;
+      column_ = 0;
+      if (++row_ == rows_) {
+        ++scrolled_;
+        row_ = rows_ - 1;
+      }
+    }
+    grid_[static_cast<std::size_t>(row_ * columns_ + column_)] = {ch, style_};
+    if (column_ + 1 == columns_) {
+      pending_wrap_ = true;
+    } else {
+      ++column_;
+    }
+  }
+
+  std::size_t escape(const std::string& bytes, std::size_t at) {
+    EXPECT_LT(at, bytes.size());
+    if (at >= bytes.size()) return at;
+    if (bytes[at] == '(') return at + 2;  // a character set
+    EXPECT_EQ(bytes[at], '[') << "ESC " << bytes[at];
+    std::string parameters;
+    ++at;
+    while (at < bytes.size() && ((bytes[at] >= '0' && bytes[at] <= '9') || bytes[at] == ';' || bytes[at] == '?' ||
+                                 bytes[at] == ' ')) {
+      parameters += bytes[at++];
+    }
+    EXPECT_LT(at, bytes.size()) << "a sequence cut short";
+    if (at >= bytes.size()) return at;
+    const char final = bytes[at];
+    std::vector<int> numbers;
+    if (parameters.empty() || parameters[0] != '?') {
+      std::size_t from = 0;
+      while (from <= parameters.size()) {
+        const std::size_t to = std::min(parameters.find(';', from), parameters.size());
+        numbers.push_back(to > from ? std::stoi(parameters.substr(from, to - from)) : 0);
+        from = to + 1;
+      }
+    }
+    const auto number = [&](std::size_t i, int otherwise) {
+      return i < numbers.size() && numbers[i] != 0 ? numbers[i] : otherwise;
+    };
+    switch (final) {
+      case 'H':
+        pending_wrap_ = false;
+        row_ = number(0, 1) - 1;
+        column_ = number(1, 1) - 1;
+        EXPECT_TRUE(row_ < rows_ && column_ < columns_);
+        break;
+      case 'G':
+        pending_wrap_ = false;
+        column_ = number(0, 1) - 1;
+        break;
+      case 'J':
+        // Erase below (or all); with the cursor at home, everything.
+        EXPECT_TRUE(numbers[0] == 0 || numbers[0] == 2);
+        for (int i = numbers[0] == 2 ? 0 : row_ * columns_ + column_; i < rows_ * columns_; ++i) {
+          grid_[static_cast<std::size_t>(i)] = {U' ', CellStyle{-1, style_.background}};
+        }
+        break;
+      case 'm': sgr(numbers); break;
+      case 'l':
+      case 'h':
+        if (parameters == "?25") cursor_visible_ = final == 'h';
+        // (screen makes the cursor normal with 34h.)
+        EXPECT_TRUE(parameters == "?25" || parameters == "?12" || parameters == "34") << parameters << final;
+        break;
+      case 'q': EXPECT_EQ(parameters.back(), ' '); break;  // the cursor's shape
+      default: ADD_FAILURE() << "unknown sequence ESC [ " << parameters << final; break;
+    }
+    return at + 1;
+  }
+
+  void sgr(const std::vector<int>& numbers) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      const int n = numbers[i];
+      if (n == 0) {
+        style_ = CellStyle{};
+      } else if (n == 1) {
+        style_.bold = true;
+      } else if (n == 4) {
+        style_.underline = true;
+      } else if (n == 5) {
+        style_.blink = true;
+      } else if (n == 7) {
+        style_.reverse = true;
+      } else if (n >= 30 && n <= 37) {
+        style_.foreground = n - 30;
+      } else if (n >= 90 && n <= 97) {
+        style_.foreground = n - 90 + 8;
+      } else if (n >= 40 && n <= 47) {
+        style_.background = n - 40;
+      } else if (n >= 100 && n <= 107) {
+        style_.background = n - 100 + 8;
+      } else if ((n == 38 || n == 48) && i + 2 < numbers.size() && numbers[i + 1] == 5) {
+        (n == 38 ? style_.foreground : style_.background) = numbers[i + 2];
+        i += 2;
+      } else {
+        ADD_FAILURE() << "unknown SGR " << n;
+      }
+    }
+  }
+
+  int rows_, columns_;
+  std::vector<ShownCell> grid_;
+  int row_ = 0, column_ = 0;
+  bool pending_wrap_ = false;
+  CellStyle style_;
+  bool cursor_visible_ = true;
+  int scrolled_ = 0;
+};
+
+// What the terminal must show for `cell`.
+ShownCell expected_cell(Cell cell, ColourMode mode) {
+  CellStyle style = cell_style(cell_attribute(cell), mode);
+  const char32_t ch = style.hidden ? U' ' : cp437_to_unicode(cell_character(cell));
+  style.hidden = false;
+  return {ch, style};
+}
+
+// Fails unless the emulated terminal shows `cells` centred, the margin
+// blank in the terminal's colours, and the cursor where it shows.
+void expect_shown(const Emulator& terminal, const ScreenWriter& writer, const Cells& cells,
+                  const CursorState& cursor, ColourMode mode, int rows, int columns) {
+  int wrong = 0;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const int r = row - writer.top();
+      const int c = column - writer.left();
+      const bool inside = r >= 0 && r < kScreenRows && c >= 0 && c < kScreenColumns;
+      const ShownCell want =
+          inside ? expected_cell(cells[static_cast<std::size_t>(r * kScreenColumns + c)], mode) : ShownCell{};
+      const ShownCell& got = terminal.at(row, column);
+      if (!(got == want) && ++wrong <= 3) {
+        ADD_FAILURE() << "terminal cell (" << row << "," << column << ") shows U+" << std::hex
+                      << static_cast<int>(got.ch) << " fg " << std::dec << got.style.foreground << " bg "
+                      << got.style.background << ", expected U+" << std::hex << static_cast<int>(want.ch) << " fg "
+                      << std::dec << want.style.foreground << " bg " << want.style.background;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(terminal.scrolled(), 0);
+  if (cursor.visible) {
+    EXPECT_EQ(terminal.row(), writer.top() + cursor.row - 1);
+    EXPECT_EQ(terminal.column(), writer.left() + cursor.column - 1);
+  }
+}
+
+TEST(ScreenWriter, TheTerminalShowsCellMemoryCentredThroughRandomChanges) {
+  // Few characters and attributes, so that runs, gaps and attribute changes
+  // of every kind come often.
+  const std::uint8_t characters[] = {' ', 'A', '7', 0xCD /* ═ */, 0xB0 /* ░ */, 0};
+  const std::uint8_t attributes[] = {0x07, 0x1F, 0x4E, 0x70, 0x8C, 0x00, 0x77, 0x08, 0x0A, 0x01, 0x9F};
+  const std::pair<int, int> sizes[] = {{25, 80}, {30, 101}, {26, 81}, {40, 120}};
+  std::mt19937 random(2028);
+  const auto pick = [&random](const auto& items) {
+    return items[std::uniform_int_distribution<std::size_t>(0, std::size(items) - 1)(random)];
+  };
+  const auto random_cell = [&] { return make_cell(pick(characters), pick(attributes)); };
+  for (const TerminalCase& terminal_case : kTerminals) {
+    Terminfo terminfo(terminal_case.term);
+    ASSERT_TRUE(terminfo.ok()) << terminal_case.term;
+    for (const auto& [rows, columns] : sizes) {
+      SCOPED_TRACE(std::string(terminal_case.term) + " " + std::to_string(columns) + "x" + std::to_string(rows));
+      ScreenWriter writer(terminal_codes(terminal_case.mode), terminal_case.mode);
+      writer.resize(rows, columns);
+      Emulator terminal(rows, columns);
+      Cells cells;
+      for (Cell& cell : cells) cell = random_cell();
+      CursorState cursor = hidden_cursor();
+      for (int step = 0; step < 60; ++step) {
+        terminal.run(writer.update(cells, cursor));
+        expect_shown(terminal, writer, cells, cursor, terminal_case.mode, rows, columns);
+        if (HasFailure()) return;
+        // The next change: a few cells, a run along a row, or a new screen.
+        const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+        if (kind == 0) {
+          for (Cell& cell : cells) cell = random_cell();
+        } else if (kind <= 3) {
+          const int row = std::uniform_int_distribution<int>(1, kScreenRows)(random);
+          const int first = std::uniform_int_distribution<int>(1, kScreenColumns)(random);
+          const Cell cell = random_cell();
+          for (int column = first; column <= kScreenColumns && column < first + 12; ++column) {
+            cells[static_cast<std::size_t>(index_of(row, column))] = cell;
+          }
+        } else {
+          const int count = std::uniform_int_distribution<int>(1, 6)(random);
+          for (int i = 0; i < count; ++i) {
+            cells[std::uniform_int_distribution<std::size_t>(0, kScreenCells - 1)(random)] = random_cell();
+          }
+        }
+        cursor.visible = std::uniform_int_distribution<int>(0, 2)(random) == 0;
+        cursor.row = std::uniform_int_distribution<int>(1, kScreenRows)(random);
+        cursor.column = std::uniform_int_distribution<int>(1, kScreenColumns)(random);
+        cursor.shape_start = std::uniform_int_distribution<int>(0, 1)(random) == 0 ? 0 : 6;
+        if (step % 20 == 19) writer.invalidate();  // Ctrl+L, a return from the shell
+      }
+    }
+  }
+}
+
+// The clock's seconds digit on a menu: the first tick goes to the digit, the
+// next ones step back over it. Nothing else is sent: no reset after the
+// update, the attributes in force are the digit's own.
+TEST(ScreenWriter, AClockTickSendsTheDigitAndABackspace) {
+  constexpr Cell kFrame = make_cell(0xCD, 0x4C);
+  constexpr std::uint8_t kClock = 0x0A;  // light green on black
+  for (const TerminalCase& terminal_case : kTerminals) {
+    SCOPED_TRACE(terminal_case.term);
+    Terminfo terminfo(terminal_case.term);
+    ASSERT_TRUE(terminfo.ok());
+    const TerminalCodes codes = terminal_codes(terminal_case.mode);
+    ScreenWriter writer(codes, terminal_case.mode);
+    Cells cells = filled(kFrame);
+    const int digit = index_of(22, 41);
+    cells[static_cast<std::size_t>(digit)] = make_cell('0', kClock);
+    ASSERT_FALSE(writer.update(cells, hidden_cursor()).empty());
+    EXPECT_EQ(writer.update(cells, hidden_cursor()), "") << "nothing changed, nothing sent";
+
+    cells[static_cast<std::size_t>(digit)] = make_cell('1', kClock);
+    const std::string first = writer.update(cells, hidden_cursor());
+    // After the full screen the cursor waits at the last column: a full move,
+    // and the digit's attributes.
+    EXPECT_EQ(first.find(codes.cursor_to(21, 40)), 0u) << first;
+    EXPECT_EQ(first.back(), '1');
+    for (int tick = 2; tick <= 9; ++tick) {
+      cells[static_cast<std::size_t>(digit)] = make_cell(static_cast<std::uint8_t>('0' + tick), kClock);
+      EXPECT_EQ(writer.update(cells, hidden_cursor()), "\b" + std::string(1, static_cast<char>('0' + tick)));
+    }
+  }
+  // Under xterm-256color, the first tick is the move, one merged SGR and the digit.
+  Terminfo terminfo("xterm-256color");
+  ScreenWriter writer(terminal_codes(ColourMode::Colours256), ColourMode::Colours256);
+  Cells cells = filled(kFrame);
+  writer.update(cells, hidden_cursor());
+  cells[static_cast<std::size_t>(index_of(22, 41))] = make_cell('5', kClock);
+  EXPECT_EQ(writer.update(cells, hidden_cursor()), "\x1b[22;41H\x1b[38;5;83;48;5;16m5");
+}
+
+// After the terminal's last column the cursor waits to wrap, and terminals
+// differ on where a backspace takes it from there: the next move is a full one.
+TEST(ScreenWriter, AfterTheLastColumnTheCursorIsPlacedAnew) {
+  Terminfo terminfo("xterm-256color");
+  const TerminalCodes codes = terminal_codes(ColourMode::Colours256);
+  ScreenWriter writer(codes, ColourMode::Colours256);
+  Cells cells = filled(make_cell('x', 0x1F));
+  writer.update(cells, hidden_cursor());  // ends at the bottom-right cell
+  cells[static_cast<std::size_t>(index_of(25, 79))] = make_cell('y', 0x1F);
+  EXPECT_EQ(writer.update(cells, hidden_cursor()), codes.cursor_to(24, 78) + "y");
+  // In a wider terminal, column 80 of the screen is not the last: the cursor is known.
+  writer.resize(25, 81);
+  writer.update(cells, hidden_cursor());
+  cells[static_cast<std::size_t>(index_of(25, 79))] = make_cell('z', 0x1F);
+  EXPECT_EQ(writer.update(cells, hidden_cursor()), "\b\bz");
+}
+
+TEST(ScreenWriter, AFullRedrawClearsOnceAndOnlyWhenItMust) {
+  Terminfo terminfo("xterm-256color");
+  ScreenWriter writer(terminal_codes(ColourMode::Colours256), ColourMode::Colours256);
+  const Cells cells = filled(make_cell('x', 0x1F));
+  const auto clears = [](const std::string& bytes) {
+    int count = 0;
+    for (std::size_t at = bytes.find("\x1b[2J"); at != std::string::npos; at = bytes.find("\x1b[2J", at + 1)) ++count;
+    return count;
+  };
+  // The first update: the whole reset (the character set too), one clear.
+  const std::string first = writer.update(cells, hidden_cursor());
+  EXPECT_EQ(first.rfind("\x1b(B\x1b[m\x1b[H\x1b[2J", 0), 0u);
+  EXPECT_EQ(clears(first), 1);
+  writer.invalidate();
+  EXPECT_EQ(clears(writer.update(cells, hidden_cursor())), 1);
+  // Cleared by curses already: no clear of its own.
+  writer.cleared();
+  const std::string after_curses = writer.update(cells, hidden_cursor());
+  EXPECT_EQ(clears(after_curses), 0);
+  EXPECT_EQ(after_curses.rfind("\x1b[1;1H\x1b[38;5;231;48;5;19mxxx", 0), 0u);
+}
+
+TEST(ScreenWriter, AttributesTurnedOffTakeTheShortReset) {
+  // vt100: SGR 0 and a shift-in; once sent whole, SGR 0 alone resets.
+  Terminfo terminfo("vt100");
+  ScreenWriter writer(terminal_codes(ColourMode::Monochrome), ColourMode::Monochrome);
+  Cells cells = filled(kBlankCell);
+  cells[0] = make_cell('B', 0x0F);  // bright: bold
+  cells[1] = make_cell('n', 0x07);  // normal
+  const std::string bytes = writer.update(cells, hidden_cursor());
+  EXPECT_EQ(bytes.rfind("\x1b[m\x0f\x1b[H\x1b[J", 0), 0u) << "the whole reset, without padding";
+  EXPECT_NE(bytes.find("\x1b[1mB\x1b[mn"), std::string::npos) << bytes;
+}
+
+TEST(MergeSgr, SgrSequencesThatMeetBecomeOne) {
+  struct MergeCase {
+    std::vector<std::string> pieces;
+    std::string merged;
+  };
+  const std::vector<MergeCase> cases = {
+      {{"\x1b[38;5;83m", "\x1b[48;5;16m"}, "\x1b[38;5;83;48;5;16m"},
+      {{"\x1b[m", "\x1b[1m"}, "\x1b[0;1m"},
+      {{"\x1b(B\x1b[m", "\x1b[31m", "\x1b[5m"}, "\x1b(B\x1b[0;31;5m"},
+      {{"\x1b[m\x0f", "\x1b[1m"}, "\x1b[m\x0f\x1b[1m"},  // a shift-in between stays between
+      {{"\x1b[m"}, "\x1b[m"},
+      {{"\x1b[?25l", "\x1b[7m"}, "\x1b[?25l\x1b[7m"},  // not an SGR
+      {{}, ""},
+  };
+  for (const MergeCase& c : cases) EXPECT_EQ(merge_sgr(c.pieces), c.merged);
+}
+
+TEST(Terminfo, PaddingIsLeftOut) {
+  EXPECT_EQ(without_padding("\x1b[1m$<2>"), "\x1b[1m");
+  EXPECT_EQ(without_padding("\x1b[H\x1b[J$<50>"), "\x1b[H\x1b[J");
+  EXPECT_EQ(without_padding("a$<5*/>b"), "ab");
+  EXPECT_EQ(without_padding("$5"), "$5");
+}
+
+}  // namespace
+}  // namespace voltrix
