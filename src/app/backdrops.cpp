@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "app/date_tab.h"
-#include "app/help.h"
 #include "console/video.h"
 #include "dc/dc_screen.h"
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
+#include "shell/hand_back.h"
+#include "shell/help_page.h"
 #include "shell/keys.h"
 #include "shell/library_screens.h"
 #include "shell/notices.h"
@@ -31,7 +32,7 @@ enum class IntroItem {
 };
 
 // One intro: the reset its solver asks for, its picture, its items, its help
-// page and the solver's first step.
+// page, the solver's first step and the menu that offered it (where Esc goes).
 struct IntroScreen {
   Screen intro;
   bool resets_resistor_count;
@@ -39,19 +40,22 @@ struct IntroScreen {
   std::vector<IntroItem> items;
   int help;
   Screen first_step;
+  Menu menu;
 };
 
 using enum IntroItem;
 
 const std::vector<IntroScreen> kIntros = {
     {Screen::SERIESSTART, true, program_screen::kSeries5, {DataEntryWindow, Save, HelpText, AnyKeyLine},
-     help_page::kSeries, Screen::SERIESENTRY},
+     help_page::kSeries, Screen::SERIESENTRY, Menu::DcCircuits},
     {Screen::PARSTART, true, program_screen::kParallel5, {HelpHint, AnyKeyLine, DataEntryWindowBackground8, Save},
-     help_page::kParallel, Screen::PARENTRY},
+     help_page::kParallel, Screen::PARENTRY, Menu::DcCircuits},
     {Screen::SPSTART, false, program_screen::kSeriesParallel, {HelpHint, AnyKeyLine, DataEntryWindow, Save},
-     help_page::kSeriesParallel, Screen::SPENTRY},
-    {Screen::RCSTART, false, program_screen::kRc, {Save, HelpHint, AnyKeyLine}, help_page::kRc, Screen::RCENTRY},
-    {Screen::LRSTART, false, program_screen::kLr, {Save, HelpHint, AnyKeyLine}, help_page::kLr, Screen::LRENTRY},
+     help_page::kSeriesParallel, Screen::SPENTRY, Menu::DcCircuits},
+    {Screen::RCSTART, false, program_screen::kRc, {Save, HelpHint, AnyKeyLine}, help_page::kRc, Screen::RCENTRY,
+     Menu::TimeConstants},
+    {Screen::LRSTART, false, program_screen::kLr, {Save, HelpHint, AnyKeyLine}, help_page::kLr, Screen::LRENTRY,
+     Menu::TimeConstants},
 };
 
 // Draws one item of an intro screen.
@@ -109,7 +113,9 @@ Next intro_screen(ProgramState& state, Screen intro) {
   step(arm_clock);
   step([&] { show_library_screen(resources.ScreenLib, screen.picture); });
   for (const IntroItem item : screen.items) step([&] { draw_intro_item(resources, item); });
-  if (KEYREAD() == kHelpKey) {
+  const int key = KEYREAD();
+  if (key == kEscKey) return leave_problem(screen.menu);
+  if (key == kHelpKey) {
     step([&] { HELPPAGE(resources.HelpLib, screen.help); });
     step([&] { RESTOREREGION(resources.ScreenSave.data(), 1, 1, kSavedRows, 80); });
   }

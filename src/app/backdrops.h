@@ -12,7 +12,8 @@ namespace voltrix {
 void MENUBACK(const ScreenResources& resources, Entry entry);
 
 // Runs the intro screen `intro` (SERIESSTART ... LRSTART): its picture and
-// hints, F1 for its help page, and returns its solver's first step.
+// hints, F1 for its help page, and returns its solver's first step; Esc
+// returns the menu that offered the problem instead.
 Next intro_screen(ProgramState& state, Screen intro);
 
 }  // namespace voltrix

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "app/backdrops.h"
-#include "app/help.h"
 #include "app/navigation.h"
 #include "app/worked_page.h"
 #include "console/cp437.h"
+#include "console/platform.h"
 #include "console/video.h"
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
+#include "shell/help_page.h"
 #include "shell/keys.h"
 #include "shell/library_screens.h"
 #include "shell/notices.h"
@@ -178,6 +179,11 @@ Next choice_bar(const ProgramState& state) {
   });
   for (;;) {
     const std::string key = read_key_in_upper_case();
+    if (key == extended_key(kHelpKey)) {
+      // The solved problem's page over the solution, which stays as it was.
+      step([&] { help_over_screen(state.resources.HelpLib, help_page_of(state.LastProblem)); });
+      continue;
+    }
     if (key == "W" && !state.worked.empty()) {
       step([&] { show_worked_page(state.worked); });
       continue;

@@ -4,7 +4,7 @@
 // entry asks, then waits for a key and returns the next screen. A refused key
 // plays the refusal tune and the menu goes on waiting; nothing is redrawn.
 // The backdrops and the intro screens live in backdrops.h, the help pages in
-// help.h, the key reads in shell/keys.h.
+// shell/help_page.h, the key reads in shell/keys.h.
 #pragma once
 
 #include "shell/program_state.h"
@@ -17,7 +17,7 @@ namespace voltrix {
 // time constants (arming the clock), "3" the exit (clock off), F1 its help.
 Next main_menu(ProgramState& state, Entry entry);
 
-// The DC circuits menu: wipe 5 from the main menu, wipe 1 from the choice bar,
+// The DC circuits menu: wipe 5 from the main menu, wipe 1 back from a problem,
 // its library backdrop and the clock resumed after its help page; "1"-"3" the
 // three intros, "4" the main menu, F1 its help.
 Next dc_menu(ProgramState& state, Entry entry);
@@ -29,7 +29,8 @@ Next tc_menu(ProgramState& state, Entry entry);
 
 // The bar on row 25 after a solution: Repeat (the solver named by LastProblem,
 // without its intro), Last menu (by LastMenu), Main menu, Exit (clock off), in
-// either case; W, shown in a tab on row 24, the worked solution's page
+// either case; F1 shows the solved problem's help page and then the solution
+// again as it was; W, shown in a tab on row 24, the worked solution's page
 // (worked_page.h), and then the bar again as it was; anything else plays the
 // refusal tune.
 Next choice_bar(const ProgramState& state);

@@ -6,6 +6,7 @@
 #include "dc/parallel.h"
 #include "dc/series.h"
 #include "dc/series_parallel.h"
+#include "shell/library_screens.h"
 #include "timeconst/time_constants.h"
 
 namespace voltrix {
@@ -19,6 +20,17 @@ Screen first_step_of(Problem problem) {
     case Problem::LR: break;
   }
   return Screen::LRENTRY;
+}
+
+int help_page_of(Problem problem) {
+  switch (problem) {
+    case Problem::Series: return help_page::kSeries;
+    case Problem::Parallel: return help_page::kParallel;
+    case Problem::SeriesParallel: return help_page::kSeriesParallel;
+    case Problem::RC: return help_page::kRc;
+    case Problem::LR: break;
+  }
+  return help_page::kLr;
 }
 
 Next run_screen(ProgramState& state, Next next) {

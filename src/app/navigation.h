@@ -12,6 +12,9 @@ namespace voltrix {
 // The first step of the solver that `problem` names (for Repeat).
 Screen first_step_of(Problem problem);
 
+// The help page of `problem` in the help library (for F1 on its solution).
+int help_page_of(Problem problem);
+
 // Runs one screen on `state` and returns the next.
 Next run_screen(ProgramState& state, Next next);
 

@@ -6,6 +6,7 @@
 #include "engvalue/room_text.h"
 #include "engvalue/value_echo.h"
 #include "engvalue/value_entry.h"
+#include "shell/resources.h"
 #include "shell/steps.h"
 #include "toolkit/frames.h"
 #include "toolkit/text_field.h"
@@ -25,7 +26,7 @@ void panel_rule(int row) { FRAMELINE(row, kPanelLeft, row, kPanelRight, 2, kLigh
 void formula_bar(const ColourScheme& colours, std::string_view bar) { PLACETEXT(21, 3, kBlack, colours.BarColor, bar); }
 
 void key_formula(const ColourScheme& colours, int column, std::string_view formula) {
-  PLACETEXT(21, column, kBlack, colours.KeyColor, formula);
+  PLACETEXT(21, column, colours.KeyTextColor, colours.KeyColor, formula);
 }
 
 void numbered_label(std::string_view label, int row, int column, int digit_column, int number) {
@@ -39,12 +40,23 @@ void voltage_echo(double volts, int row, int column, int cells) {
 
 void resistor_label(int row, int column, double ohms) { FASTWRITE(FMTOHMS(ohms), row, column, attribute::kPictureLabel); }
 
-int enter_resistor_count(std::string& text) {
+void picture_with_empty_panel(const ScreenLibrary& library, int picture, int panel_background) {
+  show_library_screen(library, picture);
+  data_entry_panel(panel_background);
+}
+
+std::optional<int> enter_resistor_count(std::string& text, const FieldWays& ways) {
   double count = 0;
-  do {
-    step([&] { GETVALUE(text, 5, 74, 1, kBrightWhite, kBlack, count); });
-  } while (count > 5 || count < 2);
+  const EntryRule rule{Quantity::ResistorCount, 5, false, 2};
+  if (!enter_dc_value(rule, text, 5, 74, 1, kBrightWhite, count, ways)) return std::nullopt;
   return static_cast<int>(count);
+}
+
+bool enter_dc_value(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
+                    double& value, const FieldWays& ways) {
+  FieldEnd end = FieldEnd::Enter;
+  step([&] { end = enter_quantity(rule, text, row, column, width, foreground, kBlack, value, ways); });
+  return end == FieldEnd::Enter;
 }
 
 }  // namespace voltrix

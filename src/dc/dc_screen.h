@@ -8,12 +8,21 @@
 // question waits for keys.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "console/screen_files.h"
+#include "engvalue/entry_rules.h"
 #include "shell/colour_scheme.h"
+#include "toolkit/text_field.h"
 
 namespace voltrix {
+
+// The library picture at `picture` with the empty panel over it, light green
+// on `panel_background`: what a problem shows before its first value, after
+// the count question or on a repeat that keeps the count.
+void picture_with_empty_panel(const ScreenLibrary& library, int picture, int panel_background);
 
 // The panel occupies rows 4-20, columns 36-78 of every DC screen.
 inline constexpr int kPanelTop = 4;
@@ -36,8 +45,9 @@ void panel_rule(int row);
 // the console.
 void formula_bar(const ColourScheme& colours, std::string_view bar);
 
-// Writes the key formula over the gap of the bar at (21, column), black on
-// KeyColor, through the console.
+// Writes the key formula over the gap of the bar at (21, column), KeyTextColor
+// on KeyColor (black on red; bright on black on a monochrome display), through
+// the console.
 void key_formula(const ColourScheme& colours, int column, std::string_view formula);
 
 // Writes a label that names a numbered quantity in light grey on black: the
@@ -52,9 +62,17 @@ void numbered_label(std::string_view label, int row, int column, int digit_colum
 void voltage_echo(double volts, int row, int column, int cells);
 
 // The count question of the series and parallel solvers: the one-cell field
-// at (5, 74), asked again (each try a step) until it holds 2 to 5. Returns the
-// count; `text` receives the typed text.
-int enter_resistor_count(std::string& text);
+// at (5, 74) with `ways`, in a step, asked again (with the reason) until it
+// holds 2 to 5.
+// Returns the count, or nothing when the user goes back; `text` receives the
+// typed text.
+std::optional<int> enter_resistor_count(std::string& text, const FieldWays& ways);
+
+// One value field of a DC problem, in a step: enter_quantity by `rule`
+// (a refused value says why), with `ways`. True when a value was entered,
+// false when the user goes back.
+bool enter_dc_value(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
+                    double& value, const FieldWays& ways);
 
 // Writes the six-character label of a resistance (FMTOHMS) at (row, column)
 // in bright white on black. Moves no cursor.

@@ -4,9 +4,11 @@
 //
 // Written as the steps of the dialogue; every computed quantity in a step of
 // its own (parallel_solution.h), so a fault shows the error line and the
-// dialogue goes on. The totals are PARTOTALS' own.
+// dialogue goes on. The totals are PARTOTALS' own. Esc in an empty field
+// goes back to the DC circuits menu from wherever the dialogue stood.
 #include "dc/parallel.h"
 
+#include <optional>
 #include <string>
 
 #include "console/cp437.h"
@@ -20,6 +22,7 @@
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
 #include "shell/field_limits.h"
+#include "shell/hand_back.h"
 #include "shell/library_screens.h"
 #include "shell/notices.h"
 #include "shell/resources.h"
@@ -30,25 +33,33 @@ namespace {
 
 using namespace colour;
 
-void ask_resistor_count(ProgramState& state, std::string& text) {
-  CircuitState& c = state.circuit;
-  c.ResistorCount = enter_resistor_count(text);
-  step([&] {
-    show_library_screen(state.resources.ScreenLib, program_screen::parallel_picture(c.ResistorCount));
-    data_entry_panel(8);
-  });
+// The picture of the chosen count with an empty panel.
+void show_count_picture(const ProgramState& state) {
+  picture_with_empty_panel(state.resources.ScreenLib, program_screen::parallel_picture(state.circuit.ResistorCount), 8);
+}
+
+// The count question, then the picture of that many resistors. False when
+// the user goes back.
+bool ask_resistor_count(ProgramState& state, std::string& text, const FieldWays& ways) {
+  const std::optional<int> count = enter_resistor_count(text, ways);
+  if (!count) return false;
+  state.circuit.ResistorCount = *count;
+  step([&] { show_count_picture(state); });
+  return true;
 }
 
 // The row of resistor k: its labels, its field, its current and power, the
-// rule under it and its label in the picture.
-void resistor_row(CircuitState& c, std::string& text, int k) {
+// rule under it and its label in the picture. False when the user goes back.
+bool resistor_row(CircuitState& c, std::string& text, int k, const FieldWays& ways) {
   const int row = 5 + 2 * k;
   step([&] {
-    numbered_label("R =", row, 39, 40, k);
+    numbered_label("R =", row, 38, 39, k);
     numbered_label("PR =", row, 50, 52, k);
     numbered_label("IR =", row, 64, 66, k);
   });
-  step([&] { GETOHMS(text, row, 43, 4, kLightRed, kBlack, c.R[k]); });
+  if (!enter_dc_value(EntryRule{Quantity::Resistance}, text, row, 42, kValueFieldCells, kLightRed, c.R[k], ways)) {
+    return false;
+  }
   parallel_branch(c, k);
   step([&] {
     DISPWATT(row, 54, kLightRed, kBlack, c.row_power);
@@ -56,20 +67,27 @@ void resistor_row(CircuitState& c, std::string& text, int k) {
   });
   step([&] { panel_rule(row + 1); });
   step([&] { resistor_label(kParallelLabelRow, parallel_label_column(c.ResistorCount, k), c.R[k]); });
+  return true;
 }
 
 }  // namespace
 
 Next PARENTRY(ProgramState& state) {
   CircuitState& c = state.circuit;
+  const FieldWays ways = problem_field_ways(state.resources.HelpLib, help_page::kParallel);
+  const auto go_back = [] { return leave_problem(Menu::DcCircuits); };
   std::string text;
+  const bool repeat = c.resistor_count_chosen();
+  // A repeat keeps the count: a clean picture, nothing of the last problem.
+  if (repeat) step([&] { show_count_picture(state); });
   step([] {
     clear_hint_row();
     close_help_tab();
   });
-  // Written on a repeat too, when the count is kept.
-  step([] { FASTWRITE(" Number of Resistors (5 max)   ", 5, 38, attribute::kLabel); });
-  if (!c.resistor_count_chosen()) ask_resistor_count(state, text);
+  if (!repeat) {
+    step([] { FASTWRITE(" Number of Resistors (5 max)   ", 5, 38, attribute::kLabel); });
+    if (!ask_resistor_count(state, text, ways)) return go_back();
+  }
   step(arm_clock);
   step([] { clear_hint_row(); });
   step([&] {
@@ -77,13 +95,16 @@ Next PARENTRY(ProgramState& state) {
   });
   step([&] { c.start_problem(); });
   step([] { FASTWRITE(" Voltage in Volts (600 max)  ", 5, 38, attribute::kLabel); });
-  do {
-    step([&] { GETVALUE(text, 5, 72, 3, kBrightWhite, kBlack, c.Vs); });
-  } while (c.Vs > kSupplyVoltageLimit);
+  if (!enter_dc_value(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, text, 5, 70, kValueFieldCells, kBrightWhite,
+                      c.Vs, ways)) {
+    return go_back();
+  }
   // The voltage beside the source, as it was understood.
   step([&] { voltage_echo(c.Vs, kParallelSourceLabel.row, kParallelSourceLabel.column, kVoltageEchoCells); });
   step([] { panel_rule(6); });
-  for (int k = 1; k <= c.ResistorCount; ++k) resistor_row(c, text, k);
+  for (int k = 1; k <= c.ResistorCount; ++k) {
+    if (!resistor_row(c, text, k, ways)) return go_back();
+  }
   return PARTOTALS(state, 7 + 2 * c.ResistorCount);
 }
 

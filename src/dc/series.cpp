@@ -5,9 +5,12 @@
 //
 // Written as the steps of the dialogue, so the clock runs between them and a
 // fault (a zero total resistance, an overflow) shows the error line and lets
-// the next step run.
+// the next step run. Every question reports whether the user answered it or
+// went back (Esc); going back returns the DC circuits menu from wherever the
+// dialogue stood.
 #include "dc/series.h"
 
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -24,6 +27,7 @@
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
 #include "shell/field_limits.h"
+#include "shell/hand_back.h"
 #include "shell/keys.h"
 #include "shell/library_screens.h"
 #include "shell/notices.h"
@@ -50,23 +54,35 @@ const std::string& resistor_bar() {
   return bar;
 }
 
+// One series problem: its state, and what its fields offer (help, the way back).
+struct Dialogue {
+  ProgramState& state;
+  CircuitState& c;
+  FieldWays ways;
+};
+
+// The picture of the chosen count with an empty panel.
+void show_count_picture(const Dialogue& d) {
+  picture_with_empty_panel(d.state.resources.ScreenLib, program_screen::series_picture(d.c.ResistorCount), kBlack);
+}
+
 // The count question, with the picture of that many resistors; five keep the
-// intro's picture and panel.
-void ask_resistor_count(ProgramState& state, std::string& text) {
-  CircuitState& c = state.circuit;
+// intro's picture and panel. False when the user goes back.
+bool ask_resistor_count(Dialogue& d, std::string& text) {
   step([] { clear_hint_row(); });
   step([] { close_help_tab(); });
   step([] { PLACETEXT(5, 38, kLightGrey, kBlack, " Number of Resistors (2 to 5)"); });
-  c.ResistorCount = enter_resistor_count(text);
+  const std::optional<int> count = enter_resistor_count(text, d.ways);
+  if (!count) return false;
+  d.c.ResistorCount = *count;
   step([&] {
-    if (c.ResistorCount == 5) return;
-    show_library_screen(state.resources.ScreenLib, program_screen::series_picture(c.ResistorCount));
-    data_entry_panel(kBlack);
+    if (d.c.ResistorCount != 5) show_count_picture(d);
   });
+  return true;
 }
 
-// Offers V, I and Rx and waits for one of their letters.
-Mode choose_mode() {
+// Offers V, I and Rx and waits for one of their letters; nothing on Esc.
+std::optional<Mode> choose_mode() {
   step([] {
     PLACETEXT(5, 38, kLightGrey, kBlack, " Variable to solve for [  ,  ,  x ]   ");
     FASTWRITE("V", 5, 63, kBrightWhite);
@@ -78,6 +94,7 @@ Mode choose_mode() {
     if (key == "V") return Mode::Voltage;
     if (key == "I") return Mode::Current;
     if (key == "R") return Mode::Resistor;
+    if (key == "\x1b") return std::nullopt;
     REFUSETUNE();
   }
 }
@@ -103,20 +120,27 @@ void show_total_resistance(const CircuitState& c) {
   DISPOHMS(19, 58, kLightRed, kBlack, c.Rt);
 }
 
-// A value field on row 5, asked again while the value lies above `limit`.
-void enter_limited(std::string& text, double& value, double limit) {
-  do {
-    step([&] { GETVALUE(text, 5, 70, 5, kBrightWhite, kBlack, value); });
-  } while (value > limit);
+// A value field on row 5, asked again while the value breaks `rule`. False
+// when the user goes back.
+bool enter_limited(const Dialogue& d, std::string& text, double& value, const EntryRule& rule) {
+  return enter_dc_value(rule, text, 5, 70, kValueFieldCells, kBrightWhite, value, d.ways);
 }
+
+// The current of a series problem: at most 10 A, and above zero (a zero
+// current leaves the total resistance and Rx without meaning).
+const EntryRule kSeriesCurrent{Quantity::Current, kSeriesCurrentLimit, true};
+const EntryRule kSeriesVoltage{Quantity::Voltage, kSeriesVoltageLimit};
 
 // The resistance entry for R1 up to R(last): one prompt and field on row 7, the
 // values gathering as labels in the picture. Solving for Rx sums them into
-// Rknown, otherwise into Rt.
-void enter_resistances(CircuitState& c, std::string& text, int last, Mode mode) {
+// Rknown, otherwise into Rt. False when the user goes back.
+bool enter_resistances(const Dialogue& d, std::string& text, int last, Mode mode) {
+  CircuitState& c = d.c;
   for (int k = 1; k <= last; ++k) {
     step([&] { numbered_label("R =", 7, 52, 53, k); });
-    step([&] { GETOHMS(text, 7, 57, 5, kBrightWhite, kBlack, c.R[k]); });
+    if (!enter_dc_value(EntryRule{Quantity::Resistance}, text, 7, 57, kValueFieldCells, kBrightWhite, c.R[k], d.ways)) {
+      return false;
+    }
     if (mode != Mode::Resistor) add_to_total_resistance(c, k);
     step([&] {
       const LabelPlace place = series_label_place(c.ResistorCount, k);
@@ -124,19 +148,23 @@ void enter_resistances(CircuitState& c, std::string& text, int last, Mode mode) 
     });
     if (mode == Mode::Resistor) add_to_known_resistance(c, k);
   }
+  return true;
 }
 
-Next solve_for_voltage(ProgramState& state, std::string& text) {
-  CircuitState& c = state.circuit;
+Next go_back() { return leave_problem(Menu::DcCircuits); }
+
+Next solve_for_voltage(const Dialogue& d, std::string& text) {
+  ProgramState& state = d.state;
+  CircuitState& c = d.c;
   step([&] {
     formula_bar(state.colours, source_bar());
     key_formula(state.colours, 23, "  V=I∙Rt  "_cp);
   });
   step([] { PLACETEXT(5, 39, kLightGrey, kBlack, "Current in A, mA, uA (max=10A)  "); });
-  enter_limited(text, c.I, kSeriesCurrentLimit);
+  if (!enter_limited(d, text, c.I, kSeriesCurrent)) return go_back();
   step([] { panel_rule(6); });
   take_entered_current(c);
-  enter_resistances(c, text, c.ResistorCount, Mode::Voltage);
+  if (!enter_resistances(d, text, c.ResistorCount, Mode::Voltage)) return go_back();
   solve_source_voltage(c);
   step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   step([&] { show_total_resistance(c); });
@@ -145,17 +173,18 @@ Next solve_for_voltage(ProgramState& state, std::string& text) {
   return SERIESTABLE(state, SeriesUnknown::V);
 }
 
-Next solve_for_current(ProgramState& state, std::string& text) {
-  CircuitState& c = state.circuit;
+Next solve_for_current(const Dialogue& d, std::string& text) {
+  ProgramState& state = d.state;
+  CircuitState& c = d.c;
   step([&] {
     formula_bar(state.colours, source_bar());
     key_formula(state.colours, 23, "  I=V÷Rt  "_cp);
   });
   step([] { FASTWRITE(" Voltage in Volts, mV, uV, nV   ", 5, 38, attribute::kLabel); });
-  enter_limited(text, c.V, kSeriesVoltageLimit);
+  if (!enter_limited(d, text, c.V, kSeriesVoltage)) return go_back();
   step([] { panel_rule(6); });
   step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
-  enter_resistances(c, text, c.ResistorCount, Mode::Current);
+  if (!enter_resistances(d, text, c.ResistorCount, Mode::Current)) return go_back();
   step([&] { show_total_resistance(c); });
   step([] { panel_rule(8); });
   solve_current(c);
@@ -170,8 +199,9 @@ Next show_impossible_problem() {
   return Next{Screen::SERIESSTART};
 }
 
-Next solve_for_resistor(ProgramState& state, std::string& text) {
-  CircuitState& c = state.circuit;
+Next solve_for_resistor(const Dialogue& d, std::string& text) {
+  ProgramState& state = d.state;
+  CircuitState& c = d.c;
   const int n = c.ResistorCount;
   start_last_resistor_problem(c);
   step([&] {
@@ -179,13 +209,13 @@ Next solve_for_resistor(ProgramState& state, std::string& text) {
     key_formula(state.colours, 12, " Rx=Rt-(R1+R2+R3+...Rn) ");
   });
   step([] { FASTWRITE(" Voltage in Volts, mV, uV, nV   ", 5, 38, attribute::kLabel); });
-  enter_limited(text, c.V, kSeriesVoltageLimit);
+  if (!enter_limited(d, text, c.V, kSeriesVoltage)) return go_back();
   step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   step([] { FASTWRITE(" Current in Amps, mA, uA, nA    ", 5, 38, attribute::kLabel); });
-  enter_limited(text, c.I, kSeriesCurrentLimit);
+  if (!enter_limited(d, text, c.I, kSeriesCurrent)) return go_back();
   step([] { panel_rule(6); });
   take_entered_current(c);
-  enter_resistances(c, text, n - 1, Mode::Resistor);
+  if (!enter_resistances(d, text, n - 1, Mode::Resistor)) return go_back();
   solve_last_resistor(c);
   if (impossible_problem(c)) return show_impossible_problem();
   step([&] {
@@ -204,8 +234,14 @@ Next solve_for_resistor(ProgramState& state, std::string& text) {
 }  // namespace
 
 Next SERIESENTRY(ProgramState& state) {
+  Dialogue d{state, state.circuit, problem_field_ways(state.resources.HelpLib, help_page::kSeries)};
   std::string text;
-  if (!state.circuit.resistor_count_chosen()) ask_resistor_count(state, text);
+  if (!state.circuit.resistor_count_chosen()) {
+    if (!ask_resistor_count(d, text)) return go_back();
+  } else {
+    // A repeat keeps the count: a clean picture, nothing of the last problem.
+    step([&] { show_count_picture(d); });
+  }
   step(arm_clock);
   step([] {
     clear_hint_row();
@@ -214,12 +250,14 @@ Next SERIESENTRY(ProgramState& state) {
   start_series_problem(state.circuit);
   // An earlier Rx's parts go, whatever this problem solves for.
   step([&] { clear_standard_parts(state.circuit.ResistorCount); });
-  switch (choose_mode()) {
-    case Mode::Voltage: return solve_for_voltage(state, text);
-    case Mode::Current: return solve_for_current(state, text);
+  const std::optional<Mode> mode = choose_mode();
+  if (!mode) return go_back();
+  switch (*mode) {
+    case Mode::Voltage: return solve_for_voltage(d, text);
+    case Mode::Current: return solve_for_current(d, text);
     case Mode::Resistor: break;
   }
-  return solve_for_resistor(state, text);
+  return solve_for_resistor(d, text);
 }
 
 }  // namespace voltrix

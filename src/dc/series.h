@@ -6,10 +6,12 @@
 
 namespace voltrix {
 
-// The solver's first step, entered from its intro screen or by Repeat. Runs
-// the whole problem on state.circuit and returns the next screen: the choice
-// bar, or the intro screen again (which forgets the count) after an
-// impossible problem.
+// The solver's first step, entered from its intro screen or by Repeat (which
+// keeps the count and draws its picture and an empty panel afresh). Runs the
+// whole problem on state.circuit and returns the next screen: the choice bar,
+// the intro screen again (which forgets the count) after an impossible
+// problem, or the DC circuits menu when the user goes back (Esc in an empty
+// field or at the V/I/Rx choice). F1 in a field shows the series help page.
 Next SERIESENTRY(ProgramState& state);
 
 }  // namespace voltrix

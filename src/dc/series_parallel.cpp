@@ -2,7 +2,8 @@
 // parallel, across one source. The results go to SPTABLE.
 //
 // Written as the steps of the dialogue; the quantities are computed by
-// series_parallel_solution.h, each in a step of its own.
+// series_parallel_solution.h, each in a step of its own. Esc in an empty
+// field goes back to the DC circuits menu from wherever the dialogue stood.
 #include "dc/series_parallel.h"
 
 #include <string>
@@ -17,7 +18,10 @@
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
 #include "shell/field_limits.h"
+#include "shell/hand_back.h"
+#include "shell/library_screens.h"
 #include "shell/notices.h"
+#include "shell/resources.h"
 #include "shell/steps.h"
 
 namespace voltrix {
@@ -26,9 +30,14 @@ using namespace colour;
 
 Next SPENTRY(ProgramState& state) {
   CircuitState& c = state.circuit;
+  const FieldWays ways = problem_field_ways(state.resources.HelpLib, help_page::kSeriesParallel);
+  const auto go_back = [] { return leave_problem(Menu::DcCircuits); };
   std::string text;
   step(arm_clock);
   step([&] { c.start_problem(); });
+  // The picture and an empty panel, as the intro drew them: a repeat shows
+  // nothing of the last problem.
+  step([&] { picture_with_empty_panel(state.resources.ScreenLib, program_screen::kSeriesParallel, kBlack); });
   step([] {
     clear_hint_row();
     close_help_tab();
@@ -37,20 +46,23 @@ Next SPENTRY(ProgramState& state) {
     formula_bar(state.colours, " Rt=(R2∙R3)÷(R2+R3)+R1 ▌ It=V÷Rt  ▌  VR1=It∙R1  ▌ VR2,3=Vs-VR1 ▌ IR2=VR2÷R2 "_cp);
   });
   step([] { FASTWRITE("Voltage in Volts (600 max)", 5, 39, attribute::kLabel); });
-  do {
-    step([&] {
-      c.Rt = 0;
-      c.IR[1] = 0;
-      c.It = 0;
-    });
-    step([&] { GETVALUE(text, 5, 72, 3, kBrightWhite, kBlack, c.Vs); });
-  } while (c.Vs > kSupplyVoltageLimit);
+  step([&] {
+    c.Rt = 0;
+    c.IR[1] = 0;
+    c.It = 0;
+  });
+  if (!enter_dc_value(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, text, 5, 70, kValueFieldCells, kBrightWhite,
+                      c.Vs, ways)) {
+    return go_back();
+  }
   step([] { panel_rule(6); });
   // The voltage beside the source, as it was understood.
   step([&] { voltage_echo(c.Vs, kSeriesParallelSourceLabel.row, kSeriesParallelSourceLabel.column, kVoltageEchoCells); });
   for (int k = 1; k <= 3; ++k) {
     step([&] { numbered_label("R  in Ohms =", 7, 48, 49, k); });
-    step([&] { GETOHMS(text, 7, 62, 4, kBrightWhite, kBlack, c.R[k]); });
+    if (!enter_dc_value(EntryRule{Quantity::Resistance}, text, 7, 62, kValueFieldCells, kBrightWhite, c.R[k], ways)) {
+      return go_back();
+    }
     step([&] {
       const LabelPlace place = kSeriesParallelLabelPlaces[k - 1];
       resistor_label(place.row, place.column, c.R[k]);

@@ -1,7 +1,10 @@
 // GETVALUE and GETOHMS: field loops over read_value.
 #include "engvalue/value_entry.h"
 
+#include <utility>
+
 #include "console/arith.h"
+#include "engvalue/entry_rules.h"
 #include "engvalue/value_reading.h"
 #include "toolkit/text_field.h"
 
@@ -19,30 +22,49 @@ void report_overflow() {
 }
 
 // Opens the field (no prompt; every caller passes a positive width, so it
-// starts empty) until its text reads as a value of `kind`. With
-// `trim_leading_blanks` the caller's text loses its leading blanks.
-void enter_value(EntryKind kind, bool trim_leading_blanks, std::string& text, int row, int column, int width,
-                 int foreground, int background, double& result) {
+// starts empty) until its text passes `rule`. A refused text shows its reason
+// on the notice row with the chirp, and the field opens again blank; one
+// beyond a double goes to the error trap instead. With
+// `trim_leading_blanks` the caller's text loses its leading blanks. Esc in
+// the empty field, where `ways` offers it, ends the entry at once.
+FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& text, int row, int column,
+                     int width, int foreground, int background, double& result, const FieldWays& ways) {
   for (;;) {
-    text = LINEEDIT(row, column, width, foreground, background, "", text);
+    FieldAnswer answer = edit_field(row, column, width, foreground, background, "", text, ways);
+    text = std::move(answer.text);
+    if (answer.end == FieldEnd::Back) return FieldEnd::Back;
     if (trim_leading_blanks) text.erase(0, text.find_first_not_of(' '));
-    const ValueReading reading = read_value(text, kind);
-    if (reading.accepted()) {
-      result = reading.value;
-      return;
+    const CheckedEntry checked = check_entry(text, rule);
+    if (checked.accepted()) {
+      result = checked.value;
+      return FieldEnd::Enter;
     }
-    if (reading.refusal == Refusal::BeyondRange) report_overflow();
+    if (checked.reading == Refusal::BeyondRange) {
+      report_overflow();
+    } else {
+      refuse_in_field(checked.reason);
+    }
   }
 }
 
 }  // namespace
 
-void GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result) {
-  enter_value(EntryKind::Value, true, text, row, column, width, foreground, background, result);
+FieldEnd GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result,
+                  const FieldWays& ways) {
+  return enter_value(EntryRule{Quantity::Voltage}, true, text, row, column, width, foreground, background, result,
+                     ways);
 }
 
-void GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result) {
-  enter_value(EntryKind::Ohms, false, text, row, column, width, foreground, background, result);
+FieldEnd GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result,
+                 const FieldWays& ways) {
+  return enter_value(EntryRule{Quantity::Resistance}, false, text, row, column, width, foreground, background, result,
+                     ways);
+}
+
+FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
+                        int background, double& result, const FieldWays& ways) {
+  return enter_value(rule, rule.quantity != Quantity::Resistance, text, row, column, width, foreground, background,
+                     result, ways);
 }
 
 }  // namespace voltrix

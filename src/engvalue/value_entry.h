@@ -4,10 +4,16 @@
 // Both open the field through LINEEDIT (row, column, width, colours, no
 // prompt) and read the text with read_value (value_reading.h, where the rules
 // of the letters, the notation 4k7 and the refusals live). They keep opening
-// the field until the text is accepted; a refused text gives no message and no
-// tone, and the field opens again blank. Range limits are the callers'
-// business. Neither serves the one-second event: the clock stands still while
-// a field is open.
+// the field until the text is accepted; a refused text shows its reason on the
+// notice row (entry_rules.h, toolkit/field_notice.h) with the refusal chirp,
+// and the field opens again blank. enter_quantity also holds the value to its
+// field's rule (a limit, above zero). None serves the one-second event: the
+// clock stands still while a field is open.
+//
+// With `ways` (toolkit/text_field.h) the field also offers F1 (help, after
+// which the same field goes on with its text) and Esc in the empty field,
+// which ends the entry with FieldEnd::Back and leaves `text` empty and
+// `result` untouched. Without them the user cannot leave the field.
 //
 // A number beyond a double (1e309) is refused through the installed
 // error trap (its message, one second) and the field opens again.
@@ -15,17 +21,31 @@
 
 #include <string>
 
+#include "engvalue/entry_rules.h"
+#include "toolkit/text_field.h"
+
 namespace voltrix {
 
-// Reads a value with the submultiple letters p n u m (either case; M is milli
-// here), as read_value does for EntryKind::Value. `text` receives the accepted
+// Reads a value with the submultiple letters p n u m and µ (either case; M is
+// milli here), as read_value does for EntryKind::Value; a refusal names it a
+// voltage. `text` receives the accepted
 // text with its leading blanks removed; `result` is written once, when a text
-// is accepted.
-void GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result);
+// is accepted. Returns how the field ended.
+FieldEnd GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result,
+                  const FieldWays& ways = {});
 
 // Reads a resistance with the letters k, M (m is mega here) and R, as
 // read_value does for EntryKind::Ohms: zero and negatives are refused.
 // `text` receives the text exactly as typed; `result` is written once.
-void GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result);
+// Returns how the field ended.
+FieldEnd GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result,
+                 const FieldWays& ways = {});
+
+// Reads the value of `rule`'s quantity (GETOHMS's reading for a resistance,
+// GETVALUE's for the rest) until it also passes the rule: a value above the
+// limit, or not above zero where the rule asks it, is refused with its reason.
+// Returns how the field ended, as GETVALUE does.
+FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
+                        int background, double& result, const FieldWays& ways = {});
 
 }  // namespace voltrix

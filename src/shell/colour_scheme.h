@@ -9,8 +9,13 @@ struct ColourScheme {
   int BarColor = 6;       // background of the formula bar and the solution headings
   int FoundColor = 12;    // foreground of a solved value written into a circuit picture
   int ChoiceColor = 124;  // attribute of the choice bar's key letters
+  // Foreground of the highlighted key formula. A monochrome display shows the
+  // bar in reverse, so there the key formula stands out as bright text on
+  // black (bold) instead of a second reverse field that would look the same.
+  int KeyTextColor = 0;
 
-  // The scheme of a colour display, or of a monochrome one (7, 7, 31, 15).
+  // The scheme of a colour display, or of a monochrome one (KeyColor 0 with
+  // KeyTextColor 15, BarColor 7, FoundColor 31, ChoiceColor 15).
   static ColourScheme for_display(bool monochrome);
 };
 

@@ -11,6 +11,8 @@ namespace voltrix {
 
 // The key code of F1 (and of ";", whose character code it is): help.
 inline constexpr int kHelpKey = 59;
+// The key code of Esc: the way back out of a problem, to its menu.
+inline constexpr int kEscKey = 27;
 
 // Waits for a key and returns the code of the key string's last character
 // (F1 and ";" give 59, Alt+N 49).

@@ -27,7 +27,7 @@ void show_library_screen(const ScreenLibrary& library, int element) {
 }
 
 ColourScheme ColourScheme::for_display(bool monochrome) {
-  if (monochrome) return {7, 7, 31, 15};
+  if (monochrome) return {0, 7, 31, 15, 15};
   return {};
 }
 

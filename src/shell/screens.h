@@ -31,7 +31,7 @@ enum class Screen {
 enum class Entry {
   Normal,         // main menu: from another menu (wipe 6, direction 2); DC menu: from the main menu (wipe 5)
   StartUp,        // main menu at start-up (wipe 2, direction 2)
-  FromChoiceBar,  // DC menu: wipe 1; time-constants menu: as from the main menu
+  FromChoiceBar,  // back from a problem, by "L" or by leaving it: DC menu wipe 1; time-constants menu as from the main menu
   AfterHelp,      // a menu redrawn from its library backdrop after its help page
 };
 

@@ -1,8 +1,10 @@
 // One runner for the two time-constant problems, driven by a description of
 // each: its prompts, echoes, count rule, formula bar and the quantity of its
-// table lines.
+// table lines. Esc in an empty field goes back to the time-constants menu
+// from wherever the entry stood; F1 in a field shows the problem's help page.
 #include "timeconst/time_constants.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,8 @@
 #include "shell/colour_scheme.h"
 #include "shell/field_limits.h"
 #include "shell/hand_back.h"
+#include "shell/library_screens.h"
+#include "shell/resources.h"
 #include "shell/steps.h"
 #include "timeconst/tc_screen.h"
 #include "timeconst/tc_worked_solution.h"
@@ -40,24 +44,30 @@ struct Place {
   int row, column;
 };
 
+// The first cell of the value fields, right of their prompts (columns 43-66);
+// the field's ◄ falls on column 74, inside the entry box.
+constexpr int kFieldColumn = 68;
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
 // How the field of the count refuses a text.
 enum class CountRule {
   // The prompt is printed again with every try; an empty text is a fault
-  // (there is no first character to test), a text that rounds to 0 is refused.
+  // (there is no first character to test).
   PromptEachTry,
-  // The prompt is printed once; "0" and "" are refused at once, so "00"
-  // passes and gives an empty table.
+  // The prompt is printed once; "" is refused with its reason.
   PromptOnce,
 };
 
 struct TimeConstantProblem {
   Problem code;
+  int picture;    // the intro's picture in ScreenLib
+  int help_page;  // in HelpLib
   BlankScreen ScreenResources::*blank;  // BlankRC or BlankLR
   std::string_view formula_bar;         // UTF-8
   std::string_view voltage_prompt;
   Place resistance_echo;                 // "R=" and the resistance
   std::string_view reactance_prompt;
-  int reactance_width;
+  Quantity reactance;                    // capacitance or inductance: above zero
   Place reactance_echo_place;
   std::string_view reactance_echo_name;  // "C=" or "L="
   std::string (*reactance_echo)(double value, int cells);  // farad_echo or henry_echo
@@ -101,12 +111,14 @@ void lr_line(Values& v, int i, int table_row) {
 
 const TimeConstantProblem kRc{
     Problem::RC,
+    program_screen::kRc,
+    help_page::kRc,
     &ScreenResources::BlankRC,
     "  T=R∙C   ▌   n = number of time constants   ▌   t=T∙n   ▌  Vc=Vs∙(1-e^-n)  ",
-    "Voltage (Vs) (600max).....",
+    "Voltage (Vs) (600max)...",
     {8, 15},
     "Capacitance.............",
-    5,
+    Quantity::Capacitance,
     {14, 24},
     "C=",
     farad_echo,
@@ -120,12 +132,14 @@ const TimeConstantProblem kRc{
 
 const TimeConstantProblem kLr{
     Problem::LR,
+    program_screen::kLr,
+    help_page::kLr,
     &ScreenResources::BlankLR,
     "  T=L÷R   ▌   n = number of time constants   ▌ Imax=Vs÷R ▌ IL=Imax∙(1-e^-n) ",
-    "Voltage (Vs) (600 max)....",
+    "Voltage (Vs) (600 max)..",
     {8, 17},
-    "Inductance...............",
-    4,
+    "Inductance..............",
+    Quantity::Inductance,
     {13, 23},
     "L=",
     henry_echo,
@@ -144,34 +158,46 @@ void echo(Place place, std::string_view name, const std::string& value, int cell
 }
 
 // The count field: opened again until the text passes the problem's rule, a
-// first digit and a rounded count of at most 10.
-void ask_count(const TimeConstantProblem& problem, Values& v) {
+// first digit and a rounded count of 1 to 10; a refused count says why. False
+// when the user goes back.
+bool ask_count(const TimeConstantProblem& problem, Values& v, const FieldWays& ways) {
   const bool each_try = problem.count_rule == CountRule::PromptEachTry;
   if (!each_try) step([&] { PLACETEXT(9, 43, kLightGrey, kBlack, problem.count_prompt); });
   bool accepted = false;
-  while (!accepted) {
+  bool back = false;
+  while (!accepted && !back) {
     step([&] {
       if (each_try) PLACETEXT(9, 43, kLightGrey, kBlack, problem.count_prompt);
-      const std::string text = LINEEDIT(9, 70, 2, kBrightWhite, kBlack, "", "");
+      const FieldAnswer answer = edit_field(9, 70, 2, kBrightWhite, kBlack, "", "", ways);
+      if (answer.end == FieldEnd::Back) {
+        back = true;
+        return;
+      }
+      const std::string& text = answer.text;
       if (each_try && text.empty()) throw RuntimeFault("illegal function call");
-      if (!each_try && (text.empty() || text == "0")) return;
       const std::optional<int> count = read_time_constant_count(text);
-      if (!count || (each_try && *count == 0)) return;
+      if (!count) {
+        refuse_in_field(text.empty() ? "Type a value, then Enter" : time_constant_count_reason());
+        return;
+      }
       v.n = *count;
       accepted = true;
     });
   }
+  return accepted;
 }
 
 // The data entry: Vs, R, the capacitance or inductance and n, each echoed on
 // the picture as it was understood. Each entry is a step of its own and its
-// echo the next.
-void enter_values(const TimeConstantProblem& problem, Values& v) {
+// echo the next. False when the user goes back.
+bool enter_values(const TimeConstantProblem& problem, Values& v, const FieldWays& ways) {
+  FieldEnd end = FieldEnd::Enter;
   step([&] {
     PLACETEXT(6, 43, kLightGrey, kBlack, problem.voltage_prompt);
-    do GETVALUE(v.voltage_text, 6, 69, 3, kBrightWhite, kBlack, v.Vs);
-    while (v.Vs > kSupplyVoltageLimit);
+    end = enter_quantity(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, v.voltage_text, 6, kFieldColumn,
+                         kValueFieldCells, kBrightWhite, kBlack, v.Vs, ways);
   });
+  if (end == FieldEnd::Back) return false;
   step([&] {
     echo({13, 8}, "Vs=", volt_echo(v.Vs, kSourceEchoCells), kSourceEchoCells);
     if (problem.marks_terminals) {
@@ -180,30 +206,36 @@ void enter_values(const TimeConstantProblem& problem, Values& v) {
     }
   });
   step([&] {
-    PLACETEXT(7, 43, kLightGrey, kBlack, "Resistance...............");
-    GETOHMS(v.resistance_text, 7, 68, 4, kBrightWhite, kBlack, v.R);
+    PLACETEXT(7, 43, kLightGrey, kBlack, "Resistance..............");
+    end = GETOHMS(v.resistance_text, 7, kFieldColumn, kValueFieldCells, kBrightWhite, kBlack, v.R, ways);
   });
+  if (end == FieldEnd::Back) return false;
   step([&] { echo(problem.resistance_echo, "R=", ohm_echo(v.R, kResistanceEchoCells), kResistanceEchoCells); });
   step([&] {
     PLACETEXT(8, 43, kLightGrey, kBlack, problem.reactance_prompt);
-    GETVALUE(v.reactance_text, 8, 68, problem.reactance_width, kBrightWhite, kBlack, v.X);
+    end = enter_quantity(EntryRule{problem.reactance, kNoLimit, true}, v.reactance_text, 8, kFieldColumn,
+                         kValueFieldCells, kBrightWhite, kBlack, v.X, ways);
   });
+  if (end == FieldEnd::Back) return false;
   step([&] {
     echo(problem.reactance_echo_place, problem.reactance_echo_name, problem.reactance_echo(v.X, kReactanceEchoCells),
          kReactanceEchoCells);
   });
-  ask_count(problem, v);
+  return ask_count(problem, v, ways);
 }
 
 Next run(ProgramState& state, const TimeConstantProblem& problem) {
   const BlankScreen& blank = state.resources.*problem.blank;
+  const FieldWays ways = problem_field_ways(state.resources.HelpLib, problem.help_page);
   Values v;
   step(arm_clock);
+  // The intro's picture again: a repeat shows nothing of the last problem.
+  step([&] { show_library_screen(state.resources.ScreenLib, problem.picture); });
   step([&] { blank_work_area(blank); });
   step([] { close_hint_and_clear_row25(); });
   step([] { draw_data_entry_box(); });
   step([&] { PLACETEXT(21, 3, kBlack, state.colours.BarColor, utf8_to_cp437(problem.formula_bar)); });
-  enter_values(problem, v);
+  if (!enter_values(problem, v, ways)) return leave_problem(Menu::TimeConstants);
   step([&] { blank_work_area(blank); });
   step([&] { draw_result_columns(v.n); });
   step([&] {

@@ -19,8 +19,11 @@
 
 namespace voltrix {
 
-// The solvers' first steps, entered from their intro screens or by Repeat.
-// Each runs the whole problem and returns the next screen (the choice bar).
+// The solvers' first steps, entered from their intro screens or by Repeat;
+// each draws its intro's picture afresh first. Each runs the whole problem and
+// returns the next screen: the choice bar, or the time-constants menu when the
+// user goes back (Esc in an empty field). F1 in a field shows the problem's
+// help page.
 Next RCENTRY(ProgramState& state);
 Next LRENTRY(ProgramState& state);
 

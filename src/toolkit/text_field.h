@@ -7,6 +7,7 @@
 // waits for keys. Frames live in frames.h, the wipes in dazzling.h.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,14 +22,49 @@ int PLACETEXT(int row, int column, int foreground, int background, std::string_v
 // Both are always filled: the column of the prompt (or of the field without one) and the field's width.
 struct FieldPlace { int column = 0; int width = 0; };
 
+// What a field may offer besides editing: help on F1, and a way back on Esc
+// when the field is empty. A field without them refuses F1 with the chirp, and
+// Esc in it empty does nothing.
+struct FieldWays {
+  // Called on F1 with the field as it stands (text, cursor, insert or
+  // overtype); the field goes on as it was once this returns. It owns whatever
+  // it draws over the field and puts the screen back itself.
+  std::function<void()> help;
+  // Esc in an empty field ends the field with FieldEnd::Back.
+  bool back = false;
+};
+
+// How a field ended: Enter, or Esc in an empty field that offers the way back.
+enum class FieldEnd { Enter, Back };
+
+struct FieldAnswer {
+  std::string text;  // as LINEEDIT returns it; empty on FieldEnd::Back
+  FieldEnd end = FieldEnd::Enter;
+};
+
 // Shows prompt and a bracketed field, lets the user edit one line, returns the typed text on Enter.
 // A positive width starts empty and ignores `text`; a negative width -w edits `text` in w cells
 // (cut to w). Column 0 centres prompt and field on column 40. The prompt, a gap cell left as it
 // was, then ► field ◄. The returned text has no leading filler; inner and trailing blanks stay.
-// Chirps (ERRBEEP) on every refused key. On return the cursor is hidden (shape 6-7) and the
+// Every refused key chirps (ERRBEEP) and shows its reason on the notice row
+// (field_notice.h: "This field holds 5 characters") until the next key, which
+// also takes away a reason shown before the field opened. On return the cursor is hidden (shape 6-7) and the
 // colour is (foreground, background). Never serves the clock.
 std::string LINEEDIT(int row, int column, int width, int foreground, int background,
                      std::string_view prompt, std::string_view text, FieldPlace* used = nullptr);
+
+// LINEEDIT with the ways of `ways`: F1 calls ways.help, after which the colour
+// is set to (foreground, background) again and the editing goes on; Esc in an
+// empty field returns FieldEnd::Back when ways.back is set.
+FieldAnswer edit_field(int row, int column, int width, int foreground, int background, std::string_view prompt,
+                       std::string_view text, const FieldWays& ways, FieldPlace* used = nullptr);
+
+// A refusal in a field: `reason` on the notice row until the next key, and the
+// chirp. For the callers that refuse a whole entry after Enter.
+void refuse_in_field(std::string_view reason);
+
+// "This field holds N characters" ("1 character" for one).
+std::string field_full_reason(int width);
 
 // The refusal chirp: 1000, 1500 and 600 Hz, one tick each, sounded as a
 // refusal (sound_refusal: dropped when one already waits). Sleeps until it

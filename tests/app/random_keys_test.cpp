@@ -81,7 +81,8 @@ bool frame_glyph(std::uint8_t c) {
 }
 
 // Whether a menu or the choice bar takes `key` (and so may redraw): the
-// menus read the last character of a key, the choice bar the whole key.
+// menus read the last character of a key, the choice bar the whole key (F1
+// there lays the solved problem's help page over it).
 bool menu_takes(Screen screen, const std::string& key) {
   const char last = key.back();
   switch (screen) {
@@ -89,7 +90,8 @@ bool menu_takes(Screen screen, const std::string& key) {
     case Screen::DcMenu: return (last >= '1' && last <= '4') || last == 59;
     case Screen::TcMenu: return last == '1' || last == '2' || last == '3' || last == 59;
     case Screen::ChoiceBar:
-      return key.size() == 1 && std::string("RrLlMmEeWw").find(last) != std::string::npos;
+      return (key.size() == 1 && std::string("RrLlMmEeWw").find(last) != std::string::npos) ||
+             key == ScriptedPlatform::extended(59);
     default: return true;
   }
 }
@@ -241,12 +243,20 @@ class WatchingPlatform : public ScriptedPlatform {
         });
       }
     }
+    // The key after F1 on the choice bar takes its help page away: the solution comes back.
+    const bool help_page_up = screen_ == Screen::ChoiceBar &&
+                              std::find(taken_since_wait_.begin(), taken_since_wait_.end(),
+                                        ScriptedPlatform::extended(59)) != taken_since_wait_.end();
+    if (help_page_was_up_) compare = false;
+    help_page_was_up_ = help_page_up;
     if (compare) {
       for (int row = 1; row <= kScreenRows; ++row) {
         for (int column = 1; column <= kScreenColumns; ++column) {
           if (screen.at(row, column) == last_->screen.at(row, column)) continue;
           const bool inside = field && row == field->row && column > field->open && column < field->close;
-          if (inside || (!field && clock_or_date_cell(row, column))) continue;
+          // A refused key's reason comes and goes on the notice row.
+          const bool notice = field && row == (field->row == 25 ? 24 : 25);
+          if (inside || notice || (!field && clock_or_date_cell(row, column))) continue;
           FAIL() << "cell " << row << "," << column << " written outside " << (field ? "the field" : "the clock")
                  << " by " << describe(taken_since_wait_) << where() << "\nbefore:\n"
                  << last_->screen.dump() << "after:\n" << screen.dump();
@@ -290,6 +300,7 @@ class WatchingPlatform : public ScriptedPlatform {
   std::vector<std::string> taken_since_wait_;
   const testing::CountingErrorTrap* error_trap_ = nullptr;
   std::optional<Snapshot> last_;
+  bool help_page_was_up_ = false;
   Screen screen_ = Screen::MainMenu;
   int run_ = 0;
 };
@@ -308,11 +319,12 @@ std::vector<std::string> everyday_keys() {
 }
 
 // Keys that move on nowhere but on intro screens and help pages: every byte
-// but Enter, the menu digits, ';' (read as F1), the choice and mode letters;
-// the extended keys but F1 and the Alt keys read as digits.
+// but Enter, Esc (the way back out of a problem), the menu digits, ';' (read
+// as F1), the choice and mode letters; the extended keys but F1 and the Alt
+// keys read as digits.
 std::vector<std::string> storm_keys() {
   std::vector<std::string> keys;
-  const std::string moving = "\r1234;RrLlMmEeVvIi";
+  const std::string moving = "\r\x1b" "1234;RrLlMmEeVvIi";
   for (int byte = 0; byte < 256; ++byte) {
     if (moving.find(static_cast<char>(byte)) == std::string::npos) keys.emplace_back(1, static_cast<char>(byte));
   }

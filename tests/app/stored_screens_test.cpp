@@ -35,6 +35,10 @@ Keys keys(Keys first, const std::string& typed) {
   for (const char c : typed) first.emplace_back(1, c);
   return first;
 }
+Keys operator+(Keys first, const Keys& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
 
 // A scripted platform that keeps the screen as it stands while the error
 // trap waits its second, the first time it does.
@@ -166,6 +170,34 @@ INSTANTIATE_TEST_SUITE_P(
         // t = i*L/R is rounded once: 1 mH / 2.2 kΩ shows 454.545 nS.
         ScreenCase{"lr_solution_times_rounded_once", "L/R: 10 V through 2.2 kΩ into 1 mH, five time constants",
                    keys({"2", "2", " "}, "10\r2.2k\r1m\r5\r")}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The way through a problem: Repeat starts from a clean picture, help over a
+// field or a solution and what comes back after it, Esc back to the menu.
+const std::string kEsc = "\x1b";
+INSTANTIATE_TEST_SUITE_P(
+    WayThrough, StoredScreens,
+    ::testing::Values(
+        ScreenCase{"series_repeat", "series: Repeat after solving 3 resistors for V, before the first question",
+                   keys({"1", "1", " "}, "3\rV20m\r1k\r2k2\r4k7\rr")},
+        ScreenCase{"parallel_repeat", "parallel: Repeat after 12 V across 100 Ω and 300 Ω, before the voltage",
+                   keys({"1", "2", " "}, "2\r12\r100\r300\rr")},
+        ScreenCase{"series_parallel_repeat", "series-parallel: Repeat after a solution, before the voltage",
+                   keys({"1", "3", " "}, "12\r100\r200\r200\rr")},
+        ScreenCase{"rc_repeat", "RC: Repeat after a solution, before the voltage",
+                   keys({"2", "1", " "}, "10\r1k\r1u\r5\rr")},
+        ScreenCase{"series_help_over_a_field", "series: F1 in the current field holding 5m",
+                   keys({"1", "1", " "}, "3\rR10\r5m") + Keys{kF1}},
+        ScreenCase{"series_field_after_help", "series: the current field with its 5m, back from the help page",
+                   keys({"1", "1", " "}, "3\rR10\r5m") + Keys{kF1, "x"}},
+        ScreenCase{"lr_solution_after_help", "L/R: the solution back from its help page (F1 on the solution)",
+                   keys({"2", "2", " "}, "10\r100\r10m\r3\r") + Keys{kF1, "x"}},
+        ScreenCase{"dc_menu_back_from_a_problem", "the DC circuits menu after Esc in the empty voltage field",
+                   keys({"1", "2", " "}, "2\r") + Keys{kEsc}},
+        ScreenCase{"tc_menu_back_from_an_intro", "the time-constants menu after Esc on the L/R intro",
+                   {"2", "2", kEsc}},
+        ScreenCase{"series_formula_bar_monochrome", "series: the formula bar solving for I, monochrome",
+                   keys({"1", "1", " "}, "2\rI"), true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The error line over the screen it interrupts, as it stands for its second:

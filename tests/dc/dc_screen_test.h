@@ -125,6 +125,5 @@ inline constexpr int kWhite = attribute::kPictureLabel;  // picture labels and t
 inline constexpr int kRed = colour::kLightRed;           // results, light red on black
 inline constexpr int kGreen = attribute::kRule;          // rules
 inline constexpr int kBar = ColourScheme{}.BarColor * 16;  // black on BarColor
-inline constexpr int kKey = ColourScheme{}.KeyColor * 16;  // black on KeyColor
 
 }  // namespace voltrix::testing

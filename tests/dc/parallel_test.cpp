@@ -28,9 +28,8 @@ TEST_F(ParallelTest, TwelveVoltsAcross100And300) {
 }
 
 TEST_F(ParallelTest, FormulaBarAndClosedHints) {
-  // A repeated problem keeps its count, so no picture covers what was drawn.
+  // A repeated problem keeps its count: its picture is drawn before the hints close.
   m.screen().fill(make_cell('#', 0x1E));
-  data_entry_panel(0);
   state.circuit.ResistorCount = 2;
   ASSERT_TRUE(waits_for_keys(PARENTRY));
   EXPECT_TRUE(shows({21, 3, " IRn=Vs÷Rn  ▌ It=I1+I2+...In  ▌ Rt=Vs÷It ▌  PRn=Vs∙IRn  ▌ Pt=PR1+PR2+...PRn ", kBar}));
@@ -39,12 +38,12 @@ TEST_F(ParallelTest, FormulaBarAndClosedHints) {
   EXPECT_TRUE(shows({4, 36, "╒══[ Data Entry ]═", kGreen}));
 }
 
-// The voltage shows beside the source as typed, prefix letter included, and is
-// used in volts.
+// The voltage shows in the picture's box as it was understood, prefix letter
+// included, and is used in volts.
 TEST_F(ParallelTest, VoltageEchoedAsTyped) {
   m.platform.type("2\r50m\r100\r100\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
-  EXPECT_TRUE(shows({11, 3, "50mV", kWhite}));
+  EXPECT_TRUE(shows({18, 25, "50mV", kWhite}));
   EXPECT_EQ(state.circuit.Vs, 0.05);
   EXPECT_TRUE(shows({7, 69, "500.00µA", kRed}));
   EXPECT_TRUE(shows({7, 54, " 25.00µW", kRed}));
@@ -120,14 +119,13 @@ TEST_F(ParallelTest, CountsOutsideTwoToFiveAskedAgain) {
   EXPECT_TRUE(shows({5, 38, " Voltage in Volts (600 max)  ", kGrey}));
 }
 
-// (The three-cell field cannot hold 600.5; 601 is the nearest value above.)
 TEST_F(ParallelTest, SixHundredVoltsAcceptedAndAboveAskedAgain) {
-  m.platform.type("2\r601\r600\r");
+  m.platform.type("2\r600.5\r600\r");
   ASSERT_TRUE(waits_for_keys(PARENTRY));
-  EXPECT_EQ(state.circuit.Vs, 600.0);
-  EXPECT_TRUE(shows({11, 3, "600V", kWhite}));
-  EXPECT_TRUE(shows({7, 39, "R1=", kGrey}));
-  EXPECT_EQ(m.text(7, 42, 6), "►    ◄");
+  EXPECT_EQ(state.circuit.Vs, 600.0f);
+  EXPECT_TRUE(shows({18, 25, "600V", kWhite}));
+  EXPECT_TRUE(shows({7, 38, "R1=", kGrey}));
+  EXPECT_EQ(m.text(7, 41, 8), "►      ◄");
 }
 
 // No zero or negative resistance reaches the divisions: the field asks again.
@@ -140,27 +138,30 @@ TEST_F(ParallelTest, ZeroAndNegativeResistancesAreAskedAgain) {
   EXPECT_EQ(state.LastProblem, Problem::Parallel);
 }
 
-TEST_F(ParallelTest, RepeatKeepsTheCountAndThePreviousScreen) {
+// A repeat keeps the count and starts clean: the picture of that count and an
+// empty panel before the voltage, nothing of the last problem's rows or labels.
+TEST_F(ParallelTest, RepeatKeepsTheCountAndStartsFromACleanPicture) {
+  picture_at(4169, '3');
   m.platform.type("3\r12\r100\r200\r300\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
-  m.platform.type("24\r470\r");
   ASSERT_TRUE(waits_for_keys(PARENTRY));
   EXPECT_EQ(state.circuit.ResistorCount, 3);
-  EXPECT_EQ(state.circuit.Vs, 24.0);
-  EXPECT_TRUE(shows({6, 6, "  470Ω", kWhite}));
-  EXPECT_TRUE(shows({6, 30, "  300Ω", kWhite}));   // R3 of the last problem
-  EXPECT_TRUE(shows({11, 69, " 40.00mA", kRed}));  // its row still shows
-  EXPECT_TRUE(shows({9, 39, "R2=", kGrey}));
+  EXPECT_TRUE(shows({6, 6, "333333", 0x07}));   // R1 of the last problem is gone
+  EXPECT_TRUE(shows({6, 30, "333333", 0x07}));  // and R3
+  EXPECT_TRUE(shows({11, 3, "333", 0x07}));     // and its voltage
+  EXPECT_TRUE(shows({5, 38, " Voltage in Volts (600 max)  ", kGrey}));
+  for (int row = 6; row <= 19; ++row) EXPECT_TRUE(shows({row, 37, std::string(41, ' '), kGreen})) << "row " << row;
+  EXPECT_TRUE(shows({25, 1, std::string(78, ' '), kGrey}));
 }
 
 // A shorter voltage on a repeat leaves nothing of the last one beside the source.
 TEST_F(ParallelTest, RepeatEchoesOnlyTheNewVoltage) {
   m.platform.type("2\r600\r100\r200\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
-  EXPECT_TRUE(shows({11, 3, "600V", kWhite}));
+  EXPECT_TRUE(shows({18, 25, "600V", kWhite}));
   m.platform.type("12\r1k\r4k\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
-  EXPECT_TRUE(shows({11, 3, "12V ", kWhite}));
+  EXPECT_TRUE(shows({18, 25, "12V     ", kWhite}));
 }
 
 TEST_F(ParallelTest, ClockRunsFromTheVoltageOn) {

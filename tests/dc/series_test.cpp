@@ -220,12 +220,12 @@ TEST_F(SeriesTest, PromptsOfTheThreeModes) {
   m.platform.type("V");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_TRUE(shows({5, 39, "Current in A, mA, uA (max=10A)", kGrey}));
-  EXPECT_EQ(m.text(5, 69, 7), "►     ◄");
+  EXPECT_EQ(m.text(5, 69, 8), "►      ◄");
 
   m.platform.type("I");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_TRUE(shows({5, 38, " Voltage in Volts, mV, uV, nV  ", kGrey}));
-  EXPECT_EQ(m.text(5, 69, 7), "►     ◄");
+  EXPECT_EQ(m.text(5, 69, 8), "►      ◄");
 
   m.platform.type("R5\r");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
@@ -235,7 +235,7 @@ TEST_F(SeriesTest, PromptsOfTheThreeModes) {
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_TRUE(shows({6, 36, "╞═════", kGreen}));
   EXPECT_TRUE(shows({7, 52, "R1=", kGrey}));
-  EXPECT_EQ(m.text(7, 56, 7), "►     ◄");
+  EXPECT_EQ(m.text(7, 56, 8), "►      ◄");
 }
 
 // Rx solves only the last resistor: the prompt stops at R(N - 1).
@@ -289,17 +289,30 @@ TEST_F(SeriesTest, ZeroAndNegativeResistancesAreAskedAgain) {
 
 // Repeat: the count question and the picture are skipped and the new dialogue
 // is written over the previous problem's screen.
-TEST_F(SeriesTest, RepeatKeepsTheCountAndThePreviousScreen) {
-  m.platform.type("3\rV1m\r1k\r2k\r3k\r");
-  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  m.platform.type("I5\r470\r");
-  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
-  EXPECT_EQ(state.circuit.ResistorCount, 3);
-  EXPECT_TRUE(shows({6, 16, "  470Ω", kWhite}));   // the new R1
-  EXPECT_TRUE(shows({8, 27, " 2.0kΩ", kWhite}));   // R2 and R3 of the last problem
-  EXPECT_TRUE(shows({11, 16, " 3.0kΩ", kWhite}));
-  EXPECT_TRUE(shows({7, 52, "R2=", kGrey}));
-  EXPECT_TRUE(shows({9, 38, "           S O L U T I O N S           ", kBar}));
+// A repeat keeps the count and starts clean: the picture of that count and an
+// empty panel, before the first question, so that nothing of the last problem
+// shows while the new values are typed. Five resistors get the intro's picture.
+TEST_F(SeriesTest, RepeatKeepsTheCountAndStartsFromACleanPicture) {
+  picture_at(2, '5');
+  picture_at(1337, '3');
+  for (const int n : {3, 5}) {
+    SCOPED_TRACE(n);
+    state.circuit = CircuitState{};
+    m.platform.type(std::to_string(n) + "\rV20m\r");
+    for (int k = 1; k <= n; ++k) m.platform.type("1k\r");
+    ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+    EXPECT_TRUE(shows({9, 38, "           S O L U T I O N S           ", kBar}));
+    m.platform.type("V");
+    ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+    EXPECT_EQ(state.circuit.ResistorCount, n);
+    const std::string marker(6, static_cast<char>('0' + n));
+    const LabelPlace r1 = series_label_place(n, 1);
+    EXPECT_TRUE(shows({r1.row, r1.column, marker, 0x07}));  // R1's label of the last problem is gone
+    EXPECT_TRUE(shows({kSeriesSourceLabel.row, kSeriesSourceLabel.column, marker, 0x07}));  // and its voltage
+    EXPECT_TRUE(shows({5, 39, "Current in A, mA, uA (max=10A)", kGrey}));
+    for (int row = 6; row <= 19; ++row) EXPECT_EQ(m.text(row, 37, 41), std::string(41, ' ')) << "row " << row;
+    EXPECT_TRUE(shows({25, 1, std::string(78, ' '), kGrey}));  // the choice bar went
+  }
 }
 
 // Solving for Rx writes the current from column 45, the other modes from 46:

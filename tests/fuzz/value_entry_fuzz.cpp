@@ -17,6 +17,7 @@
 #include "console/machine.h"
 #include "console/numbers.h"
 #include "console/platform.h"
+#include "toolkit/field_notice.h"
 #include "support/scripted_platform.h"
 #include "engvalue/value_entry.h"
 #include "engvalue/value_reading.h"
@@ -55,11 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   voltrix::install_fault_handler(nullptr);
 
-  // Only the field (and its brackets) on its row were written.
+  // Only the field (and its brackets) on its row were written, and the notice
+  // row while a refusal's reason waits for the next key: once Enter is taken,
+  // no reason is left.
   for (int row = 1; row <= voltrix::kScreenRows; ++row) {
     for (int column = 1; column <= voltrix::kScreenColumns; ++column) {
       const bool field = row == kRow && column >= kColumn - 1 && column <= kColumn + width;
-      if (!field) require(machine.screen.at(row, column) == voltrix::kBlankCell, "a cell outside the field was written");
+      const voltrix::Cell cell = machine.screen.at(row, column);
+      if (row == voltrix::kFieldNoticeRow && !accepted && voltrix::cell_attribute(cell) == 15) continue;
+      if (!field) require(cell == voltrix::kBlankCell, "a cell outside the field was written");
     }
   }
   if (!accepted) return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/navigation.h"
+#include "shell/library_screens.h"
 #include "shell/resources.h"
 #include "shell/colour_scheme.h"
 #include "console/cp437.h"
@@ -137,11 +138,11 @@ TEST_P(DataEntryWindow, ShowsThePromptsAndFields) {
 INSTANTIATE_TEST_SUITE_P(
     BothSolvers, DataEntryWindow,
     ::testing::Values(EntryWindow{Solver::RC, "10\r1k\r1u\r",
-                                  {"Voltage (Vs) (600max)....►10 ◄", "Resistance..............►1k  ◄",
-                                   "Capacitance.............►1u   ◄", "Time constants (10 max)...►  ◄"}},
+                                  {"Voltage (Vs) (600max)...►10    ◄", "Resistance..............►1k    ◄",
+                                   "Capacitance.............►1u    ◄", "Time constants (10 max)...►  ◄"}},
                       EntryWindow{Solver::LR, "10\r100\r10m\r",
-                                  {"Voltage (Vs) (600 max)...►10 ◄", "Resistance..............►100 ◄",
-                                   "Inductance..............►10m ◄", "Time constants (10 max)...►  ◄"}}));
+                                  {"Voltage (Vs) (600 max)..►10    ◄", "Resistance..............►100   ◄",
+                                   "Inductance..............►10m   ◄", "Time constants (10 max)...►  ◄"}}));
 
 // A voltage above 600 opens the voltage field again; the echo shows the
 // accepted text.
@@ -202,10 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{Solver::RC, "1e\r", 1, 0}, CountCase{Solver::RC, "10\r", 10, 0},
         CountCase{Solver::RC, "11\r3\r", 3, 0}, CountCase{Solver::RC, "a\r3\r", 3, 0},
         CountCase{Solver::RC, " 2\r3\r", 3, 0}, CountCase{Solver::RC, "\r\r3\r", 3, 2},
-        // L/R: "0" and empty refused at once without a fault; other zeros pass
-        // and give an empty table.
-        CountCase{Solver::LR, "0\r3\r", 3, 0}, CountCase{Solver::LR, "00\r", 0, 0},
-        CountCase{Solver::LR, "0.\r", 0, 0}, CountCase{Solver::LR, "\r3\r", 3, 0},
+        // L/R: empty refused at once without a fault; so is every zero, which
+        // would give an empty table.
+        CountCase{Solver::LR, "0\r3\r", 3, 0}, CountCase{Solver::LR, "00\r3\r", 3, 0},
+        CountCase{Solver::LR, "0.\r3\r", 3, 0}, CountCase{Solver::LR, "\r3\r", 3, 0},
         CountCase{Solver::LR, "1e\r", 1, 0}, CountCase{Solver::LR, "10\r", 10, 0},
         CountCase{Solver::LR, "11\r3\r", 3, 0}, CountCase{Solver::LR, "a\r3\r", 3, 0},
         CountCase{Solver::LR, " 2\r3\r", 3, 0}));
@@ -281,23 +282,44 @@ TEST_P(FaultsInTheTable, CompleteTheTable) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FaultsInTheTable,
     ::testing::Values(
-        // t is truly 0; Vc divides 0 by 0 and is unknown, on the picture too.
-        FaultCase{"RcZeroCapacitance", Solver::RC, "10\r1k\r0\r2\r", 2, 2, "  0.000 pS", kUnknownVolts,
-                  kUnknownVolts},
         // t overflows a double: unknown, and so is the Vc computed from it,
         // without an error line of its own.
         FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e307\r1\r", 1, 1, "    ---   ", kUnknownVolts,
-                  kUnknownVolts},
-        // Only the two currents divide by zero (L/R is 0).
-        FaultCase{"LrZeroInductance", Solver::LR, "10\r100\r0\r2\r", 2, 4, "  0.000 pS", kUnknownVolts,
                   kUnknownVolts}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------
-// Repeat: the last result screen is still up; only the work area is blanked,
-// and what the picture shows stays until it is written over.
+// Repeat starts from the intro's picture: while the new values are typed,
+// nothing of the last problem shows (its echoes, the picture's result label,
+// its table).
 
-TEST_F(TimeConstantScreen, RcRepeatBlanksTheWorkAreaOnly) {
+TEST_F(TimeConstantScreen, RepeatStartsFromThePicture) {
+  struct Case {
+    Solver solver;
+    int picture;
+    std::vector<std::pair<int, int>> echoes;  // the last problem's echo and label cells
+  };
+  const Case cases[] = {
+      {Solver::RC, program_screen::kRc, {{13, 8}, {8, 15}, {14, 24}, {10, 22}, {9, 24}}},
+      {Solver::LR, program_screen::kLr, {{13, 8}, {8, 17}, {13, 23}, {17, 18}, {17, 14}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.solver));
+    int word = c.picture;
+    for (int row = 0; row < 25; ++row) {
+      state.resources.ScreenLib.element(word++) = 26;
+      state.resources.ScreenLib.element(word++) = 80;
+      state.resources.ScreenLib.element(word++) = make_cell('#', 0x07);
+    }
+    ASSERT_EQ(run(c.solver, "600\r1k\r1u\r10\r").screen, Screen::ChoiceBar);
+    EXPECT_THROW(run(c.solver, ""), ScriptExhausted);
+    for (const auto& [row, column] : c.echoes) EXPECT_EQ(m.text(row, column, 3), "###") << row << "," << column;
+    EXPECT_EQ(m.text(19, 63, 14), std::string(14, ' ')) << "the ten-line frame is gone";
+    EXPECT_EQ(m.text(25, 1, 79), std::string(79, ' ')) << "the choice bar is gone";
+  }
+}
+
+TEST_F(TimeConstantScreen, RcRepeatShowsOnlyTheNewProblem) {
   run(Solver::RC, "600\r1k\r1u\r10\r");
   run(Solver::RC, "5\r1k\r1u\r1\r");
   EXPECT_EQ(table_lines(), 1);
@@ -321,8 +343,9 @@ TEST_F(TimeConstantScreen, ZeroAndNegativeResistancesAreAskedAgain) {
 // current of an earlier problem.
 TEST_F(TimeConstantScreen, LrLabelNeverKeepsAnEarlierCurrent) {
   run(Solver::LR, "10\r100\r10m\r3\r");
-  run(Solver::LR, "10\r100\r0\r1\r");
-  EXPECT_EQ(faults(), 2);
+  // A resistance so small that Imax overflows (a zero inductance is refused).
+  run(Solver::LR, "600\r1e-307\r10m\r1\r");
+  EXPECT_GE(faults(), 1);
   EXPECT_EQ(table_lines(), 1);
   EXPECT_EQ(value_cell(1), kUnknownVolts);
   EXPECT_EQ(m.text(17, 18, 8), kUnknownVolts);

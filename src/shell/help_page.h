@@ -1,8 +1,8 @@
 // Help pages: a full screen from the help library that waits for one key.
 //
 // Where each page lies in the library is named in shell/library_screens.h;
-// where the user goes after a page is the asking screen's business (menus.h,
-// backdrops.h).
+// where the user goes after a page is the asking screen's business (the
+// menus and intros of app/, the fields of the solvers, the choice bar).
 #pragma once
 
 #include "console/screen_files.h"
@@ -14,5 +14,10 @@ namespace voltrix {
 // kind). The caller goes on as its screen's return from help says; the clock
 // stays held.
 void HELPPAGE(const ScreenLibrary& help_library, int element);
+
+// HELPPAGE over the screen as it stands: the whole screen is put back after
+// the key and the clock resumed, so that a field or a solution goes on exactly
+// as it was. Keeps the cursor and the console colour as they were.
+void help_over_screen(const ScreenLibrary& help_library, int element);
 
 }  // namespace voltrix
