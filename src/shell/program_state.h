@@ -1,13 +1,14 @@
 // The program's state, in one object the screens receive: the screen
 // resources and the colour scheme fixed at start-up, the DC circuit the
-// solvers share, and the hand-back codes the choice bar reads. A test builds
-// a fresh one; nothing of it lives anywhere else.
+// solvers share, and the hand-back codes and the worked solution the choice
+// bar reads. A test builds a fresh one; nothing of it lives anywhere else.
 #pragma once
 
 #include "shell/circuit_state.h"
 #include "shell/colour_scheme.h"
 #include "shell/resources.h"
 #include "shell/screens.h"
+#include "shell/worked_solution.h"
 
 namespace voltrix {
 
@@ -19,6 +20,8 @@ struct ProgramState {
   // each solver just before the choice bar.
   Problem LastProblem = Problem::Series;
   Menu LastMenu = Menu::DcCircuits;
+  // The working of that problem, for the choice bar's W; left with them.
+  WorkedSolution worked;
 };
 
 }  // namespace voltrix
