@@ -43,6 +43,8 @@ constexpr const char* kHelp =
     "Keys:\n"
     "  1 2 3 4        choose in a menu; F1 shows the help page of a menu or picture\n"
     "  R L M E        after a solution: repeat, last menu, main menu, exit\n"
+    "  W              after a solution: its worked solution (PgUp, PgDn and the\n"
+    "                 arrows scroll it; Esc goes back to the solution)\n"
     "  in a field     Left, Right, Home, End, Ins, Del, Backspace, Ctrl+Left and\n"
     "                 Ctrl+Right (by words), Ctrl+D, Ctrl+T, Esc (empty), Enter;\n"
     "                 a value field holds 6 characters (12.65, 4.753k, 2.2µ), and a\n"

@@ -7,6 +7,7 @@
 
 #include "app/backdrops.h"
 #include "app/navigation.h"
+#include "app/worked_page.h"
 #include "console/cp437.h"
 #include "console/platform.h"
 #include "console/video.h"
@@ -102,6 +103,15 @@ Next menu_choice(const ProgramState& state, Screen menu, int help, std::initiali
   }
 }
 
+// The tab of the worked solution on the frame's bottom line, where the help
+// tab stands on the other screens: the key in white, the brackets red.
+void worked_solution_tab() {
+  using namespace colour;
+  PLACETEXT(24, 29, kRed, kBlack, "╡                    ╞"_cp);
+  PLACETEXT(24, 31, kBrightWhite, kBlack, "W");
+  PLACETEXT(24, 34, kLightRed, kBlack, "worked solution");
+}
+
 }  // namespace
 
 Next main_menu(ProgramState& state, Entry entry) {
@@ -165,12 +175,17 @@ Next choice_bar(const ProgramState& state) {
     FASTWRITE("L", 25, 25, letters);
     FASTWRITE("M", 25, 47, letters);
     FASTWRITE("E", 25, 69, letters);
+    if (!state.worked.empty()) worked_solution_tab();
   });
   for (;;) {
     const std::string key = read_key_in_upper_case();
     if (key == extended_key(kHelpKey)) {
       // The solved problem's page over the solution, which stays as it was.
       step([&] { help_over_screen(state.resources.HelpLib, help_page_of(state.LastProblem)); });
+      continue;
+    }
+    if (key == "W" && !state.worked.empty()) {
+      step([&] { show_worked_page(state.worked); });
       continue;
     }
     if (key == "R") return {first_step_of(state.LastProblem)};

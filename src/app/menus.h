@@ -30,7 +30,9 @@ Next tc_menu(ProgramState& state, Entry entry);
 // The bar on row 25 after a solution: Repeat (the solver named by LastProblem,
 // without its intro), Last menu (by LastMenu), Main menu, Exit (clock off), in
 // either case; F1 shows the solved problem's help page and then the solution
-// again as it was; anything else plays the refusal tune.
+// again as it was; W, shown in a tab on row 24, the worked solution's page
+// (worked_page.h), and then the bar again as it was; anything else plays the
+// refusal tune.
 Next choice_bar(const ProgramState& state);
 
 }  // namespace voltrix

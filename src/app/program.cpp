@@ -15,7 +15,7 @@ namespace voltrix {
 void start_up(ProgramState& state) {
   set_cursor_visible(false);
   state.resources = load_resources();
-  state.error_trap.emplace(ERRORTRAP);
+  state.error_trap = std::make_unique<FaultHandler>(ERRORTRAP);
   DAZZINIT();
   state.colours = ColourScheme::for_display(machine().platform().monochrome());
   clear_screen();

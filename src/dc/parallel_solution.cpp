@@ -23,6 +23,8 @@ double conductance(const CircuitState& c) {
 void parallel_branch(CircuitState& c, int k) {
   store(c.row_current, [&] { return divide(c.Vs, c.R[k]); });
   store(c.row_power, [&] { return divide(double(c.Vs) * c.Vs, c.R[k]); });
+  c.row_currents[k] = c.row_current;
+  c.row_powers[k] = c.row_power;
 }
 
 void parallel_total_resistance_and_current(CircuitState& c) {

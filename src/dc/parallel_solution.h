@@ -11,7 +11,8 @@
 namespace voltrix {
 
 // Branch k, as it is entered: row_current <- Vs / R(k) and
-// row_power <- Vs^2 / R(k). Overwrites both working values.
+// row_power <- Vs^2 / R(k). Overwrites both working values and keeps them
+// as row_currents(k) and row_powers(k).
 void parallel_branch(CircuitState& c, int k);
 
 // Rt <- 1 / (the sum of 1 / R(k)), then It <- Vs * that sum, over R(1..N).

@@ -170,7 +170,7 @@ Next solve_for_voltage(const Dialogue& d, std::string& text) {
   step([&] { show_total_resistance(c); });
   step([&] { show_current(c, 46); });
   step([] { panel_rule(8); });
-  return SERIESTABLE(state);
+  return SERIESTABLE(state, SeriesUnknown::V);
 }
 
 Next solve_for_current(const Dialogue& d, std::string& text) {
@@ -189,7 +189,7 @@ Next solve_for_current(const Dialogue& d, std::string& text) {
   step([] { panel_rule(8); });
   solve_current(c);
   step([&] { show_current(c, 46); });
-  return SERIESTABLE(state);
+  return SERIESTABLE(state, SeriesUnknown::I);
 }
 
 Next show_impossible_problem() {
@@ -228,7 +228,7 @@ Next solve_for_resistor(const Dialogue& d, std::string& text) {
   const StandardPart e24 = fit_standard_part(c, ESeries::E24);
   const StandardPart e12 = fit_standard_part(c, ESeries::E12);
   step([&] { show_standard_parts(n, c.R[n], e24, e12); });
-  return SERIESTABLE(state);
+  return SERIESTABLE(state, SeriesUnknown::Rx, e24, e12);
 }
 
 }  // namespace

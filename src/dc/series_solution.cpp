@@ -88,6 +88,7 @@ void series_row_quantities(CircuitState& c, int k) {
     // The last row's power comes from the current and the resistance.
     store(c.row_power, [&] { return double(c.It) * c.It * c.R[k]; });
   }
+  c.row_powers[k] = c.row_power;
 }
 
 void series_total_power(CircuitState& c) {

@@ -49,7 +49,8 @@ void solve_last_resistor(CircuitState& c);
 bool impossible_problem(const CircuitState& c);
 
 // Row k of the table: series_drop(k) <- R(k) * It, and row_power <- the
-// drop times It, for the last resistor It * It * R(k). Overwrites row_power.
+// drop times It, for the last resistor It * It * R(k). Overwrites row_power
+// and keeps it as row_powers(k).
 void series_row_quantities(CircuitState& c, int k);
 
 // The table's total power: Pt <- It * V.

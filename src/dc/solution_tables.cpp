@@ -11,6 +11,7 @@
 #include "console/cp437.h"
 #include "console/video.h"
 #include "dc/dc_screen.h"
+#include "dc/dc_worked_solution.h"
 #include "dc/parallel_solution.h"
 #include "dc/series_parallel_solution.h"
 #include "dc/series_solution.h"
@@ -61,7 +62,7 @@ void series_row(CircuitState& c, int k) {
 
 }  // namespace
 
-Next SERIESTABLE(ProgramState& state) {
+Next SERIESTABLE(ProgramState& state, SeriesUnknown find, const StandardPart& e24, const StandardPart& e12) {
   CircuitState& c = state.circuit;
   step([&] { PLACETEXT(9, 38, kBlack, state.colours.BarColor, heading()); });
   step([&] { series_frame(c.ResistorCount); });
@@ -71,7 +72,7 @@ Next SERIESTABLE(ProgramState& state) {
     FASTWRITE("PT =", 11, 61, attribute::kLabel);
     DISPWATT(11, 66, kLightRed, kBlack, c.Pt);
   });
-  return hand_over_to_choice_bar(state, Problem::Series, Menu::DcCircuits);
+  return hand_over_to_choice_bar(state, Problem::Series, Menu::DcCircuits, worked_series(c, find, e24, e12));
 }
 
 Next PARTOTALS(ProgramState& state, int first_free_row) {
@@ -95,7 +96,7 @@ Next PARTOTALS(ProgramState& state, int first_free_row) {
   step([&] {
     if (c.ResistorCount != 5) panel_rule(r + 3);
   });
-  return hand_over_to_choice_bar(state, Problem::Parallel, Menu::DcCircuits);
+  return hand_over_to_choice_bar(state, Problem::Parallel, Menu::DcCircuits, worked_parallel(c));
 }
 
 Next SPTABLE(ProgramState& state) {
@@ -135,7 +136,7 @@ Next SPTABLE(ProgramState& state) {
     FASTWRITE("Total Power =", 19, 46, attribute::kLabel);
     DISPWATT(19, 59, kLightRed, kBlack, c.Pt);
   });
-  return hand_over_to_choice_bar(state, Problem::SeriesParallel, Menu::DcCircuits);
+  return hand_over_to_choice_bar(state, Problem::SeriesParallel, Menu::DcCircuits, worked_series_parallel(c));
 }
 
 }  // namespace voltrix

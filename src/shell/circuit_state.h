@@ -37,6 +37,10 @@ struct CircuitState {
   std::array<double, 6> series_drop = unknowns<6>();  // VR(1) to VR(5) of the series table
   double row_current = kUnknown;  // the current and power of the parallel row, or of the series row, being shown
   double row_power = kUnknown;
+  // Each row's current and power as its row computed them, (1) to (5), for the
+  // worked solution: the row values above hold only the last.
+  std::array<double, 6> row_currents = unknowns<6>();
+  std::array<double, 6> row_powers = unknowns<6>();
   double Pt = kUnknown;  // the total power
 
   // Makes every quantity unknown and keeps the count: what a problem finds at

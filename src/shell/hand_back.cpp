@@ -1,16 +1,19 @@
 // The hand-back to the choice bar and the way back to a problem's menu.
 #include "shell/hand_back.h"
 
+#include <utility>
+
 #include "shell/clock.h"
 #include "shell/help_page.h"
 #include "shell/steps.h"
 
 namespace voltrix {
 
-Next hand_over_to_choice_bar(ProgramState& state, Problem problem, Menu menu) {
+Next hand_over_to_choice_bar(ProgramState& state, Problem problem, Menu menu, WorkedSolution worked) {
   step([&] {
     state.LastProblem = problem;
     state.LastMenu = menu;
+    state.worked = std::move(worked);
   });
   step(arm_clock);
   return {Screen::ChoiceBar};

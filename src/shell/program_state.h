@@ -1,16 +1,17 @@
 // The program's state, in one object the screens receive: the screen
 // resources and the colour scheme fixed at start-up, the DC circuit the
-// solvers share, and the hand-back codes the choice bar reads. A test builds
-// a fresh one; nothing of it lives anywhere else.
+// solvers share, and the hand-back codes and the worked solution the choice
+// bar reads. A test builds a fresh one; nothing of it lives anywhere else.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "console/arith.h"
 #include "shell/circuit_state.h"
 #include "shell/colour_scheme.h"
 #include "shell/resources.h"
 #include "shell/screens.h"
+#include "shell/worked_solution.h"
 
 namespace voltrix {
 
@@ -22,9 +23,11 @@ struct ProgramState {
   // each solver just before the choice bar.
   Problem LastProblem = Problem::Series;
   Menu LastMenu = Menu::DcCircuits;
+  // The working of that problem, for the choice bar's W; left with them.
+  WorkedSolution worked;
   // The program's run-time error trap (ERRORTRAP), put in force by start-up
-  // for as long as the state lives.
-  std::optional<FaultHandler> error_trap;
+  // for as long as the state lives; a fresh state has none.
+  std::unique_ptr<FaultHandler> error_trap;
 };
 
 }  // namespace voltrix

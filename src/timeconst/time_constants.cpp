@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/arith.h"
 #include "console/cp437.h"
@@ -23,6 +24,7 @@
 #include "shell/resources.h"
 #include "shell/steps.h"
 #include "timeconst/tc_screen.h"
+#include "timeconst/tc_worked_solution.h"
 #include "timeconst/time_constant_solution.h"
 #include "timeconst/time_display.h"
 #include "toolkit/text_field.h"
@@ -240,8 +242,15 @@ Next run(ProgramState& state, const TimeConstantProblem& problem) {
     PLACETEXT(6, 52, kBrightWhite, kBlack, problem.value_heading);
     PLACETEXT(6, 67, kBrightWhite, kBlack, problem.time_heading);
   });
-  for (int i = 1; i <= v.n; ++i) problem.line(v, i, 8 + i);
-  return hand_over_to_choice_bar(state, problem.code, Menu::TimeConstants);
+  // Each line's time and value, kept for the worked solution (line i at i).
+  std::vector<double> times{kUnknown}, values{kUnknown};
+  for (int i = 1; i <= v.n; ++i) {
+    problem.line(v, i, 8 + i);
+    times.push_back(v.t);
+    values.push_back(v.value);
+  }
+  return hand_over_to_choice_bar(state, problem.code, Menu::TimeConstants,
+                                 worked_time_constants({problem.code == Problem::RC, v, times, values}));
 }
 
 }  // namespace

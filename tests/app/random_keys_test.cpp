@@ -90,11 +90,18 @@ bool menu_takes(Screen screen, const std::string& key) {
     case Screen::DcMenu: return (last >= '1' && last <= '4') || last == 59;
     case Screen::TcMenu: return last == '1' || last == '2' || last == '3' || last == 59;
     case Screen::ChoiceBar:
-      return (key.size() == 1 && std::string("RrLlMmEe").find(last) != std::string::npos) ||
+      return (key.size() == 1 && std::string("RrLlMmEeWw").find(last) != std::string::npos) ||
              key == ScriptedPlatform::extended(59);
     default: return true;
   }
 }
+// The worked-solution page over the choice bar (its title on row 23) takes
+// every key but a paste: its scroll keys move it, any other goes back to the
+// solution.
+bool worked_page_shown(const CellMemory& screen) {
+  return screen.text(23, 2, 78).find("WORKED SOLUTION") != std::string::npos;
+}
+
 bool is_menu(Screen screen) {
   return screen == Screen::MainMenu || screen == Screen::DcMenu || screen == Screen::TcMenu ||
          screen == Screen::ChoiceBar;
@@ -230,8 +237,10 @@ class WatchingPlatform : public ScriptedPlatform {
       }
       if (field && last_->field == field && !enter) compare = true;
       if (!field && !last_->field && is_menu(screen_) && !cursor.visible) {
-        compare = std::none_of(taken_since_wait_.begin(), taken_since_wait_.end(),
-                               [&](const std::string& key) { return menu_takes(screen_, key); });
+        const bool page = worked_page_shown(last_->screen);
+        compare = std::none_of(taken_since_wait_.begin(), taken_since_wait_.end(), [&](const std::string& key) {
+          return page ? !is_pasted_key(key) : menu_takes(screen_, key);
+        });
       }
     }
     // The key after F1 on the choice bar takes its help page away: the solution comes back.

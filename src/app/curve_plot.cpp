@@ -1,0 +1,230 @@
+// Plotting the charging curve in half blocks.
+#include "app/curve_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "console/cp437.h"
+#include "engvalue/working.h"
+#include "shell/colour_scheme.h"
+
+namespace voltrix {
+namespace {
+
+using namespace colour;
+
+constexpr int kLevels = 2 * kPlotRows;  // half-cell points upright
+
+// The characters of the plot, in code page 437.
+constexpr std::uint8_t kUpperHalf = 0xDF;  // ▀
+constexpr std::uint8_t kLowerHalf = 0xDC;  // ▄
+constexpr std::uint8_t kFullBlock = 0xDB;  // █
+constexpr std::uint8_t kPointMark = 0xFE;  // ■
+constexpr std::uint8_t kHorizontal = 0xC4;  // ─
+constexpr std::uint8_t kVertical = 0xB3;    // │
+constexpr std::uint8_t kLeftTee = 0xB4;     // ┤
+constexpr std::uint8_t kUpTee = 0xC1;       // ┴
+constexpr std::uint8_t kCorner = 0xC0;      // └
+
+constexpr int kAxisAttribute = kLightGrey;
+constexpr int kCurveAttribute = kLightGreen;
+constexpr int kPointAttribute = kLightRed;
+constexpr int kLabelAttribute = kLightCyan;
+constexpr int kNoteAttribute = kYellow;
+constexpr int kFormulaAttribute = kBrightWhite;
+
+bool is_blank(Cell cell) { return cell_character(cell) == ' '; }
+
+void put(CellRow& row, int column, std::string_view cp437, int attribute) {
+  for (std::size_t i = 0; i < cp437.size(); ++i) {
+    const int at = column + static_cast<int>(i);
+    if (at >= 0 && at < static_cast<int>(row.size())) {
+      row[static_cast<std::size_t>(at)] = make_cell(static_cast<std::uint8_t>(cp437[i]), attribute);
+    }
+  }
+}
+
+bool free_for(const CellRow& row, int column, int length) {
+  if (column < 0 || column + length > static_cast<int>(row.size())) return false;
+  for (int at = column; at < column + length; ++at) {
+    if (!is_blank(row[static_cast<std::size_t>(at)])) return false;
+  }
+  return true;
+}
+
+// The point level (0 at the bottom, kLevels - 1 at the final value) of a
+// fraction of the final value.
+int level_of(double fraction) {
+  return static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * (kLevels - 1)));
+}
+// The plot row (0 at the top) that holds a level.
+int row_of(int level) { return (kLevels - 1 - level) / 2; }
+
+// Why a curve cannot be drawn.
+std::string why_not_drawn(const ChargingCurve& curve) {
+  if (curve.time_constants < 1) return "the table has no lines.";
+  if (!std::isfinite(curve.final_value)) return "the final value is unknown.";
+  if (curve.final_value == 0) return "the final value is 0.";
+  return "the time constant is unknown or not above 0.";
+}
+
+// The times under the ticks, each centred on its tick: on one row where each
+// keeps a blank from the next, else on two rows in turn; a time that would
+// still touch its neighbour is left out.
+std::vector<CellRow> time_label_rows(const ChargingCurve& curve, int width, int plot_left,
+                                     const std::vector<int>& ticks) {
+  struct Label {
+    std::string text;
+    int start;
+  };
+  std::vector<Label> labels;
+  for (std::size_t k = 0; k < ticks.size() && k < curve.time_labels.size(); ++k) {
+    std::string text = page_text(curve.time_labels[k]);
+    const int length = static_cast<int>(text.size());
+    labels.push_back({std::move(text), std::clamp(plot_left + ticks[k] - (length - 1) / 2, 0, width - 1 - length)});
+  }
+  const auto apart = [](const Label& a, const Label& b) {
+    return b.start > a.start + static_cast<int>(a.text.size());
+  };
+  bool one_row = true;
+  for (std::size_t k = 1; k < labels.size(); ++k) one_row = one_row && apart(labels[k - 1], labels[k]);
+  const int row_count = one_row ? 1 : 2;
+  std::vector<CellRow> rows(static_cast<std::size_t>(row_count), text_row(width, "", kLabelAttribute));
+  std::vector<const Label*> last(static_cast<std::size_t>(row_count), nullptr);
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const std::size_t r = k % static_cast<std::size_t>(row_count);
+    if (last[r] != nullptr && !apart(*last[r], labels[k])) continue;
+    put(rows[r], labels[k].start, labels[k].text, kLabelAttribute);
+    last[r] = &labels[k];
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::string page_text(std::string_view utf8) {
+  std::string out;
+  std::size_t pos = 0;
+  char32_t ch = 0;
+  while (pos < utf8.size()) {
+    if (!next_utf8(utf8, pos, ch)) {
+      out += '?';
+      ++pos;
+      continue;
+    }
+    if (ch == U'\u2212') {
+      out += '-';
+    } else if (ch == U'\u2225') {
+      out += static_cast<char>(0xBA);  // ║
+    } else {
+      const std::optional<std::uint8_t> code = unicode_to_cp437(ch);
+      out += code ? static_cast<char>(*code) : '?';
+    }
+  }
+  return out;
+}
+
+CellRow text_row(int width, std::string_view cp437, int attribute, int column) {
+  CellRow row(static_cast<std::size_t>(width), make_cell(' ', attribute));
+  put(row, column, cp437, attribute);
+  return row;
+}
+
+std::vector<CellRow> curve_rows(const ChargingCurve& curve, int width) {
+  std::vector<CellRow> rows;
+  // The formula first, broken before an "=" or an operator where it is long.
+  for (const std::string& line : wrapped_at_operators(" " + curve.formula, 1, width)) {
+    rows.push_back(text_row(width, page_text(line), kFormulaAttribute));
+  }
+  if (!curve.drawable) {
+    rows.push_back(text_row(width, page_text(" No curve to draw: " + why_not_drawn(curve)), kNoteAttribute));
+    return rows;
+  }
+
+  const int axis = 1 + kValueLabelCells;  // the value axis's column
+  const int left = axis + 1;              // the plot's first column
+  // Room after the last tick for its name ("10τ") and a blank.
+  const int plot_width = width - left - 4;
+  const int n = curve.time_constants;
+  // Each time constant's column: the ticks, and the table's points above them.
+  std::vector<int> ticks;
+  for (int k = 0; k <= n; ++k) ticks.push_back(static_cast<int>(std::lround(double(k) * (plot_width - 1) / n)));
+
+  // The curve, column by column: from just above the last column's level up
+  // to this column's, so that a steep rise stays unbroken.
+  std::vector<std::vector<bool>> lit(static_cast<std::size_t>(plot_width), std::vector<bool>(kLevels));
+  int previous = -1;
+  for (int x = 0; x < plot_width; ++x) {
+    const int level = level_of(charged_fraction(double(x) * n / (plot_width - 1)));
+    for (int y = std::min(level, previous + 1); y <= level; ++y) lit[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
+    previous = level;
+  }
+  std::vector<CellRow> plot(kPlotRows, text_row(width, "", kAxisAttribute));
+  for (int r = 0; r < kPlotRows; ++r) {
+    CellRow& row = plot[static_cast<std::size_t>(r)];
+    const int upper = kLevels - 1 - 2 * r, lower = upper - 1;
+    for (int x = 0; x < plot_width; ++x) {
+      const auto& column = lit[static_cast<std::size_t>(x)];
+      const bool top = column[static_cast<std::size_t>(upper)], bottom = column[static_cast<std::size_t>(lower)];
+      if (!top && !bottom) continue;
+      const std::uint8_t block = top && bottom ? kFullBlock : top ? kUpperHalf : kLowerHalf;
+      row[static_cast<std::size_t>(left + x)] = make_cell(block, kCurveAttribute);
+    }
+    row[static_cast<std::size_t>(axis)] = make_cell(kVertical, kAxisAttribute);
+  }
+  // The dashed line at the final value, where the curve leaves the row free.
+  for (int x = 0; x < plot_width; x += 2) {
+    Cell& cell = plot.front()[static_cast<std::size_t>(left + x)];
+    if (is_blank(cell)) cell = make_cell(kHorizontal, kAxisAttribute);
+  }
+  // The values on the axis: the final value, the value after one time
+  // constant, and 0.
+  const auto value_label = [&](int r, const std::string& text) {
+    const std::string label = page_text(text).substr(0, kValueLabelCells);
+    put(plot[static_cast<std::size_t>(r)], axis - static_cast<int>(label.size()), label, kLabelAttribute);
+    plot[static_cast<std::size_t>(r)][static_cast<std::size_t>(axis)] = make_cell(kLeftTee, kAxisAttribute);
+  };
+  value_label(0, curve.final_text);
+  value_label(kPlotRows - 1, curve.zero_text);
+  const double first = curve.point_fractions.empty() ? kUnknown : curve.point_fractions.front();
+  if (std::isfinite(first)) {
+    const int r = row_of(level_of(first));
+    if (r > 0 && r < kPlotRows - 1) value_label(r, curve.point_texts.front());
+  }
+  // The table's lines, each above its tick.
+  for (int i = 1; i <= n; ++i) {
+    const double fraction = curve.point_fractions[static_cast<std::size_t>(i - 1)];
+    if (!std::isfinite(fraction)) continue;
+    plot[static_cast<std::size_t>(row_of(level_of(fraction)))][static_cast<std::size_t>(left + ticks[static_cast<std::size_t>(i)])] =
+        make_cell(kPointMark, kPointAttribute);
+  }
+  // The 63 % point named beside it: below and right of it, where the rising
+  // curve leaves room, or above and left of it at the curve's end.
+  if (std::isfinite(first)) {
+    const std::string name = page_text("63 % at 1 τ");
+    const int length = static_cast<int>(name.size());
+    const int r = row_of(level_of(first)), x = left + ticks[1];
+    if (r + 1 < kPlotRows && x + 2 + length <= left + plot_width && free_for(plot[static_cast<std::size_t>(r + 1)], x + 2, length)) {
+      put(plot[static_cast<std::size_t>(r + 1)], x + 2, name, kNoteAttribute);
+    } else if (r > 0 && x - 1 - length >= left && free_for(plot[static_cast<std::size_t>(r - 1)], x - 1 - length, length)) {
+      put(plot[static_cast<std::size_t>(r - 1)], x - 1 - length, name, kNoteAttribute);
+    }
+  }
+  rows.insert(rows.end(), plot.begin(), plot.end());
+
+  // The time axis with a tick at each time constant, named just after it,
+  // and the times under the ticks.
+  CellRow time_axis = text_row(width, "", kAxisAttribute);
+  time_axis[static_cast<std::size_t>(axis)] = make_cell(kCorner, kAxisAttribute);
+  for (int x = 0; x < plot_width; ++x) time_axis[static_cast<std::size_t>(left + x)] = make_cell(kHorizontal, kAxisAttribute);
+  for (const int tick : ticks) time_axis[static_cast<std::size_t>(left + tick)] = make_cell(kUpTee, kAxisAttribute);
+  for (int k = 1; k <= n; ++k) {
+    put(time_axis, left + ticks[static_cast<std::size_t>(k)] + 1, page_text(std::to_string(k) + "τ"), kLabelAttribute);
+  }
+  rows.push_back(time_axis);
+  for (CellRow& row : time_label_rows(curve, width, left, ticks)) rows.push_back(std::move(row));
+  return rows;
+}
+
+}  // namespace voltrix

@@ -1,0 +1,156 @@
+// The worked-solution page and its scrolling.
+#include "app/worked_page.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/machine.h"
+#include "console/platform.h"
+#include "console/video.h"
+#include "engvalue/working.h"
+#include "shell/clock.h"
+#include "shell/colour_scheme.h"
+#include "toolkit/frames.h"
+#include "toolkit/text_field.h"
+
+namespace voltrix {
+namespace {
+
+using namespace colour;
+
+// The page in the common frame of the screens: the rows of the working on
+// rows 2-21 in columns 2-79, the title band between the lines of rows 22 and
+// 24 (where the help pages name the program), the marker in the help tab's
+// place on row 24, the keys on row 25.
+constexpr int kFirstRow = 2;
+constexpr int kLastRow = 21;
+constexpr int kTitleRow = 23;
+constexpr int kTabFirst = 28, kTabLast = 52;  // the help tab's columns
+constexpr int kShownRows = kLastRow - kFirstRow + 1;
+constexpr int kLeft = 2;
+constexpr int kRight = 79;
+constexpr int kRowCells = kRight - kLeft + 1;
+// The working's text keeps a blank from the frame on each side.
+constexpr int kTextCells = kRowCells - 2;
+
+constexpr int kFrameAttribute = kRed;
+constexpr int kTextAttribute = kLightGrey;
+constexpr int kHeadingAttribute = kYellow;
+constexpr int kBandBackground = 1;  // blue, as the help pages' titles
+
+// The scan codes of the keys that move the page.
+constexpr int kHome = 71, kUp = 72, kPageUp = 73, kEnd = 79, kDown = 80, kPageDown = 81;
+
+// The model's lines of the working, each one cell in from the frame; its
+// headings ("Working:", "Checks:") stand out.
+void add_working(std::vector<CellRow>& rows, const Working& working) {
+  for (const std::string& line : working_lines(working, kTextCells)) {
+    const bool heading = !line.empty() && line.front() != ' ';
+    rows.push_back(text_row(kRowCells, page_text(line).substr(0, kTextCells),
+                            heading ? kHeadingAttribute : kTextAttribute, 1));
+  }
+}
+
+// Where the page's top row goes for `key`, shown from `top` of `count` rows;
+// nothing for a key the page does not use.
+std::optional<int> scrolled(const std::string& key, int top, int count) {
+  const int last_top = std::max(0, count - kShownRows);
+  const auto to = [&](int row) { return std::clamp(row, 0, last_top); };
+  if (key == extended_key(kUp)) return to(top - 1);
+  if (key == extended_key(kDown)) return to(top + 1);
+  if (key == extended_key(kPageUp)) return to(top - kShownRows);
+  if (key == extended_key(kPageDown)) return to(top + kShownRows);
+  if (key == extended_key(kHome)) return 0;
+  if (key == extended_key(kEnd)) return last_top;
+  return std::nullopt;
+}
+
+// The frame, the title band and the keys' row.
+void draw_page(const WorkedSolution& worked) {
+  FRAMEBOX(1, 1, 24, 80, 1, kFrameAttribute, kBlack, "");
+  FRAMELINE(22, 1, 22, 80, 1, kFrameAttribute, kBlack);
+  const std::string title = page_text("WORKED SOLUTION  ·  " + worked.title).substr(0, kTextCells);
+  const int band = colour_attribute(kBrightWhite, kBandBackground);
+  FASTWRITE(std::string(kTextCells, ' '), kTitleRow, kLeft + 1, band);
+  FASTWRITE(title, kTitleRow, kLeft + 1 + (kTextCells - static_cast<int>(title.size())) / 2, band);
+  FASTWRITE(std::string(kScreenColumns, ' '), 25, 1, kTextAttribute);
+  // The keys in light cyan, as the help pages show keys; what they do in grey.
+  int column = 3;
+  for (const auto& [keys, what] : {std::pair{"PgUp PgDn ↑ ↓", "scroll"}, std::pair{"Home End", "start, end"},
+                                   std::pair{"Esc", "back to the solution"}}) {
+    const std::string k = page_text(keys);
+    FASTWRITE(k, 25, column, kLightCyan);
+    column += static_cast<int>(k.size()) + 2;
+    FASTWRITE(what, 25, column, kTextAttribute);
+    column += static_cast<int>(std::string_view(what).size()) + 4;
+  }
+}
+
+// Rows `top` on of `rows` in the page, and on the bottom line which of them
+// show, with an arrow where more lie above or below.
+void draw_rows(const std::vector<CellRow>& rows, int top) {
+  std::vector<Cell> shown(static_cast<std::size_t>(kShownRows * kRowCells), make_cell(' ', kTextAttribute));
+  for (int r = 0; r < kShownRows && top + r < static_cast<int>(rows.size()); ++r) {
+    const CellRow& row = rows[static_cast<std::size_t>(top + r)];
+    std::copy(row.begin(), row.end(), shown.begin() + r * kRowCells);
+  }
+  RESTOREREGION(shown.data(), kFirstRow, kLeft, kLastRow, kRight);
+  const int count = static_cast<int>(rows.size());
+  const int last = std::min(count, top + kShownRows);
+  const std::string span = std::to_string(top + 1) + "-" + std::to_string(last) + " of " + std::to_string(count);
+  const auto tab = [&](const std::string& where) {
+    return page_text("╡ " + std::string(top > 0 ? "↑ " : "  ") + where + (last < count ? " ↓" : "  ") + " ╞");
+  };
+  std::string shown_tab = tab("lines " + span);
+  if (static_cast<int>(shown_tab.size()) > kTabLast - kTabFirst + 1) shown_tab = tab(span);
+  // The tab's place blank first: a shorter tab leaves nothing of a longer one.
+  FASTWRITE(std::string(kTabLast - kTabFirst + 1, static_cast<char>(0xCD)), 24, kTabFirst, kFrameAttribute);
+  FASTWRITE(shown_tab, 24, kTabFirst + (kTabLast - kTabFirst + 1 - static_cast<int>(shown_tab.size())) / 2,
+            kFrameAttribute);
+}
+
+}  // namespace
+
+std::vector<CellRow> worked_page_rows(const WorkedSolution& worked) {
+  std::vector<CellRow> rows;
+  if (worked.curve) {
+    rows = curve_rows(*worked.curve, kRowCells);
+    rows.push_back(text_row(kRowCells, "", kTextAttribute));
+  }
+  if (worked.working && !worked.working->empty()) {
+    add_working(rows, *worked.working);
+  } else {
+    rows.push_back(text_row(kRowCells, "Nothing to work out: the problem has no steps.", kTextAttribute, 1));
+  }
+  return rows;
+}
+
+void show_worked_page(const WorkedSolution& worked) {
+  Machine& m = machine();
+  const ConsoleColour colour = m.colour;
+  const CursorState cursor = m.cursor;
+  std::vector<Cell> screen(kScreenCells);
+  SAVEREGION(screen.data(), 1, 1, kScreenRows, kScreenColumns);
+  hold_clock();
+  set_cursor_visible(false);
+
+  const std::vector<CellRow> rows = worked_page_rows(worked);
+  draw_page(worked);
+  int top = 0;
+  for (;;) {
+    draw_rows(rows, top);
+    const std::optional<int> next = scrolled(wait_key(), top, static_cast<int>(rows.size()));
+    if (!next) break;
+    top = *next;
+  }
+
+  RESTOREREGION(screen.data(), 1, 1, kScreenRows, kScreenColumns);
+  m.colour = colour;
+  m.cursor = cursor;
+  resume_clock();
+}
+
+}  // namespace voltrix

@@ -1,0 +1,268 @@
+// The worked solution on the choice bar's W: on every solution kind the page
+// opens over the solution with the model's working (and the RC and L/R
+// curve), holds the clock, scrolls, and any key it does not use goes back to
+// the solution exactly as it was, the choice bar's keys keeping their meaning.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/menus.h"
+#include "app/navigation.h"
+#include "app/worked_page.h"
+#include "console/cp437.h"
+#include "console/machine.h"
+#include "engvalue/working.h"
+#include "shell/clock.h"
+#include "shell/program_state.h"
+#include "support/error_trap.h"
+#include "support/problem_kinds.h"
+#include "support/scripted_machine.h"
+#include "support/stored_screen.h"
+
+namespace voltrix {
+namespace {
+
+using testing::ProblemKind;
+
+const std::string kEsc = "\x1b";
+const std::string kPageUp = ScriptedPlatform::extended(73);
+const std::string kPageDown = ScriptedPlatform::extended(81);
+const std::string kUp = ScriptedPlatform::extended(72);
+const std::string kDown = ScriptedPlatform::extended(80);
+const std::string kHome = ScriptedPlatform::extended(71);
+const std::string kEnd = ScriptedPlatform::extended(79);
+const std::string kF1 = ScriptedPlatform::extended(59);
+
+// The page shows 20 of its rows, on rows 2-21.
+constexpr int kFirstRow = 2;
+constexpr int kShownRows = 20;
+
+struct Solved {
+  const char* name;
+  ProblemKind kind;
+  std::string keys;  // the solver's keys, up to its solution
+  const char* page;  // the stored page (tests/screens) and what it shows
+  const char* about;
+};
+
+std::ostream& operator<<(std::ostream& out, const Solved& s) { return out << s.name; }
+
+// The worked examples of every solution kind.
+const std::vector<Solved> kSolutions = {
+    {"SeriesV", ProblemKind::SeriesV, "3\rV20m\r1k\r2.2k\r4.7k\r", "worked_series_v",
+     "W on the series solution for V: 20 mA through 1k, 2k2 and 4k7"},
+    {"SeriesI", ProblemKind::SeriesI, "3\rI12\r1k\r2.2k\r4.7k\r", "worked_series_i",
+     "W on the series solution for I: 12 V across 1k, 2k2 and 4k7"},
+    {"SeriesRx", ProblemKind::SeriesRx, "3\rR10\r1m\r4.7k\r2.2k\r", "worked_series_rx",
+     "W on the series solution for Rx: 10 V, 1 mA, 4k7 and 2k2"},
+    {"Parallel", ProblemKind::Parallel, "3\r12\r1k\r2.2k\r4.7k\r", "worked_parallel",
+     "W on the parallel solution: 12 V across 1k, 2k2 and 4k7"},
+    {"SeriesParallel", ProblemKind::SeriesParallel, "12\r100\r200\r200\r", "worked_series_parallel",
+     "W on the series-parallel solution: 12 V, 100, 200 and 200 ohms"},
+    {"RC", ProblemKind::RC, "10\r1k\r1u\r6\r", "worked_rc",
+     "W on the RC solution: 10 V, 1k, 1u, six time constants: the curve"},
+    {"LR", ProblemKind::LR, "10\r100\r10m\r3\r", "worked_lr",
+     "W on the L/R solution: 10 V, 100 ohms, 10 mH, three time constants: the curve"},
+};
+
+class WorkedPage : public ::testing::Test {
+ protected:
+  // Solves `s` with its keys; the solution stands with the choice bar drawn,
+  // waiting for its key.
+  void solve(const Solved& s) {
+    m.platform.type(s.keys);
+    ASSERT_EQ(testing::entry_of(s.kind)(state).screen, Screen::ChoiceBar) << m.screen().dump();
+    ASSERT_EQ(trap.count(), 0);
+    EXPECT_FALSE(state.worked.empty());
+    // The bar as the choice bar draws it, before any key.
+    EXPECT_FALSE(runs_bar());
+    solution.assign(m.screen().data(), m.screen().data() + kScreenCells);
+    cursor = m.machine.cursor;
+  }
+
+  // Runs the choice bar on the keys typed so far; true when it chose a
+  // screen, false when it waited for more keys (the script used up).
+  bool runs_bar(Next* chosen = nullptr) {
+    try {
+      const Next next = choice_bar(state);
+      if (chosen != nullptr) *chosen = next;
+      return true;
+    } catch (const ScriptExhausted&) {
+      return false;
+    }
+  }
+
+  // Puts the solution back as it stood when solved, the clock running: a
+  // run that ended inside the page (the script used up) left the page there.
+  void back_at_solution() {
+    std::copy(solution.begin(), solution.end(), m.screen().data());
+    m.machine.cursor = cursor;
+    arm_clock();
+  }
+
+  // From the solution as it stood, the choice bar on `keys`; true when it
+  // chose a screen (into `chosen`), false when it waited for more keys.
+  bool runs_bar_on(const std::vector<std::string>& keys, Next* chosen = nullptr) {
+    back_at_solution();
+    for (const std::string& key : keys) m.platform.press(key);
+    return runs_bar(chosen);
+  }
+
+  bool shows_solution() {
+    return std::equal(solution.begin(), solution.end(), m.screen().data()) && m.machine.cursor == cursor;
+  }
+
+  std::string row(int r) const { return m.text(r, 1, 80); }
+  // The text of the page's row `r` (2-21), without the frame.
+  std::string page_row(int r) const { return m.text(r, 2, 78); }
+
+  testing::ScriptedMachine m;
+  testing::CountingErrorTrap trap;
+  ProgramState state;
+  std::vector<Cell> solution;
+  CursorState cursor;
+};
+
+class OnEverySolution : public WorkedPage, public ::testing::WithParamInterface<Solved> {};
+
+TEST_P(OnEverySolution, WOpensThePageAndEscGoesBackToTheSolutionAsItWas) {
+  const Solved& s = GetParam();
+  solve(s);
+  // The tab on row 24, the bar's text on row 25 as it always reads.
+  EXPECT_EQ(m.text(24, 29, 22), "╡ W  worked solution ╞");
+  EXPECT_EQ(m.text(25, 3, 76), "    [R]epeat    ▌    [L]ast menu     ▌     [M]ain menu     ▌     [E]xit     ");
+
+  EXPECT_FALSE(runs_bar_on({"W"}));
+  EXPECT_TRUE(testing::matches_stored_screen(m.screen(), s.page, s.about));
+  EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::Held);
+  EXPECT_NE(row(23).find("WORKED SOLUTION"), std::string::npos) << row(23);
+  EXPECT_EQ(m.text(25, 3, 74), "PgUp PgDn ↑ ↓  scroll    Home End  start, end    Esc  back to the solution");
+  // The model's own lines: the curve's formula first for RC and L/R, the
+  // working's heading first for the others.
+  const bool curve = s.kind == ProblemKind::RC || s.kind == ProblemKind::LR;
+  const std::vector<CellRow> rows = worked_page_rows(state.worked);
+  if (curve) {
+    EXPECT_EQ(page_row(kFirstRow).substr(0, 6), s.kind == ProblemKind::RC ? " Vc = " : " IL = ");
+    EXPECT_NE(m.screen().dump().find("63 % at 1 τ"), std::string::npos) << m.screen().dump();
+  } else {
+    // Line for line as the model laid them out, the two signs code page 437
+    // lacks in their look-alikes.
+    const std::vector<std::string> lines = working_lines(*state.worked.working, 76);
+    ASSERT_EQ(lines.front(), "Working:");
+    for (int r = 0; r < kShownRows && r < static_cast<int>(lines.size()); ++r) {
+      std::string expected = lines[static_cast<std::size_t>(r)];
+      for (const auto& [sign, look_alike] : {std::pair{"−", "-"}, std::pair{"∥", "║"}}) {
+        for (std::size_t at; (at = expected.find(sign)) != std::string::npos;) expected.replace(at, 3, look_alike);
+      }
+      EXPECT_EQ(m.text(kFirstRow + r, 3, static_cast<int>(page_text(expected).size())), expected)
+          << "row " << kFirstRow + r;
+    }
+  }
+
+  EXPECT_FALSE(runs_bar_on({"W", kEsc}));
+  EXPECT_TRUE(shows_solution()) << m.screen().dump();
+  EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::On);
+
+  // The bar's own keys keep their meaning after the page, w in either case.
+  for (const auto& [key, screen] : {std::pair{"R", first_step_of(state.LastProblem)}, std::pair{"l", state.LastMenu == Menu::DcCircuits ? Screen::DcMenu : Screen::TcMenu},
+                                    std::pair{"M", Screen::MainMenu}, std::pair{"e", Screen::Exit}}) {
+    Next chosen;
+    ASSERT_TRUE(runs_bar_on({"w", kEsc, key}, &chosen)) << key;
+    EXPECT_EQ(chosen.screen, screen) << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OnEverySolution, ::testing::ValuesIn(kSolutions),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The ends of the longest pages: the checks of the series problem for Rx, the
+// last steps of the L/R problem of ten time constants.
+TEST_F(WorkedPage, TheLastPages) {
+  solve(kSolutions[2]);
+  EXPECT_FALSE(runs_bar_on({"W", kEnd}));
+  EXPECT_TRUE(testing::matches_stored_screen(m.screen(), "worked_series_rx_end",
+                                             "the end of the series page for Rx (End): the parts and the checks"));
+  state = ProgramState{};
+  solve({"LR10", ProblemKind::LR, "10\r100\r4.7m\r10\r", "", ""});
+  EXPECT_FALSE(runs_bar_on({"W"}));
+  EXPECT_TRUE(testing::matches_stored_screen(m.screen(), "worked_lr_ten",
+                                             "W on the L/R solution of ten time constants: 10 V, 100 ohms, 4.7 mH"));
+  EXPECT_FALSE(runs_bar_on({"W", kEnd}));
+  EXPECT_TRUE(testing::matches_stored_screen(m.screen(), "worked_lr_ten_end",
+                                             "the end of that page (End): the last steps"));
+}
+
+TEST_F(WorkedPage, AnyKeyThePageDoesNotUseGoesBack) {
+  solve(kSolutions[5]);
+  for (const std::string& key : {kEsc, std::string("x"), std::string("\r"), std::string(" "), kF1,
+                                 ScriptedPlatform::extended(75), std::string("W")}) {
+    EXPECT_FALSE(runs_bar_on({"W", key}));
+    EXPECT_TRUE(shows_solution()) << "after key " << static_cast<int>(key.back()) << "\n" << m.screen().dump();
+  }
+  // A paste is no key: the page stays.
+  EXPECT_FALSE(runs_bar_on({"W", pasted_key('x')}));
+  EXPECT_NE(row(23).find("WORKED SOLUTION"), std::string::npos);
+}
+
+// The scroll keys and where they leave the page: its first shown row, and the
+// bottom line's marker of how far.
+TEST_F(WorkedPage, ScrollsWithAMarkerOfHowFar) {
+  solve(kSolutions[5]);  // RC, six time constants: the curve and 13 steps
+  const std::vector<CellRow> rows = worked_page_rows(state.worked);
+  const int count = static_cast<int>(rows.size());
+  const int last_top = count - kShownRows;
+  ASSERT_GT(last_top, kShownRows);
+  struct Case {
+    std::vector<std::string> keys;
+    int top;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0},
+      {{kDown}, 1},
+      {{kDown, kDown, kUp}, 1},
+      {{kUp}, 0},
+      {{kPageDown}, kShownRows},
+      {{kPageDown, kPageUp}, 0},
+      {{kPageUp}, 0},
+      {{kEnd}, last_top},
+      {{kEnd, kDown, kPageDown}, last_top},
+      {{kEnd, kHome}, 0},
+      {{kPageDown, kPageDown, kPageDown, kPageDown}, last_top},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> keys{"W"};
+    keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+    EXPECT_FALSE(runs_bar_on(keys));
+    for (int r = 0; r < kShownRows; ++r) {
+      const CellRow& expected = rows[static_cast<std::size_t>(c.top + r)];
+      EXPECT_TRUE(std::equal(expected.begin(), expected.end(), m.screen().data() + cell_index(kFirstRow + r, 2)))
+          << "top " << c.top << ", row " << kFirstRow + r << "\n" << m.screen().dump();
+    }
+    const std::string marker = std::string(c.top > 0 ? "↑ " : "  ") + "lines " + std::to_string(c.top + 1) + "-" +
+                               std::to_string(c.top + kShownRows) + " of " + std::to_string(count) +
+                               (c.top < last_top ? " ↓" : "  ");
+    EXPECT_NE(row(24).find("╡ " + marker + " ╞"), std::string::npos) << row(24);
+    keys.push_back(kEsc);
+    EXPECT_FALSE(runs_bar_on(keys));
+    EXPECT_TRUE(shows_solution());
+  }
+}
+
+TEST_F(WorkedPage, NoSolutionNoPage) {
+  // The choice bar entered with nothing solved (as the shell's tests enter
+  // it): no tab, and W is refused as any other key.
+  EXPECT_FALSE(runs_bar());
+  EXPECT_EQ(m.text(24, 29, 22), std::string(22, ' '));
+  m.platform.pause(0.2).press("W");
+  EXPECT_FALSE(runs_bar());
+  EXPECT_EQ(row(23).find("WORKED SOLUTION"), std::string::npos);
+  int refusals = 0;
+  for (const Tone& tone : m.platform.tones()) refusals += tone.frequency > 783.0 && tone.frequency < 785.0;
+  EXPECT_EQ(refusals, 1);
+}
+
+}  // namespace
+}  // namespace voltrix
