@@ -18,7 +18,7 @@
 
 #include "console/cp437.h"
 #include "console/machine.h"
-#include "console/terminal/terminal_platform.h"
+#include "terminal/terminal_platform.h"
 #include "console/video.h"
 
 namespace {

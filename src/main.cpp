@@ -17,9 +17,9 @@
 #include "console/data_files.h"
 #include "console/machine.h"
 #include "console/packed_data_files.h"
-#include "console/terminal/sound_output.h"
-#include "console/terminal/terminal_platform.h"
-#include "console/terminal/terminal_session.h"
+#include "terminal/sound_output.h"
+#include "terminal/terminal_platform.h"
+#include "terminal/terminal_session.h"
 
 namespace {
 
@@ -101,8 +101,9 @@ int list_files() {
   return all_found ? 0 : 1;
 }
 
-// After the terminal is given back: which data files were found nowhere.
-void report_missing_files() { std::fputs(voltrix::missing_data_files_note().c_str(), stderr); }
+// After the terminal is given back: which data files were found nowhere (the
+// note taken from the machine before it went).
+void report_missing_files(const std::string& note) { std::fputs(note.c_str(), stderr); }
 
 }  // namespace
 
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
   }
 
   int signal_number = 0;
+  std::string missing_note;
   try {
     voltrix::TerminalPlatform platform(*sound);
     voltrix::Machine machine(platform);
@@ -150,18 +152,22 @@ int main(int argc, char** argv) {
       voltrix::close_program();
       platform.present(machine.screen, machine.cursor);
       signal_number = interrupted.signal_number();
+    } catch (...) {
+      missing_note = voltrix::missing_data_files_note();
+      throw;
     }
+    missing_note = voltrix::missing_data_files_note();
   } catch (const voltrix::TerminalUnusable& refused) {
     std::fprintf(stderr, "voltrix: %s\n", refused.what());
     return 2;
   } catch (const std::exception& error) {
     voltrix::terminal_session::restore_terminal();
     std::fprintf(stderr, "voltrix: %s\n", error.what());
-    report_missing_files();
+    report_missing_files(missing_note);
     return 1;
   }
   // The platform has given the terminal back; a signal ends us as it would have.
-  report_missing_files();
+  report_missing_files(missing_note);
   if (signal_number != 0) voltrix::terminal_session::die_by_signal(signal_number);
   return 0;
 }

@@ -24,7 +24,7 @@
 #include "console/libshow.h"
 #include "console/machine.h"
 #include "console/screen_files.h"
-#include "console/terminal/cell_style.h"
+#include "terminal/cell_style.h"
 #include "tools/artwork.h"
 
 namespace fs = std::filesystem;

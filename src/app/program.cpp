@@ -15,7 +15,7 @@ namespace voltrix {
 void start_up(ProgramState& state) {
   set_cursor_visible(false);
   state.resources = load_resources();
-  install_error_trap();
+  state.error_trap = std::make_unique<FaultHandler>(ERRORTRAP);
   DAZZINIT();
   state.colours = ColourScheme::for_display(machine().platform().monochrome());
   clear_screen();

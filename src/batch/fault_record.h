@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "console/arith.h"
+
 namespace voltrix {
 
 class FaultRecord {
  public:
-  // Installs the recording handler; the destructor leaves no handler behind.
+  // Puts the recording handler in force; the destructor puts back the one it replaced.
   FaultRecord();
   ~FaultRecord();
   FaultRecord(const FaultRecord&) = delete;
@@ -24,6 +26,7 @@ class FaultRecord {
 
  private:
   std::vector<std::string> faults_;
+  FaultHandler handler_;
 };
 
 }  // namespace voltrix

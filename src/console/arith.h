@@ -29,11 +29,26 @@ class RuntimeFault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The installed run-time error trap. Start-up installs the program's trap
-// (ERRORTRAP); code that catches a RuntimeFault reports it through here.
-void install_fault_handler(std::function<void()> handler);
-// Runs the installed trap; with none installed, the fault ends the program
-// (it is rethrown to the caller, who is inside a catch block).
+// The run-time error trap in force while this object lives: handle_fault()
+// runs `handle` (an empty one is no trap). The program owns one running
+// ERRORTRAP, a batch run one that notes the faults, a test what it needs.
+// Traps nest: the newest alive is in force, and when it goes, the one it
+// replaced is again.
+class FaultHandler {
+ public:
+  explicit FaultHandler(std::function<void()> handle);
+  ~FaultHandler();
+  FaultHandler(const FaultHandler&) = delete;
+  FaultHandler& operator=(const FaultHandler&) = delete;
+
+ private:
+  friend void handle_fault();
+  std::function<void()> handle_;
+  FaultHandler* previous_;
+};
+
+// Runs the trap in force; with none, the fault ends the program (it is
+// rethrown to the caller, who is inside a catch block).
 void handle_fault();
 
 // The unknown value, and the test for it.

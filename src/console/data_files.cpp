@@ -13,14 +13,19 @@
 #include <filesystem>
 #include <utility>
 
+#include "console/machine.h"
+
 namespace voltrix {
 namespace {
 
-std::vector<std::string> g_missing;
 std::span<const BuiltInDataFile> g_built_in;
 
+// Noted in the installed machine; a tool reading files without one notes nothing.
 void note_missing(std::string_view name) {
-  if (std::find(g_missing.begin(), g_missing.end(), name) == g_missing.end()) g_missing.emplace_back(name);
+  Machine* const m = installed_machine();
+  if (m == nullptr) return;
+  std::vector<std::string>& missing = m->missing_data_files;
+  if (std::find(missing.begin(), missing.end(), name) == missing.end()) missing.emplace_back(name);
 }
 
 std::string current_directory() {
@@ -165,7 +170,10 @@ DataFile open_data_file(std::string_view name, const std::vector<std::string>& d
   return file;
 }
 
-std::vector<std::string> missing_data_files() { return g_missing; }
+std::vector<std::string> missing_data_files() {
+  const Machine* const m = installed_machine();
+  return m != nullptr ? m->missing_data_files : std::vector<std::string>{};
+}
 
 std::string missing_data_files_note() {
   const std::vector<std::string> missing = missing_data_files();

@@ -9,8 +9,8 @@
 // there (a directory, a FIFO, a device, a dangling link, a file the user may
 // not read) is passed over, and why is kept for `voltrix --files`. The program
 // only ever reads its data: a file is opened read-only and without blocking,
-// and nothing is ever created. Names found nowhere are noted for the message
-// the program gives when it ends. Reading the contents lives in
+// and nothing is ever created. Names found nowhere are noted in the machine
+// for the message the program gives when it ends. Reading the contents lives in
 // screen_files.h, the --files table in biosutil.h.
 #pragma once
 
@@ -96,11 +96,12 @@ class DataFile {
 // the first that opens as a regular file is taken. Notes nothing.
 DataFile find_data_file(std::string_view name, const std::vector<std::string>& directories);
 
-// find_data_file, and notes the name as missing when it was found nowhere.
+// find_data_file, and notes the name as missing in the installed machine when
+// it was found nowhere (with no machine installed, nowhere).
 DataFile open_data_file(std::string_view name, const std::vector<std::string>& directories);
 
-// The names open_data_file found nowhere so far, each once, in the order
-// they were looked for.
+// The names open_data_file found nowhere in the installed machine's life so
+// far, each once, in the order they were looked for; none without a machine.
 std::vector<std::string> missing_data_files();
 
 // The message for the user about the missing files (which ones, where they

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "console/cell_memory.h"
 #include "console/one_second_event.h"
@@ -48,6 +51,11 @@ class Machine {
   // Monotonic time at which the last sound queued starts: later than now
   // while it waits behind the one playing.
   double sound_last_starts = 0.0;
+  // The tick byte DAZZWAIT read last, which its next call compares with.
+  std::uint8_t dazzwait_tick_byte = 0;
+  // The data files found nowhere while this machine ran, each once, in the
+  // order they were looked for (data_files.h).
+  std::vector<std::string> missing_data_files;
   // The row a field's notice covers (toolkit/field_notice.h) as it stood
   // before; empty while no notice is shown.
   struct CoveredRow {

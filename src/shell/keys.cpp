@@ -21,9 +21,16 @@ std::string read_key_in_upper_case() {
 
 void REFUSETUNE() {
   // Read once: a storm of refused keys plays the same two notes each time.
-  static bool background = false;
-  static const std::vector<Tone> tune = parse_music("L32 MB T120 ML o3x", {"gc"}, &background);
-  sound_refusal(tune, background);
+  struct Tune {
+    std::vector<Tone> tones;
+    bool background = false;
+  };
+  static const Tune tune = [] {
+    Tune parsed;
+    parsed.tones = parse_music("L32 MB T120 ML o3x", {"gc"}, &parsed.background);
+    return parsed;
+  }();
+  sound_refusal(tune.tones, tune.background);
 }
 
 }  // namespace voltrix

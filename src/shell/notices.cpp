@@ -14,8 +14,6 @@ void ERRORTRAP() {
   WAITSECS(1);
 }
 
-void install_error_trap() { install_fault_handler(ERRORTRAP); }
-
 void HELPHINT() {
   PLACETEXT(24, 28, colour::kRed, colour::kBlack, "╡                       ╞"_cp);
   PLACETEXT(24, 31, colour::kLightRed, colour::kBlack, "Press <F1> for Help");

@@ -10,11 +10,9 @@ namespace voltrix {
 
 // The run-time error trap: the error line on row 25 from column 14 in bright
 // white on black, then a one-second wait (18 ticks). Run through
-// handle_fault() by the step that faulted, never called directly.
+// handle_fault() by the step that faulted (start-up puts it in force in the
+// program's state), never called directly.
 void ERRORTRAP();
-
-// Installs ERRORTRAP as the program's fault handler (start-up does it once).
-void install_error_trap();
 
 // Opens the help tab in the row-24 frame line (columns 28-52) and writes
 // "Press <F1> for Help" in it (columns 31-49).

@@ -4,6 +4,9 @@
 // bar reads. A test builds a fresh one; nothing of it lives anywhere else.
 #pragma once
 
+#include <memory>
+
+#include "console/arith.h"
 #include "shell/circuit_state.h"
 #include "shell/colour_scheme.h"
 #include "shell/resources.h"
@@ -22,6 +25,9 @@ struct ProgramState {
   Menu LastMenu = Menu::DcCircuits;
   // The working of that problem, for the choice bar's W; left with them.
   WorkedSolution worked;
+  // The program's run-time error trap (ERRORTRAP), put in force by start-up
+  // for as long as the state lives; a fresh state has none.
+  std::unique_ptr<FaultHandler> error_trap;
 };
 
 }  // namespace voltrix

@@ -10,9 +10,6 @@
 namespace voltrix {
 namespace {
 
-// The last tick byte DAZZWAIT read, kept from one call to the next.
-std::uint8_t g_last_tick_byte = 0;
-
 // A pattern: every stride-th cell per pass, passes 0..passes-1, and a wait
 // after the pass whose number 2s + 1 is a multiple of wait_multiple.
 struct Pattern {
@@ -50,9 +47,10 @@ void DAZZINIT() {}
 void DAZZWAIT(int n) {
   int changes = 0;
   while (changes < n) {
-    const std::uint8_t previous = g_last_tick_byte;
-    g_last_tick_byte = tick_byte();
-    if (g_last_tick_byte != previous) {
+    std::uint8_t& last = machine().dazzwait_tick_byte;
+    const std::uint8_t previous = last;
+    last = tick_byte();
+    if (last != previous) {
       ++changes;
     } else {
       wait_next_tick();

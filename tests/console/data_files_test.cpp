@@ -22,6 +22,7 @@
 #include "console/data_files.h"
 #include "console/packed_data_files.h"
 #include "support/scratch_directory.h"
+#include "support/scripted_machine.h"
 
 namespace voltrix {
 namespace {
@@ -231,6 +232,7 @@ TEST(DataFiles, TheCurrentDirectoryThenTheExecutablesThenTheInstalledOne) {
 }
 
 TEST(DataFiles, NamesFoundNowhereAreNotedOnceAndNamedInTheNote) {
+  testing::ScriptedMachine m;
   const testing::ScratchDirectory scratch;
   const std::vector<std::string> here = {scratch.path().string()};
   write_text(scratch.path() / "HERE.BIN", "x");
@@ -251,6 +253,23 @@ TEST(DataFiles, NamesFoundNowhereAreNotedOnceAndNamedInTheNote) {
   EXPECT_NE(note.find("GONE1.BIN, GONE2.PSL"), std::string::npos) << note;
   EXPECT_NE(note.find(scratch.path().string()), std::string::npos) << note;
   EXPECT_EQ(note.back(), '\n');
+}
+
+// The notes belong to the machine that looked: the next one starts with none,
+// and without a machine nothing is noted.
+TEST(DataFiles, NotesOfMissingFilesGoWithTheirMachine) {
+  const testing::ScratchDirectory scratch;
+  const std::vector<std::string> here = {scratch.path().string()};
+  {
+    testing::ScriptedMachine m;
+    EXPECT_FALSE(open_data_file("GONE1.BIN", here).found());
+    EXPECT_EQ(missing_data_files(), (std::vector<std::string>{"GONE1.BIN"}));
+  }
+  EXPECT_TRUE(missing_data_files().empty());
+  EXPECT_FALSE(open_data_file("GONE2.BIN", here).found());
+  testing::ScriptedMachine m;
+  EXPECT_TRUE(missing_data_files().empty());
+  EXPECT_EQ(missing_data_files_note(), "");
 }
 
 }  // namespace

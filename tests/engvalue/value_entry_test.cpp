@@ -74,10 +74,7 @@ std::string notice(const ScriptedMachine& m) {
 // Counts the calls of the installed error trap while a test runs.
 class Entries : public ::testing::Test {
  protected:
-  void SetUp() override {
-    install_fault_handler([this] { ++faults; });
-  }
-  void TearDown() override { install_fault_handler({}); }
+  const FaultHandler counting_{[this] { ++faults; }};
 
   // Types each row into its field at (5, 70), six cells wide. A refused text
   // chirps and shows its reason on row 25 while the field waits again, blank;
@@ -283,13 +280,10 @@ TEST(GetOhms, AFieldOfWidthOneTakesOneCharacter) {
 // Counts the calls of the installed error trap for one test.
 class OutOfRange : public ::testing::Test {
  protected:
-  void SetUp() override {
-    install_fault_handler([this] {
-      ++faults;
-      result_at_fault = result;
-    });
-  }
-  void TearDown() override { install_fault_handler({}); }
+  const FaultHandler counting_{[this] {
+    ++faults;
+    result_at_fault = result;
+  }};
 
   int faults = 0;
   double result = -1.0;

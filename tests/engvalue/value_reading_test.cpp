@@ -139,7 +139,7 @@ TEST(ReadValue, AgreesWithAReaderOfItsOwnOnRandomTexts) {
 
 TEST(ReadValue, TheFieldsTakeWhatTheReaderAccepts) {
   int faults = 0;
-  install_fault_handler([&faults] { ++faults; });
+  const FaultHandler counting([&faults] { ++faults; });
   std::mt19937 random(20240614);
   for (const EntryKind kind : {EntryKind::Value, EntryKind::Ohms}) {
     const auto entry = kind == EntryKind::Value ? GETVALUE : GETOHMS;
@@ -159,7 +159,6 @@ TEST(ReadValue, TheFieldsTakeWhatTheReaderAccepts) {
       ASSERT_EQ(faults, expected.refusal == Refusal::BeyondRange ? 1 : 0);
     }
   }
-  install_fault_handler({});
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 #include "console/cp437.h"
 #include "console/platform.h"
-#include "console/terminal/key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   voltrix::ScriptedPlatform platform;
   voltrix::Machine machine(platform);
   int faults = 0;
-  voltrix::install_fault_handler([&] { ++faults; });
+  const voltrix::FaultHandler counting([&] { ++faults; });
   for (std::size_t i = 1; i < size; ++i) {
     if (data[i] >= 0xF8) platform.press(voltrix::extended_key(kEditingScans[data[i] - 0xF8]));
     else platform.type(std::string(1, static_cast<char>(data[i])));
@@ -54,7 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     accepted = true;
   } catch (const voltrix::ScriptExhausted&) {
   }
-  voltrix::install_fault_handler(nullptr);
 
   // Only the field (and its brackets) on its row were written, and the notice
   // row while a refusal's reason waits for the next key: once Enter is taken,

@@ -14,8 +14,8 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/machine.h"
-#include "console/terminal/terminal_platform.h"
-#include "console/terminal/terminal_session.h"
+#include "terminal/terminal_platform.h"
+#include "terminal/terminal_session.h"
 #include "console/video.h"
 #include "toolkit/text_field.h"
 

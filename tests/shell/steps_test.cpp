@@ -26,12 +26,11 @@ using testing::ScriptedMachine;
 
 using testing::kErrorLine;
 
-// Each test runs with the program's trap installed, and leaves none behind.
+// Each test runs with the program's trap in force.
 class Steps : public ::testing::Test {
  protected:
-  void SetUp() override { install_error_trap(); }
-  void TearDown() override { install_fault_handler(nullptr); }
   ScriptedMachine m;
+  const FaultHandler error_trap_{ERRORTRAP};
 };
 
 TEST_F(Steps, AFaultShowsTheErrorLineForOneSecondAndTheNextStepRuns) {
@@ -79,7 +78,7 @@ TEST_F(Steps, AFaultAbandonsTheRestOfItsStepOnly) {
 
 TEST_F(Steps, TwoFaultingStepsShowTheLineTwice) {
   std::vector<std::string> shown;
-  install_fault_handler([&] {
+  const FaultHandler noting([&] {
     ERRORTRAP();
     shown.push_back(m.text(25, 14, 54));
     PLACETEXT(25, 1, 7, 0, std::string(78, ' '));  // as a later step would overwrite the row
@@ -98,7 +97,7 @@ TEST_F(Steps, TwoFaultingStepsShowTheLineTwice) {
 // A value computed from an unknown one is unknown, without a second error line.
 TEST_F(Steps, AnUnknownValueSpreadsWithoutAFurtherFault) {
   int faults = 0;
-  install_fault_handler([&] { ++faults; });
+  const FaultHandler counting([&] { ++faults; });
   double rt = 1.0, current = 2.0, power = 3.0, zero = 4.0;
   EXPECT_FALSE(store(rt, [] { return 1.7e308 + 1.7e308; }));
   EXPECT_TRUE(store(current, [&] { return divide(12.0, rt); }));
@@ -115,7 +114,7 @@ TEST_F(Steps, AnUnknownValueSpreadsWithoutAFurtherFault) {
 }
 
 TEST_F(Steps, WithoutATrapAFaultEndsTheProgram) {
-  install_fault_handler(nullptr);
+  const FaultHandler none(nullptr);
   EXPECT_THROW(step([] { divide(1.0, 0.0); }), RuntimeFault);
 }
 

@@ -12,17 +12,10 @@ namespace voltrix::testing {
 // ERRORTRAP's line on row 25, columns 14-67.
 inline const std::string kErrorLine = " You have created an ERROR!  Please enter data again. ";
 
-// Installs ERRORTRAP, counting every fault it shows, for the object's life;
-// leaves no handler behind.
+// ERRORTRAP, counting every fault it shows, in force for the object's life.
 class CountingErrorTrap {
  public:
-  CountingErrorTrap() {
-    install_fault_handler([this] {
-      ++count_;
-      ERRORTRAP();
-    });
-  }
-  ~CountingErrorTrap() { install_fault_handler(nullptr); }
+  CountingErrorTrap() = default;
   CountingErrorTrap(const CountingErrorTrap&) = delete;
   CountingErrorTrap& operator=(const CountingErrorTrap&) = delete;
 
@@ -31,6 +24,10 @@ class CountingErrorTrap {
 
  private:
   int count_ = 0;
+  FaultHandler handler_{[this] {
+    ++count_;
+    ERRORTRAP();
+  }};
 };
 
 }  // namespace voltrix::testing

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "console/terminal/cell_style.h"
+#include "terminal/cell_style.h"
 
 namespace voltrix {
 namespace {

@@ -11,7 +11,7 @@
 #include <curses.h>
 
 #include "console/cp437.h"
-#include "console/terminal/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace voltrix {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/terminal/cell_style.h"
-#include "console/terminal/screen_writer.h"
-#include "console/terminal/terminfo.h"
+#include "terminal/cell_style.h"
+#include "terminal/screen_writer.h"
+#include "terminal/terminfo.h"
 
 namespace voltrix {
 namespace {

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/terminal/sound_output.h"
+#include "terminal/sound_output.h"
 #include "console/ticks.h"
 
 namespace voltrix {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/navigation.h"
 #include "shell/library_screens.h"
 #include "shell/resources.h"
 #include "shell/colour_scheme.h"

@@ -163,5 +163,20 @@ TEST_F(Dazzling, DazzWaitCountsChangesOfTheTickByte) {
   EXPECT_EQ(tick_count() - ticks, 3u);
 }
 
+// The byte DAZZWAIT remembers belongs to the machine: a new one starts from
+// nothing, whatever the machine before it read, so its first one-tick wait
+// returns at once.
+TEST(DazzWait, EachMachineRemembersItsOwnTickByte) {
+  for (int run = 0; run < 2; ++run) {
+    ScriptedPlatform platform;
+    Machine machine(platform);
+    ASSERT_NE(tick_byte(), 0);
+    const double now = platform.monotonic_seconds();
+    DAZZWAIT(1);
+    // The byte of now is remembered: the next machine starts at the same time.
+    EXPECT_EQ(platform.monotonic_seconds(), now) << "machine " << run + 1;
+  }
+}
+
 }  // namespace
 }  // namespace voltrix

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "console/cell_memory.h"
-#include "console/terminal/cell_style.h"
+#include "terminal/cell_style.h"
 
 namespace voltrix {
 

@@ -1,5 +1,5 @@
 // terminfo look-ups and the raw write to standard output.
-#include "console/terminal/terminfo.h"
+#include "terminal/terminfo.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,5 @@
 // Attribute bytes to terminal colours and video attributes.
-#include "console/terminal/cell_style.h"
+#include "terminal/cell_style.h"
 
 namespace voltrix {
 namespace {

@@ -1,5 +1,5 @@
 // The square-wave synthesiser and the ALSA playback thread.
-#include "console/terminal/sound_output.h"
+#include "terminal/sound_output.h"
 
 #include <alsa/asoundlib.h>
 

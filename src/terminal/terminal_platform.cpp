@@ -1,5 +1,5 @@
 // The machine on a real terminal: ncursesw, the system clocks, poll().
-#include "console/terminal/terminal_platform.h"
+#include "terminal/terminal_platform.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -22,8 +22,8 @@
 #include <curses.h>
 
 #include "console/cp437.h"
-#include "console/terminal/terminal_session.h"
-#include "console/terminal/terminfo.h"
+#include "terminal/terminal_session.h"
+#include "terminal/terminfo.h"
 
 namespace voltrix {
 namespace {

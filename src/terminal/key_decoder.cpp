@@ -1,6 +1,6 @@
 // Terminal input to DOS key strings: characters, Esc prefixes, CSI and SS3
 // sequences, and the paste markers.
-#include "console/terminal/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <array>
 #include <string_view>

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/terminal/screen_writer.h"
+#include "terminal/screen_writer.h"
 
 namespace voltrix {
 

@@ -1,5 +1,5 @@
 // Saving and restoring the terminal; the signal handlers; stopping for the shell.
-#include "console/terminal/terminal_session.h"
+#include "terminal/terminal_session.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -16,7 +16,7 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
-#include "console/terminal/terminfo.h"
+#include "terminal/terminfo.h"
 
 namespace voltrix::terminal_session {
 namespace {

@@ -1,5 +1,5 @@
 // Cell memory to terminal bytes: changed cells, cheap moves, merged SGR.
-#include "console/terminal/screen_writer.h"
+#include "terminal/screen_writer.h"
 
 #include <algorithm>
 #include <string_view>

@@ -27,10 +27,10 @@
 #include "console/cell_memory.h"
 #include "console/keyboard_buffer.h"
 #include "console/platform.h"
-#include "console/terminal/cell_style.h"
-#include "console/terminal/key_decoder.h"
-#include "console/terminal/screen_writer.h"
-#include "console/terminal/sound_output.h"
+#include "terminal/cell_style.h"
+#include "terminal/key_decoder.h"
+#include "terminal/screen_writer.h"
+#include "terminal/sound_output.h"
 
 namespace voltrix {
 

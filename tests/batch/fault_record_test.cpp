@@ -1,0 +1,42 @@
+// A batch run's FaultRecord notes the faults while it lives and then puts
+// back the trap it replaced: an outer record, or the program's own trap.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "batch/fault_record.h"
+#include "console/arith.h"
+
+namespace voltrix {
+namespace {
+
+void fault(const char* what) {
+  try {
+    throw RuntimeFault(what);
+  } catch (const RuntimeFault&) {
+    handle_fault();
+  }
+}
+
+TEST(FaultRecord, ANestedRecordPutsBackTheOuterOne) {
+  int trapped = 0;
+  const FaultHandler program_trap([&] { ++trapped; });
+  {
+    FaultRecord outer;
+    fault("overflow");
+    {
+      FaultRecord inner;
+      fault("division by zero");
+      EXPECT_EQ(inner.faults(), (std::vector<std::string>{"division by zero"}));
+    }
+    fault("underflow");
+    EXPECT_EQ(outer.faults(), (std::vector<std::string>{"overflow", "underflow"}));
+  }
+  EXPECT_EQ(trapped, 0);
+  fault("overflow");
+  EXPECT_EQ(trapped, 1);
+}
+
+}  // namespace
+}  // namespace voltrix
