@@ -32,6 +32,7 @@ dependencies=(
 )
 test_dependencies=(
   "GoogleTest|libgtest-dev|cmake GTest_FOUND"
+  "GMP's C++ interface (exact arithmetic of the tests)|libgmp-dev|cmake GMPXX_FOUND"
   "tmux|tmux|command tmux"
 )
 package_dependencies=(
@@ -52,9 +53,10 @@ find_package(PkgConfig QUIET)
 if(PKG_CONFIG_FOUND)
   pkg_check_modules(NCURSESW QUIET ncursesw)
   pkg_check_modules(ALSA QUIET alsa)
+  pkg_check_modules(GMPXX QUIET gmpxx)
 endif()
 find_package(GTest QUIET)
-foreach(found NCURSESW_FOUND ALSA_FOUND GTest_FOUND)
+foreach(found NCURSESW_FOUND ALSA_FOUND GTest_FOUND GMPXX_FOUND)
   if(${found})
     message(STATUS "voltrix-found ${found}=1")
   endif()

@@ -35,28 +35,28 @@ class Reporter {
  public:
   explicit Reporter(Report& report) : report_(report) {}
   // A typed value, with the text of its echo or display.
-  void given(std::string name, float value, const char* unit, const std::string& room, std::string meaning) {
+  void given(std::string name, double value, const char* unit, const std::string& room, std::string meaning) {
     add(std::move(name), value, unit, room, std::move(meaning), true);
   }
-  void found(std::string name, float value, const char* unit, const std::string& room, std::string meaning) {
+  void found(std::string name, double value, const char* unit, const std::string& room, std::string meaning) {
     add(std::move(name), value, unit, room, std::move(meaning), false);
   }
   // Computed quantities in the tables' displays.
-  void volts(std::string name, float value, std::string meaning) {
+  void volts(std::string name, double value, std::string meaning) {
     found(std::move(name), value, "V", volts_text(value), std::move(meaning));
   }
-  void amps(std::string name, float value, std::string meaning) {
+  void amps(std::string name, double value, std::string meaning) {
     found(std::move(name), value, "A", amps_text(value), std::move(meaning));
   }
-  void watts(std::string name, float value, std::string meaning) {
+  void watts(std::string name, double value, std::string meaning) {
     found(std::move(name), value, "W", watts_text(value), std::move(meaning));
   }
-  void ohms(std::string name, float value, std::string meaning) {
+  void ohms(std::string name, double value, std::string meaning) {
     found(std::move(name), value, "ohm", ohms_text(value), std::move(meaning));
   }
 
  private:
-  void add(std::string name, float value, const char* unit, const std::string& room, std::string meaning, bool given) {
+  void add(std::string name, double value, const char* unit, const std::string& room, std::string meaning, bool given) {
     report_.quantities.push_back({std::move(name), value, unit, shown(room), std::move(meaning), given});
   }
   Report& report_;
@@ -146,7 +146,7 @@ std::optional<Report> solve_series(const ProblemRequest& request) {
     e12 = fit_standard_part(c, ESeries::E12);
   }
   // Each row's power is overwritten by the next row's, as the table shows it.
-  std::vector<float> powers(n + 1);
+  std::vector<double> powers(n + 1);
   for (int k = 1; k <= n; ++k) {
     series_row_quantities(c, k);
     powers[k] = c.row_power;
@@ -175,12 +175,21 @@ std::optional<Report> solve_series(const ProblemRequest& request) {
   if (request.find == SeriesFind::I) out.amps("IT", c.I, "current");
   if (rx) {
     out.ohms("Rx", c.R[n], "the last resistor, in full");
-    if (e24.nearest.coverage == Coverage::Within) {
-      report_standard_part(out, e24);
+    // E12 reaches further beyond the ends than E24 (its parts' tolerance).
+    const auto side = [](const StandardPart& part) {
+      return std::string(part.nearest.coverage == Coverage::Below ? "below" : "above");
+    };
+    if (e12.nearest.coverage == Coverage::Within) {
+      if (e24.nearest.coverage == Coverage::Within) {
+        report_standard_part(out, e24);
+      } else {
+        report.notes.push_back("Rx lies " + side(e24) +
+                               " the E24 series (1Ω to 10MΩ, and 5 % beyond): no E24 part.");
+      }
       report_standard_part(out, e12);
-    } else if (e24.nearest.coverage != Coverage::Unknown) {
-      report.notes.push_back("Rx lies " + std::string(e24.nearest.coverage == Coverage::Below ? "below" : "above") +
-                             " the E12 and E24 series (1Ω to 10MΩ): no standard part.");
+    } else if (e12.nearest.coverage != Coverage::Unknown) {
+      report.notes.push_back("Rx lies " + side(e12) +
+                             " the E12 and E24 series (1Ω to 10MΩ, and their tolerance beyond): no standard part.");
     }
   }
   for (int k = 1; k <= n; ++k) {
@@ -200,7 +209,7 @@ Report solve_parallel(const ProblemRequest& request) {
   c.ResistorCount = n;
   c.start_problem();
   c.Vs = request.volts;
-  std::vector<float> currents(n + 1), powers(n + 1);
+  std::vector<double> currents(n + 1), powers(n + 1);
   for (int k = 1; k <= n; ++k) {
     c.R[k] = request.resistances[k - 1];
     parallel_branch(c, k);
@@ -259,8 +268,8 @@ Report solve_time_constants(const ProblemRequest& request) {
   q.R = request.resistances[0];
   q.X = request.reactance;
   q.n = request.count;
-  std::vector<float> times(q.n + 1), values(q.n + 1);
-  float label = kUnknown;
+  std::vector<double> times(q.n + 1), values(q.n + 1);
+  double label = kUnknown;
   for (int i = 1; i <= q.n; ++i) {
     if (rc) {
       rc_line_quantities(q, i);
@@ -289,7 +298,7 @@ Report solve_time_constants(const ProblemRequest& request) {
   }
   const char* value_name = rc ? "Vc" : "IL";
   // The capacitor voltage in volts, the inductor current in amperes.
-  const auto line_value = [&](std::string name, float value, std::string meaning) {
+  const auto line_value = [&](std::string name, double value, std::string meaning) {
     if (rc) {
       out.volts(std::move(name), value, std::move(meaning));
     } else {

@@ -3,7 +3,7 @@
 // Each solver feeds the values of the request to the formulas of its problem
 // (dc/series_solution.h, dc/parallel_solution.h,
 // dc/series_parallel_solution.h, timeconst/time_constant_solution.h) in the
-// order the screen's dialogue calls them, so every quantity is the float the
+// order the screen's dialogue calls them, so every quantity is the double the
 // screen computes, faults and unknowns included; and it reports each quantity
 // with the text the screen shows for it (engvalue's display and echo texts,
 // FMTOHMS, the time texts). Faults are recorded (FaultRecord), never shown.

@@ -36,7 +36,7 @@ bool takes_value(std::string_view option) {
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // `text` read as a value of `kind`, named `name` in a refusal.
-float value_of(const std::string& name, const std::string& text, EntryKind kind) {
+double value_of(const std::string& name, const std::string& text, EntryKind kind) {
   const std::optional<std::string> cp437 = try_utf8_to_cp437(text);
   const ValueReading reading = cp437 ? read_value(*cp437, kind) : ValueReading{};
   switch (reading.refusal) {
@@ -44,15 +44,15 @@ float value_of(const std::string& name, const std::string& text, EntryKind kind)
     case Refusal::NotAValue:
       throw Refused{name + " " + quoted(text) + " is not a value: a number with at most one of the letters " +
                     (kind == EntryKind::Ohms ? "k M R (m is mega too)" : "p n u m (M is milli too)")};
-    case Refusal::BeyondSingle: throw Refused{name + " " + quoted(text) + " is beyond single precision"};
+    case Refusal::BeyondRange: throw Refused{name + " " + quoted(text) + " is beyond the range of the arithmetic"};
     case Refusal::NotAboveZero: break;
   }
   throw Refused{name + " " + quoted(text) + " is refused: a resistance must be above zero"};
 }
 
 // A value held to the limit of its field (the limit itself is accepted).
-float limited(const std::string& name, const std::string& text, float limit, const char* unit) {
-  const float value = value_of(name, text, EntryKind::Value);
+double limited(const std::string& name, const std::string& text, double limit, const char* unit) {
+  const double value = value_of(name, text, EntryKind::Value);
   if (value > limit) {
     throw Refused{name + " " + quoted(text) + " is above the limit of " + std::to_string(static_cast<int>(limit)) +
                   " " + unit};
@@ -133,13 +133,13 @@ const std::string& required(const Words& words, const std::string& option, const
 }
 
 // The resistances R1, R2 ... of a DC problem, between `least` and `most` of them.
-std::vector<float> resistances(const Words& words, const std::string& problem, std::size_t least, std::size_t most) {
+std::vector<double> resistances(const Words& words, const std::string& problem, std::size_t least, std::size_t most) {
   const std::size_t n = words.values.size();
   if (n < least || n > most) {
     const std::string wanted = least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
     throw Refused{problem + " needs " + wanted + " resistances, not " + std::to_string(n)};
   }
-  std::vector<float> values;
+  std::vector<double> values;
   for (std::size_t k = 0; k < n; ++k) values.push_back(value_of("R" + std::to_string(k + 1), words.values[k], EntryKind::Ohms));
   return values;
 }

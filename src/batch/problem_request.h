@@ -24,10 +24,10 @@ enum class SeriesFind { V, I, Rx };
 struct ProblemRequest {
   BatchProblem problem = BatchProblem::Series;
   SeriesFind find = SeriesFind::V;
-  float volts = kUnknown;            // --volts: V or Vs
-  float current = kUnknown;          // --current: the series I
-  std::vector<float> resistances;    // R1, R2 ... (for rc and lr, R alone)
-  float reactance = kUnknown;        // rc: C, lr: L
+  double volts = kUnknown;            // --volts: V or Vs
+  double current = kUnknown;          // --current: the series I
+  std::vector<double> resistances;    // R1, R2 ... (for rc and lr, R alone)
+  double reactance = kUnknown;        // rc: C, lr: L
   int count = 0;                     // --count: time constants
   bool json = false;                 // --json
 };

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/numbers.h"
 #include "engvalue/room_text.h"
 
 namespace voltrix {
@@ -74,9 +75,9 @@ std::string fault_note(const Report& report) {
 
 }  // namespace
 
-std::string shortest_float_text(float value) {
+std::string json_number(double value) {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  const auto end = std::to_chars(text, text + sizeof text, guarded(value)).ptr;
   return std::string(text, end);
 }
 
@@ -106,7 +107,7 @@ void write_json(const Report& report, std::ostream& out) {
   for (std::size_t i = 0; i < report.quantities.size(); ++i) {
     const ReportedQuantity& q = report.quantities[i];
     out << "    {\"name\": " << json_string(q.name)
-        << ", \"value\": " << (shown_as_unknown(q.value) ? std::string("null") : shortest_float_text(q.value))
+        << ", \"value\": " << (shown_as_unknown(q.value) ? std::string("null") : json_number(q.value))
         << ", \"unit\": " << json_string(q.unit) << ", \"text\": " << json_string(q.text)
         << ", \"given\": " << (q.given ? "true" : "false") << ", \"meaning\": " << json_string(q.meaning) << "}"
         << (i + 1 < report.quantities.size() ? "," : "") << "\n";

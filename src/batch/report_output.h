@@ -7,9 +7,10 @@
 //
 // JSON: one object, {"problem", "find" (series), "resistors" or
 // "time_constants", "quantities": [{"name", "value", "unit", "text", "given",
-// "meaning"}...], "faults": [...], "notes": [...]}. A value is the float's
-// shortest decimal that reads back to the same float, in base units, or null
-// when unknown; texts are UTF-8 with the JSON escapes.
+// "meaning"}...], "faults": [...], "notes": [...]}. A value is the guarded
+// double (console/numbers.h: rounded to 12 significant digits) in its shortest
+// decimal, in base units, or null when unknown; texts are UTF-8 with the JSON
+// escapes.
 #pragma once
 
 #include <ostream>
@@ -22,8 +23,8 @@ namespace voltrix {
 void write_text(const Report& report, std::ostream& out);
 void write_json(const Report& report, std::ostream& out);
 
-// The shortest decimal text of `value` that reads back (as a float) to the same
-// float: "12", "0.0015189873", "3e+38". For a finite value only.
-std::string shortest_float_text(float value);
+// The JSON number of a finite `value`: the shortest decimal of the guarded
+// double, "12", "0.00151898734177", "3e+38"; "300" for 299.99999999999994.
+std::string json_number(double value);
 
 }  // namespace voltrix

@@ -1,9 +1,14 @@
 // The batch front end's command: reading, solving, writing.
 #include "batch/solve_command.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include "batch/batch_solvers.h"
 #include "batch/problem_request.h"
 #include "batch/report_output.h"
+#include "engvalue/room_text.h"
 
 namespace voltrix {
 
@@ -11,8 +16,11 @@ const char* solve_help_text() {
   return R"(Usage: voltrix solve PROBLEM [--json] OPTIONS... VALUE...
 
 Solves one problem of Voltrix without the full-screen program and prints every
-quantity its screen shows, in the same single-precision arithmetic and with
-the same digits and units, as a table (or as JSON with --json).
+quantity its screen shows, as a table (or as JSON with --json), with the same
+digits and units. Each value is taken exactly as its decimal says (2m is
+0.002), every formula is computed in double precision, and each result is
+rounded to 12 significant digits before its digits are shown, so 12 V at 2 mA
+less 4.7 kohm and 1 kohm is exactly 300 ohm.
 
 Problems:
   series --find V --current I R1 R2 [R3 R4 R5]
@@ -21,8 +29,9 @@ Problems:
       The current of 2 to 5 resistors in series across V (at most 9999 V).
   series --find Rx --volts V --current I R1 [R2 R3 R4]
       The last of 2 to 5 resistors in series, from V, I and the others; with
-      the nearest E24 and E12 parts (1 ohm to 10 Mohm), the current each would
-      give and its change against I.
+      the nearest E24 and E12 parts (1 ohm to 10 Mohm, and the end parts
+      within their tolerance beyond: 5 % for E24, 10 % for E12), the current
+      each would give and its change against I.
   parallel --volts VS R1 R2 [R3 R4 R5]
       2 to 5 resistors in parallel across VS (at most 600 V).
   series-parallel --volts VS R1 R2 R3
@@ -42,8 +51,8 @@ Options (also as --option=VALUE; the word after an option is its value):
                    is 2, 3.5 is 4, as the field reads it)
   --json           the solution as JSON: each quantity's number in base units
                    (volts, amperes, watts, ohms, seconds, farads, henries; the
-                   change as a ratio, 0.01 for 1 %), its text as shown, and
-                   null for an unknown value
+                   change as a ratio, 0.01 for 1 %) rounded to 12 significant
+                   digits, its text as shown, and null for an unknown value
   --help           this text
 
 Values are typed as in the program's fields: a number, optionally followed by
@@ -55,35 +64,70 @@ is named in a message, with exit status 2.
 
 Output: a heading line, then one line a quantity: its name, the text the
 screen shows for it and what it is. --- marks a value left unknown, because
-its formula faulted (a division by zero, a result beyond single precision) or
-it was computed from an unknown value; a note lists the faults.
+its formula faulted (a division by zero, a result beyond the range of double
+precision) or it was computed from an unknown value; a note lists the faults,
+and they are named on the standard error too.
 
-Exit status: 0 solved; 1 an impossible series problem (the resistors entered
-already reach V / I); 2 a refused value or a usage error.
+Exit status:
+  0  solved: every quantity known, and all the output written
+  1  the output could not be written (a full disk, a closed output)
+  2  a refused value, option or problem, or a usage error
+  3  no complete solution: an impossible series problem (the resistors
+     entered already reach V / I), or a quantity left unknown by a fault
+     (the table is still written, the faults on the standard error)
 )";
 }
+
+namespace {
+
+// Flushes `out`; when it could not be written, says so on `err` and gives
+// kOutputFailed, otherwise `status`.
+int finished(std::ostream& out, std::ostream& err, int status) {
+  errno = 0;
+  out.flush();
+  if (out) return status;
+  err << "voltrix solve: cannot write the output: " << (errno != 0 ? std::strerror(errno) : "write error") << "\n";
+  return kOutputFailed;
+}
+
+bool complete(const Report& report) {
+  return std::none_of(report.quantities.begin(), report.quantities.end(),
+                      [](const ReportedQuantity& q) { return shown_as_unknown(q.value); });
+}
+
+}  // namespace
 
 int solve_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const ParsedCommand parsed = parse_solve_command(arguments);
   switch (parsed.kind) {
-    case ParsedCommand::Kind::Help: out << solve_help_text(); return 0;
+    case ParsedCommand::Kind::Help: out << solve_help_text(); return finished(out, err, kSolved);
     case ParsedCommand::Kind::Refused:
       err << "voltrix solve: " << parsed.message << "\nTry 'voltrix solve --help'.\n";
-      return 2;
+      return kRefused;
     case ParsedCommand::Kind::Solve: break;
   }
   const std::optional<Report> report = solve_problem(parsed.request);
   if (!report) {
     err << "voltrix solve: an impossible problem: the resistors entered already reach V / I, so no positive Rx is "
            "left\n";
-    return 1;
+    return kIncomplete;
   }
   if (parsed.request.json) {
     write_json(*report, out);
   } else {
     write_text(*report, out);
   }
-  return 0;
+  const bool whole = complete(*report);
+  if (!whole) {
+    err << "voltrix solve: no complete solution: ";
+    if (report->faults.empty()) {
+      err << "a value is unknown";
+    } else {
+      for (std::size_t i = 0; i < report->faults.size(); ++i) err << (i ? ", " : "") << report->faults[i];
+    }
+    err << "\n";
+  }
+  return finished(out, err, whole ? kSolved : kIncomplete);
 }
 
 }  // namespace voltrix

@@ -1,8 +1,10 @@
-// Checked single-precision arithmetic, and the unknown value.
+// Checked arithmetic, and the unknown value.
 //
-// Quantities are floats; a formula is evaluated in double and rounded once when
-// stored. A fault (division by zero, overflow, underflow of a nonzero result to
-// zero) never passes silently: the helpers raise RuntimeFault, which the step
+// Quantities are doubles, a typed one the double nearest its decimal; every
+// formula is evaluated in double. A fault never passes silently: a division by
+// zero, a result beyond the range of a double (overflow to infinity), a
+// nonzero result that falls below its normal numbers and loses its digits
+// (underflow), and an invalid operation raise RuntimeFault, which the step
 // runner turns into the error line, and the target of the failed step becomes
 // unknown. An unknown value is a quiet NaN: whatever is computed from it is
 // unknown too, silently (its fault was shown once already), and every display
@@ -33,27 +35,29 @@ void install_fault_handler(std::function<void()> handler);
 void handle_fault();
 
 // The unknown value, and the test for it.
-inline constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
+inline constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
 inline bool is_unknown(double value) { return std::isnan(value); }
 
-// Rounds a double result to single precision. An unknown stays unknown; raises
-// when a known result does not fit: beyond the single-precision range
-// (overflow), or nonzero but below its smallest normal number, where it would
-// read as zero or lose its digits (underflow).
-inline float to_single(double value) {
+// A result as it is stored: an unknown stays unknown; raises when a known
+// result is infinite (overflow: beyond the range of a double) or nonzero but
+// below the smallest normal double, where it would lose its digits (underflow).
+inline double checked(double value) {
   if (is_unknown(value)) return kUnknown;
   const double magnitude = std::fabs(value);
-  if (magnitude > FLT_MAX) throw RuntimeFault("overflow");
-  if (magnitude != 0.0 && magnitude < FLT_MIN) throw RuntimeFault("underflow");
-  return static_cast<float>(value);
+  if (std::isinf(magnitude)) throw RuntimeFault("overflow");
+  if (magnitude != 0.0 && magnitude < DBL_MIN) throw RuntimeFault("underflow");
+  return value;
 }
 
-// a / b in double precision: unknown when either is unknown; raises on a zero
-// divisor.
+// a / b: unknown when either is unknown; raises on a zero divisor, and on an
+// infinite operand or quotient (an overflow inside the formula, which would
+// otherwise read as a finite 0 or pass on as infinity).
 inline double divide(double a, double b) {
   if (is_unknown(a) || is_unknown(b)) return kUnknown;
   if (b == 0.0) throw RuntimeFault("division by zero");
-  return a / b;
+  const double quotient = a / b;
+  if (std::isinf(a) || std::isinf(b) || std::isinf(quotient)) throw RuntimeFault("overflow");
+  return quotient;
 }
 
 }  // namespace voltrix

@@ -11,13 +11,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <system_error>
 
 namespace voltrix {
-namespace {
 
-// The exact decimal expansion of a finite double.
 DecimalDigits exact_decimal(double value) {
   DecimalDigits d;
   d.negative = std::signbit(value);
@@ -36,6 +35,8 @@ DecimalDigits exact_decimal(double value) {
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }
+
+namespace {
 
 // The digit of place `index` counted from the first digit of 0.D (0 is the
 // first digit after the point of 0.D); zeros outside the digits.
@@ -83,6 +84,22 @@ void round_digits(DecimalDigits& d, int keep) {
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
+DecimalDigits guard_digits(double value) {
+  DecimalDigits d = exact_decimal(value);
+  round_digits(d, kGuardDigits);
+  if (d.digits.empty()) d.point = 0;
+  return d;
+}
+
+double guarded(double value) {
+  if (!std::isfinite(value) || value == 0) return value;
+  const DecimalDigits d = guard_digits(value);
+  const std::string text = (d.negative ? "-." : ".") + d.digits + "e" + std::to_string(d.point);
+  double out = 0;
+  std::from_chars(text.data(), text.data() + text.size(), out);
+  return out;
+}
+
 std::string decimal_text(float value) {
   const double v = value;
   if (std::isnan(v)) return " NAN";
@@ -109,7 +126,7 @@ std::string decimal_text(float value) {
   return sign + mantissa + exponent_suffix(d.point - 1);
 }
 
-double decimal_read(std::string_view text) {
+double decimal_read(std::string_view text, int power_of_ten) {
   // Blanks, tabs and line feeds are dropped wherever they stand, as BASIC's
   // VAL does, so " 1 2" reads 12.
   std::string cleaned;
@@ -155,6 +172,7 @@ double decimal_read(std::string_view text) {
       if (exponent_negative) exponent = -exponent;
     }
   }
+  exponent += power_of_ten;
   if (leading < 0) return negative ? -0.0 : 0.0;
 
   const std::string number = mantissa + "e" + std::to_string(exponent);
@@ -166,32 +184,46 @@ double decimal_read(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string picture_text(std::string_view picture, double value) {
+namespace {
+
+// The picture's number field and what stands around it.
+struct PictureField {
+  std::string before, after;
+  int positions = 0, decimals = 0;
+  bool has_point = false;
+};
+
+// Nothing when the picture has no field.
+std::optional<PictureField> picture_field(std::string_view picture) {
   // The number field: a run of '#', optionally with one '.' among or before them.
   std::size_t start = 0;
   while (start < picture.size() &&
          !(picture[start] == '#' || (picture[start] == '.' && start + 1 < picture.size() && picture[start + 1] == '#'))) {
     ++start;
   }
-  if (start == picture.size()) return std::string(picture);
+  if (start == picture.size()) return std::nullopt;
+  PictureField f;
   std::size_t end = start;
-  int positions = 0;
-  int decimals = 0;
-  bool has_point = false;
-  while (end < picture.size() && picture[end] == '#') ++positions, ++end;
+  while (end < picture.size() && picture[end] == '#') ++f.positions, ++end;
   if (end < picture.size() && picture[end] == '.') {
-    has_point = true;
+    f.has_point = true;
     ++end;
-    while (end < picture.size() && picture[end] == '#') ++decimals, ++end;
+    while (end < picture.size() && picture[end] == '#') ++f.decimals, ++end;
   }
-  const std::string before(picture.substr(0, start));
-  const std::string after(picture.substr(end));
+  f.before = std::string(picture.substr(0, start));
+  f.after = std::string(picture.substr(end));
+  return f;
+}
 
-  if (!std::isfinite(value)) return before + "%" + (value < 0 ? "-" : "") + (std::isnan(value) ? "NAN" : "INF") + after;
-
-  const bool negative = value < 0;
+// The digits of a finite value through the field: rounded half away from
+// zero to its decimals, right-aligned, or in the overflow forms.
+std::string picture_of_digits(const PictureField& f, const DecimalDigits& d) {
+  const std::string& before = f.before;
+  const std::string& after = f.after;
+  const int positions = f.positions, decimals = f.decimals;
+  const bool has_point = f.has_point;
+  const bool negative = d.negative && !d.digits.empty();
   const std::string sign = negative ? "-" : "";
-  DecimalDigits d = exact_decimal(value);
   DecimalDigits rounded = d;
   round_digits(rounded, rounded.point + decimals);
   if (rounded.digits.empty()) rounded.point = 0;
@@ -216,6 +248,23 @@ std::string picture_text(std::string_view picture, double value) {
     for (int k = 1; k <= decimals; ++k) text += digit_at(mantissa, k);
   }
   return before + "%" + text + exponent_suffix(mantissa.point - 1) + after;
+}
+
+}  // namespace
+
+std::string picture_text(std::string_view picture, double value) {
+  const std::optional<PictureField> f = picture_field(picture);
+  if (!f) return std::string(picture);
+  if (!std::isfinite(value)) {
+    return f->before + "%" + (value < 0 ? "-" : "") + (std::isnan(value) ? "NAN" : "INF") + f->after;
+  }
+  return picture_of_digits(*f, exact_decimal(value));
+}
+
+std::string picture_text(std::string_view picture, const DecimalDigits& value) {
+  const std::optional<PictureField> f = picture_field(picture);
+  if (!f) return std::string(picture);
+  return picture_of_digits(*f, value);
 }
 
 bool begins_with_digit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }

@@ -17,6 +17,25 @@ struct DecimalDigits {
   int point = 0;
 };
 
+// How many significant digits a result keeps before any display picks its
+// unit and digits: a double carries about 16, and the last few are the noise of
+// its binary arithmetic (12 / 0.002 less 5700 is 300 within that noise), which
+// must never decide a shown digit.
+inline constexpr int kGuardDigits = 12;
+
+// The exact decimal expansion of a finite double (a double has a finite one).
+DecimalDigits exact_decimal(double value);
+
+// The guard rounding: `value` (finite) rounded half away from zero to
+// kGuardDigits significant digits, as decimal digits. Every display takes its
+// digits from here; 299.99999999999994 and 300.0000000000001 both give 300.
+DecimalDigits guard_digits(double value);
+
+// The double nearest guard_digits(value), for the comparisons that choose a
+// unit: compared with the double nearest a decimal limit, it is below the
+// limit exactly when the guarded decimal is. Infinity and not-a-number stay.
+double guarded(double value);
+
 // Keeps the first `keep` significant digits, rounding half away from zero; a
 // carry out of the first digit moves the point. A keep of zero or less leaves
 // zero or a single 1 carried into the next place.
@@ -28,17 +47,19 @@ void round_digits(DecimalDigits& d, int keep);
 // number. Fixed notation when that takes at most 7 digits in all, the zeros
 // after the point counted (" .001", " .0000001", " 9999999"); otherwise
 // exponent form with a sign and two digits (" 1E+07", " 3.333333E-03",
-// " 1.1E-07"). Infinity and not-a-number (which to_single never lets through)
-// read " INF", "-INF" and " NAN".
+// " 1.1E-07"). Infinity and not-a-number read " INF", "-INF" and " NAN". The
+// console prints counts with it (print_number); no quantity goes through it.
 std::string decimal_text(float value);
 
-// Reads the number a text begins with, in double precision: blanks, tabs and
+// Reads the number a text begins with, in double precision, the double nearest
+// the decimal it writes (times 10^power_of_ten, applied to the decimal before
+// it is rounded once, so "4.7" with -6 is the double nearest 4.7e-6): blanks, tabs and
 // line feeds are skipped wherever they stand (" 1 2" reads 12); sign, digits,
 // point and fraction, exponent with E or D in either case. Reading stops at the
 // first character that cannot continue the number ("4u7" reads 4, "1e" reads
 // 1); a text without a leading number reads 0 ("abc", "-", "."). A number
 // beyond the range of a double reads as infinity, one below it as zero.
-double decimal_read(std::string_view text);
+double decimal_read(std::string_view text, int power_of_ten = 0);
 
 // True when the text begins with one of the digits 0-9 (false for "").
 bool begins_with_digit(std::string_view text);
@@ -55,5 +76,9 @@ bool begins_with_digit(std::string_view text);
 // otherwise as one digit, the field's decimals, "E", a sign and two exponent
 // digits ("%1.50E+09"). A picture without a field comes back unchanged.
 std::string picture_text(std::string_view picture, double value);
+
+// The same for a value given as its decimal digits (a guarded value): rounds
+// those digits, so a decimal tie such as 0.245 is a tie and goes up.
+std::string picture_text(std::string_view picture, const DecimalDigits& value);
 
 }  // namespace voltrix

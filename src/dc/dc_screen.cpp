@@ -33,14 +33,14 @@ void numbered_label(std::string_view label, int row, int column, int digit_colum
   FASTWRITE(std::to_string(number), row, digit_column, attribute::kLabel);
 }
 
-void voltage_echo(float volts, int row, int column, int cells) {
+void voltage_echo(double volts, int row, int column, int cells) {
   FASTWRITE(left_aligned(volt_echo(volts, cells), cells), row, column, attribute::kPictureLabel);
 }
 
-void resistor_label(int row, int column, float ohms) { FASTWRITE(FMTOHMS(ohms), row, column, attribute::kPictureLabel); }
+void resistor_label(int row, int column, double ohms) { FASTWRITE(FMTOHMS(ohms), row, column, attribute::kPictureLabel); }
 
 int enter_resistor_count(std::string& text) {
-  float count = 0;
+  double count = 0;
   do {
     step([&] { GETVALUE(text, 5, 74, 1, kBrightWhite, kBlack, count); });
   } while (count > 5 || count < 2);

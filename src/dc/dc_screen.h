@@ -49,7 +49,7 @@ void numbered_label(std::string_view label, int row, int column, int digit_colum
 // scaled units (volt_echo), at (row, column) in bright white on black, blanking
 // the rest of its `cells` cells: a repeated problem's shorter echo keeps
 // nothing of the last one. Moves no cursor.
-void voltage_echo(float volts, int row, int column, int cells);
+void voltage_echo(double volts, int row, int column, int cells);
 
 // The count question of the series and parallel solvers: the one-cell field
 // at (5, 74), asked again (each try a step) until it holds 2 to 5. Returns the
@@ -58,6 +58,6 @@ int enter_resistor_count(std::string& text);
 
 // Writes the six-character label of a resistance (FMTOHMS) at (row, column)
 // in bright white on black. Moves no cursor.
-void resistor_label(int row, int column, float ohms);
+void resistor_label(int row, int column, double ohms);
 
 }  // namespace voltrix

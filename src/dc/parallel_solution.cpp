@@ -1,8 +1,7 @@
 // The parallel problem's formulas, each quantity stored in a step of its own.
 //
 // The totals come from the branches' conductances, each in one formula: the
-// resistance is the circuit's whatever the voltage (0 V included), and a
-// branch current too small for single precision still counts in the total.
+// resistance is the circuit's whatever the voltage (0 V included).
 #include "dc/parallel_solution.h"
 
 #include "console/arith.h"

@@ -104,7 +104,7 @@ void show_total_resistance(const CircuitState& c) {
 }
 
 // A value field on row 5, asked again while the value lies above `limit`.
-void enter_limited(std::string& text, float& value, float limit) {
+void enter_limited(std::string& text, double& value, double limit) {
   do {
     step([&] { GETVALUE(text, 5, 70, 5, kBrightWhite, kBlack, value); });
   } while (value > limit);

@@ -23,8 +23,7 @@ void solve_series_parallel(CircuitState& c) {
 }
 
 void series_parallel_total_power(CircuitState& c) {
-  // In one formula: a branch's power too small for single precision still
-  // counts.
+  // In one formula, over the drops as computed.
   store(c.Pt, [&] {
     double total = 0;
     for (const int j : {3, 2, 1}) total += divide(double(c.VR[j]) * c.VR[j], c.R[j]);

@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "console/arith.h"
+#include "console/numbers.h"
+#include "console/typed_decimals.h"
 #include "shell/steps.h"
 
 namespace voltrix {
 namespace {
 
 // The resistors entered when solving for Rx, R(1) to R(ResistorCount - 1),
-// summed in double: Rknown rounded to single precision would take its
-// rounding into Rx, a difference.
+// summed in double.
 double known_resistance(const CircuitState& c) {
   double sum = 0;
   for (int k = 1; k < c.ResistorCount; ++k) sum += c.R[k];
@@ -60,15 +61,20 @@ void solve_last_resistor(CircuitState& c) {
   store(c.Rt, [&] { return divide(c.V, c.It); });
   const int n = c.ResistorCount;
   store(c.R[n], [&] {
-    // V / I less the others, all in double and rounded once: Rx is a
-    // difference, and one taken of single-precision sums keeps few true
-    // digits (395.78 MΩ less 395.01 MΩ). Plain V / I: rounding V up in its
-    // fifth decimal would add 0.000005 / I ohms, 5 kΩ at 1 nA.
-    const double total = divide(c.V, c.It);
-    const double rx = total - known_resistance(c);
-    // A remainder within the rounding of the typed values to single
-    // precision is no resistor: the others already reach V / I.
-    return is_unknown(rx) || rx > std::ldexp(total, -22) ? rx : 0.0;
+    // V / I less the others is (V - I * the others) / I. A difference keeps
+    // the absolute precision of its terms only, however small it is: in
+    // double, the noise of the typed values' doubles would show in it,
+    // magnified (0.120057 V at 100 µA less 1.2 kΩ and 0.47 Ω gave
+    // 0.09999999999987 for 0.1). So V - I * the others is taken exactly, of
+    // the typed decimals (console/typed_decimals.h), and only the division
+    // rounds. Zero there, or a remainder against the sign of I, is no
+    // resistor: the others reach V / I exactly, or pass it.
+    if (is_unknown(divide(c.V, c.It))) return kUnknown;  // (the division's faults too)
+    ExactDecimal known;
+    for (int k = 1; k < n; ++k) known = known + typed_decimal(c.R[k]);
+    const ExactDecimal remainder = typed_decimal(c.V) - typed_decimal(c.It) * known;
+    if (remainder.digits.empty() || remainder.negative != (c.It < 0)) return 0.0;
+    return divide(nearest_double(remainder), c.It);
   });
 }
 
@@ -91,12 +97,17 @@ void series_total_power(CircuitState& c) {
 StandardPart fit_standard_part(const CircuitState& c, ESeries series) {
   StandardPart part;
   part.series = series;
-  part.nearest = nearest_standard(c.R[c.ResistorCount], series);
+  const double rx = guarded(c.R[c.ResistorCount]);
+  part.nearest = nearest_standard(rx, series);
   part.current = kUnknown;
   part.error = kUnknown;
   if (part.nearest.coverage != Coverage::Within) return part;
-  store(part.current, [&] { return divide(c.V, known_resistance(c) + part.nearest.ohms); });
-  store(part.error, [&] { return divide(double(part.current) - c.It, c.It); });
+  const double known = known_resistance(c);
+  store(part.current, [&] { return divide(c.V, known + part.nearest.ohms); });
+  // (current - It) / It is (V / It - known - part) / (known + part): the
+  // difference of the resistances, so a part equal to Rx changes nothing
+  // (the difference of two currents would be binary noise there).
+  store(part.error, [&] { return divide(rx - part.nearest.ohms, known + part.nearest.ohms); });
   return part;
 }
 

@@ -38,8 +38,10 @@ void solve_source_voltage(CircuitState& c);
 void solve_current(CircuitState& c);
 
 // Mode Rx: Rt <- V / It, then R(ResistorCount) <- V / It less the entered
-// resistors, in double and rounded once; 0 when that is not above the
-// rounding of the typed values (2^-22 of V / It), so the problem is impossible.
+// resistors, as (V - It * the entered resistors) / It with the numerator
+// exact in the typed decimals (console/typed_decimals.h) and one rounding in
+// the division; 0 when the entered resistors reach V / I exactly, or pass it:
+// the impossible problem.
 void solve_last_resistor(CircuitState& c);
 
 // Mode Rx, after solve_last_resistor: the entered resistors already reach or
@@ -58,13 +60,15 @@ struct StandardPart {
   ESeries series = ESeries::E24;
   NearestStandard nearest;  // the part, when Rx lies within the series
   // With the part fitted, the current V / (the entered resistors + part), and its error
-  // against the asked current, (current - It) / It (0.01 is 1 %). Unknown
-  // when Rx lies outside the series.
-  float current = 0;
-  float error = 0;
+  // against the asked current, (current - It) / It (0.01 is 1 %), computed as
+  // (Rx - part) / (the entered resistors + part). Unknown when no part of
+  // the series is offered for Rx.
+  double current = 0;
+  double error = 0;
 };
 
-// Mode Rx, after solve_last_resistor: the part of `series` nearest R(ResistorCount).
+// Mode Rx, after solve_last_resistor: the part of `series` nearest the
+// guarded R(ResistorCount) (console/numbers.h).
 StandardPart fit_standard_part(const CircuitState& c, ESeries series);
 
 }  // namespace voltrix

@@ -21,29 +21,41 @@ constexpr int kValue = kLightRed;             // values as the table writes them
 
 void blank_row(int row) { FASTWRITE(std::string(kCells, ' '), row, kFirstColumn, attribute::kLabel); }
 
-// "no E12/E24 part below 1Ω" for an Rx below the series, "... above 10MΩ" above.
-std::string outside_text(Coverage coverage) {
-  return coverage == Coverage::Below ? "no E12/E24 part below 1Ω"_cp : "no E12/E24 part above 10MΩ"_cp;
+// "no E12/E24 part below 1Ω" for an Rx below the series, "... above 10MΩ"
+// above; `names` is "E12/E24", or the one series that has no part for it.
+std::string outside_text(Coverage coverage, const std::string& names) {
+  return "no " + names + (coverage == Coverage::Below ? " part below 1Ω"_cp : " part above 10MΩ"_cp);
 }
 
-// One part of the full form on `row`: its series, the part, the current, the change.
+// One part of the full form on `row`: its series, the part, the current, the
+// change; for a series that has no part near Rx (only one of the two reaches
+// as far as Rx beyond an end), that it has none.
 void full_part(int row, const StandardPart& part) {
+  if (part.nearest.coverage != Coverage::Within) {
+    FASTWRITE(outside_text(part.nearest.coverage, std::string(series_name(part.series))), row, 51, attribute::kLabel);
+    return;
+  }
   FASTWRITE(std::string(series_name(part.series)), row, 51, attribute::kLabel);
   FASTWRITE(FMTOHMS(part.nearest.ohms), row, 55, kValue);
   FASTWRITE(amps_text(part.current), row, 62, kValue);
   FASTWRITE(current_change_text(part.error), row, 71, kValue);
 }
 
-// One part of the short form from `column`: its series, the part, the change.
+// One part of the short form from `column`: its series, the part, the
+// change; "none" for a series that has no part near Rx.
 void short_part(int row, int column, const StandardPart& part) {
   FASTWRITE(std::string(series_name(part.series)), row, column, attribute::kLabel);
+  if (part.nearest.coverage != Coverage::Within) {
+    FASTWRITE("  none", row, column + 4, attribute::kLabel);
+    return;
+  }
   FASTWRITE(FMTOHMS(part.nearest.ohms), row, column + 4, kValue);
   FASTWRITE(current_change_text(part.error), row, column + 11, kValue);
 }
 
 }  // namespace
 
-std::string current_change_text(float error) {
+std::string current_change_text(double error) {
   if (shown_as_unknown(error)) return unknown_text(kChangeRoom, kChangeRoom - 1);
   const double percent = std::fabs(static_cast<double>(error) * 100);
   const char* sign = error > 0 ? "+" : error < 0 ? "-" : "";
@@ -73,26 +85,29 @@ void clear_standard_parts(int count) {
   if (place.full) blank_row(place.row + 1);
 }
 
-void show_standard_parts(int count, float rx, const StandardPart& e24, const StandardPart& e12) {
+void show_standard_parts(int count, double rx, const StandardPart& e24, const StandardPart& e12) {
   clear_standard_parts(count);
   const StandardPartPlace place = standard_part_place(count);
-  const Coverage coverage = e24.nearest.coverage;
+  // E12 reaches further beyond the ends than E24: when E12 has no part,
+  // neither has E24.
+  const Coverage coverage = e12.nearest.coverage;
+  const bool any_part = coverage == Coverage::Within;
   if (place.full) {
     FASTWRITE("Rx=", place.row, 38, attribute::kLabel);
     FASTWRITE(ohms_text(rx), place.row, 41, kValue);
-    if (coverage == Coverage::Within) {
+    if (any_part) {
       full_part(place.row, e24);
       full_part(place.row + 1, e12);
     } else if (coverage != Coverage::Unknown) {
-      FASTWRITE(outside_text(coverage), place.row, 51, attribute::kLabel);
+      FASTWRITE(outside_text(coverage, "E12/E24"), place.row, 51, attribute::kLabel);
     }
     return;
   }
-  if (coverage == Coverage::Within) {
+  if (any_part) {
     short_part(place.row, 39, e24);
     short_part(place.row, 59, e12);
   } else if (coverage != Coverage::Unknown) {
-    FASTWRITE("Rx: " + outside_text(coverage), place.row, 39, attribute::kLabel);
+    FASTWRITE("Rx: " + outside_text(coverage, "E12/E24"), place.row, 39, attribute::kLabel);
   }
 }
 

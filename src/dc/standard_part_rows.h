@@ -18,10 +18,13 @@
 // 62-69, the change 71-76. The short form has the parts and their changes:
 //   "␣␣E24␣␣1.3kΩ␣+1.01%␣␣␣E12␣␣1.2kΩ␣+4.17%␣␣"
 // ("E24" 39, part 43-48, change 50-55; "E12" 59, part 63-68, change 70-75).
-// An Rx outside the series says so instead, after Rx in the full form:
+// An Rx outside the series (beyond 1 Ω or 10 MΩ by more than the end part's
+// tolerance, standard_resistors.h) says so instead, after Rx in the full form:
 // "no E12/E24 part below 1Ω" or "no E12/E24 part above 10MΩ" from column 51
-// (the short form: "Rx: " and the same from column 39). An unknown Rx shows
-// the marker in the full form and nothing in the short form.
+// (the short form: "Rx: " and the same from column 39). Where only E12 reaches
+// Rx (0.9 Ω to 0.95 Ω, 10.5 MΩ to 11 MΩ), the E24 row says "no E24 part below
+// 1Ω" (or above 10MΩ) from column 51, and the short form "E24␣␣␣none". An
+// unknown Rx shows the marker in the full form and nothing in the short form.
 //
 // Labels are light grey, values light red, on black, as in the table; every
 // cell of the rows not written is blanked. Direct cell writes: no cursor
@@ -43,7 +46,7 @@ inline constexpr int kChangeRoom = 6;
 // below 100 % ("-10.6%"), none below 10000 % ("+1500%"); a change that is not
 // zero never reads zero: below 0.005 % and beyond 9999 % the exponent form
 // ("+6E-6%", "+1E5%"). Unknown "␣␣---␣".
-std::string current_change_text(float error);
+std::string current_change_text(double error);
 
 // The first row of the standard parts for `count` (2-5) resistors, and
 // whether they take the full form there (two rows) or the short one.
@@ -58,6 +61,6 @@ StandardPartPlace standard_part_place(int count);
 void clear_standard_parts(int count);
 
 // Writes Rx and its E24 and E12 parts in the rows for `count` resistors.
-void show_standard_parts(int count, float rx, const StandardPart& e24, const StandardPart& e12);
+void show_standard_parts(int count, double rx, const StandardPart& e24, const StandardPart& e12);
 
 }  // namespace voltrix

@@ -1,35 +1,19 @@
-// The noise-free digits of a resistance, and cutting them.
+// The guarded digits of a resistance, and cutting them.
 #include "engvalue/ohms_digits.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
+
+#include "console/numbers.h"
 
 namespace voltrix {
 namespace {
 
-// How far from the float its digits may lie: the noise a few single-precision
-// operations leave behind.
-constexpr int kNoiseUnits = 4;
-
-// `value` rounded to `significant` digits in scientific notation ("8.0e+02").
-std::string scientific(double value, int significant) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significant - 1);
-  return std::string(buffer, result.ptr);
-}
-
-// The digits of a scientific text such as "-1.234e+03".
-OhmsDigits from_scientific(const std::string& text) {
+// Decimal digits as a whole part and a fraction.
+OhmsDigits from_decimal(const DecimalDigits& decimal) {
   OhmsDigits d;
-  d.negative = text[0] == '-';
-  const std::size_t e = text.find('e');
-  std::string digits;
-  for (std::size_t i = d.negative ? 1 : 0; i < e; ++i) {
-    if (text[i] != '.') digits += text[i];
-  }
-  const int point = std::atoi(text.c_str() + e + 1) + 1;  // digits before the point
+  d.negative = decimal.negative && !decimal.digits.empty();
+  const std::string& digits = decimal.digits;
+  const int point = decimal.point;  // digits before the point
   const int length = static_cast<int>(digits.size());
   if (point <= 0) {
     d.fraction = std::string(static_cast<std::size_t>(-point), '0') + digits;
@@ -39,8 +23,7 @@ OhmsDigits from_scientific(const std::string& text) {
     d.whole = digits.substr(0, static_cast<std::size_t>(point));
     d.fraction = digits.substr(static_cast<std::size_t>(point));
   }
-  while (!d.whole.empty() && d.whole.front() == '0') d.whole.erase(d.whole.begin());
-  while (!d.fraction.empty() && d.fraction.back() == '0') d.fraction.pop_back();
+  if (digits.empty()) d.fraction.clear();
   return d;
 }
 
@@ -53,22 +36,9 @@ int exponent_of(const OhmsDigits& digits) {
 
 }  // namespace
 
-std::optional<OhmsDigits> ohms_digits(float value) {
+std::optional<OhmsDigits> ohms_digits(double value) {
   if (!std::isfinite(value)) return std::nullopt;
-  if (value == 0) return OhmsDigits{};
-  const double v = value;
-  const float magnitude = std::fabs(value);
-  const float above = std::nextafter(magnitude, std::numeric_limits<float>::infinity());
-  const double unit = std::isinf(above) ? magnitude - std::nextafter(magnitude, 0.0f) : above - magnitude;
-  // Nine significant digits always give the float back, so the loop ends.
-  std::string text;
-  for (int significant = 1; significant <= 9; ++significant) {
-    text = scientific(v, significant);
-    double read = 0;
-    std::from_chars(text.data(), text.data() + text.size(), read);
-    if (std::fabs(read - v) <= kNoiseUnits * unit) break;
-  }
-  return from_scientific(text);
+  return from_decimal(guard_digits(value));
 }
 
 OhmsDigits in_unit(const OhmsDigits& digits, int places) {

@@ -2,12 +2,12 @@
 // in value_display.h, FMTOHMS in resistor_label.h).
 //
 // The resistance texts show their digits truncated, never rounded. Truncating
-// the float itself would let the noise of single precision decide a digit:
-// 1 kΩ ∥ 4 kΩ comes out as 799.99994, one unit in the last place below 800,
-// and would read 799.999. So the digits are first freed of that noise: they
-// are the shortest decimal that lies within 4 units in the last place of the
-// float (800 here; 4.7 for the float nearest 4.7; 1234.568 for 1234.5678).
-// Then they are cut. Nothing here prints.
+// the double itself would let the noise of binary arithmetic decide a digit:
+// 12 V / 2 mA less 5.7 kΩ may come out a unit in the last place below 300 and
+// would read 299.999. So the digits are the guarded ones (console/numbers.h:
+// the value rounded to 12 significant digits; 300 here, 4.7 for the double
+// nearest 4.7, 66.6666666667 for 200/3), and those are cut. Nothing here
+// prints.
 #pragma once
 
 #include <optional>
@@ -21,8 +21,8 @@ struct OhmsDigits {
   std::string fraction;  // digits after the point, no trailing zeros
 };
 
-// The noise-free digits of `value`; nothing for infinity or not-a-number.
-std::optional<OhmsDigits> ohms_digits(float value);
+// The guarded digits of `value`; nothing for infinity or not-a-number.
+std::optional<OhmsDigits> ohms_digits(double value);
 
 // The same digits in a unit of 10^places ohms (3 for kΩ, 6 for MΩ, -3 for
 // mΩ): the point moves left by `places` (right when it is negative).

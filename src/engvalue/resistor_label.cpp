@@ -34,10 +34,13 @@ std::string scaled_label(const OhmsDigits& digits, const std::string& prefix) {
   return right_aligned(fixed_within(digits, decimals, 4, true), 4) + prefix + "Ω"_cp;
 }
 
-// The exponent of the ohms in five cells and "Ω"; where it needs six, without the unit.
+// The exponent of the ohms in five cells and "Ω"; where it needs six, without
+// the unit; where even that is too wide (a negative value below 10^-99 Ω), the
+// room of "#", the sign of a number too wide for its place.
 std::string exponent_label(const OhmsDigits& digits) {
   const std::string text = exponent_within(digits, 5);
-  return text.size() <= 5 ? right_aligned(text, 5) + "Ω"_cp : text;
+  if (text.size() <= 5) return right_aligned(text, 5) + "Ω"_cp;
+  return text.size() <= kLabelRoom ? text : std::string(kLabelRoom, '#');
 }
 
 std::string label(const OhmsDigits& digits) {
@@ -57,12 +60,12 @@ std::string label(const OhmsDigits& digits) {
 
 }  // namespace
 
-std::string FMTOHMS(float value) {
+std::string FMTOHMS(double value) {
   const auto digits = ohms_digits(value);
   if (!digits) return unknown_text(kLabelRoom, 5);
   return label(*digits);
 }
 
-void FMTOHMS(float value, std::string& text) { text = FMTOHMS(value); }
+void FMTOHMS(double value, std::string& text) { text = FMTOHMS(value); }
 
 }  // namespace voltrix

@@ -1,7 +1,7 @@
 // Module FORMAT1: FMTOHMS, the six-character resistor label that the
 // schematics print beside each resistor.
 //
-// The label's digits are those of ohms_digits.h, freed of float noise and then
+// The label's digits are those of ohms_digits.h, guarded to 12 digits and then
 // truncated, never rounded; it prints nothing itself (callers write it with
 // FASTWRITE or PLACETEXT). The nine-character resistance of the tables is
 // DISPOHMS in value_display.h.
@@ -24,7 +24,10 @@
 // - A negative value keeps its sign in front of its digits; the decimals give
 //   way to it where the cells run out: ␣␣-47Ω, -0.47Ω, -4.7kΩ, ␣-47kΩ, -4.7MΩ,
 //   -1E12Ω. Only a negative value below 10^-9 Ω in size, whose exponent has a
-//   sign and two digits, leaves out the unit to keep its digits: -1E-10.
+//   sign and two digits, and any from 10^100 Ω or below 10^-99 Ω, whose
+//   exponent has three, leave out the unit to keep their digits: -1E-10,
+//   2E-308, -1E100; a negative value below 10^-99 Ω, which not even that
+//   holds, is "######".
 // - An unknown value (not-a-number, infinite): ␣␣---␣.
 #pragma once
 
@@ -36,9 +39,9 @@ namespace voltrix {
 inline constexpr int kLabelRoom = 6;
 
 // Replaces `text` with the label of `value` (code page 437). Prints nothing.
-void FMTOHMS(float value, std::string& text);
+void FMTOHMS(double value, std::string& text);
 
 // The label of `value`, as above: the pure form of the operation.
-std::string FMTOHMS(float value);
+std::string FMTOHMS(double value);
 
 }  // namespace voltrix

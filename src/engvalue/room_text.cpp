@@ -3,23 +3,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "console/numbers.h"
 
 namespace voltrix {
 namespace {
 
-// `value` in a unit of `size` base units. A submultiple is applied as a
-// multiplication by its whole reciprocal, which is exact for a single value
-// up to 10^12, so a tie of the shown digits stays a tie.
-double scaled_to(double value, double size) { return size < 1 ? value * std::round(1 / size) : value / size; }
+// The guarded digits of `value` in a unit of `size` base units. A power of
+// ten moves the point of the guarded decimal, so nothing is rounded twice; the
+// other units (a minute, an hour) divide first and guard the quotient.
+DecimalDigits scaled_to(double value, double size) {
+  static const std::vector<std::pair<double, int>> powers = [] {
+    std::vector<std::pair<double, int>> table;
+    for (int p = -15; p <= 15; ++p) table.emplace_back(decimal_read("1e" + std::to_string(p)), p);
+    return table;
+  }();
+  for (const auto& [power, exponent] : powers) {
+    if (power == size) {
+      DecimalDigits d = guard_digits(value);
+      if (!d.digits.empty()) d.point -= exponent;
+      return d;
+    }
+  }
+  return guard_digits(value / size);
+}
 
-// `value` rounded to `decimals` decimals by the console's picture rounding,
+// Digits rounded to `decimals` decimals by the console's picture rounding,
 // without blanks: "-0.50", "1000.00".
-std::string fixed_text(double value, int decimals) {
+std::string fixed_text(const DecimalDigits& digits, int decimals) {
   std::string picture(40, '#');
   if (decimals > 0) picture += "." + std::string(static_cast<std::size_t>(decimals), '#');
-  std::string text = picture_text(picture, value);
+  std::string text = picture_text(picture, digits);
   text.erase(0, text.find_first_not_of(' '));
   return text;
 }
@@ -33,7 +48,7 @@ int whole_digits(std::string_view text) {
 
 }  // namespace
 
-bool shown_as_unknown(float value) { return !std::isfinite(value); }
+bool shown_as_unknown(double value) { return !std::isfinite(value); }
 
 std::string unknown_text(int room, int last) {
   std::string text(static_cast<std::size_t>(room), ' ');
@@ -56,9 +71,9 @@ bool reads_zero(std::string_view text) { return text.find_first_of("123456789") 
 std::optional<std::string> rounded_in(double value, const Rung& rung) { return rounded_in(value, rung, rung.field()); }
 
 std::optional<std::string> rounded_in(double value, const Rung& rung, int cells) {
-  const double scaled = scaled_to(value, rung.size);
+  const DecimalDigits scaled = scaled_to(value, rung.size);
   // Far too wide for any rung: no need to print its 40 digits.
-  if (std::fabs(scaled) >= std::pow(10.0, rung.whole + 1)) return std::nullopt;
+  if (!scaled.digits.empty() && scaled.point > rung.whole + 1) return std::nullopt;
   for (int decimals = rung.decimals; decimals >= 0; --decimals) {
     std::string text = fixed_text(scaled, decimals);
     if (whole_digits(text) > rung.whole) return std::nullopt;
@@ -68,26 +83,20 @@ std::optional<std::string> rounded_in(double value, const Rung& rung, int cells)
 }
 
 std::string rounded_exponent(double value, int cells) {
-  const double magnitude = std::fabs(value);
-  int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-  // log10 may land one off near a power of ten.
-  if (magnitude / std::pow(10.0, exponent) >= 10) ++exponent;
-  if (magnitude / std::pow(10.0, exponent) < 1) --exponent;
+  const DecimalDigits guarded_value = guard_digits(value);
   std::string text;
   for (int decimals = 3; decimals >= 0; --decimals) {
-    int e = exponent;
-    std::string mantissa = fixed_text(value / std::pow(10.0, e), decimals);
-    if (whole_digits(mantissa) > 1) {  // 9.9996 rounded to 10.000
-      ++e;
-      mantissa = fixed_text(value / std::pow(10.0, e), decimals);
-    }
-    text = mantissa + "E" + std::to_string(e);
+    DecimalDigits mantissa = guarded_value;
+    round_digits(mantissa, 1 + decimals);  // 9.9996 to 10.000 moves the point
+    const int exponent = mantissa.point - 1;
+    mantissa.point = 1;
+    text = fixed_text(mantissa, decimals) + "E" + std::to_string(exponent);
     if (static_cast<int>(text.size()) <= cells) return text;
   }
   return text;
 }
 
-std::string ladder_text(float value, const Ladder& ladder, std::size_t first) {
+std::string ladder_text(double value, const Ladder& ladder, std::size_t first) {
   const Rung& base = ladder.rungs[ladder.base];
   if (shown_as_unknown(value)) return unknown_text(ladder.room, base.field());
   const double v = value == 0 ? 0.0 : value;  // no sign on a negative zero

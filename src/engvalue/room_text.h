@@ -6,9 +6,11 @@
 // blanks whatever an older value left there and never runs past the room. A
 // value whose normal form does not fit takes the next larger unit, and past
 // the last unit a short exponent form ("1.000E6", "4.9E-12"); no text ever
-// carries the console's "%" overflow form. Rounding is the console's
-// (picture_text: half away from zero on the exact value), and the unit is
-// chosen after rounding, so 999.9996 mA is 1.000 A, never 1000.000 mA.
+// carries the console's "%" overflow form. Every number is first guarded
+// (console/numbers.h: rounded to 12 significant digits, so binary noise never
+// decides a digit); then it is rounded half away from zero on those decimal
+// digits to the decimals of its unit (0.245 is a tie and gives .25), and the
+// unit is chosen after rounding, so 999.9996 mA is 1.000 A, never 1000.000 mA.
 //
 // The truncated resistance texts cut their digits in ohms_digits.h; the
 // operations themselves are in value_display.h, resistor_label.h and
@@ -30,7 +32,7 @@ inline constexpr std::string_view kUnknownMarker = "---";
 
 // True for the values a display shows as unknown: not-a-number (an unknown
 // value, console/arith.h) and the infinities, which no stored value is.
-bool shown_as_unknown(float value);
+bool shown_as_unknown(double value);
 
 // `room` blanks with the marker in them, its last dash in cell `last`
 // (1-based, at least 3, at most `room`).
@@ -72,8 +74,8 @@ std::optional<std::string> rounded_in(double value, const Rung& rung, int cells)
 
 // The short exponent form of a nonzero finite `value`, rounded to the most
 // mantissa decimals (at most 3) that fit in `cells`: "1.000E6", "4.9E-12",
-// "-5E-12". The exponent has no plus sign and no leading zero. At least 6
-// cells hold every float.
+// "-5E-12". The exponent has no plus sign and no leading zero. At least 7
+// cells hold every double ("-1E-308").
 std::string rounded_exponent(double value, int cells);
 
 // A display's units from the smallest up, the rung whose unit and field the
@@ -91,6 +93,6 @@ struct Ladder {
 // base rung's field and unit. Zero (of either sign) is "0" with the decimals of
 // rung `first`; unknown values show the marker ending with the base rung's
 // field.
-std::string ladder_text(float value, const Ladder& ladder, std::size_t first);
+std::string ladder_text(double value, const Ladder& ladder, std::size_t first);
 
 }  // namespace voltrix

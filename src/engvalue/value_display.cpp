@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "console/numbers.h"
 #include "engvalue/ohms_digits.h"
 #include "engvalue/room_text.h"
 #include "toolkit/text_field.h"
@@ -41,8 +42,8 @@ const Ladder& watt_ladder() {
 
 // The rung a value starts on: by its size, strictly below the nano, micro and
 // milli limits in that order, else the base unit.
-std::size_t band(float value) {
-  const float size = std::fabs(value);
+std::size_t band(double value) {
+  const double size = std::fabs(guarded(value));
   if (size < kNanoLimit) return 0;
   if (size < kMicroLimit) return 1;
   if (size < kMilliLimit) return 2;
@@ -100,23 +101,23 @@ std::string ohms_form(const OhmsDigits& digits) {
 
 }  // namespace
 
-std::string amps_text(float value) { return ladder_text(value, amp_ladder(), band(value)); }
+std::string amps_text(double value) { return ladder_text(value, amp_ladder(), band(value)); }
 
-std::string volts_text(float value) { return ladder_text(value, volt_ladder(), band(value)); }
+std::string volts_text(double value) { return ladder_text(value, volt_ladder(), band(value)); }
 
-std::string watts_text(float value) {
-  const std::size_t first = band(value) == kBase && std::fabs(value) >= 999.0f ? kBase + 1 : band(value);
+std::string watts_text(double value) {
+  const std::size_t first = band(value) == kBase && std::fabs(guarded(value)) >= 999.0 ? kBase + 1 : band(value);
   return ladder_text(value, watt_ladder(), first);
 }
 
-std::string source_volts_text(float value) {
+std::string source_volts_text(double value) {
   if (shown_as_unknown(value)) return unknown_text(kSourceRoom, 4);
-  const float size = std::fabs(value);
+  const double size = std::fabs(guarded(value));
   if (size < kMilliLimit) return left_aligned(volts_text(value), kSourceRoom);
   const double v = value;
   const Rung& volts = volt_ladder().rungs[kBase];
   // Exactly 10 and exactly 100 keep the four-digit picture.
-  if (size == 10.0f || size == 100.0f) {
+  if (size == 10.0 || size == 100.0) {
     return left_aligned(right_aligned(*rounded_in(v, volts), volts.field()) + volts.unit, kSourceRoom);
   }
   // The rest is written from the first cell, the sign included, in 8 cells.
@@ -128,29 +129,29 @@ std::string source_volts_text(float value) {
   return left_aligned(rounded_exponent(v, kSourceRoom - 1) + "V", kSourceRoom);
 }
 
-std::string ohms_text(float value) {
+std::string ohms_text(double value) {
   const auto digits = ohms_digits(value);
   if (!digits) return unknown_text(kOhmsRoom, 8);
   return left_aligned(ohms_form(*digits), kOhmsRoom);
 }
 
-void DISPAMPS(int row, int column, int foreground, int background, float value) {
+void DISPAMPS(int row, int column, int foreground, int background, double value) {
   show(row, column, foreground, background, amps_text(value));
 }
 
-void DISPVOLT(int row, int column, int foreground, int background, float value) {
+void DISPVOLT(int row, int column, int foreground, int background, double value) {
   show(row, column, foreground, background, volts_text(value));
 }
 
-void DISPWATT(int row, int column, int foreground, int background, float value) {
+void DISPWATT(int row, int column, int foreground, int background, double value) {
   show(row, column, foreground, background, watts_text(value));
 }
 
-void DISPVSRC(int row, int column, int foreground, int background, float value) {
+void DISPVSRC(int row, int column, int foreground, int background, double value) {
   show(row, column, foreground, background, source_volts_text(value));
 }
 
-void DISPOHMS(int row, int column, int foreground, int background, float value) {
+void DISPOHMS(int row, int column, int foreground, int background, double value) {
   PLACETEXT(row, column, foreground, background, ohms_text(value));
 }
 

@@ -34,7 +34,7 @@
 // 100 V right-aligned in the four-digit picture: "␣␣10.00V␣", "␣100.00V␣";
 // from 9999.995 V on kilovolts "10.00kV␣␣", then the exponent form "1.000E6V␣".
 //
-// DISPOHMS (the digits freed of float noise first, ohms_digits.h, then cut):
+// DISPOHMS (the guarded digits, ohms_digits.h, cut):
 // - The unit follows the whole digits: up to 3 Ω (values below 1 included), 4-6
 //   kΩ, 7-9 MΩ, 10-12 GΩ, then the exponent form in ohms: 4.700E12Ω.
 // - Ω: the whole part right-aligned in 4 cells, the point in cell 5, then the
@@ -53,32 +53,34 @@
 
 namespace voltrix {
 
-// The band limits of the picture operations (single-precision constants).
-inline constexpr float kNanoLimit = 9.991e-7f;
-inline constexpr float kMicroLimit = 9.99e-4f;
-inline constexpr float kMilliLimit = 0.999f;
+// The band limits of the picture operations: the doubles nearest these
+// decimals, compared with the guarded value (console/numbers.h), so a value
+// lies below a limit exactly when its 12-digit decimal does.
+inline constexpr double kNanoLimit = 9.991e-7;
+inline constexpr double kMicroLimit = 9.99e-4;
+inline constexpr double kMilliLimit = 0.999;
 
 // The rooms, in cells.
 inline constexpr int kPictureRoom = 8;
 inline constexpr int kSourceRoom = 9;
 inline constexpr int kOhmsRoom = 9;
 
-// The room texts (code page 437) of the operations below, for any float.
-std::string amps_text(float value);
-std::string volts_text(float value);
-std::string watts_text(float value);
-std::string source_volts_text(float value);
-std::string ohms_text(float value);
+// The room texts (code page 437) of the operations below, for any double.
+std::string amps_text(double value);
+std::string volts_text(double value);
+std::string watts_text(double value);
+std::string source_volts_text(double value);
+std::string ohms_text(double value);
 
 // Each sets the colours, puts the cursor at (row, column), prints its room
 // text and ends the line (the cursor goes to column 1 of the next row).
-void DISPAMPS(int row, int column, int foreground, int background, float value);
-void DISPVOLT(int row, int column, int foreground, int background, float value);
-void DISPWATT(int row, int column, int foreground, int background, float value);
-void DISPVSRC(int row, int column, int foreground, int background, float value);
+void DISPAMPS(int row, int column, int foreground, int background, double value);
+void DISPVOLT(int row, int column, int foreground, int background, double value);
+void DISPWATT(int row, int column, int foreground, int background, double value);
+void DISPVSRC(int row, int column, int foreground, int background, double value);
 
 // Writes ohms_text(value) at (row, column) in the colours with PLACETEXT: the
 // cursor ends behind the room, no line end, the colours stay set.
-void DISPOHMS(int row, int column, int foreground, int background, float value);
+void DISPOHMS(int row, int column, int foreground, int background, double value);
 
 }  // namespace voltrix

@@ -86,7 +86,7 @@ std::vector<Prefix> preferred(std::span<const Prefix> prefixes, const DecimalDig
 }
 
 // The echo of `value` with the given prefixes and unit (rules in the header).
-std::string echo(float value, std::span<const Prefix> prefixes, std::string_view unit, int cells) {
+std::string echo(double value, std::span<const Prefix> prefixes, std::string_view unit, int cells) {
   if (cells <= 0) return "";
   const std::string overflow(static_cast<std::size_t>(cells), '#');
   const std::optional<OhmsDigits> digits = ohms_digits(value);
@@ -121,12 +121,12 @@ std::string echo(float value, std::span<const Prefix> prefixes, std::string_view
 
 }  // namespace
 
-std::string volt_echo(float volts, int cells) { return echo(volts, kAllPrefixes, "V", cells); }
+std::string volt_echo(double volts, int cells) { return echo(volts, kAllPrefixes, "V", cells); }
 
-std::string ohm_echo(float ohms, int cells) { return echo(ohms, kOhmPrefixes, "\xEA", cells); }
+std::string ohm_echo(double ohms, int cells) { return echo(ohms, kOhmPrefixes, "\xEA", cells); }
 
-std::string farad_echo(float farads, int cells) { return echo(farads, kAllPrefixes, "F", cells); }
+std::string farad_echo(double farads, int cells) { return echo(farads, kAllPrefixes, "F", cells); }
 
-std::string henry_echo(float henries, int cells) { return echo(henries, kAllPrefixes, "H", cells); }
+std::string henry_echo(double henries, int cells) { return echo(henries, kAllPrefixes, "H", cells); }
 
 }  // namespace voltrix

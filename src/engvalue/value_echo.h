@@ -6,8 +6,8 @@
 // (a caller that must blank an older, longer echo fills its room itself).
 //
 // Rules, for a room of `cells` cells:
-// - The digits are the value's own, freed of float noise (ohms_digits.h: 4.7
-//   for the float nearest 4.7). The echo shows all of them when they fit;
+// - The digits are the value's own, guarded to 12 significant digits
+//   (ohms_digits.h: 4.7 for the double nearest 4.7). The echo shows all of them when they fit;
 //   otherwise as many as fit, rounded half away from zero. It never shows a digit the
 //   value does not have: no trailing zeros after a point (4.7, not 4.70), and
 //   no zeros standing in for digits that were rounded off (1234 V in four
@@ -31,15 +31,15 @@
 namespace voltrix {
 
 // The echo of a voltage ("500nV", "12V") in at most `cells` cells.
-std::string volt_echo(float volts, int cells);
+std::string volt_echo(double volts, int cells);
 
 // The echo of a resistance ("4.7kΩ", "0.47Ω", "2MΩ") in at most `cells` cells.
-std::string ohm_echo(float ohms, int cells);
+std::string ohm_echo(double ohms, int cells);
 
 // The echo of a capacitance ("2mF", "470nF") in at most `cells` cells.
-std::string farad_echo(float farads, int cells);
+std::string farad_echo(double farads, int cells);
 
 // The echo of an inductance ("10mH") in at most `cells` cells.
-std::string henry_echo(float henries, int cells);
+std::string henry_echo(double henries, int cells);
 
 }  // namespace voltrix

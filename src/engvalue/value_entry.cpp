@@ -8,7 +8,7 @@
 namespace voltrix {
 namespace {
 
-// A number beyond single precision is an overflow: the installed error trap
+// A number beyond a double is an overflow: the installed error trap
 // shows its message. With none installed the fault ends the program.
 void report_overflow() {
   try {
@@ -22,7 +22,7 @@ void report_overflow() {
 // starts empty) until its text reads as a value of `kind`. With
 // `trim_leading_blanks` the caller's text loses its leading blanks.
 void enter_value(EntryKind kind, bool trim_leading_blanks, std::string& text, int row, int column, int width,
-                 int foreground, int background, float& result) {
+                 int foreground, int background, double& result) {
   for (;;) {
     text = LINEEDIT(row, column, width, foreground, background, "", text);
     if (trim_leading_blanks) text.erase(0, text.find_first_not_of(' '));
@@ -31,17 +31,17 @@ void enter_value(EntryKind kind, bool trim_leading_blanks, std::string& text, in
       result = reading.value;
       return;
     }
-    if (reading.refusal == Refusal::BeyondSingle) report_overflow();
+    if (reading.refusal == Refusal::BeyondRange) report_overflow();
   }
 }
 
 }  // namespace
 
-void GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, float& result) {
+void GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result) {
   enter_value(EntryKind::Value, true, text, row, column, width, foreground, background, result);
 }
 
-void GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, float& result) {
+void GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result) {
   enter_value(EntryKind::Ohms, false, text, row, column, width, foreground, background, result);
 }
 

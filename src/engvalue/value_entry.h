@@ -1,5 +1,5 @@
 // Typed engineering values: GETVALUE and GETOHMS turn what the user types into
-// a field into a single-precision number in base units.
+// a field into a double in base units, the one nearest the decimal typed.
 //
 // Both open the field through LINEEDIT (row, column, width, colours, no
 // prompt) and read the text with read_value (value_reading.h, where the rules
@@ -9,7 +9,7 @@
 // business. Neither serves the one-second event: the clock stands still while
 // a field is open.
 //
-// A number beyond single precision (1e39) is refused through the installed
+// A number beyond a double (1e309) is refused through the installed
 // error trap (its message, one second) and the field opens again.
 #pragma once
 
@@ -21,11 +21,11 @@ namespace voltrix {
 // here), as read_value does for EntryKind::Value. `text` receives the accepted
 // text with its leading blanks removed; `result` is written once, when a text
 // is accepted.
-void GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, float& result);
+void GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result);
 
 // Reads a resistance with the letters k, M (m is mega here) and R, as
 // read_value does for EntryKind::Ohms: zero and negatives are refused.
 // `text` receives the text exactly as typed; `result` is written once.
-void GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, float& result);
+void GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result);
 
 }  // namespace voltrix

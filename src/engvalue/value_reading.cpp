@@ -13,27 +13,27 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// A prefix letter's factor: submultiples are applied as divisions, so that
-// 2.2u is 2.2 / 10^6 and not 2.2 × 10^-6 (which rounds differently).
+// A prefix letter's factor, a power of ten: it moves the decimal point of the
+// typed number before the number is rounded to a double, so 2.2u is the double
+// nearest 0.0000022 (not 2.2 rounded, then divided).
 struct Factor {
-  double scale = 1.0;
-  bool divides = false;
+  int power = 0;
 };
 
 std::optional<Factor> letter_factor(char letter, EntryKind kind) {
   if (kind == EntryKind::Value) {
     switch (letter) {
-      case 'p': case 'P': return Factor{1e12, true};
-      case 'n': case 'N': return Factor{1e9, true};
-      case 'u': case 'U': return Factor{1e6, true};
-      case 'm': case 'M': return Factor{1e3, true};
+      case 'p': case 'P': return Factor{-12};
+      case 'n': case 'N': return Factor{-9};
+      case 'u': case 'U': return Factor{-6};
+      case 'm': case 'M': return Factor{-3};
       default: return std::nullopt;
     }
   }
   switch (letter) {
-    case 'k': case 'K': return Factor{1e3, false};
-    case 'm': case 'M': return Factor{1e6, false};
-    case 'r': case 'R': return Factor{1.0, false};
+    case 'k': case 'K': return Factor{3};
+    case 'm': case 'M': return Factor{6};
+    case 'r': case 'R': return Factor{0};
     default: return std::nullopt;
   }
 }
@@ -145,7 +145,7 @@ std::optional<Form> value_form(std::string_view text, EntryKind kind) {
   return form;
 }
 
-ValueReading refused(Refusal why) { return ValueReading{why, 0.0f}; }
+ValueReading refused(Refusal why) { return ValueReading{why, 0.0}; }
 
 }  // namespace
 
@@ -153,21 +153,20 @@ ValueReading read_value(std::string_view text, EntryKind kind) {
   const std::optional<Form> form = value_form(text, kind);
   if (!form) return refused(Refusal::NotAValue);
 
-  double number = decimal_read(form->number);
-  if (kind == EntryKind::Ohms && (!form->nonzero || number < 0)) return refused(Refusal::NotAboveZero);
+  int power = 0;
   if (form->factor) {
-    number = form->factor->divides ? number / form->factor->scale : number * form->factor->scale;
+    power = form->factor->power;
   } else if (kind == EntryKind::Value && form->leading_point) {
-    number /= 1e6;
+    power = -6;
   }
-
-  const auto single = static_cast<float>(number);
-  // Below the smallest normal single a value would lose its digits (or read
-  // zero), as a result of the solvers' arithmetic would: refused like 1e39.
-  if (!std::isfinite(single) || (form->nonzero && std::fabs(single) < FLT_MIN)) {
-    return refused(Refusal::BeyondSingle);
+  const double number = decimal_read(form->number, power);
+  if (kind == EntryKind::Ohms && (!form->nonzero || number < 0)) return refused(Refusal::NotAboveZero);
+  // Beyond a double, or below its normal numbers, where a value would lose
+  // its digits (or read zero), as a result of the solvers' arithmetic would.
+  if (!std::isfinite(number) || (form->nonzero && std::fabs(number) < DBL_MIN)) {
+    return refused(Refusal::BeyondRange);
   }
-  return ValueReading{Refusal::None, single};
+  return ValueReading{Refusal::None, number};
 }
 
 }  // namespace voltrix

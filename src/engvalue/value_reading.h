@@ -1,5 +1,5 @@
 // The reading of a typed engineering value: the text of a value field (or of a
-// command line) to a single-precision number in base units, or the reason it
+// command line) to a double in base units, or the reason it
 // is refused. GETVALUE and GETOHMS (value_entry.h) are loops over it.
 //
 // Pure: it touches no screen, key, tone or error trap, and never faults.
@@ -28,11 +28,11 @@
 // - EntryKind::Ohms: k 10^3, M or m 10^6, R 1 (4R7, 47R, R47). The value must
 //   be above zero: every zero (0, 00, 0.0, -0) and every negative is refused.
 //
-// The number is read with decimal_read in double precision, the factor is
-// applied in double (a division by 10^12, 10^9, 10^6 or 10^3, a multiplication
-// by 10^3 or 10^6) and the outcome rounded once to single precision. A value
-// beyond single precision is refused: one that overflows it (1e39), and one
-// with a non-zero digit that rounds to zero (1e-50).
+// The value is the double nearest the decimal as typed, its letter applied as
+// a power of ten to the decimal itself (console/numbers.h, decimal_read): 4k7
+// is 4700, 2m the double nearest 0.002, with no rounding before that one. A
+// value beyond a double is refused: one that overflows it (1e309), and one
+// with a non-zero digit below its normal numbers (1e-310).
 #pragma once
 
 #include <string_view>
@@ -49,14 +49,14 @@ enum class EntryKind {
 enum class Refusal {
   None,          // accepted
   NotAValue,     // not a number with at most one letter the field knows
-  BeyondSingle,  // overflows single precision, or a non-zero number rounds to zero
+  BeyondRange,   // overflows a double, or a non-zero number falls below its normal numbers
   NotAboveZero,  // a resistance of zero or below
 };
 
 // The outcome of reading one text.
 struct ValueReading {
   Refusal refusal = Refusal::NotAValue;
-  float value = 0.0f;  // in base units; 0 when refused
+  double value = 0.0;  // in base units; 0 when refused
 
   bool accepted() const { return refusal == Refusal::None; }
 };

@@ -4,9 +4,9 @@
 
 namespace voltrix {
 
-inline constexpr float kSeriesVoltageLimit = 9999;  // series, solving for I or Rx (volts)
-inline constexpr float kSeriesCurrentLimit = 10;    // series, solving for V or Rx (amperes)
-inline constexpr float kSupplyVoltageLimit = 600;   // parallel, series-parallel, RC and L/R (volts)
+inline constexpr double kSeriesVoltageLimit = 9999;  // series, solving for I or Rx (volts)
+inline constexpr double kSeriesCurrentLimit = 10;    // series, solving for V or Rx (amperes)
+inline constexpr double kSupplyVoltageLimit = 600;   // parallel, series-parallel, RC and L/R (volts)
 inline constexpr int kTimeConstantsLimit = 10;      // the RC and L/R count
 
 }  // namespace voltrix

@@ -3,7 +3,7 @@
 // A screen or a solver is a sequence of steps. Every step starts at a step
 // boundary, where the one-second event is served (the clock tab is redrawn
 // once, however many seconds fell due). A step that raises a RuntimeFault (a
-// checked division, a result beyond single precision) ends there: the
+// checked division, a result beyond the range of a double) ends there: the
 // installed error trap runs (ERRORTRAP: the error line, one second) and the
 // next step follows. A value that the failed step was computing becomes
 // unknown (console/arith.h), never its previous value. The toolkit, the value
@@ -41,14 +41,14 @@ bool step(Body&& body) {
   }
 }
 
-// One step that evaluates `formula` (a double result), rounds it once to single
-// precision and stores it into `target`. On a fault (in the formula, or a
-// result beyond single precision) the error trap runs and `target` becomes
+// One step that evaluates `formula` (a double result), checks it and stores it
+// into `target`. On a fault (in the formula, or a result that overflows or
+// underflows a double: console/arith.h) the error trap runs and `target` becomes
 // unknown; a formula over an unknown value stores unknown without a fault.
 // Returns true when no fault was raised.
 template <typename Formula>
-bool store(float& target, Formula&& formula) {
-  const bool stored = step([&] { target = to_single(static_cast<double>(std::invoke(formula))); });
+bool store(double& target, Formula&& formula) {
+  const bool stored = step([&] { target = checked(static_cast<double>(std::invoke(formula))); });
   if (!stored) target = kUnknown;
   return stored;
 }

@@ -20,15 +20,13 @@ double inductor_current(const TimeConstantQuantities& q) {
 }  // namespace
 
 void rc_line_quantities(TimeConstantQuantities& q, int i) {
-  // Each in its written order, evaluated in double and rounded once as it is stored.
+  // Each in its written order, evaluated in double.
   store(q.t, [&] { return divide(static_cast<double>(q.n) * i * q.X * q.R, q.n); });
   store(q.value, [&] { return (1.0 - std::exp(-divide(q.t, static_cast<double>(q.X) * q.R))) * q.Vs; });
 }
 
 void lr_line_time(TimeConstantQuantities& q, int i) {
-  // i*L/R in double and rounded once as it is stored (rounding each of its
-  // operations to single precision would let the noise decide a shown digit:
-  // 1 mH over 2.2 kOhm would show 454.546 nS).
+  // i*L/R in one formula.
   store(q.t, [&] { return divide(static_cast<double>(q.X) * i, q.R); });
   store(q.Imax, [&] { return divide(q.Vs, q.R); });
 }
@@ -37,8 +35,8 @@ void lr_line_current(TimeConstantQuantities& q) {
   store(q.value, [&] { return inductor_current(q); });
 }
 
-float lr_label_current(const TimeConstantQuantities& q) {
-  float label = kUnknown;
+double lr_label_current(const TimeConstantQuantities& q) {
+  double label = kUnknown;
   store(label, [&] { return inductor_current(q); });
   return label;
 }

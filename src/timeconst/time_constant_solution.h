@@ -17,9 +17,9 @@ namespace voltrix {
 // inductance (L/R); t, Imax and value (the capacitor voltage or the inductor
 // current) are those of the line computed last.
 struct TimeConstantQuantities {
-  float Vs = kUnknown, R = kUnknown, X = kUnknown;
+  double Vs = kUnknown, R = kUnknown, X = kUnknown;
   int n = 0;  // the number of lines
-  float t = kUnknown, Imax = kUnknown, value = kUnknown;
+  double t = kUnknown, Imax = kUnknown, value = kUnknown;
 };
 
 // RC line i: t <- n*i*C*R / n, then Vc <- (1 - e^(-t / (C*R))) * Vs.
@@ -33,7 +33,7 @@ void lr_line_current(TimeConstantQuantities& q);
 
 // The L/R picture's label: the same current computed afresh, stored into a
 // value of its own, which it returns.
-float lr_label_current(const TimeConstantQuantities& q);
+double lr_label_current(const TimeConstantQuantities& q);
 
 // What the count fields read from `text` besides their own refusals: the
 // nearest whole number (CINT: halves to even) of a text that begins with a

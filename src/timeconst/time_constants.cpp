@@ -58,7 +58,7 @@ struct TimeConstantProblem {
   int reactance_width;
   Place reactance_echo_place;
   std::string_view reactance_echo_name;  // "C=" or "L="
-  std::string (*reactance_echo)(float value, int cells);  // farad_echo or henry_echo
+  std::string (*reactance_echo)(double value, int cells);  // farad_echo or henry_echo
   bool marks_terminals;                  // "+" and "-" beside the source
   CountRule count_rule;
   std::string_view count_prompt;
@@ -92,7 +92,7 @@ void lr_line(Values& v, int i, int table_row) {
   });
   lr_line_current(v);
   step([&] { DISPAMPS(table_row, 49, kLightRed, kBlack, v.value); });
-  const float label = lr_label_current(v);
+  const double label = lr_label_current(v);
   step([&] { DISPAMPS(17, 18, kBrightWhite, kBlack, label); });
   step([] { PLACETEXT(17, 14, kBrightWhite, kBlack, "IL="); });
 }

@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "console/numbers.h"
 #include "engvalue/room_text.h"
 
 namespace voltrix {
@@ -35,26 +36,24 @@ const Ladder& lr_ladder() {
   return ladder;
 }
 
-// size times a single-precision constant, rounded to single precision as the
-// RC ladder's tests are made (no overflow: they see sizes up to 100 s only).
-float single_product(float size, float factor) { return static_cast<float>(static_cast<double>(size) * factor); }
-
-std::size_t rc_rung(float t) {
-  const float size = std::fabs(t);
-  if (size > 100.0f) return kMinutes;
-  if (single_product(size, 1e3f) > 999.0f) return kSeconds;
-  if (single_product(size, 1e6f) > 999.0f) return kMilli;
-  if (single_product(size, 1e9f) > 999.0f) return kMicro;
-  if (single_product(size, 1e12f) > 999.0f) return kNano;
+// The ladders choose by the guarded size (console/numbers.h), against exact
+// decimal limits: t*1E3 > 999 is t > 0.999.
+std::size_t rc_rung(double t) {
+  const double size = std::fabs(guarded(t));
+  if (size > 100.0) return kMinutes;
+  if (size > 0.999) return kSeconds;
+  if (size > 0.999e-3) return kMilli;
+  if (size > 0.999e-6) return kMicro;
+  if (size > 0.999e-9) return kNano;
   return kPico;
 }
 
-std::size_t lr_rung(float t) {
-  const float size = std::fabs(t);
-  if (size < 1e-9f) return kPico;
-  if (size < 1e-6f) return kNano;
-  if (size < 1e-3f) return kMicro;
-  if (size < 1.0f) return kMilli;
+std::size_t lr_rung(double t) {
+  const double size = std::fabs(guarded(t));
+  if (size < 1e-9) return kPico;
+  if (size < 1e-6) return kNano;
+  if (size < 1e-3) return kMicro;
+  if (size < 1.0) return kMilli;
   return kSeconds;
 }
 
@@ -65,12 +64,12 @@ void print_time(const std::string& text) {
 
 }  // namespace
 
-std::string rc_time_text(float t) { return ladder_text(t, rc_ladder(), shown_as_unknown(t) ? kPico : rc_rung(t)); }
+std::string rc_time_text(double t) { return ladder_text(t, rc_ladder(), shown_as_unknown(t) ? kPico : rc_rung(t)); }
 
-std::string lr_time_text(float t) { return ladder_text(t, lr_ladder(), shown_as_unknown(t) ? kPico : lr_rung(t)); }
+std::string lr_time_text(double t) { return ladder_text(t, lr_ladder(), shown_as_unknown(t) ? kPico : lr_rung(t)); }
 
-void DISPRCTIME(float t) { print_time(rc_time_text(t)); }
+void DISPRCTIME(double t) { print_time(rc_time_text(t)); }
 
-void DISPLRTIME(float t) { print_time(lr_time_text(t)); }
+void DISPLRTIME(double t) { print_time(lr_time_text(t)); }
 
 }  // namespace voltrix

@@ -28,16 +28,16 @@ inline constexpr int kTimeRoom = 10;
 
 // RC ladder: by the size of t, first true test wins: above 100 s minutes
 // ("␣␣1.675␣M␣"), then t*1E3 > 999 seconds, t*1E6 > 999 ms, t*1E9 > 999 µs,
-// t*1E12 > 999 ns (the products in single precision), otherwise picoseconds.
+// t*1E12 > 999 ns (on the guarded value, so exactly), otherwise picoseconds.
 // Minutes that round to 1000 or more show in hours ("␣16.667␣H␣" for
 // 60000 s); 1000 hours and more in the exponent form ("3.600E6␣S␣").
-std::string rc_time_text(float t);
-void DISPRCTIME(float t);
+std::string rc_time_text(double t);
+void DISPRCTIME(double t);
 
 // L/R ladder: by the size of t: below 1E-9 ps, below 1E-6 ns, below 1E-3 µs,
-// below 1 ms, otherwise seconds (the limits single-precision constants); 1000 s
+// below 1 ms, otherwise seconds (the guarded value against exact limits); 1000 s
 // and more in the exponent form ("1.000E3␣S␣").
-std::string lr_time_text(float t);
-void DISPLRTIME(float t);
+std::string lr_time_text(double t);
+void DISPLRTIME(double t);
 
 }  // namespace voltrix

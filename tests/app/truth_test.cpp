@@ -1,9 +1,9 @@
 // Every number on a solved screen tells the truth: random problems from the
 // whole input range, through every solver and mode on the scripted machine,
 // each followed by Repeat with an ordinary problem. Every value shown must read
-// as a number that agrees with the exact physics (double precision, from the
-// values the program took) to the digits it shows, or be the unknown marker
-// where the physics leaves single precision; the cell after it is blank; and
+// as a number that agrees with the physics (double precision, from the values
+// the program took) to the digits it shows, or be the unknown marker where the
+// physics leaves the range of a double; the cell after it is blank; and
 // the frames and rules are those of an ordinary solution.
 #include <gtest/gtest.h>
 
@@ -69,8 +69,8 @@ class Typist {
     for (;;) {
       const Typed t = candidate(kind, width);
       if (static_cast<int>(t.text.size()) > width) continue;
-      const float stored = static_cast<float>(t.value);
-      if (!std::isfinite(stored) || (t.value != 0 && std::fabs(t.value) < FLT_MIN)) continue;
+      const double stored = static_cast<double>(t.value);
+      if (!std::isfinite(stored) || (t.value != 0 && std::fabs(t.value) < DBL_MIN)) continue;
       if (stored < low || stored > high || (nonzero && stored == 0)) continue;
       return {t.text, stored};
     }
@@ -123,24 +123,24 @@ struct Expected {
   int row, column, cells;
   std::string unit;
   double exact;
-  bool representable;  // the exact value and what it is computed from fit single precision
+  bool representable;  // the exact value and what it is computed from fit a double
   std::string what;
-  // What the program's single-precision steps may add beyond the shown digit,
+  // What the program's double steps may add beyond the shown digit,
   // for a difference of two nearly equal quantities (in the shown unit's base).
   double slack = 0;
 };
 
-bool fits_single(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX && (v == 0 || std::fabs(v) >= FLT_MIN); }
+bool fits_double(double v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX && (v == 0 || std::fabs(v) >= DBL_MIN); }
 
 // Collects the cells of one solution; `chain_ok` tells whether every exact
-// intermediate of the problem fits single precision.
+// intermediate of the problem fits a double.
 class Solution {
  public:
   void add(int row, int column, int cells, const std::string& unit, double exact, const std::string& what,
            double slack = 0) {
-    cells_.push_back({row, column, cells, unit, exact, fits_single(exact), what, slack});
+    cells_.push_back({row, column, cells, unit, exact, fits_double(exact), what, slack});
   }
-  void mark_chain(double v) { chain_ok_ = chain_ok_ && fits_single(v); }
+  void mark_chain(double v) { chain_ok_ = chain_ok_ && fits_double(v); }
   const std::vector<Expected>& cells() const { return cells_; }
   bool chain_ok() const { return chain_ok_; }
 
@@ -170,7 +170,7 @@ class Solution {
     if (auto read = testing::read_shown(utf8_to_cp437(cell), units_of(e.unit), shown); !read) {
       return fail(read.message());
     }
-    if (!e.representable) return fail("a number where the physics leaves single precision");
+    if (!e.representable) return fail("a number where the physics leaves the range of a double");
     const double value = shown.value;
     const double tolerance = shown.last_digit + 1e-6 * std::fabs(e.exact) + e.slack;
     if (std::fabs(value - e.exact) > tolerance) return fail("disagrees with the physics");
@@ -198,7 +198,7 @@ const std::vector<double>& standard_values(bool finer) {
   return finer ? e24 : e12;
 }
 
-// The value nearest `ohms`, or nothing when the program's single precision
+// The value nearest `ohms`, or nothing when the program's arithmetic
 // could decide otherwise (too near a middle between two values).
 std::optional<double> clearly_nearest(double ohms, bool e24) {
   double best = 0, best_distance = INFINITY, second_distance = INFINITY;
@@ -318,8 +318,8 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     const double rt = double(v.value) / i.value;
     const double rx = rt - known_sum;
     s.mark_chain(rt);
-    // Impossible (or too near it to tell in single precision), or beyond it.
-    if (!(rx > 1e-5 * rt) || !fits_single(rx)) return {};
+    // Impossible (or too near it to tell in double), or beyond it.
+    if (!(rx > 1e-5 * rt) || !fits_double(rx)) return {};
     r.push_back(rx);
     s.add(8, 7, 9, "V", v.value, "source");
     s.add(11, 45, 8, "A", i.value, "IT");
@@ -546,7 +546,7 @@ TEST_P(ProblemsUsersMet, ShowTrueValues) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProblemsUsersMet,
     ::testing::Values(
-        MetCase{"SeriesSumsBeyondSinglePrecision", Kind::SeriesI, "", "2\rI1\r3e38\r3e38\r",
+        MetCase{"SeriesSumsBeyondADouble", Kind::SeriesI, "", "2\rI1\r1e308\r1e308\r",
                 {{19, 58, "     --- "}, {11, 46, "    --- "}, {13, 45, "    --- "}, {14, 66, "    --- "},
                  {11, 66, "    --- "}},
                 1},
@@ -566,14 +566,16 @@ INSTANTIATE_TEST_SUITE_P(
         // on Rt: 1 µV at 1 nA read 6 kΩ, Rx 5.9 kΩ, VR2 5.90 µV of a 1 µV source.
         MetCase{"SeriesRxAtNanoamps", Kind::SeriesRx, "", "2\rR1u\r1n\r100\r",
                 {{19, 58, "  1.000kΩ"}, {16, 41, " 900.000Ω"}, {14, 45, "900.00nV"}}, 0},
-        // Rx as a difference of single-precision sums kept five true digits.
+        // Rx as a difference of single-precision sums kept five true digits;
+        // 319 / 806e-9 less 395008870 is 772767.717 Ω.
         MetCase{"SeriesRxAsADifferenceOfLargeSums", Kind::SeriesRx, "", "3\rR319\r806n\r8.87k\r395M\r",
-                {{17, 41, "772.766kΩ"}}, 0},
+                {{17, 41, "772.767kΩ"}}, 0},
         MetCase{"LrTimeRoundsIntoTheNextUnit", Kind::LR, "", "10\r9\r3m\r3\r", {{11, 65, "  1.000 mS"}}, 0},
         MetCase{"RcNegativeSource", Kind::RC, "", "-5\r1k\r1u\r1\r", {{9, 49, "  -3.16V"}, {10, 22, "  -3.16V"}}, 0},
+        // Below single precision, which made it unknown, and shown now.
         MetCase{"SeriesParallelCurrentBelowSinglePrecision", Kind::SeriesParallel, "", "1n\r3e38\r100\r100\r",
-                {{11, 42, "    --- "}, {11, 56, "    --- "}, {17, 61, "    --- "}, {15, 61, "3.000E38Ω"}},
-                1}),
+                {{11, 42, "  1.00nV"}, {11, 56, "3.3E-48A"}, {17, 61, "3.3E-48A"}, {15, 61, "3.000E38Ω"}},
+                0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

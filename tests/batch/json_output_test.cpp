@@ -1,5 +1,5 @@
 // `voltrix solve --json`: strict JSON that reads back the same, with every
-// quantity of the text table: its float in base units (null when unknown) and
+// quantity of the text table: its double in base units (null when unknown) and
 // the same text.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "batch/batch_solvers.h"
 #include "batch/problem_request.h"
 #include "batch/report_output.h"
+#include "console/numbers.h"
 #include "batch/json_reader.h"
 
 namespace voltrix::testing {
@@ -24,7 +25,7 @@ const std::vector<std::vector<std::string>> kProblems{
     {"series", "--find", "I", "--volts", "12", "1k", "2.2k", "4.7k"},
     {"series", "--find", "Rx", "--volts", "10", "--current", "3m", "1k", "1k"},
     {"series", "--find", "Rx", "--volts", "1", "--current", "1m", "999.5"},
-    {"series", "--find", "I", "--volts", "1", "3e38", "3e38"},
+    {"series", "--find", "I", "--volts", "1", "1e308", "1e308"},
     {"parallel", "--volts", "12", "100", "300"},
     {"parallel", "--volts", "600", ".001", ".001"},
     {"series-parallel", "--volts", "12", "100", "200", "200"},
@@ -40,8 +41,8 @@ std::vector<std::string> with_json(std::vector<std::string> arguments) {
   return arguments;
 }
 
-std::uint32_t bits_of(float f) {
-  std::uint32_t bits;
+std::uint64_t bits_of(double f) {
+  std::uint64_t bits;
   std::memcpy(&bits, &f, sizeof bits);
   return bits;
 }
@@ -52,7 +53,8 @@ TEST(JsonOutput, ParsesAndAgreesWithTheTableAndTheSolution) {
     for (const std::string& a : arguments) command += " " + a;
     SCOPED_TRACE("voltrix solve" + command);
     const BatchRun json_run = run_solve(with_json(arguments));
-    ASSERT_EQ(json_run.status, 0) << json_run.err;
+    // 3 where a fault left a value unknown.
+    ASSERT_TRUE(json_run.status == 0 || json_run.status == 3) << json_run.err;
     std::string error;
     const auto json = JsonReader::read(json_run.out, &error);
     ASSERT_TRUE(json) << error << "\n" << json_run.out;
@@ -62,6 +64,7 @@ TEST(JsonOutput, ParsesAndAgreesWithTheTableAndTheSolution) {
     ASSERT_EQ(parsed.kind, ParsedCommand::Kind::Solve);
     const auto report = solve_problem(parsed.request);
     ASSERT_TRUE(report);
+    EXPECT_EQ(json_run.status, report->faults.empty() ? 0 : 3) << json_run.err;
     const Table table = read_table(run_solve(arguments).out);
 
     EXPECT_EQ((*json)["problem"].text, report->problem);
@@ -95,7 +98,7 @@ TEST(JsonOutput, ParsesAndAgreesWithTheTableAndTheSolution) {
         EXPECT_EQ(q["text"].text, "---");
       } else {
         ASSERT_EQ(q["value"].type, Json::Type::Number);
-        EXPECT_EQ(bits_of(q["value"].as_float()), bits_of(expected.value)) << q["value"].literal;
+        EXPECT_EQ(bits_of(q["value"].as_double()), bits_of(guarded(expected.value))) << q["value"].literal;
       }
     }
     const Json& faults = (*json)["faults"];
@@ -113,25 +116,28 @@ TEST(JsonOutput, ParsesAndAgreesWithTheTableAndTheSolution) {
   }
 }
 
-// The numbers read back to the float they were written from, for floats of
-// every size, and are JSON numbers.
-TEST(JsonOutput, EveryFiniteFloatReadsBack) {
-  std::mt19937 random(8259);
-  std::uniform_int_distribution<std::uint32_t> any_bits;
+// The numbers read back to the guarded double (12 significant digits) of
+// the value they were written from, for doubles of every size, and are JSON
+// numbers.
+TEST(JsonOutput, EveryFiniteDoubleReadsBackGuarded) {
+  std::mt19937_64 random(8259);
+  std::uniform_int_distribution<std::uint64_t> any_bits;
   for (int trial = 0; trial < 100000; ++trial) {
-    const std::uint32_t bits = any_bits(random);
-    float value;
+    const std::uint64_t bits = any_bits(random);
+    double value;
     std::memcpy(&value, &bits, sizeof value);
     if (!std::isfinite(value)) continue;
-    const std::string text = shortest_float_text(value);
+    const std::string text = json_number(value);
     const auto json = JsonReader::read(text);
     ASSERT_TRUE(json) << text;
     ASSERT_EQ(json->type, Json::Type::Number) << text;
-    ASSERT_EQ(bits_of(json->as_float()), bits) << text;
+    ASSERT_EQ(bits_of(json->as_double()), bits_of(guarded(value))) << text;
   }
-  EXPECT_EQ(shortest_float_text(12.0f), "12");
-  EXPECT_EQ(shortest_float_text(0.003f), "0.003");
-  EXPECT_EQ(shortest_float_text(-0.0f), "-0");
+  EXPECT_EQ(json_number(12.0), "12");
+  EXPECT_EQ(json_number(0.003), "0.003");
+  EXPECT_EQ(json_number(-0.0), "-0");
+  EXPECT_EQ(json_number(299.99999999999994), "300");
+  EXPECT_EQ(json_number(200.0 / 3), "66.6666666667");
 }
 
 // The reader is strict: what is not JSON is refused.

@@ -1,8 +1,8 @@
 // A small, strict JSON reader (RFC 8259) and writer for the batch tests: what
 // `voltrix solve --json` writes must parse as JSON, and read back the same.
 //
-// Numbers keep their literal, so a test can read it as a float directly
-// (strtof) without a detour through double.
+// Numbers keep their literal, so a test can read it as a double directly
+// (strtod).
 #pragma once
 
 #include <cstdlib>
@@ -39,7 +39,7 @@ struct Json {
     }
     return false;
   }
-  float as_float() const { return std::strtof(literal.c_str(), nullptr); }
+  double as_double() const { return std::strtod(literal.c_str(), nullptr); }
 };
 
 class JsonReader {

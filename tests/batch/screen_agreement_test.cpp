@@ -12,8 +12,8 @@
 
 #include "batch/batch_run.h"
 #include "batch/json_reader.h"
+#include "batch/problem_places.h"
 #include "console/cp437.h"
-#include "dc/label_places.h"
 #include "engvalue/value_reading.h"
 #include "support/error_trap.h"
 #include "support/problem_kinds.h"
@@ -21,8 +21,6 @@
 
 namespace voltrix::testing {
 namespace {
-
-using Kind = ProblemKind;
 
 // Texts a user may type into a field of `width` cells, accepted by the field
 // and at most `limit`.
@@ -32,7 +30,7 @@ class Typist {
 
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-  std::string text(EntryKind kind, int width, float limit = 3.4e38f) {
+  std::string text(EntryKind kind, int width, double limit = 3.4e38) {
     for (;;) {
       const std::string t = candidate(kind);
       if (static_cast<int>(t.size()) > width) continue;
@@ -68,16 +66,9 @@ class Typist {
   std::mt19937 random_;
 };
 
-struct Problem {
-  Kind kind;
-  int count = 0;                   // resistors, or time constants
-  std::string keys;                // typed into the screen from its first step
-  std::vector<std::string> batch;  // the same values on the command line
-};
-
 Problem random_problem(Typist& typist, Kind kind) {
   Problem p{kind};
-  auto value = [&](const std::string& option, EntryKind entry, int width, float limit) {
+  auto value = [&](const std::string& option, EntryKind entry, int width, double limit) {
     const std::string t = typist.text(entry, width, limit);
     p.keys += t + "\r";
     p.batch.push_back(option);
@@ -136,92 +127,6 @@ Problem random_problem(Typist& typist, Kind kind) {
   return p;
 }
 
-struct Place {
-  int row, column, cells;
-};
-
-// The number after `prefix` at the start of `name` ("VR3" -> 3), or 0.
-int index_after(const std::string& name, const std::string& prefix) {
-  if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size()) return 0;
-  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
-    if (name[i] < '0' || name[i] > '9') return 0;
-  }
-  return std::stoi(name.substr(prefix.size()));
-}
-
-// Where the screen shows the quantity `name` of problem `p`; nothing for the
-// quantities it has no room for (the short form of the standard parts).
-std::optional<Place> screen_place(const Problem& p, const std::string& name) {
-  const int n = p.count;
-  switch (p.kind) {
-    case Kind::SeriesV:
-    case Kind::SeriesI:
-    case Kind::SeriesRx: {
-      if (name == "V") return Place{8, 7, 9};
-      if (name == "IT") return Place{11, p.kind == Kind::SeriesRx ? 45 : 46, 8};
-      if (name == "Rtotal") return Place{19, 58, 9};
-      if (name == "PT") return Place{11, 66, 8};
-      if (const int k = index_after(name, "R")) return Place{series_label_place(n, k).row, series_label_place(n, k).column, 6};
-      if (const int k = index_after(name, "VR")) return Place{12 + k, 45, 8};
-      if (const int k = index_after(name, "PR")) return Place{12 + k, 66, 8};
-      const bool full = n <= 3;
-      const int row = n == 5 ? 8 : n + 14;
-      const bool e12 = name.find("E12") != std::string::npos;
-      if (full) {
-        const int r = e12 ? row + 1 : row;
-        if (name == "Rx") return Place{row, 41, 9};
-        if (name == "E24" || name == "E12") return Place{r, 55, 6};
-        if (name.rfind("IT(", 0) == 0) return Place{r, 62, 8};
-        if (name.rfind("change(", 0) == 0) return Place{r, 71, 6};
-      } else {
-        if (name == "E24" || name == "E12") return Place{row, e12 ? 63 : 43, 6};
-        if (name.rfind("change(", 0) == 0) return Place{row, e12 ? 70 : 50, 6};
-      }
-      return std::nullopt;
-    }
-    case Kind::Parallel:
-      if (name == "Vs") return Place{kParallelSourceLabel.row, kParallelSourceLabel.column, kVoltageEchoCells};
-      if (name == "Rtotal") return Place{7 + 2 * n, 61, 9};
-      if (name == "Itotal") return Place{8 + 2 * n, 61, 8};
-      if (name == "Ptotal") return Place{9 + 2 * n, 60, 8};
-      if (const int k = index_after(name, "R")) return Place{kParallelLabelRow, parallel_label_column(n, k), 6};
-      if (const int k = index_after(name, "PR")) return Place{5 + 2 * k, 54, 8};
-      if (const int k = index_after(name, "IR")) return Place{5 + 2 * k, 69, 8};
-      return std::nullopt;
-    case Kind::SeriesParallel:
-      if (name == "Vs") return Place{kSeriesParallelSourceLabel.row, kSeriesParallelSourceLabel.column, kVoltageEchoCells};
-      if (name == "Rtotal") return Place{15, 61, 9};
-      if (name == "Itotal") return Place{17, 61, 8};
-      if (name == "Ptotal") return Place{19, 59, 8};
-      if (const int k = index_after(name, "R")) {
-        return Place{kSeriesParallelLabelPlaces[k - 1].row, kSeriesParallelLabelPlaces[k - 1].column, 6};
-      }
-      if (const int j = index_after(name, "VR")) return Place{10 + j, 42, 8};
-      if (const int j = index_after(name, "IR")) return Place{10 + j, 56, 8};
-      if (const int j = index_after(name, "PR")) return Place{10 + j, 69, 8};
-      return std::nullopt;
-    case Kind::RC:
-    case Kind::LR: {
-      const bool rc = p.kind == Kind::RC;
-      if (name == "Vs") return Place{13, 11, 6};
-      if (name == "R") return Place{8, rc ? 17 : 19, 7};
-      if (name == "C" || name == "L") return Place{rc ? 14 : 13, rc ? 26 : 25, 8};
-      if (name == "Vc") return Place{10, 22, 8};
-      if (name == "IL") return Place{17, 18, 8};
-      if (const int i = index_after(name, "t")) return Place{8 + i, 65, 10};
-      if (const int i = index_after(name, rc ? "Vc" : "IL")) return Place{8 + i, 49, 8};
-      return std::nullopt;
-    }
-  }
-  return std::nullopt;
-}
-
-std::string trimmed(std::string text) {
-  text.erase(0, text.find_first_not_of(' '));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 std::string command_of(const Problem& p) {
   std::string command = "voltrix solve";
   for (const std::string& a : p.batch) command += " " + a;
@@ -242,11 +147,12 @@ TEST(ScreenAgreement, RandomProblemsShowTheSameDigits) {
     const BatchRun run = run_solve(p.batch);
 
     if (next.screen == Screen::SERIESSTART) {  // an impossible problem
-      ASSERT_EQ(run.status, 1) << run.out;
+      ASSERT_EQ(run.status, 3) << run.out;
       continue;
     }
     ASSERT_EQ(next.screen, Screen::ChoiceBar) << m.screen().dump();
-    ASSERT_EQ(run.status, 0) << run.err;
+    // 3 when a fault left a value unknown (the error line on the screen).
+    ASSERT_EQ(run.status, trap.count() > 0 ? 3 : 0) << run.err;
     const Table table = read_table(run.out);
     int compared = 0;
     for (const std::string& name : table.names) {

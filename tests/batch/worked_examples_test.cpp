@@ -122,10 +122,11 @@ TEST(WorkedExamples, TheTableIsAligned) {
 
 // A fault leaves its value unknown: the marker, and a note naming the fault.
 TEST(WorkedExamples, UnknownValuesShowTheMarkerWithANote) {
-  const BatchRun run = run_solve({"series", "--find", "I", "--volts", "1", "3e38", "3e38"});
-  ASSERT_EQ(run.status, 0);
+  const BatchRun run = run_solve({"series", "--find", "I", "--volts", "1", "1e308", "1e308"});
+  ASSERT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "voltrix solve: no complete solution: overflow\n");
   const Table table = read_table(run.out);
-  EXPECT_EQ(table.shown.at("R1"), "3E38Ω");
+  EXPECT_EQ(table.shown.at("R1"), "1E308Ω");
   for (const char* name : {"Rtotal", "IT", "VR1", "PR2", "PT"}) EXPECT_EQ(table.shown.at(name), "---") << name;
   ASSERT_EQ(table.notes.size(), 1u);
   EXPECT_EQ(table.notes[0],
@@ -139,12 +140,14 @@ TEST(WorkedExamples, RxOutsideTheSeriesHasANoteInsteadOfParts) {
   const Table table = read_table(run.out);
   EXPECT_EQ(table.shown.at("Rx"), "99.99MΩ");
   EXPECT_FALSE(table.shown.count("E24"));
-  EXPECT_EQ(table.notes, (std::vector<std::string>{"Rx lies above the E12 and E24 series (1Ω to 10MΩ): no standard part."}));
+  EXPECT_EQ(table.notes,
+            (std::vector<std::string>{
+                "Rx lies above the E12 and E24 series (1Ω to 10MΩ, and their tolerance beyond): no standard part."}));
 }
 
-TEST(WorkedExamples, ImpossibleProblemIsStatusOne) {
+TEST(WorkedExamples, ImpossibleProblemIsStatusThree) {
   const BatchRun run = run_solve({"series", "--find", "Rx", "--volts", "10", "--current", "1m", "20k"});
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("impossible problem"), std::string::npos) << run.err;
 }

@@ -20,8 +20,8 @@ TEST_F(ParallelTest, TwelveVoltsAcross100And300) {
   m.platform.type("2\r12\r100\r300\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
   // The screen is compared whole in tests/app/stored_screens_test.cpp.
-  EXPECT_EQ(state.circuit.Rt, 75.0f);
-  EXPECT_EQ(state.circuit.It, 0.16f);
+  EXPECT_EQ(state.circuit.Rt, 75.0);
+  EXPECT_EQ(state.circuit.It, 0.16);
   EXPECT_EQ(state.LastProblem, Problem::Parallel);
   EXPECT_EQ(state.LastMenu, Menu::DcCircuits);
   EXPECT_EQ(faults(), 0);
@@ -45,7 +45,7 @@ TEST_F(ParallelTest, VoltageEchoedAsTyped) {
   m.platform.type("2\r50m\r100\r100\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
   EXPECT_TRUE(shows({11, 3, "50mV", kWhite}));
-  EXPECT_EQ(state.circuit.Vs, 0.05f);
+  EXPECT_EQ(state.circuit.Vs, 0.05);
   EXPECT_TRUE(shows({7, 69, "500.00µA", kRed}));
   EXPECT_TRUE(shows({7, 54, " 25.00µW", kRed}));
 }
@@ -124,7 +124,7 @@ TEST_F(ParallelTest, CountsOutsideTwoToFiveAskedAgain) {
 TEST_F(ParallelTest, SixHundredVoltsAcceptedAndAboveAskedAgain) {
   m.platform.type("2\r601\r600\r");
   ASSERT_TRUE(waits_for_keys(PARENTRY));
-  EXPECT_EQ(state.circuit.Vs, 600.0f);
+  EXPECT_EQ(state.circuit.Vs, 600.0);
   EXPECT_TRUE(shows({11, 3, "600V", kWhite}));
   EXPECT_TRUE(shows({7, 39, "R1=", kGrey}));
   EXPECT_EQ(m.text(7, 42, 6), "►    ◄");
@@ -135,7 +135,7 @@ TEST_F(ParallelTest, ZeroAndNegativeResistancesAreAskedAgain) {
   m.platform.type("2\r12\r100\r00\r0.0\r-100\r200\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
   EXPECT_EQ(faults(), 0);
-  EXPECT_EQ(state.circuit.R[2], 200.0f);
+  EXPECT_EQ(state.circuit.R[2], 200.0);
   EXPECT_FALSE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_EQ(state.LastProblem, Problem::Parallel);
 }
@@ -146,7 +146,7 @@ TEST_F(ParallelTest, RepeatKeepsTheCountAndThePreviousScreen) {
   m.platform.type("24\r470\r");
   ASSERT_TRUE(waits_for_keys(PARENTRY));
   EXPECT_EQ(state.circuit.ResistorCount, 3);
-  EXPECT_EQ(state.circuit.Vs, 24.0f);
+  EXPECT_EQ(state.circuit.Vs, 24.0);
   EXPECT_TRUE(shows({6, 6, "  470Ω", kWhite}));
   EXPECT_TRUE(shows({6, 30, "  300Ω", kWhite}));   // R3 of the last problem
   EXPECT_TRUE(shows({11, 69, " 40.00mA", kRed}));  // its row still shows

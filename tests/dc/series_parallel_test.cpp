@@ -18,7 +18,7 @@ TEST_F(SeriesParallelTest, TwelveVoltsWith100And200And200) {
   m.platform.type("12\r100\r200\r200\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
   // The screen is compared whole in tests/app/stored_screens_test.cpp.
-  EXPECT_EQ(state.circuit.Rt, 200.0f);
+  EXPECT_EQ(state.circuit.Rt, 200.0);
   EXPECT_EQ(state.circuit.It, state.circuit.IR[1]);
   EXPECT_EQ(state.circuit.VR[3], state.circuit.VR[2]);
   EXPECT_EQ(state.LastProblem, Problem::SeriesParallel);
@@ -60,7 +60,7 @@ TEST_F(SeriesParallelTest, VoltageLimit) {
 
   m.platform.type("600\r");
   ASSERT_TRUE(waits_for_keys(SPENTRY));
-  EXPECT_EQ(state.circuit.Vs, 600.0f);
+  EXPECT_EQ(state.circuit.Vs, 600.0);
   EXPECT_TRUE(shows({7, 48, "R1 in Ohms =", kGrey}));
   EXPECT_EQ(m.text(7, 61, 6), "►    ◄");
 }
@@ -70,7 +70,7 @@ TEST_F(SeriesParallelTest, ZeroAndNegativeResistancesAreAskedAgain) {
   m.platform.type("12\r100\r00\r-200\r200\r200\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
   EXPECT_EQ(faults(), 0);
-  EXPECT_EQ(state.circuit.R[2], 200.0f);
+  EXPECT_EQ(state.circuit.R[2], 200.0);
   EXPECT_FALSE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_EQ(state.LastProblem, Problem::SeriesParallel);
 }

@@ -9,6 +9,7 @@
 #include "shell/clock.h"
 #include "console/arith.h"
 #include "console/machine.h"
+#include "console/numbers.h"
 #include "dc/dc_screen_test.h"
 #include "dc/label_places.h"
 
@@ -43,14 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SeriesCase{"SourceVoltageOfFive", "5\rv1m\r1k\r2k\r3k\r4k\r5k\r"}),
     [](const ::testing::TestParamInfo<SeriesCase>& test) { return std::string(test.param.name); });
 
-TEST_F(SeriesTest, LastResistorToSinglePrecision) {
+TEST_F(SeriesTest, LastResistorFromTheDecimalsTyped) {
   m.platform.type("3\rR10\r1m\r4.7k\r2.2k\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  // 10 V over the single-precision 1 mA (a little above 0.001) is 9999.9995
-  // Ω: Rt rounds to 10000, Rx less 6900 is rounded once from the double.
-  EXPECT_EQ(state.circuit.Rt, 10000.0f);
-  EXPECT_EQ(state.circuit.R[3], 3099.99951171875f);
-  EXPECT_EQ(state.circuit.Rknown, 6900.0f);
+  // 1m is the double nearest 0.001, not a single a little above it (which
+  // made Rx 3099.9995 Ω): 10 V over it is 10000 Ω, less 6900 is 3100.
+  EXPECT_EQ(guarded(state.circuit.Rt), 10000.0);
+  EXPECT_EQ(guarded(state.circuit.R[3]), 3100.0);
+  EXPECT_EQ(state.circuit.Rknown, 6900.0);
+  EXPECT_TRUE(shows({17, 41, "  3.100kΩ", kRed}));
 }
 
 // Rx is a difference: taken of single-precision sums it kept few true
@@ -59,15 +61,17 @@ TEST_F(SeriesTest, LastResistorToSinglePrecision) {
 TEST_F(SeriesTest, LastResistorIsTheTrueDifference) {
   struct Case {
     const char* keys;
-    float rt;
-    float rx;
+    double rt;
+    double rx;
   };
-  for (const Case& c : {Case{"2\rR1u\r1n\r100\r", 1000.0f, 900.0f},
-                        Case{"3\rR319\r806n\r8.87k\r395M\r", 395781632.0f, 772766.375f}}) {
+  // 319 / 806e-9 is 395781637.717121588...
+  const double rt = static_cast<double>(319.0L / 806e-9L);
+  for (const Case& c : {Case{"2\rR1u\r1n\r100\r", 1000.0, 900.0},
+                        Case{"3\rR319\r806n\r8.87k\r395M\r", rt, static_cast<double>(319.0L / 806e-9L - 395008870.0L)}}) {
     m.platform.type(c.keys);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar)) << c.keys;
-    EXPECT_FLOAT_EQ(state.circuit.Rt, c.rt) << c.keys;
-    EXPECT_FLOAT_EQ(state.circuit.R[state.circuit.ResistorCount], c.rx) << c.keys;
+    EXPECT_NEAR(state.circuit.Rt, c.rt, 1e-12 * c.rt) << c.keys;
+    EXPECT_NEAR(state.circuit.R[state.circuit.ResistorCount], c.rx, 1e-9 * c.rx) << c.keys;
     state.circuit.ResistorCount = 0;  // the next problem asks its count
   }
 }
@@ -189,8 +193,8 @@ TEST_F(SeriesTest, LimitsAskAgainInTheSameMode) {
     const char* keys;
     const char* key_formula;
     int key_column;
-    float voltage;
-    float current;
+    double voltage;
+    double current;
   };
   const Case cases[] = {
       {"V10.01\r10\r", "  V=I∙Rt  ", 23, kUnknown, 10},
@@ -241,7 +245,7 @@ TEST_F(SeriesTest, SolvingForRxAsksOneResistorLess) {
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   EXPECT_TRUE(shows({7, 52, "R3=", kGrey}));  // the last resistor asked
   EXPECT_TRUE(shows({11, 9, " 4.0kΩ", kRed}));
-  EXPECT_EQ(state.circuit.Rknown, 6000.0f);
+  EXPECT_EQ(state.circuit.Rknown, 6000.0);
 }
 
 TEST_F(SeriesTest, ImpossibleProblemRestartsWithTheIntro) {
@@ -258,11 +262,13 @@ TEST_F(SeriesTest, ImpossibleProblemRestartsWithTheIntro) {
   EXPECT_EQ(state.LastProblem, Problem::RC);  // nothing was handed back
 }
 
-// Resistors that reach V / I leave no Rx, also where the rounding of the
-// typed values to single precision leaves a remainder either way: 10 V at
-// 1 mA is 9999.9995 Ω, 5 V at 5 mA 1000.00002 Ω, 9 V at 9 mA 1000.00004 Ω.
+// Resistors that reach V / I leave no Rx, also where the doubles of the
+// typed values leave a remainder either way: 0.7 V at 7 mA is 1.4e-14 Ω
+// below 100 Ω, 0.9 V at 9 mA as much above, 3.3 V at 1.1 mA 4.5e-13 Ω below
+// 3 kΩ (with single precision 10 V at 1 mA was 9999.9995 Ω).
 TEST_F(SeriesTest, ResistorsReachingVOverIAreImpossible) {
-  for (const char* keys : {"2\rR10\r1m\r10k\r", "2\rR5\r5m\r1k\r", "2\rR9\r9m\r1k\r", "3\rR3\r3m\r500\r500\r"}) {
+  for (const char* keys : {"2\rR10\r1m\r10k\r", "2\rR5\r5m\r1k\r", "2\rR9\r9m\r1k\r", "3\rR3\r3m\r500\r500\r",
+                           "2\rR0.7\r7m\r100\r", "2\rR0.9\r9m\r100\r", "2\rR3.3\r1.1m\r3k\r", "3\rR9.9\r.3m\r30k\r3k\r"}) {
     m.platform.type(keys);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::SERIESSTART)) << keys;
     EXPECT_TRUE(shows({12, 24, "You have entered an impossible problem!", kWhite})) << keys;
@@ -275,8 +281,8 @@ TEST_F(SeriesTest, ZeroAndNegativeResistancesAreAskedAgain) {
   m.platform.type("2\rI10\r00\r0.0\r-5\r100\r400\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   EXPECT_EQ(faults(), 0);
-  EXPECT_EQ(state.circuit.R[1], 100.0f);
-  EXPECT_EQ(state.circuit.I, 0.02f);
+  EXPECT_EQ(state.circuit.R[1], 100.0);
+  EXPECT_EQ(state.circuit.I, 0.02);
   EXPECT_FALSE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_EQ(state.LastProblem, Problem::Series);
 }

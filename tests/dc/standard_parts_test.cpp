@@ -90,12 +90,35 @@ INSTANTIATE_TEST_SUITE_P(
                   "5\rR10\r1m\r1.5k\r1.5k\r1.5k\r1.5k\r",
                   {{8, "  E24  3.9kΩ +1.01%   E12  3.9kΩ +1.01%  "}},
                   {{18, 57, "╩", kGreen}, {19, 58, " 10.000kΩ", kRed}, {9, 38, "   ", kBar}}},
-        // 1 V over the single-precision 1 mA is 999.99995 Ω: Rx is 0.49995 Ω,
-        // cut to 0.499 as resistances are.
+        // 1 V over 1 mA less 999.5 Ω is 0.5 Ω exactly (with 1 mA in single
+        // precision it read 0.499), below 1 Ω by more than either tolerance.
         PartsCase{"BelowTheSeries",
                   "2\rR1\r1m\r999.5\r",
-                  {{16, " Rx=   0.499Ω no E12/E24 part below 1Ω   "}, {17, kBlankRow}},
-                  {{16, 41, "   0.499Ω", kRed}, {16, 51, "no E12/E24 part below 1Ω", kGrey}}},
+                  {{16, " Rx=   0.5Ω   no E12/E24 part below 1Ω   "}, {17, kBlankRow}},
+                  {{16, 41, "   0.5Ω  ", kRed}, {16, 51, "no E12/E24 part below 1Ω", kGrey}}},
+        // 10 V / 1 mA less 9999 Ω is 1 Ω, the first part (it read 0.999 Ω,
+        // "no part").
+        PartsCase{"AtTheLowerEnd",
+                  "2\rR10\r1m\r9999\r",
+                  {{16, " Rx=   1.000Ω E24     1Ω   1.00mA  0.00% "},
+                   {17, "              E12     1Ω   1.00mA  0.00% "}},
+                  {}},
+        // 0.9 Ω: within the 10 % of a 1 Ω E12 part, beyond the 5 % of E24.
+        PartsCase{"OnlyE12ReachesBelowTheEnd",
+                  "2\rR1\r1m\r999.1\r",
+                  {{16, " Rx=   0.9Ω   no E24 part below 1Ω       "},
+                   {17, "              E12     1Ω   1.00mA -0.01% "}},
+                  {}},
+        // 10.01 MΩ: 0.1 % above the 10 MΩ part (it read "no part").
+        PartsCase{"AtTheUpperEnd",
+                  "2\rR1002\r100u\r10k\r",
+                  {{16, " Rx=  10.01MΩ E24 10.0MΩ 100.10µA +0.10% "},
+                   {17, "              E12 10.0MΩ 100.10µA +0.10% "}},
+                  {}},
+        PartsCase{"OnlyE12ShortForm",
+                  "4\rR1\r1m\r999\r.05\r.05\r",
+                  {{18, "  E24   none          E12     1Ω -0.01%  "}},
+                  {}},
         PartsCase{"AboveTheSeries",
                   "3\rR100\r1u\r1k\r1k\r",
                   {{17, " Rx=  99.99MΩ no E12/E24 part above 10MΩ "}, {18, kBlankRow}},
@@ -114,28 +137,47 @@ TEST_F(StandardPartsTest, CurrentsAndChangesOfTheParts) {
   const CircuitState& c = state.circuit;
   struct Expected {
     ESeries series;
-    float ohms;
+    double ohms;
     double current;
   };
   for (const Expected& e : {Expected{ESeries::E24, 1300, 10.0 / 3300}, Expected{ESeries::E12, 1200, 10.0 / 3200}}) {
     const StandardPart part = fit_standard_part(c, e.series);
     EXPECT_EQ(part.nearest.ohms, e.ohms);
-    EXPECT_EQ(part.current, static_cast<float>(e.current));
+    EXPECT_EQ(part.current, static_cast<double>(e.current));
     EXPECT_NEAR(part.error, (e.current - 0.003) / 0.003, 1e-6);
   }
 }
 
-// An Rx beyond single precision is unknown: the marker, and no part.
+// An Rx beyond the range of a double (V / I overflows, as a command line can
+// ask; the fields cannot) is unknown: the marker, and no part, in the full
+// form and in the short one.
 TEST_F(StandardPartsTest, UnknownRxShowsTheMarkerAndNoPart) {
-  m.platform.type("2\rR9999\r2e-38\r1k\r");
-  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  EXPECT_EQ(m.text(16, 37, 41), " Rx=     ---  " + std::string(27, ' '));
-  EXPECT_TRUE(shows({16, 41, "     --- ", kRed}));
-  EXPECT_EQ(m.text(17, 37, 41), kBlankRow);
-  state.circuit = CircuitState{};
-  m.platform.type("5\rR9999\r2e-38\r1\r1\r1\r1\r");
-  ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  EXPECT_EQ(m.text(8, 37, 41), kBlankRow);
+  for (const int count : {3, 5}) {
+    CircuitState c;
+    c.ResistorCount = count;
+    start_series_problem(c);
+    start_last_resistor_problem(c);
+    c.V = 9999;
+    c.I = 1e-308;
+    take_entered_current(c);
+    for (int k = 1; k < count; ++k) {
+      c.R[k] = 1;
+      add_to_known_resistance(c, k);
+    }
+    solve_last_resistor(c);
+    ASSERT_TRUE(is_unknown(c.R[count]));
+    EXPECT_FALSE(impossible_problem(c));
+    const StandardPart e24 = fit_standard_part(c, ESeries::E24), e12 = fit_standard_part(c, ESeries::E12);
+    EXPECT_EQ(e24.nearest.coverage, Coverage::Unknown);
+    show_standard_parts(count, c.R[count], e24, e12);
+    if (count == 3) {
+      EXPECT_EQ(m.text(17, 37, 41), " Rx=     ---  " + std::string(27, ' '));
+      EXPECT_TRUE(shows({17, 41, "     --- ", kRed}));
+      EXPECT_EQ(m.text(18, 37, 41), kBlankRow);
+    } else {
+      EXPECT_EQ(m.text(8, 37, 41), kBlankRow);
+    }
+  }
 }
 
 // A later problem in another mode keeps nothing of the parts: the rows under
@@ -163,18 +205,18 @@ TEST_F(StandardPartsTest, ALaterProblemClearsTheParts) {
 
 TEST(CurrentChangeText, RoomsOfTheChange) {
   struct Case {
-    float error;
+    double error;
     const char* text;
   };
   const Case cases[] = {
-      {0.010101f, "+1.01%"},  {-0.047619f, "-4.76%"}, {0.0f, " 0.00%"},  {-0.0f, " 0.00%"},
-      {0.0004f, "+0.04%"},    {0.00004f, "+4E-3%"},   {-6e-8f, "-6E-6%"},    {0.0999f, "+9.99%"},
-      {0.09996f, "+10.0%"},   {0.106f, "+10.6%"},     {-0.1058f, "-10.6%"},  {0.9996f, " +100%"},
-      {15.0f, "+1500%"},      {-99.99f, "-9999%"},    {1000.0f, " +1E5%"},
-      {std::numeric_limits<float>::quiet_NaN(), "  --- "},
+      {0.010101, "+1.01%"},  {-0.047619, "-4.76%"}, {0.0, " 0.00%"},  {-0.0, " 0.00%"},
+      {0.0004, "+0.04%"},    {0.00004, "+4E-3%"},   {-6e-8, "-6E-6%"},    {0.0999, "+9.99%"},
+      {0.09996, "+10.0%"},   {0.106, "+10.6%"},     {-0.1058, "-10.6%"},  {0.9996, " +100%"},
+      {15.0, "+1500%"},      {-99.99, "-9999%"},    {1000.0, " +1E5%"},
+      {std::numeric_limits<double>::quiet_NaN(), "  --- "},
   };
   for (const Case& c : cases) EXPECT_EQ(current_change_text(c.error), c.text) << c.error;
-  EXPECT_EQ(current_change_text(1e6f).size(), static_cast<std::size_t>(kChangeRoom));
+  EXPECT_EQ(current_change_text(1e6).size(), static_cast<std::size_t>(kChangeRoom));
 }
 
 TEST(StandardPartPlace, RowsTheTableLeavesFree) {

@@ -62,19 +62,19 @@ TEST(StandardResistors, TablesAreThePublishedValues) {
   EXPECT_EQ(series_name(ESeries::E24), "E24");
 }
 
-// Every value of every decade from 1 Ω to 10 MΩ is its own nearest, in
-// single precision.
+// Every value of every decade from 1 Ω to 10 MΩ is its own nearest, as the
+// double nearest its decimal.
 TEST(StandardResistors, EveryValueOfEveryDecadeIsItsOwnNearest) {
   for (const ESeries series : kBoth) {
     for (const long double v : covered_values(series)) {
-      const NearestStandard nearest = nearest_standard(static_cast<float>(v), series);
+      const NearestStandard nearest = nearest_standard(static_cast<double>(v), series);
       EXPECT_EQ(nearest.coverage, Coverage::Within) << static_cast<double>(v);
-      EXPECT_EQ(nearest.ohms, static_cast<float>(v)) << static_cast<double>(v);
+      EXPECT_EQ(nearest.ohms, static_cast<double>(v)) << static_cast<double>(v);
     }
   }
 }
 
-// The floats on either side of the geometric middle of two neighbours (the
+// The doubles on either side of the geometric middle of two neighbours (the
 // last value of a decade and the next decade's 1.0 included) choose the
 // neighbour on their side.
 TEST(StandardResistors, GeometricMiddlesDivideNeighbours) {
@@ -83,36 +83,36 @@ TEST(StandardResistors, GeometricMiddlesDivideNeighbours) {
     for (std::size_t i = 0; i + 1 < values.size(); ++i) {
       const long double lower = values[i], upper = values[i + 1];
       const long double middle = std::sqrt(lower * upper);
-      float below = static_cast<float>(middle);
-      while (static_cast<long double>(below) >= middle) below = std::nextafter(below, 0.0f);
-      float above = std::nextafter(below, std::numeric_limits<float>::infinity());
-      while (static_cast<long double>(above) <= middle) above = std::nextafter(above, 1e30f);
+      double below = static_cast<double>(middle);
+      while (static_cast<long double>(below) >= middle) below = std::nextafter(below, 0.0);
+      double above = std::nextafter(below, std::numeric_limits<double>::infinity());
+      while (static_cast<long double>(above) <= middle) above = std::nextafter(above, 1e30);
       SCOPED_TRACE(std::string(series_name(series)) + " between " + std::to_string(static_cast<double>(lower)) +
                    " and " + std::to_string(static_cast<double>(upper)));
-      EXPECT_EQ(nearest_standard(below, series).ohms, static_cast<float>(lower));
-      EXPECT_EQ(nearest_standard(above, series).ohms, static_cast<float>(upper));
+      EXPECT_EQ(nearest_standard(below, series).ohms, static_cast<double>(lower));
+      EXPECT_EQ(nearest_standard(above, series).ohms, static_cast<double>(upper));
     }
   }
 }
 
 TEST(StandardResistors, OutsideTheSeriesSaysWhere) {
   struct Case {
-    float ohms;
+    double ohms;
     Coverage coverage;
-    float nearest;
+    double nearest;
   };
-  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {0.0f, Coverage::Below, 0},
-      {-5.0f, Coverage::Below, 0},
-      {0.5f, Coverage::Below, 0},
-      {std::nextafter(1.0f, 0.0f), Coverage::Below, 0},
-      {1.0f, Coverage::Within, 1.0f},
-      {1e7f, Coverage::Within, 1e7f},
-      {9.6e6f, Coverage::Within, 1e7f},
-      {std::nextafter(1e7f, 1e30f), Coverage::Above, 0},
-      {3e38f, Coverage::Above, 0},
-      {std::numeric_limits<float>::infinity(), Coverage::Above, 0},
+      {0.0, Coverage::Below, 0},
+      {-5.0, Coverage::Below, 0},
+      {0.5, Coverage::Below, 0},
+      {std::nextafter(1.0, 0.0), Coverage::Within, 1.0},
+      {1.0, Coverage::Within, 1.0},
+      {1e7, Coverage::Within, 1e7},
+      {9.6e6, Coverage::Within, 1e7},
+      {std::nextafter(1e7, 1e30), Coverage::Within, 1e7},
+      {3e38, Coverage::Above, 0},
+      {std::numeric_limits<double>::infinity(), Coverage::Above, 0},
       {nan, Coverage::Unknown, 0},
   };
   for (const ESeries series : kBoth) {
@@ -125,6 +125,43 @@ TEST(StandardResistors, OutsideTheSeriesSaysWhere) {
   }
 }
 
+// Beyond the ends, the end part is offered while Rx lies within its
+// tolerance of it: 5 % for E24, 10 % for E12, the limits included.
+TEST(StandardResistors, EndPartsReachAsFarAsTheirTolerance) {
+  struct Case {
+    double ohms;
+    Coverage e24, e12;
+    double nearest;  // of the series that has one
+  };
+  const Case cases[] = {
+      {0.99, Coverage::Within, Coverage::Within, 1.0},
+      {0.95, Coverage::Within, Coverage::Within, 1.0},
+      {0.949999999999, Coverage::Below, Coverage::Within, 1.0},
+      {0.9, Coverage::Below, Coverage::Within, 1.0},
+      {0.899999999999, Coverage::Below, Coverage::Below, 0},
+      {10.01e6, Coverage::Within, Coverage::Within, 1e7},
+      {10.5e6, Coverage::Within, Coverage::Within, 1e7},
+      {10.500001e6, Coverage::Above, Coverage::Within, 1e7},
+      {11e6, Coverage::Above, Coverage::Within, 1e7},
+      {11.000001e6, Coverage::Above, Coverage::Above, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ohms);
+    const NearestStandard e24 = nearest_standard(c.ohms, ESeries::E24);
+    const NearestStandard e12 = nearest_standard(c.ohms, ESeries::E12);
+    EXPECT_EQ(e24.coverage, c.e24);
+    EXPECT_EQ(e12.coverage, c.e12);
+    if (c.e24 == Coverage::Within) {
+      EXPECT_EQ(e24.ohms, c.nearest);
+    }
+    if (c.e12 == Coverage::Within) {
+      EXPECT_EQ(e12.ohms, c.nearest);
+    }
+  }
+  EXPECT_EQ(series_tolerance(ESeries::E24), 0.05);
+  EXPECT_EQ(series_tolerance(ESeries::E12), 0.10);
+}
+
 // Random resistances over the whole range, evenly on a logarithmic scale,
 // against the model (away from the middles, where the model's own rounding
 // could decide).
@@ -133,13 +170,13 @@ TEST(StandardResistors, NearestAgreesWithTheModel) {
   std::uniform_real_distribution<double> exponent(0.0, 7.0);
   const std::vector<long double> e12 = covered_values(ESeries::E12), e24 = covered_values(ESeries::E24);
   for (int trial = 0; trial < 20000; ++trial) {
-    const float ohms = static_cast<float>(std::pow(10.0, exponent(random)));
+    const double ohms = static_cast<double>(std::pow(10.0, exponent(random)));
     for (const ESeries series : kBoth) {
       const long double model = nearest_by_model(ohms, series == ESeries::E12 ? e12 : e24);
       const NearestStandard nearest = nearest_standard(ohms, series);
       ASSERT_EQ(nearest.coverage, Coverage::Within) << ohms;
       const long double chosen = nearest.ohms;
-      if (static_cast<float>(model) != nearest.ohms) {
+      if (static_cast<double>(model) != nearest.ohms) {
         // Only a tie of the model's own rounding may differ.
         EXPECT_NEAR(static_cast<double>(std::fabs(std::log(ohms / model)) - std::fabs(std::log(ohms / chosen))), 0,
                     1e-12)

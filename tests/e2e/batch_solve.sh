@@ -2,8 +2,8 @@
 # End to end: `voltrix solve` as a script runs it, with no terminal at all
 # (standard input from /dev/null, the output into a pipe) and from a directory
 # without the data files: the solution table on the standard output, no
-# terminal control sequence, and the exit statuses of a solution, a refused
-# value and an impossible problem.
+# terminal control sequence, and the exit statuses of a solution (0), a
+# refused value (2), an impossible problem and one left incomplete (3).
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 export LC_ALL=C.UTF-8
@@ -40,7 +40,8 @@ solve series --find Rx --volts 10 --current 3m 1k 1k
 expect_line "E24            1.3kΩ  nearest E24 part for Rx"
 expect_line "change(E24)   +1.01%  its change against the asked current"
 solve --json lr --volts 10 1k 0 --count 1
-[ "$status" -eq 0 ] || e2e_fail "lr --json: status $status, $err"
+[ "$status" -eq 3 ] || e2e_fail "lr --json with unknowns: status $status, $err"
+grep -qF "no complete solution: division by zero, division by zero" <<<"$err" || e2e_fail "lr --json: faults not on stderr: $err"
 grep -qF '"value": null, "unit": "A", "text": "---"' <<<"$out" || e2e_fail "no unknown current in: $out"
 grep -qF '"faults": ["division by zero", "division by zero"]' <<<"$out" || e2e_fail "no faults in: $out"
 e2e_pass "the standard parts and JSON"
@@ -50,8 +51,15 @@ solve parallel --volts 12 100 0
 [ -z "$out" ] || e2e_fail "a refusal wrote a solution: $out"
 grep -qF 'R2 "0" is refused' <<<"$err" || e2e_fail "the refusal does not name R2: $err"
 solve series --find Rx --volts 10 --current 1m 20k
-[ "$status" -eq 1 ] || e2e_fail "an impossible problem: status $status"
+[ "$status" -eq 3 ] || e2e_fail "an impossible problem: status $status"
 solve --help
 [ "$status" -eq 0 ] || e2e_fail "--help: status $status"
 grep -qF "series --find Rx --volts V --current I R1 [R2 R3 R4]" <<<"$out" || e2e_fail "--help: $out"
 e2e_pass "refusals, impossible problems and help"
+
+# The typed decimals as they are: 12 V at 2 mA less 4.7 kΩ and 1 kΩ is 300 Ω.
+solve series --find Rx --volts 12 --current 2m 4k7 1k
+[ "$status" -eq 0 ] || e2e_fail "series Rx 300: status $status, $err"
+expect_line "R3               300Ω  resistor 3, Rx"
+expect_line "Rx           300.000Ω  the last resistor, in full"
+e2e_pass "a round answer shows round"

@@ -18,3 +18,23 @@ for option in --help --version --files; do
   "$E2E_BINARY_DIR/voltrix" "$option" >/dev/null 2>&1 || e2e_fail "voltrix $option > /dev/null should succeed"
   e2e_pass "voltrix $option > /dev/full: status 1 and \"$message\""
 done
+
+# voltrix solve: a solution, JSON and its help into a full disk and into a
+# closed standard output.
+for arguments in "parallel --volts 12 100 300" "parallel --json --volts 12 100 300" "--help"; do
+  # shellcheck disable=SC2086 # one argument a word
+  for target in full closed; do
+    if [ "$target" = full ]; then
+      message="$("$E2E_BINARY_DIR/voltrix" solve $arguments 2>&1 >/dev/full)"
+    else
+      message="$("$E2E_BINARY_DIR/voltrix" solve $arguments 2>&1 >&-)"
+    fi
+    status=$?
+    [ "$status" = 1 ] || e2e_fail "voltrix solve $arguments, output $target: status $status, expected 1"
+    case "$message" in
+      "voltrix solve: cannot write the output: "*) ;;
+      *) e2e_fail "voltrix solve $arguments, output $target: no message on stderr (got \"$message\")" ;;
+    esac
+  done
+  e2e_pass "voltrix solve $arguments into a full or closed output: status 1 and a message"
+done

@@ -1,5 +1,5 @@
 // Property tests of the value displays: for every operation, thousands of
-// values over the whole float range, read back by an independent reader
+// values over the whole double range, read back by an independent reader
 // (support/shown_number.h): the text fills its room exactly, an unknown value
 // shows the marker and no digit, and every other text states its value to the
 // digits it shows.
@@ -22,7 +22,7 @@ using testing::ShownUnit;
 
 struct Operation {
   const char* name;
-  std::string (*room_text)(float);
+  std::string (*room_text)(double);
   int cells;
   Cut cut;
   std::vector<ShownUnit> units;
@@ -46,26 +46,29 @@ const std::vector<double>& edges() {
   static const std::vector<double> all = {9.991e-7, 9.99e-4, 0.999,     0.9995,   0.99995,  9.995,   9.9995,
                                           99.995,   99.9995, 999,       999.995,  999.9995, 9999.995, 99999.95,
                                           999995,   999999.5, 9.99995e6, 999.995e6, 1e-3 / 2, 5e-12,   5e-6,
-                                          0.01,     0.005,   799.99994, 360000e3, 600e3,    1.2e6,    6e-4};
+                                          0.01,     0.005,   800,       360000e3, 600e3,    1.2e6,    6e-4, 300, 0.245, 0.255};
   return all;
 }
 
 TEST(DisplayProperties, EveryTextFillsItsRoomAndStatesItsValue) {
-  const std::vector<float> values = testing::display_sample(edges(), 20000, 20240611);
+  const std::vector<double> values = testing::display_sample(edges(), 20000, 20240611);
   ASSERT_GT(values.size(), 20000u);
   for (const Operation& op : operations()) {
     const std::string marker = utf8_to_cp437(op.marker);
     int failures = 0;
-    for (const float value : values) {
+    for (const double value : values) {
       const std::string room = op.room_text(value);
       const auto truth = testing::states_truly(room, op.cells, value, op.cut, op.units, marker);
-      // Only a negative label below 10^-9 Ω in size keeps its exponent's
-      // digits without the unit; the reader is told where it stands.
-      if (!truth && std::string(op.name) == "FMTOHMS" && value < 0 &&
-          room.find("E-") != std::string::npos &&
+      // Only a label whose exponent has three digits (from 10^100 Ω, below
+      // 10^-99 Ω) or, negative, a sign and two (below 10^-9 Ω in size), keeps
+      // the exponent's digits without the unit; the reader is told where it
+      // stands.
+      if (!truth && std::string(op.name) == "FMTOHMS" && room.find('E') != std::string::npos &&
           testing::states_truly(room + "Ω"_cp, op.cells + 1, value, op.cut, op.units, marker)) {
         continue;
       }
+      // A negative label below 10^-99 Ω does not fit even so: "######".
+      if (!truth && std::string(op.name) == "FMTOHMS" && value < 0 && value > -1e-99 && room == "######") continue;
       EXPECT_TRUE(truth) << op.name;
       if (!truth && ++failures >= 10) break;
     }
@@ -74,13 +77,13 @@ TEST(DisplayProperties, EveryTextFillsItsRoomAndStatesItsValue) {
 
 // The operations write exactly their room text, whatever the value.
 TEST(DisplayProperties, TheOperationsWriteTheirRoomTexts) {
-  using Display = void (*)(int, int, int, int, float);
+  using Display = void (*)(int, int, int, int, double);
   const struct {
     Display display;
-    std::string (*room_text)(float);
+    std::string (*room_text)(double);
   } pairs[] = {{DISPAMPS, amps_text}, {DISPVOLT, volts_text}, {DISPWATT, watts_text}, {DISPVSRC, source_volts_text},
                {DISPOHMS, ohms_text}};
-  for (const float value : testing::display_sample({}, 200, 7)) {
+  for (const double value : testing::display_sample({}, 200, 7)) {
     for (const auto& pair : pairs) {
       testing::ScriptedMachine m;
       pair.display(12, 30, 12, 0, value);

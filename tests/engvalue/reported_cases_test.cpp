@@ -21,7 +21,7 @@ namespace {
 enum class Op { Amps, Volts, Watts, SourceVolts, Ohms, Label, RcTime, LrTime };
 
 // Writes `value` at (row, column) the way the solvers do.
-void write(Op op, int row, int column, float value) {
+void write(Op op, int row, int column, double value) {
   switch (op) {
     case Op::Amps: return DISPAMPS(row, column, 12, 0, value);
     case Op::Volts: return DISPVOLT(row, column, 12, 0, value);
@@ -40,8 +40,8 @@ void write(Op op, int row, int column, float value) {
 struct ReportedCase {
   const char* seen;  // what was on the screen, and where it came from
   Op op;
-  std::optional<float> before;  // the earlier problem's value in the same room
-  float value;
+  std::optional<double> before;  // the earlier problem's value in the same room
+  double value;
   std::string text;  // the room now, UTF-8
 };
 
@@ -59,54 +59,57 @@ TEST_P(ReportedCases, ShowTheirValuesInTheirRooms) {
   EXPECT_EQ(m.text(7, 60, room + 1), c.text + "x");
 }
 
-constexpr float kNaN = NAN;
+constexpr double kNaN = NAN;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReportedCases,
     ::testing::Values(
         // A faulted value is unknown, and every display says so without a digit.
-        ReportedCase{"a short-circuited branch's power", Op::Watts, 1.44f, kNaN, "    --- "},
-        ReportedCase{"its current", Op::Amps, 0.12f, kNaN, "    --- "},
-        ReportedCase{"an overflowed total resistance, 3E+32MΩ", Op::Ohms, 75.0f, kNaN, "     --- "},
-        ReportedCase{"a source voltage from an overflow", Op::SourceVolts, 12.0f, kNaN, " ---     "},
-        ReportedCase{"the found resistor of an overflowed problem", Op::Label, 4700.0f, kNaN, "  --- "},
-        ReportedCase{"a time of an overflowed problem", Op::RcTime, 0.001f, kNaN, "    ---   "},
-        ReportedCase{"a capacitor voltage of an unknown time", Op::Volts, 6.32f, kNaN, "    --- "},
+        ReportedCase{"a short-circuited branch's power", Op::Watts, 1.44, kNaN, "    --- "},
+        ReportedCase{"its current", Op::Amps, 0.12, kNaN, "    --- "},
+        ReportedCase{"an overflowed total resistance, 3E+32MΩ", Op::Ohms, 75.0, kNaN, "     --- "},
+        ReportedCase{"a source voltage from an overflow", Op::SourceVolts, 12.0, kNaN, " ---     "},
+        ReportedCase{"the found resistor of an overflowed problem", Op::Label, 4700.0, kNaN, "  --- "},
+        ReportedCase{"a time of an overflowed problem", Op::RcTime, 0.001, kNaN, "    ---   "},
+        ReportedCase{"a capacitor voltage of an unknown time", Op::Volts, 6.32, kNaN, "    --- "},
         // Leftovers: a shorter text over a longer one.
-        ReportedCase{"9436.75V7V", Op::SourceVolts, 9436.75f, 250.0f, "250.00V  "},
-        ReportedCase{"VR4 = 250.00V0V", Op::Volts, 9436.75f, 250.0f, " 250.00V"},
-        ReportedCase{"PT = 2.000W9kW", Op::Watts, 1.11e6f, 2.0f, "  2.000W"},
-        ReportedCase{"IL= 86.47mA07nA", Op::Amps, -0.5f, 0.08647f, " 86.47mA"},
-        ReportedCase{"a total of 4.7 Ω over 470 Ω", Op::Ohms, 470.0f, 4.7f, "   4.7Ω  "},
+        ReportedCase{"9436.75V7V", Op::SourceVolts, 9436.75, 250.0, "250.00V  "},
+        ReportedCase{"VR4 = 250.00V0V", Op::Volts, 9436.75, 250.0, " 250.00V"},
+        ReportedCase{"PT = 2.000W9kW", Op::Watts, 1.11e6, 2.0, "  2.000W"},
+        ReportedCase{"IL= 86.47mA07nA", Op::Amps, -0.5, 0.08647, " 86.47mA"},
+        ReportedCase{"a total of 4.7 Ω over 470 Ω", Op::Ohms, 470.0, 4.7, "   4.7Ω  "},
         // Texts longer than their room.
-        ReportedCase{"%600000.000A over the panel rule", Op::Amps, std::nullopt, 600000.0f, "600.00kA"},
-        ReportedCase{"%359999.97kW", Op::Watts, std::nullopt, 600.0f * 600.0f / 0.001f, "360.00MW"},
-        ReportedCase{"%1200000.000A, the total current", Op::Amps, std::nullopt, 1.2e6f, "1.200E6A"},
-        ReportedCase{"an A wrapped to row 8 (600 V / 5e-4 Ω)", Op::Amps, std::nullopt, 600.0f / 5e-4f, "1.200E6A"},
-        ReportedCase{"999999.938A (600 V / 6e-4 Ω)", Op::Amps, std::nullopt, 600.0f / 6e-4f, "1.000E6A"},
-        ReportedCase{"%1000.000 M for 60000 s", Op::RcTime, std::nullopt, 60000.0f, " 16.667 H "},
-        ReportedCase{"%1000.000 S for an L/R time of 1000 s", Op::LrTime, std::nullopt, 1000.0f, "1.000E3 S "},
+        ReportedCase{"%600000.000A over the panel rule", Op::Amps, std::nullopt, 600000.0, "600.00kA"},
+        ReportedCase{"%359999.97kW", Op::Watts, std::nullopt, 600.0 * 600.0 / 0.001, "360.00MW"},
+        ReportedCase{"%1200000.000A, the total current", Op::Amps, std::nullopt, 1.2e6, "1.200E6A"},
+        ReportedCase{"an A wrapped to row 8 (600 V / 5e-4 Ω)", Op::Amps, std::nullopt, 600.0 / 5e-4, "1.200E6A"},
+        ReportedCase{"999999.938A (600 V / 6e-4 Ω)", Op::Amps, std::nullopt, 600.0 / 6e-4, "1.000E6A"},
+        ReportedCase{"%1000.000 M for 60000 s", Op::RcTime, std::nullopt, 60000.0, " 16.667 H "},
+        ReportedCase{"%1000.000 S for an L/R time of 1000 s", Op::LrTime, std::nullopt, 1000.0, "1.000E3 S "},
         // The unit after rounding.
-        ReportedCase{"%1000.000 µS for 0.99999993 ms", Op::LrTime, std::nullopt, 9.9999993e-4f, "  1.000 mS"},
-        ReportedCase{"%10.00V for a 9.999 V source", Op::SourceVolts, std::nullopt, 9.999f, "10.00V   "},
-        ReportedCase{"%1000.00V for 999.999 V", Op::SourceVolts, std::nullopt, 999.999f, "1000.00V "},
-        ReportedCase{"%1000.000A for 999.9996 A", Op::Amps, std::nullopt, 999.9996f, "  1.00kA"},
+        ReportedCase{"%1000.000 µS for 0.99999993 ms", Op::LrTime, std::nullopt, 9.9999993e-4, "  1.000 mS"},
+        ReportedCase{"%10.00V for a 9.999 V source", Op::SourceVolts, std::nullopt, 9.999, "10.00V   "},
+        ReportedCase{"%1000.00V for 999.999 V", Op::SourceVolts, std::nullopt, 999.999, "1000.00V "},
+        ReportedCase{"%1000.000A for 999.9996 A", Op::Amps, std::nullopt, 999.9996, "  1.00kA"},
         // Negative values.
-        ReportedCase{"%-9.50E+09nV for -9.5 V", Op::Volts, std::nullopt, -9.5f, "  -9.50V"},
-        ReportedCase{"IT = %-5.00E+09n for -5 A", Op::Amps, std::nullopt, -5.0f, " -5.000A"},
-        ReportedCase{"a negative source", Op::SourceVolts, std::nullopt, -5.0f, "-5.00V   "},
-        ReportedCase{"a negative RC time", Op::RcTime, std::nullopt, -0.001f, " -1.000 mS"},
+        ReportedCase{"%-9.50E+09nV for -9.5 V", Op::Volts, std::nullopt, -9.5, "  -9.50V"},
+        ReportedCase{"IT = %-5.00E+09n for -5 A", Op::Amps, std::nullopt, -5.0, " -5.000A"},
+        ReportedCase{"a negative source", Op::SourceVolts, std::nullopt, -5.0, "-5.00V   "},
+        ReportedCase{"a negative RC time", Op::RcTime, std::nullopt, -0.001, " -1.000 mS"},
         // Tiny values never read zero or nothing.
-        ReportedCase{"0.00Ω for a 0.001 Ω label", Op::Label, std::nullopt, 0.001f, "1.00mΩ"},
-        ReportedCase{"0.00Ω for a 0.0022 Ω label", Op::Label, std::nullopt, 0.0022f, "2.20mΩ"},
-        ReportedCase{"0.000Ω for a 0.0005 Ω total", Op::Ohms, std::nullopt, 0.0005f, "  0.500mΩ"},
-        ReportedCase{"a blank cell for an RC time below 1 ps", Op::RcTime, 0.001f, 3e-13f, "  0.300 pS"},
-        ReportedCase{"an RC time of zero", Op::RcTime, 0.001f, 0.0f, "  0.000 pS"},
-        ReportedCase{"a tiny current", Op::Amps, std::nullopt, 3.3e-20f, "3.3E-20A"},
-        // The noise of single precision decides no digit.
-        ReportedCase{"799.999Ω for 1 kΩ ∥ 4 kΩ (799.99994)", Op::Ohms, std::nullopt, 799.99994f, " 800.000Ω"},
-        ReportedCase{"799.99994 as a label", Op::Label, std::nullopt, 799.99994f, "  800Ω"},
-        ReportedCase{"454.546 nS for 1 mH / 2.2 kΩ", Op::LrTime, std::nullopt, 4.5454549990e-7f, "454.545 nS"}));
+        ReportedCase{"0.00Ω for a 0.001 Ω label", Op::Label, std::nullopt, 0.001, "1.00mΩ"},
+        ReportedCase{"0.00Ω for a 0.0022 Ω label", Op::Label, std::nullopt, 0.0022, "2.20mΩ"},
+        ReportedCase{"0.000Ω for a 0.0005 Ω total", Op::Ohms, std::nullopt, 0.0005, "  0.500mΩ"},
+        ReportedCase{"a blank cell for an RC time below 1 ps", Op::RcTime, 0.001, 3e-13, "  0.300 pS"},
+        ReportedCase{"an RC time of zero", Op::RcTime, 0.001, 0.0, "  0.000 pS"},
+        ReportedCase{"a tiny current", Op::Amps, std::nullopt, 3.3e-20, "3.3E-20A"},
+        // The noise of the arithmetic decides no digit.
+        ReportedCase{"799.999Ω for 1 kΩ ∥ 4 kΩ", Op::Ohms, std::nullopt, 1 / (1 / 1000.0 + 1 / 4000.0), " 800.000Ω"},
+        ReportedCase{"1 kΩ ∥ 4 kΩ as a label", Op::Label, std::nullopt, 1 / (1 / 1000.0 + 1 / 4000.0), "  800Ω"},
+        ReportedCase{"299.999Ω for 12 V / 2 mA less 4k7 and 1k", Op::Ohms, std::nullopt, 12 / 0.002 - 4700 - 1000,
+                     " 300.000Ω"},
+        ReportedCase{"299Ω for that Rx as a label", Op::Label, std::nullopt, 12 / 0.002 - 4700 - 1000, "  300Ω"},
+        ReportedCase{"454.546 nS for 1 mH / 2.2 kΩ", Op::LrTime, std::nullopt, 1e-3 / 2200, "454.545 nS"}));
 
 }  // namespace
 }  // namespace voltrix

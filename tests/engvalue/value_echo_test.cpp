@@ -3,6 +3,9 @@
 // picture's room, and any value echoes true to its digits in any room.
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <sstream>
+
 #include <cfloat>
 
 #include <cmath>
@@ -20,10 +23,10 @@
 namespace voltrix {
 namespace {
 
-using Echo = std::string (*)(float, int);
+using Echo = std::string (*)(double, int);
 
 struct EchoCase {
-  float value;
+  double value;
   int cells;
   std::string echo;  // UTF-8
 };
@@ -36,72 +39,72 @@ void expect_echoes(Echo echo, const std::vector<EchoCase>& cases) {
 
 TEST(ValueEcho, Volts) {
   expect_echoes(volt_echo, {
-                               {12.0f, 6, "12V"},
-                               {600.0f, 6, "600V"},
-                               {0.0f, 6, "0V"},
-                               {-0.0f, 6, "0V"},
-                               {4.7f, 6, "4.7V"},
-                               {0.5f, 6, "500mV"},
-                               {0.5e-6f, 6, "500nV"},
-                               {-0.5e-6f, 6, "-500nV"},
-                               {-0.005f, 6, "-5mV"},
-                               {1000.0f, 6, "1kV"},
-                               {1e-13f, 6, "0.1pV"},
+                               {12.0, 6, "12V"},
+                               {600.0, 6, "600V"},
+                               {0.0, 6, "0V"},
+                               {-0.0, 6, "0V"},
+                               {4.7, 6, "4.7V"},
+                               {0.5, 6, "500mV"},
+                               {0.5e-6, 6, "500nV"},
+                               {-0.5e-6, 6, "-500nV"},
+                               {-0.005, 6, "-5mV"},
+                               {1000.0, 6, "1kV"},
+                               {1e-13, 6, "0.1pV"},
                                // A smaller room: the other prefix, then fewer digits, rounded.
-                               {0.5e-6f, 4, ".5µV"},
-                               {-0.1e-6f, 5, "-.1µV"},
-                               {12.5f, 4, "13V"},
-                               {1234.0f, 4, "1kV"},
-                               {999.7f, 4, "1kV"},
-                               {10.1e-12f, 5, "10pV"},
-                               {10.1e-12f, 4, "10pV"},
-                               {10.1e-12f, 3, "###"},
-                               {0.00012f, 4, ".1mV"},
-                               {4.7e-6f, 4, "5µV"},
+                               {0.5e-6, 4, ".5µV"},
+                               {-0.1e-6, 5, "-.1µV"},
+                               {12.5, 4, "13V"},
+                               {1234.0, 4, "1kV"},
+                               {999.7, 4, "1kV"},
+                               {10.1e-12, 5, "10pV"},
+                               {10.1e-12, 4, "10pV"},
+                               {10.1e-12, 3, "###"},
+                               {0.00012, 4, ".1mV"},
+                               {4.7e-6, 4, "5µV"},
                                // Nothing fits.
-                               {-0.1e-6f, 4, "####"},
-                               {12.0f, 2, "##"},
-                               {12.0f, 0, ""},
+                               {-0.1e-6, 4, "####"},
+                               {12.0, 2, "##"},
+                               {12.0, 0, ""},
                                {INFINITY, 5, "#####"},
                            });
 }
 
 TEST(ValueEcho, Ohms) {
   expect_echoes(ohm_echo, {
-                              {4700.0f, 7, "4.7kΩ"},
-                              {470.0f, 7, "470Ω"},
-                              {2.2f, 7, "2.2Ω"},
-                              {0.47f, 7, "0.47Ω"},
-                              {0.47f, 4, ".47Ω"},
-                              {0.001f, 7, "0.001Ω"},
-                              {2e6f, 7, "2MΩ"},
-                              {4.7e6f, 7, "4.7MΩ"},
-                              {9999.0f, 7, "9.999kΩ"},
-                              {1001.0f, 7, "1.001kΩ"},
-                              {4.7e9f, 7, "4700MΩ"},
-                              {1.234e11f, 7, "1.2E11Ω"},
-                              {1e30f, 7, "1E30Ω"},
-                              {1e-9f, 7, "1E-9Ω"},
-                              {-47.0f, 7, "-47Ω"},
+                              {4700.0, 7, "4.7kΩ"},
+                              {470.0, 7, "470Ω"},
+                              {2.2, 7, "2.2Ω"},
+                              {0.47, 7, "0.47Ω"},
+                              {0.47, 4, ".47Ω"},
+                              {0.001, 7, "0.001Ω"},
+                              {2e6, 7, "2MΩ"},
+                              {4.7e6, 7, "4.7MΩ"},
+                              {9999.0, 7, "9.999kΩ"},
+                              {1001.0, 7, "1.001kΩ"},
+                              {4.7e9, 7, "4700MΩ"},
+                              {1.234e11, 7, "1.2E11Ω"},
+                              {1e30, 7, "1E30Ω"},
+                              {1e-9, 7, "1E-9Ω"},
+                              {-47.0, 7, "-47Ω"},
                           });
 }
 
 TEST(ValueEcho, FaradsAndHenries) {
   expect_echoes(farad_echo, {
-                                {0.002f, 8, "2mF"},
-                                {4.7e-7f, 8, "470nF"},
-                                {100e-6f, 8, "100µF"},
-                                {1e-16f, 8, "0.0001pF"},
-                                {12345.0f, 8, "12.345kF"},
-                                {-1234.0f, 8, "-1.234kF"},
-                                {1e-30f, 8, "1E-30F"},
-                                {1.2e-38f, 8, "1.2E-38F"},
+                                {0.002, 8, "2mF"},
+                                {4.7e-7, 8, "470nF"},
+                                {100e-6, 8, "100µF"},
+                                {1e-16, 8, "0.0001pF"},
+                                {12345.0, 8, "12.345kF"},
+                                {-1234.0, 8, "-1.234kF"},
+                                {1e-30, 8, "1E-30F"},
+                                {1.2e-38, 8, "1.2E-38F"},
                             });
   expect_echoes(henry_echo, {
-                                {0.01f, 8, "10mH"},
-                                {0.002f, 8, "2mH"},
-                                {4.7e-3f, 8, "4.7mH"},
-                                {1e6f, 8, "1MH"},
+                                {0.01, 8, "10mH"},
+                                {0.002, 8, "2mH"},
+                                {4.7e-3, 8, "4.7mH"},
+                                {1e6, 8, "1MH"},
                             });
 }
 
@@ -143,7 +146,7 @@ struct PictureField {
   Echo echo;
   int room;  // cells after "Vs=", "R=", "C=", "L="
   const char* unit;
-  float limit = INFINITY;  // the solvers ask again above it
+  double limit = INFINITY;  // the solvers ask again above it
 };
 
 const PictureField kPictureFields[] = {
@@ -178,20 +181,20 @@ TEST(ValueEcho, EveryTextAFieldTakesEchoesExactlyInItsRoom) {
       SCOPED_TRACE(std::string(field.name) + " \"" + text + "\" echoes \"" + echo + '"');
       ASSERT_TRUE(back.ok);
       ASSERT_LE(static_cast<int>(utf8_to_cp437(echo).size()), field.room);
-      ASSERT_EQ(std::strtof(back.number.c_str(), nullptr), reading.value) << "the echo is the value computed with";
+      ASSERT_EQ(std::strtod(back.number.c_str(), nullptr), reading.value) << "the echo is the value computed with";
     }
     EXPECT_GT(echoed, 2000) << field.name;
   }
 }
 
-// A float of random digits and magnitude, either sign.
-float random_value(std::mt19937& random) {
-  // From the smallest normal single up: the readers refuse what lies below.
-  std::uniform_int_distribution<int> digit_count(1, 8), digit(0, 9), exponent(-37, 38), sign(0, 1);
+// A double of random digits and magnitude, either sign.
+double random_value(std::mt19937& random) {
+  // From the smallest normal double up: the readers refuse what lies below.
+  std::uniform_int_distribution<int> digit_count(1, 8), digit(0, 9), exponent(-300, 300), sign(0, 1);
   std::string text = sign(random) ? "-" : "";
   for (int n = digit_count(random); n > 0; --n) text += static_cast<char>('0' + digit(random));
   text += "e" + std::to_string(exponent(random));
-  return std::strtof(text.c_str(), nullptr);
+  return std::strtod(text.c_str(), nullptr);
 }
 
 TEST(ValueEcho, AnyValueEchoesTrueToItsDigitsInAnyRoom) {
@@ -203,27 +206,28 @@ TEST(ValueEcho, AnyValueEchoesTrueToItsDigitsInAnyRoom) {
   } units[] = {{volt_echo, "V", "pnµmkM"}, {ohm_echo, "Ω", "kM"}, {farad_echo, "F", "pnµmkM"},
                {henry_echo, "H", "pnµmkM"}};
   for (int i = 0; i < 20000; ++i) {
-    const float value = random_value(random);
-    if (std::isinf(value) || (value != 0 && std::fabs(value) < FLT_MIN)) continue;
+    const double value = random_value(random);
+    if (std::isinf(value) || (value != 0 && std::fabs(value) < DBL_MIN)) continue;
     const int cells = std::uniform_int_distribution<int>(1, 10)(random);
     const auto& unit = units[static_cast<std::size_t>(i) % 4];
     const std::string echo = cp437_to_utf8(unit.echo(value, cells));
-    SCOPED_TRACE(decimal_text(value) + " in " + std::to_string(cells) + " cells echoes \"" + echo + '"');
+    std::ostringstream stated_text;
+    stated_text << std::setprecision(17) << value;
+    SCOPED_TRACE(stated_text.str() + " in " + std::to_string(cells) + " cells echoes \"" + echo + '"');
     ASSERT_LE(static_cast<int>(utf8_to_cp437(echo).size()), cells);
     if (echo == std::string(static_cast<std::size_t>(cells), '#')) continue;
     const ReadBack back = read_back(echo, unit.unit);
     ASSERT_TRUE(back.ok);
     ASSERT_NE(unit.prefixes.find(back.prefix), std::string::npos) << "a prefix of the unit";
-    // The value as its decimal text has it, against the echo: at most half a
-    // unit of the echo's last digit apart (its units when it has no point, so
-    // zeros in place of rounded-off digits fail).
-    const long double stated = std::strtold(decimal_text(value).c_str(), nullptr);
+    // The value against the echo: at most half a unit of the echo's last
+    // digit apart (its units when it has no point, so zeros in place of
+    // rounded-off digits fail).
+    const long double stated = value;
     const long double shown = std::strtold(back.number.c_str(), nullptr);
     const long double half = 0.5L * std::pow(10.0L, back.last_place);
-    // The echo's digits are the value's freed of the last-place noise of
-    // single precision (ohms_digits.h): a few units in the last place may
-    // part them from the decimal text.
-    const long double noise = 4.0L * (std::nextafter(std::fabs(value), INFINITY) - std::fabs(value));
+    // The echo's digits are the value's guarded to 12 significant digits
+    // (ohms_digits.h), which may part them from the value by that much.
+    const long double noise = 1e-11L * std::fabs(value);
     ASSERT_LE(std::fabs(stated - shown), half * (1 + 1e-9L) + noise);
     ASSERT_EQ(std::signbit(shown), value < 0);
   }

@@ -18,13 +18,13 @@ namespace {
 
 using testing::ScriptedMachine;
 
-using Entry = void (*)(std::string&, int, int, int, int, int, float&);
+using Entry = void (*)(std::string&, int, int, int, int, int, double&);
 
 // The field a row is typed into, for its echo: each echo in the room the
 // pictures give it after "Vs=", "R=", "C=" and "L=".
 enum class Field { Volts, Farads, Henries, Ohms };
 
-std::string echo_of(Field field, float value) {
+std::string echo_of(Field field, double value) {
   switch (field) {
     case Field::Volts: return volt_echo(value, 6);
     case Field::Farads: return farad_echo(value, 8);
@@ -37,7 +37,7 @@ std::string echo_of(Field field, float value) {
 struct Row {
   std::string typed;             // UTF-8, without the final Enter
   Field field;
-  std::optional<double> number;  // the value meant, rounded once to single; nothing: refused
+  std::optional<double> number;  // the value meant (the double nearest it); nothing: refused
   std::string echo;              // UTF-8, for an accepted text
   std::string text = "";         // the caller's text afterwards, when it is not the typed one
 };
@@ -62,17 +62,17 @@ class Entries : public ::testing::Test {
       m.platform.type(typed + "\r" + (row.number ? "" : "7\r"));
       faults = 0;
       std::string text = "left over";
-      float result = -999.0f;
+      double result = -999.0;
       entry(text, 5, 70, 5, 15, 0, result);
       EXPECT_TRUE(m.platform.script_empty()) << "the entry ended early";
       EXPECT_EQ(faults, 0);
       EXPECT_TRUE(m.platform.tones().empty()) << "a refusal is silent";
       if (row.number) {
-        EXPECT_EQ(result, static_cast<float>(*row.number));
+        EXPECT_EQ(result, static_cast<double>(*row.number));
         EXPECT_EQ(cp437_to_utf8(text), row.text.empty() ? row.typed : row.text);
         EXPECT_EQ(cp437_to_utf8(echo_of(row.field, result)), row.echo);
       } else {
-        EXPECT_EQ(result, 7.0f);
+        EXPECT_EQ(result, 7.0);
         EXPECT_EQ(text, "7");
         EXPECT_EQ(m.text(5, 69, 7), "►7    ◄") << "the field opened again, blank";
       }
@@ -86,10 +86,10 @@ TEST_F(Entries, GetValue) {
   const Field V = Field::Volts, F = Field::Farads, H = Field::Henries;
   expect_rows(GETVALUE, {
                             // The letters, as they were.
-                            {"4.7u", F, 4.7 / 1e6, "4.7µF"},
-                            {"4.7U", F, 4.7 / 1e6, "4.7µF"},
-                            {"47n", F, 47 / 1e9, "47nF"},
-                            {"10p", F, 10 / 1e12, "10pF"},
+                            {"4.7u", F, 4.7e-6, "4.7µF"},
+                            {"4.7U", F, 4.7e-6, "4.7µF"},
+                            {"47n", F, 47e-9, "47nF"},
+                            {"10p", F, 10e-12, "10pF"},
                             {"2m", V, 0.002, "2mV"},
                             {"1e3", V, 1000, "1kV"},
                             {"1e3m", V, 1, "1V"},
@@ -102,25 +102,25 @@ TEST_F(Entries, GetValue) {
                             refused("5k", F),
                             refused("5k", H),
                             // The letter standing for the point.
-                            {"4u7", F, 4.7 / 1e6, "4.7µF"},
-                            {"2n2", F, 2.2 / 1e9, "2.2nF"},
-                            {"4m7", H, 4.7 / 1e3, "4.7mH"},
-                            {"4p7", F, 4.7 / 1e12, "4.7pF"},
-                            {"-4u7", V, -4.7 / 1e6, "-4.7µV"},
+                            {"4u7", F, 4.7e-6, "4.7µF"},
+                            {"2n2", F, 2.2e-9, "2.2nF"},
+                            {"4m7", H, 4.7e-3, "4.7mH"},
+                            {"4p7", F, 4.7e-12, "4.7pF"},
+                            {"-4u7", V, -4.7e-6, "-4.7µV"},
                             // A sign does not switch the letter off.
                             {"-5m", V, -0.005, "-5mV"},
                             {"+5m", V, 0.005, "5mV"},
                             // A leading point is micro-units, unless a letter says otherwise.
-                            {".47", F, 0.47 / 1e6, "470nF"},
-                            {".47u", F, 0.47 / 1e6, "470nF"},
-                            {".5", V, 0.5 / 1e6, "500nV"},
-                            {"-.5", V, -0.5 / 1e6, "-500nV"},
-                            {".5m", V, 0.5 / 1e3, "500µV"},
+                            {".47", F, 0.47e-6, "470nF"},
+                            {".47u", F, 0.47e-6, "470nF"},
+                            {".5", V, 0.5e-6, "500nV"},
+                            {"-.5", V, -0.5e-6, "-500nV"},
+                            {".5m", V, 0.5e-3, "500µV"},
                             {"0.5", V, 0.5, "500mV"},
                             // Blanks before and after; the caller's text loses the leading ones.
                             {"   12", V, 12, "12V", "12"},
                             {"12  ", V, 12, "12V"},
-                            {"4.7 u", F, 4.7 / 1e6, "4.7µF"},
+                            {"4.7 u", F, 4.7e-6, "4.7µF"},
                             // Not a number with at most one letter the field knows.
                             refused("", V),
                             refused("   ", V),
@@ -180,43 +180,45 @@ TEST_F(Entries, GetOhms) {
                        });
 }
 
-TEST(GetValue, TheFactorIsAppliedInDoubleAndRoundedOnce) {
-  // For these, working in single precision (2.2f / 1e6f) lands one step away
-  // from the value rounded once.
+TEST(GetValue, TheValueIsTheDoubleNearestTheDecimalTyped) {
+  // The letter moves the decimal point before the one rounding to a double:
+  // rounding 2.2 first and dividing it by 10^6 lands one step away from the
+  // double nearest 0.0000022 (and 0.3n, 0.1m, 4.7u likewise).
   struct Case {
     const char* keys;
     double number;
   };
-  for (const Case c : {Case{"2.2u\r", 2.2 / 1e6}, Case{"2u2\r", 2.2 / 1e6}, Case{"0.3n\r", 0.3 / 1e9},
-                       Case{"0.1m\r", 0.1 / 1e3}}) {
+  for (const Case c : {Case{"2.2u\r", 2.2e-6}, Case{"2u2\r", 2.2e-6}, Case{"0.3n\r", 0.3e-9},
+                       Case{"0.1m\r", 0.1e-3}, Case{"4.7u\r", 4.7e-6}, Case{"4u7\r", 4.7e-6}, Case{"2m\r", 0.002},
+                       Case{"1e3m\r", 1.0}, Case{".47\r", 0.47e-6}, Case{"3.3u\r", 3.3e-6}, Case{"8m2\r", 0.0082}}) {
     ScriptedMachine m;
     m.platform.type(c.keys);
     std::string text;
-    float result = 0;
+    double result = 0;
     GETVALUE(text, 5, 70, 5, 15, 0, result);
-    EXPECT_EQ(result, static_cast<float>(c.number)) << c.keys;
+    EXPECT_EQ(result, c.number) << c.keys;
   }
-  ASSERT_NE(static_cast<float>(2.2 / 1e6), 2.2f / 1e6f);
+  EXPECT_NE(3.3 / 1e6, 3.3e-6) << "the case above tells the two ways apart";
 }
 
 TEST(GetValue, OpensItsFieldWhereAndInTheColoursAsked) {
   ScriptedMachine m;
   m.platform.type("12\r");
   std::string text;
-  float result = 0;
+  double result = 0;
   GETVALUE(text, 9, 60, 3, 14, 1, result);
   EXPECT_EQ(m.text(9, 59, 5), "►12 ◄");
   EXPECT_EQ(m.attribute(9, 60), colour_attribute(14, 1));
-  EXPECT_EQ(result, 12.0f);
+  EXPECT_EQ(result, 12.0);
 }
 
 TEST(GetValue, AFieldOfWidthOneTakesOneCharacter) {
   ScriptedMachine m;
   m.platform.type("34\r");
   std::string text;
-  float count = 0;
+  double count = 0;
   GETVALUE(text, 5, 74, 1, 15, 0, count);
-  EXPECT_EQ(count, 3.0f);
+  EXPECT_EQ(count, 3.0);
   EXPECT_EQ(text, "3");
   EXPECT_EQ(m.text(5, 73, 3), "►3◄");
   EXPECT_FALSE(m.platform.tones().empty()) << "the second digit is refused with the chirp";
@@ -226,9 +228,9 @@ TEST(GetOhms, AFieldOfWidthOneTakesOneCharacter) {
   ScriptedMachine m;
   m.platform.type("5k\r");
   std::string text;
-  float ohms = 0;
+  double ohms = 0;
   GETOHMS(text, 5, 74, 1, 15, 0, ohms);
-  EXPECT_EQ(ohms, 5.0f);
+  EXPECT_EQ(ohms, 5.0);
   EXPECT_EQ(text, "5");
 }
 
@@ -244,21 +246,22 @@ class OutOfRange : public ::testing::Test {
   void TearDown() override { install_fault_handler({}); }
 
   int faults = 0;
-  float result = -1.0f;
-  float result_at_fault = 0.0f;
+  double result = -1.0;
+  double result_at_fault = 0.0;
 };
 
 TEST_F(OutOfRange, GetValueRefusesThroughTheErrorTrapAndAsksAgain) {
-  for (const std::string typed : {"1e39", "-1e39", "1e45m", "1e-50", "1e-46"}) {
+  // Beyond a double, or below its normal numbers.
+  for (const std::string typed : {"1e309", "-1e309", "1e312m", "1e-310", "1e-320"}) {
     ScriptedMachine m;
     m.platform.type(typed + "\r12\r");
     faults = 0;
-    result = -1.0f;
+    result = -1.0;
     std::string text;
     GETVALUE(text, 5, 70, 6, 15, 0, result);
     EXPECT_EQ(faults, 1) << typed;
-    EXPECT_EQ(result_at_fault, -1.0f) << "the result is written only when an entry is accepted";
-    EXPECT_EQ(result, 12.0f);
+    EXPECT_EQ(result_at_fault, -1.0) << "the result is written only when an entry is accepted";
+    EXPECT_EQ(result, 12.0);
     EXPECT_EQ(text, "12");
     EXPECT_EQ(m.text(5, 69, 8), "►12    ◄");
   }
@@ -266,22 +269,24 @@ TEST_F(OutOfRange, GetValueRefusesThroughTheErrorTrapAndAsksAgain) {
 
 TEST_F(OutOfRange, GetOhmsRefusesThroughTheErrorTrapAndAsksAgain) {
   ScriptedMachine m;
-  m.platform.type("1e39\r1e35M\r1e-50\r4.7k\r");
+  m.platform.type("1e309\r9e308\r4.7k\r");
   std::string text;
   GETOHMS(text, 7, 57, 5, 15, 0, result);
-  EXPECT_EQ(faults, 3);
-  EXPECT_EQ(result_at_fault, -1.0f);
-  EXPECT_EQ(result, 4700.0f);
+  EXPECT_EQ(faults, 2);
+  EXPECT_EQ(result_at_fault, -1.0);
+  EXPECT_EQ(result, 4700.0);
   EXPECT_EQ(text, "4.7k");
 }
 
-TEST_F(OutOfRange, TheLargestSingleIsAccepted) {
-  ScriptedMachine m;
-  m.platform.type("3.4e38\r");
-  std::string text;
-  GETVALUE(text, 5, 70, 6, 15, 0, result);
-  EXPECT_EQ(faults, 0);
-  EXPECT_EQ(result, 3.4e38f);
+TEST_F(OutOfRange, TheLargestDoubleIsAccepted) {
+  for (const std::string typed : {"1.7e308", "1e39", "2.3e-308"}) {
+    ScriptedMachine m;
+    m.platform.type(typed + "\r");
+    std::string text;
+    GETVALUE(text, 5, 70, 8, 15, 0, result);
+    EXPECT_EQ(faults, 0) << typed;
+    EXPECT_EQ(result, std::stod(typed));
+  }
 }
 
 }  // namespace

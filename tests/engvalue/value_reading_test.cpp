@@ -23,10 +23,10 @@ namespace voltrix {
 namespace {
 
 // What a person means by a text: the number times ten to the power its letter
-// stands for, rounded once to single precision straight from the decimal.
+// stands for, rounded once to a double straight from the decimal.
 struct Meaning {
   Refusal refusal = Refusal::None;
-  float value = 0.0f;
+  double value = 0.0;
 };
 
 int letter_power(char letter, EntryKind kind) {
@@ -79,8 +79,8 @@ Meaning meant(const std::string& text, EntryKind kind) {
   const bool zero = digits.find_first_of("123456789") == std::string::npos;
   if (kind == EntryKind::Ohms && (zero || sign == "-")) return {Refusal::NotAboveZero};
   const std::string decimal = (sign == "-" ? "-" : "") + digits + "e" + std::to_string(power);
-  const float value = std::strtof(decimal.c_str(), nullptr);
-  if (std::isinf(value) || (!zero && std::fabs(value) < FLT_MIN)) return {Refusal::BeyondSingle};
+  const double value = std::strtod(decimal.c_str(), nullptr);
+  if (std::isinf(value) || (!zero && std::fabs(value) < DBL_MIN)) return {Refusal::BeyondRange};
   return {Refusal::None, value};
 }
 
@@ -129,12 +129,12 @@ TEST(ReadValue, TheFieldsTakeWhatTheReaderAccepts) {
       m.platform.type(text + "\r" + (taken ? "" : "7\r"));
       faults = 0;
       std::string typed;
-      float result = -1.0f;
+      double result = -1.0;
       entry(typed, 5, 70, 6, 15, 0, result);
       SCOPED_TRACE(std::string(kind_name(kind)) + " \"" + cp437_to_utf8(text) + '"');
       ASSERT_TRUE(m.platform.script_empty());
-      ASSERT_EQ(result, taken ? expected.value : 7.0f);
-      ASSERT_EQ(faults, expected.refusal == Refusal::BeyondSingle ? 1 : 0);
+      ASSERT_EQ(result, taken ? expected.value : 7.0);
+      ASSERT_EQ(faults, expected.refusal == Refusal::BeyondRange ? 1 : 0);
     }
   }
   install_fault_handler({});

@@ -4,8 +4,9 @@
 // editing keys Home, End, Left, Right, Ins, Del, Ctrl+Left, Ctrl+Right). An
 // accepted value is what the reader makes of its text (engvalue's property
 // tests hold the reader against one of their own): finite, a resistance above
-// zero, never below the smallest normal single but for zero; nothing outside
+// zero, never below the smallest normal double but for zero; nothing outside
 // the field is written.
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else platform.type(std::string(1, static_cast<char>(data[i])));
   }
   std::string text;
-  float result = -12345.0f;
+  double result = -12345.0;
   bool accepted = false;
   try {
     if (ohms) voltrix::GETOHMS(text, kRow, kColumn, width, 15, 1, result);
@@ -70,6 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(reading.accepted(), "a text the reader refuses was accepted");
   require(result == reading.value, "the value differs from what its text reads");
   if (ohms) require(result > 0, "a resistance of zero or below was accepted");
-  require(result == 0 || std::fabs(result) >= 1.17549435e-38f, "a value below single precision was accepted");
+  require(result == 0 || std::fabs(result) >= DBL_MIN, "a value below the normal doubles was accepted");
   return 0;
 }

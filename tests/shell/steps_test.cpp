@@ -41,12 +41,14 @@ TEST_F(Steps, AFaultShowsTheErrorLineForOneSecondAndTheNextStepRuns) {
   };
   const std::vector<Case> cases = {
       {"division by zero", [] { return divide(12.0, 0.0); }},
-      {"overflow of single precision", [] { return 1e30 * 1e30; }},
-      {"a nonzero result below single precision", [] { return 1e-30 * 1e-30; }},
+      {"overflow beyond a double", [] { return 1e300 * 1e300; }},
+      {"a nonzero result below the normal doubles", [] { return 1e-300 * 1e-10; }},
+      {"a division whose quotient overflows", [] { return divide(1e300, 1e-300); }},
+      {"a division by an overflowed sum", [] { return divide(1.0, 1e308 + 1e308); }},
   };
   for (const Case& c : cases) {
     ScriptedMachine fresh;
-    float target = 4.5f;
+    double target = 4.5;
     const std::uint32_t start = tick_count();
     EXPECT_FALSE(store(target, c.formula)) << c.name;
     EXPECT_TRUE(is_unknown(target)) << c.name;  // never the value it had before
@@ -60,7 +62,7 @@ TEST_F(Steps, AFaultShowsTheErrorLineForOneSecondAndTheNextStepRuns) {
     EXPECT_TRUE(step([&] { ran = true; })) << c.name;
     EXPECT_TRUE(ran) << c.name;
     EXPECT_TRUE(store(target, [] { return 1.0 / 3.0; })) << c.name;
-    EXPECT_EQ(target, static_cast<float>(1.0 / 3.0)) << c.name;
+    EXPECT_EQ(target, static_cast<double>(1.0 / 3.0)) << c.name;
   }
 }
 
@@ -68,7 +70,7 @@ TEST_F(Steps, AFaultAbandonsTheRestOfItsStepOnly) {
   std::vector<std::string> done;
   step([&] {
     done.push_back("before");
-    to_single(divide(1.0, 0.0));
+    checked(divide(1.0, 0.0));
     done.push_back("after");  // never reached
   });
   step([&] { done.push_back("next step"); });
@@ -83,8 +85,8 @@ TEST_F(Steps, TwoFaultingStepsShowTheLineTwice) {
     PLACETEXT(25, 1, 7, 0, std::string(78, ' '));  // as a later step would overwrite the row
   });
   const std::uint32_t start = tick_count();
-  float r = 1.0f;
-  float p = 2.0f;
+  double r = 1.0;
+  double p = 2.0;
   EXPECT_FALSE(store(r, [] { return divide(5.0, 0.0); }));
   EXPECT_FALSE(store(p, [] { return divide(5.0, 0.0); }));
   EXPECT_EQ(shown, (std::vector<std::string>{kErrorLine, kErrorLine}));
@@ -97,8 +99,8 @@ TEST_F(Steps, TwoFaultingStepsShowTheLineTwice) {
 TEST_F(Steps, AnUnknownValueSpreadsWithoutAFurtherFault) {
   int faults = 0;
   install_fault_handler([&] { ++faults; });
-  float rt = 1.0f, current = 2.0f, power = 3.0f, zero = 4.0f;
-  EXPECT_FALSE(store(rt, [] { return 3e38 + 3e38; }));
+  double rt = 1.0, current = 2.0, power = 3.0, zero = 4.0;
+  EXPECT_FALSE(store(rt, [] { return 1.7e308 + 1.7e308; }));
   EXPECT_TRUE(store(current, [&] { return divide(12.0, rt); }));
   EXPECT_TRUE(store(power, [&] { return double(current) * current * rt; }));
   EXPECT_TRUE(store(zero, [&] { return 0.0 * current; }));
@@ -108,7 +110,7 @@ TEST_F(Steps, AnUnknownValueSpreadsWithoutAFurtherFault) {
   EXPECT_TRUE(is_unknown(zero));
   // An exact zero is no underflow.
   EXPECT_TRUE(store(zero, [] { return 0.0 * 5.0; }));
-  EXPECT_EQ(zero, 0.0f);
+  EXPECT_EQ(zero, 0.0);
   EXPECT_EQ(faults, 1);
 }
 

@@ -4,7 +4,7 @@
 //
 // The reader knows only what a user sees: blanks, a number (sign, digits, a
 // point, an "E" exponent), a unit from the display's own list. It shares no
-// code with the operations; it reads the number with strtod.
+// code with the operations; it reads the number with strtold.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,8 +34,8 @@ struct ShownUnit {
 
 // What a room text says.
 struct ShownNumber {
-  double value = 0;       // in base units
-  double last_digit = 0;  // the worth of its last shown digit, in base units
+  long double value = 0;       // in base units (long: 1.8E308 shows the largest double)
+  long double last_digit = 0;  // the worth of its last shown digit, in base units
   int significant = 0;    // digits from the first that is not 0
   bool negative = false;
   bool exponent = false;  // written as mantissa E exponent
@@ -75,8 +75,8 @@ inline ::testing::AssertionResult read_shown(const std::string& room, const std:
   const std::string digits = whole + fraction;
   const std::size_t first = digits.find_first_not_of('0');
   out.significant = first == std::string::npos ? 0 : static_cast<int>(digits.size() - first);
-  out.value = std::strtod(number.c_str(), nullptr) * unit->worth;
-  out.last_digit = std::pow(10.0, power - static_cast<int>(fraction.size())) * unit->worth;
+  out.value = std::strtold(number.c_str(), nullptr) * unit->worth;
+  out.last_digit = std::pow(10.0L, power - static_cast<int>(fraction.size())) * unit->worth;
   return ::testing::AssertionSuccess();
 }
 
@@ -129,20 +129,18 @@ inline const std::vector<ShownUnit>& percent_units() {
 // How a display cuts its digits.
 enum class Cut { Rounded, Truncated };
 
-// The spacing of floats at `value`: the float noise of one unit in the last place.
-inline double float_unit(float value) {
-  const float size = std::fabs(value);
-  const float above = std::nextafter(size, std::numeric_limits<float>::infinity());
-  return std::isinf(above) ? size - std::nextafter(size, 0.0f) : above - size;
-}
+// The spacing of floats at `value`: the double noise of one unit in the last place.
+// What the guard rounding (12 significant digits) may move a value by before a
+// truncating display cuts it: half a unit of its 12th digit, with room.
+inline double guard_unit(double value) { return 1e-11 * std::fabs(value); }
 
 // Checks that `room` is `cells` wide and states `value` truly: the marker and
 // no digit for an unknown value; otherwise a number in one of `units` whose
 // sign is the value's, which is zero only for zero, has at most six
 // significant digits, and agrees with the value to its last digit (rounded:
 // within half of it; truncated: below the value by less than one of it, the
-// float's noise of a few units in its last place allowed either way).
-inline ::testing::AssertionResult states_truly(const std::string& room, int cells, float value, Cut cut,
+// double's noise of a few units in its last place allowed either way).
+inline ::testing::AssertionResult states_truly(const std::string& room, int cells, double value, Cut cut,
                                                const std::vector<ShownUnit>& units, const std::string& marker) {
   const std::string shown = cp437_to_utf8(room);
   if (static_cast<int>(room.size()) != cells) {
@@ -164,41 +162,41 @@ inline ::testing::AssertionResult states_truly(const std::string& room, int cell
   if (n.value == 0) return fail() << "a value that is not zero reads zero";
   if (n.negative != (value < 0)) return fail() << "wrong sign";
   if (n.significant > 6) return fail() << n.significant << " significant digits";
-  const double v = value;
-  const double slack = 1e-9 * std::fabs(v);  // the reader's own arithmetic
+  const long double v = value;
+  const long double slack = 1e-9L * std::fabs(v);  // the reader's own arithmetic
   if (cut == Cut::Rounded) {
     if (std::fabs(n.value - v) > n.last_digit / 2 + slack) return fail() << "not rounded to its last digit";
   } else {
-    const double noise = 4.01 * float_unit(value) + slack;
-    const double shortfall = std::fabs(v) - std::fabs(n.value);
+    const double noise = guard_unit(value) + slack;
+    const long double shortfall = std::fabs(v) - std::fabs(n.value);
     if (shortfall < -noise) return fail() << "reads more than the value";
     if (shortfall >= n.last_digit + noise) return fail() << "drops a digit it has";
   }
   return ::testing::AssertionSuccess();
 }
 
-// Values to show: zero, the unknowns, the extremes of single precision, the
+// Values to show: zero, the unknowns, the extremes of a double, the
 // neighbours of every power of ten and of `edges` (both signs, a few units in
 // the last place either way), the neighbours of halfway points of three and
 // two decimals in every decade, and `random_count` values of log-uniform size
 // and random sign over the whole range, denormals included.
-inline std::vector<float> display_sample(const std::vector<double>& edges, int random_count, std::uint32_t seed) {
-  constexpr float kInf = std::numeric_limits<float>::infinity();
-  std::vector<float> values = {0.0f,
-                               -0.0f,
-                               std::numeric_limits<float>::quiet_NaN(),
-                               -std::numeric_limits<float>::quiet_NaN(),
+inline std::vector<double> display_sample(const std::vector<double>& edges, int random_count, std::uint32_t seed) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  std::vector<double> values = {0.0,
+                               -0.0,
+                               std::numeric_limits<double>::quiet_NaN(),
+                               -std::numeric_limits<double>::quiet_NaN(),
                                kInf,
                                -kInf,
-                               std::numeric_limits<float>::max(),
-                               std::numeric_limits<float>::min(),
-                               std::numeric_limits<float>::denorm_min()};
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::min(),
+                               std::numeric_limits<double>::denorm_min()};
   const auto with_neighbours = [&](double centre) {
     for (const double sign : {1.0, -1.0}) {
-      float near = static_cast<float>(sign * centre);
+      double near = static_cast<double>(sign * centre);
       if (!std::isfinite(near)) continue;
       values.push_back(near);
-      float up = near, down = near;
+      double up = near, down = near;
       for (int k = 0; k < 4; ++k) {
         up = std::nextafter(up, kInf);
         down = std::nextafter(down, -kInf);
@@ -209,18 +207,18 @@ inline std::vector<float> display_sample(const std::vector<double>& edges, int r
   };
   for (const double edge : edges) with_neighbours(edge);
   std::mt19937 rng(seed);
-  for (int decade = -45; decade <= 38; ++decade) {
+  for (int decade = -323; decade <= 308; ++decade) {
     with_neighbours(std::pow(10.0, decade));
     std::uniform_int_distribution<int> digits(100, 9999);
     for (int k = 0; k < 3; ++k) with_neighbours((digits(rng) + 0.5) * std::pow(10.0, decade - 3));
   }
-  std::uniform_real_distribution<double> magnitude(-45.9, 38.53);
+  std::uniform_real_distribution<double> magnitude(-323.3, 308.25);
   std::bernoulli_distribution negative(0.5);
   for (int i = 0; i < random_count; ++i) {
-    const auto v = static_cast<float>(std::pow(10.0, magnitude(rng)));
+    const auto v = static_cast<double>(std::pow(10.0, magnitude(rng)));
     values.push_back(negative(rng) ? -v : v);
   }
-  values.erase(std::remove_if(values.begin() + 9, values.end(), [](float v) { return std::isinf(v); }), values.end());
+  values.erase(std::remove_if(values.begin() + 9, values.end(), [](double v) { return std::isinf(v); }), values.end());
   return values;
 }
 

@@ -284,9 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
         // t is truly 0; Vc divides 0 by 0 and is unknown, on the picture too.
         FaultCase{"RcZeroCapacitance", Solver::RC, "10\r1k\r0\r2\r", 2, 2, "  0.000 pS", kUnknownVolts,
                   kUnknownVolts},
-        // t overflows single precision: unknown, and so is the Vc computed
-        // from it, without an error line of its own.
-        FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e31\r1\r", 1, 1, "    ---   ", kUnknownVolts,
+        // t overflows a double: unknown, and so is the Vc computed from it,
+        // without an error line of its own.
+        FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e307\r1\r", 1, 1, "    ---   ", kUnknownVolts,
                   kUnknownVolts},
         // Only the two currents divide by zero (L/R is 0).
         FaultCase{"LrZeroInductance", Solver::LR, "10\r100\r0\r2\r", 2, 4, "  0.000 pS", kUnknownVolts,

@@ -18,7 +18,7 @@ namespace voltrix {
 namespace {
 
 struct TimeCase {
-  float t;
+  double t;
   std::string text;  // the room from column 65 on, UTF-8
 };
 
@@ -30,7 +30,7 @@ constexpr int kColumn = 65;
 // Prints one time on a row prefilled with a mark, the way a solver calls the
 // ladder, and checks the room, that nothing past it is written, its colour
 // and the line end.
-void expect_time(void (*ladder)(float), std::string (*room_text)(float), const TimeCase& c) {
+void expect_time(void (*ladder)(double), std::string (*room_text)(double), const TimeCase& c) {
   testing::ScriptedMachine m;
   FASTWRITE(std::string(16, 'x'), kRow, kColumn, 7);
   locate(kRow, kColumn);
@@ -56,22 +56,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Minutes only above 100 s; minutes that reach 1000 show in hours, 1000
         // hours and more in the exponent form of the seconds.
-        TimeCase{100.0f, "100.000 S "}, TimeCase{100.5f, "  1.675 M "}, TimeCase{200.0f, "  3.333 M "},
-        TimeCase{1000.0f, " 16.667 M "}, TimeCase{59999.0f, "999.983 M "}, TimeCase{59999.98f, " 16.667 H "},
-        TimeCase{60000.0f, " 16.667 H "}, TimeCase{3.6e6f, "3.600E6 S "}, TimeCase{3.4e38f, "3.40E38 S "},
-        // 999.5 > 999 passes the seconds test; 0.999 in single precision is
-        // exactly 999 ms and does not.
-        TimeCase{0.9995f, "  0.999 S "}, TimeCase{0.999f, "999.000 mS"}, TimeCase{1.0f, "  1.000 S "},
-        TimeCase{0.0047f, "  4.700 mS"}, TimeCase{1e-3f, "  1.000 mS"},
-        TimeCase{4.7e-4f, "470.000 µS"}, TimeCase{1e-4f, "100.000 µS"},
-        // The value is the float's own (a single-precision product gives 120.003).
-        TimeCase{1.200025e-4f, "120.002 µS"},
-        TimeCase{5e-8f, " 50.000 nS"}, TimeCase{3e-12f, "  3.000 pS"},
+        TimeCase{100.0, "100.000 S "}, TimeCase{100.5, "  1.675 M "}, TimeCase{200.0, "  3.333 M "},
+        TimeCase{1000.0, " 16.667 M "}, TimeCase{59999.0, "999.983 M "}, TimeCase{59999.98, " 16.667 H "},
+        TimeCase{60000.0, " 16.667 H "}, TimeCase{3.6e6, "3.600E6 S "}, TimeCase{3.4e38, "3.40E38 S "},
+        // 0.9995 s passes the seconds test (above 0.999) and, a decimal tie,
+        // rounds up; exactly 0.999 s does not pass it.
+        TimeCase{0.9995, "  1.000 S "}, TimeCase{0.999, "999.000 mS"}, TimeCase{1.0, "  1.000 S "},
+        TimeCase{0.0047, "  4.700 mS"}, TimeCase{1e-3, "  1.000 mS"},
+        TimeCase{4.7e-4, "470.000 µS"}, TimeCase{1e-4, "100.000 µS"},
+        // A tie of the decimal digits goes up (the single nearest it, below
+        // the tie, showed 120.002).
+        TimeCase{1.200025e-4, "120.003 µS"},
+        TimeCase{5e-8, " 50.000 nS"}, TimeCase{3e-12, "  3.000 pS"},
         // Below a picosecond the picoseconds go on, then the exponent form.
-        TimeCase{1e-13f, "  0.100 pS"}, TimeCase{1e-16f, "1.0E-16 S "}, TimeCase{1e-45f, "1.4E-45 S "},
+        TimeCase{1e-13, "  0.100 pS"}, TimeCase{1e-16, "1.0E-16 S "}, TimeCase{1e-45, "1.0E-45 S "},
         // Zero, and negative times in the unit of their size.
-        TimeCase{0.0f, "  0.000 pS"}, TimeCase{-1.0f, " -1.000 S "}, TimeCase{-100.0f, "-100.00 S "},
-        TimeCase{-100.5f, " -1.675 M "}, TimeCase{-4.7e-3f, " -4.700 mS"}, TimeCase{-1e30f, "-1.0E30 S "},
+        TimeCase{0.0, "  0.000 pS"}, TimeCase{-1.0, " -1.000 S "}, TimeCase{-100.0, "-100.00 S "},
+        TimeCase{-100.5, " -1.675 M "}, TimeCase{-4.7e-3, " -4.700 mS"}, TimeCase{-1e30, "-1.0E30 S "},
         // Unknown times.
         TimeCase{NAN, "    ---   "}, TimeCase{INFINITY, "    ---   "}));
 
@@ -79,21 +80,21 @@ INSTANTIATE_TEST_SUITE_P(
     Rungs, LrTimeLadder,
     ::testing::Values(
         // Seconds at the top, without minutes; from 1000 s the exponent form.
-        TimeCase{1.0f, "  1.000 S "}, TimeCase{100.5f, "100.500 S "}, TimeCase{999.9994f, "999.999 S "},
-        TimeCase{999.9996f, "1.000E3 S "}, TimeCase{1000.0f, "1.000E3 S "}, TimeCase{6e4f, "6.000E4 S "},
-        TimeCase{0.5f, "500.000 mS"}, TimeCase{0.999f, "999.000 mS"},
+        TimeCase{1.0, "  1.000 S "}, TimeCase{100.5, "100.500 S "}, TimeCase{999.9994, "999.999 S "},
+        TimeCase{999.9996, "1.000E3 S "}, TimeCase{1000.0, "1.000E3 S "}, TimeCase{6e4, "6.000E4 S "},
+        TimeCase{0.5, "500.000 mS"}, TimeCase{0.999, "999.000 mS"},
         // The limits are the single-precision constants: 1E-3, 1E-6 and 1E-9
         // themselves belong to the unit above.
-        TimeCase{1e-3f, "  1.000 mS"}, TimeCase{1e-4f, "100.000 µS"}, TimeCase{1.200025e-4f, "120.002 µS"},
-        TimeCase{1e-6f, "  1.000 µS"}, TimeCase{5e-8f, " 50.000 nS"}, TimeCase{1e-9f, "  1.000 nS"},
-        TimeCase{3e-12f, "  3.000 pS"},
+        TimeCase{1e-3, "  1.000 mS"}, TimeCase{1e-4, "100.000 µS"}, TimeCase{1.200025e-4, "120.003 µS"},
+        TimeCase{1e-6, "  1.000 µS"}, TimeCase{5e-8, " 50.000 nS"}, TimeCase{1e-9, "  1.000 nS"},
+        TimeCase{3e-12, "  3.000 pS"},
         // The unit after rounding: 0.99999993 ms is 1.000 ms, not 1000.000 µs.
-        TimeCase{9.9999993e-4f, "  1.000 mS"}, TimeCase{std::nextafter(1e-6f, 0.0f), "  1.000 µS"},
-        TimeCase{std::nextafter(1.0f, 0.0f), "  1.000 S "},
+        TimeCase{9.9999993e-4, "  1.000 mS"}, TimeCase{std::nextafter(1e-6, 0.0), "  1.000 µS"},
+        TimeCase{std::nextafter(1.0, 0.0), "  1.000 S "},
         // Zero lands in the picosecond picture, negative times in the unit of
         // their size, tiny ones in the exponent form.
-        TimeCase{0.0f, "  0.000 pS"}, TimeCase{-1e-12f, " -1.000 pS"}, TimeCase{-0.5f, "-500.00 mS"},
-        TimeCase{4e-16f, "4.0E-16 S "}, TimeCase{-1e-30f, " -1E-30 S "},
+        TimeCase{0.0, "  0.000 pS"}, TimeCase{-1e-12, " -1.000 pS"}, TimeCase{-0.5, "-500.00 mS"},
+        TimeCase{4e-16, "4.0E-16 S "}, TimeCase{-1e-30, " -1E-30 S "},
         TimeCase{NAN, "    ---   "}, TimeCase{-INFINITY, "    ---   "}));
 
 // Overflowing times are no fault: the ladders compare sizes and show the
@@ -101,12 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TimeLadders, HugeTimesNeedNoCheckedProduct) {
   testing::ScriptedMachine m;
   locate(kRow, kColumn);
-  EXPECT_NO_THROW(DISPRCTIME(-1e30f));
-  EXPECT_NO_THROW(DISPLRTIME(-3e38f));
-  EXPECT_EQ(lr_time_text(-3e38f), "-3.0E38 S ");
+  EXPECT_NO_THROW(DISPRCTIME(-1e30));
+  EXPECT_NO_THROW(DISPLRTIME(-3e38));
+  EXPECT_EQ(lr_time_text(-3e38), "-3.0E38 S ");
 }
 
-// Thousands of times over the whole float range, read back independently: each
+// Thousands of times over the whole double range, read back independently: each
 // fills the ten cells, shows the marker when unknown, and is the time rounded
 // to the digits it shows, in a unit of the ladder.
 TEST(TimeLadders, EveryTimeFillsItsRoomAndStatesItsValue) {
@@ -116,11 +117,11 @@ TEST(TimeLadders, EveryTimeFillsItsRoomAndStatesItsValue) {
                                      9.99e-13, 5e-16,   999.9995,  1000};
   const std::string marker = utf8_to_cp437("    ---   ");
   const auto values = testing::display_sample(edges, 20000, 1234);
-  using RoomText = std::string (*)(float);
+  using RoomText = std::string (*)(double);
   for (const auto& [name, room_text] : {std::pair<const char*, RoomText>{"DISPRCTIME", rc_time_text},
                                         std::pair<const char*, RoomText>{"DISPLRTIME", lr_time_text}}) {
     int failures = 0;
-    for (const float t : values) {
+    for (const double t : values) {
       const auto truth = testing::states_truly(room_text(t), kTimeRoom, t, testing::Cut::Rounded, units, marker);
       EXPECT_TRUE(truth) << name;
       if (!truth && ++failures >= 10) break;
