@@ -3,14 +3,14 @@
 
 #include <cctype>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
 
 #include "console/cp437.h"
-#include "engvalue/value_reading.h"
+#include "engvalue/entry_rules.h"
 #include "shell/field_limits.h"
-#include "timeconst/time_constant_solution.h"
 
 namespace voltrix {
 namespace {
@@ -19,6 +19,10 @@ namespace {
 struct Refused {
   std::string message;
 };
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+const EntryRule kSeriesVoltage{Quantity::Voltage, kSeriesVoltageLimit};
+const EntryRule kSupplyVoltage{Quantity::Voltage, kSupplyVoltageLimit};
 
 const std::map<std::string_view, BatchProblem> kProblems{
     {"series", BatchProblem::Series}, {"parallel", BatchProblem::Parallel},
@@ -35,43 +39,38 @@ bool takes_value(std::string_view option) {
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// `text` read as a value of `kind`, named `name` in a refusal.
-double value_of(const std::string& name, const std::string& text, EntryKind kind) {
+// A refusal of the word `text` given for `name`, with the field's reason
+// (code page 437, as the screen shows it).
+Refused refusal(const std::string& name, const std::string& text, const std::string& reason) {
+  return Refused{name + " " + quoted(text) + ": " + cp437_to_utf8(reason)};
+}
+
+// `text` read by the rule of its field, named `name` in a refusal. A word
+// that is not UTF-8 is taken as code page 437 bytes, so its µ (E6) is micro.
+double value_of(const std::string& name, const std::string& text, const EntryRule& rule) {
   const std::optional<std::string> cp437 = try_utf8_to_cp437(text);
-  const ValueReading reading = cp437 ? read_value(*cp437, kind) : ValueReading{};
-  switch (reading.refusal) {
-    case Refusal::None: return reading.value;
-    case Refusal::NotAValue:
-      throw Refused{name + " " + quoted(text) + " is not a value: a number with at most one of the letters " +
-                    (kind == EntryKind::Ohms ? "k M R (m is mega too)" : "p n u m (M is milli too)")};
-    case Refusal::BeyondRange: throw Refused{name + " " + quoted(text) + " is beyond the range of the arithmetic"};
-    case Refusal::NotAboveZero: break;
-  }
-  throw Refused{name + " " + quoted(text) + " is refused: a resistance must be above zero"};
+  const CheckedEntry checked = check_entry(cp437 ? *cp437 : text, rule);
+  if (!checked.accepted()) throw refusal(name, text, checked.reason);
+  return checked.value;
 }
 
-// A value held to the limit of its field (the limit itself is accepted).
-double limited(const std::string& name, const std::string& text, double limit, const char* unit) {
-  const double value = value_of(name, text, EntryKind::Value);
-  if (value > limit) {
-    throw Refused{name + " " + quoted(text) + " is above the limit of " + std::to_string(static_cast<int>(limit)) +
-                  " " + unit};
-  }
-  return value;
+double resistance_of(const std::string& name, const std::string& text) {
+  return value_of(name, text, EntryRule{Quantity::Resistance});
 }
 
-// The count of time constants, as the count fields read it, from 1 to 10.
+// The series current: at most 10 A and above zero, as the screen's field.
+const EntryRule kSeriesCurrent{Quantity::Current, kSeriesCurrentLimit, true};
+
+// The count of time constants: a whole number from 1 to 10, digits only.
 int count_of(const std::string& text) {
-  std::optional<int> count;
-  try {
-    count = read_time_constant_count(text);
-  } catch (const RuntimeFault&) {
-    count.reset();
-  }
-  if (!count || *count < 1) {
-    throw Refused{"--count " + quoted(text) + " is refused: the number of time constants is a whole number from 1 to 10"};
-  }
-  return *count;
+  const std::size_t first = text.find_first_not_of(' ');
+  const std::size_t last = text.find_last_not_of(' ');
+  const std::string digits = first == std::string::npos ? "" : text.substr(first, last - first + 1);
+  const bool whole = !digits.empty() && digits.size() <= 2 &&
+                     digits.find_first_not_of("0123456789") == std::string::npos;
+  const int count = whole ? std::stoi(digits) : 0;
+  if (count < 1 || count > kTimeConstantsLimit) throw refusal("--count", text, time_constant_count_reason());
+  return count;
 }
 
 struct Words {
@@ -140,7 +139,7 @@ std::vector<double> resistances(const Words& words, const std::string& problem, 
     throw Refused{problem + " needs " + wanted + " resistances, not " + std::to_string(n)};
   }
   std::vector<double> values;
-  for (std::size_t k = 0; k < n; ++k) values.push_back(value_of("R" + std::to_string(k + 1), words.values[k], EntryKind::Ohms));
+  for (std::size_t k = 0; k < n; ++k) values.push_back(resistance_of("R" + std::to_string(k + 1), words.values[k]));
   return values;
 }
 
@@ -152,18 +151,18 @@ void read_series(const Words& words, ProblemRequest& request) {
   if (letters == "V") {
     request.find = SeriesFind::V;
     only_options(words, "series --find V", {"--find", "--current"});
-    request.current = limited("--current", required(words, "--current", "series --find V"), kSeriesCurrentLimit, "A");
+    request.current = value_of("--current", required(words, "--current", "series --find V"), kSeriesCurrent);
     request.resistances = resistances(words, "series --find V", 2, 5);
   } else if (letters == "I") {
     request.find = SeriesFind::I;
     only_options(words, "series --find I", {"--find", "--volts"});
-    request.volts = limited("--volts", required(words, "--volts", "series --find I"), kSeriesVoltageLimit, "V");
+    request.volts = value_of("--volts", required(words, "--volts", "series --find I"), kSeriesVoltage);
     request.resistances = resistances(words, "series --find I", 2, 5);
   } else if (letters == "RX" || letters == "R") {
     request.find = SeriesFind::Rx;
     only_options(words, "series --find Rx", {"--find", "--volts", "--current"});
-    request.volts = limited("--volts", required(words, "--volts", "series --find Rx"), kSeriesVoltageLimit, "V");
-    request.current = limited("--current", required(words, "--current", "series --find Rx"), kSeriesCurrentLimit, "A");
+    request.volts = value_of("--volts", required(words, "--volts", "series --find Rx"), kSeriesVoltage);
+    request.current = value_of("--current", required(words, "--current", "series --find Rx"), kSeriesCurrent);
     // The last of the 2 to 5 resistors is Rx.
     request.resistances = resistances(words, "series --find Rx (Rx is the last resistor)", 1, 4);
   } else {
@@ -171,14 +170,16 @@ void read_series(const Words& words, ProblemRequest& request) {
   }
 }
 
-void read_time_constant(const Words& words, ProblemRequest& request, const std::string& problem, const char* reactance) {
+void read_time_constant(const Words& words, ProblemRequest& request, const std::string& problem, const char* reactance,
+                        Quantity quantity) {
   only_options(words, problem, {"--volts", "--count"});
-  request.volts = limited("--volts", required(words, "--volts", problem), kSupplyVoltageLimit, "V");
+  request.volts = value_of("--volts", required(words, "--volts", problem), kSupplyVoltage);
   if (words.values.size() != 2) {
     throw Refused{problem + " needs R and " + reactance + ", not " + std::to_string(words.values.size()) + " values"};
   }
-  request.resistances = {value_of("R", words.values[0], EntryKind::Ohms)};
-  request.reactance = value_of(reactance, words.values[1], EntryKind::Value);
+  request.resistances = {resistance_of("R", words.values[0])};
+  // Zero or negative: no time constant at all.
+  request.reactance = value_of(reactance, words.values[1], EntryRule{quantity, kNoLimit, true});
   request.count = count_of(required(words, "--count", problem));
 }
 
@@ -204,16 +205,16 @@ ParsedCommand parse_solve_command(const std::vector<std::string>& arguments) {
       case BatchProblem::Series: read_series(words, request); break;
       case BatchProblem::Parallel:
         only_options(words, "parallel", {"--volts"});
-        request.volts = limited("--volts", required(words, "--volts", "parallel"), kSupplyVoltageLimit, "V");
+        request.volts = value_of("--volts", required(words, "--volts", "parallel"), kSupplyVoltage);
         request.resistances = resistances(words, "parallel", 2, 5);
         break;
       case BatchProblem::SeriesParallel:
         only_options(words, "series-parallel", {"--volts"});
-        request.volts = limited("--volts", required(words, "--volts", "series-parallel"), kSupplyVoltageLimit, "V");
+        request.volts = value_of("--volts", required(words, "--volts", "series-parallel"), kSupplyVoltage);
         request.resistances = resistances(words, "series-parallel", 3, 3);
         break;
-      case BatchProblem::RC: read_time_constant(words, request, "rc", "C"); break;
-      case BatchProblem::LR: read_time_constant(words, request, "lr", "L"); break;
+      case BatchProblem::RC: read_time_constant(words, request, "rc", "C", Quantity::Capacitance); break;
+      case BatchProblem::LR: read_time_constant(words, request, "lr", "L", Quantity::Inductance); break;
     }
     parsed.kind = ParsedCommand::Kind::Solve;
   } catch (const Refused& refused) {

@@ -1,12 +1,13 @@
 // The command line of `voltrix solve`: which problem, and its values read by
 // the rules of the fields they stand for.
 //
-// Values are read with read_value (engvalue/value_reading.h), as GETVALUE and
-// GETOHMS read them, and held to the limits the solvers set their fields:
-// series V at most 9999 V and I at most 10 A, every other source at most
-// 600 V, resistances above zero, 2 to 5 resistors, a count of time constants
-// read as its field reads it, from 1 to 10. The widths of the fields do not
-// apply: a command line has room for any value. Pure: it prints nothing.
+// Values are read by the rules of their fields (engvalue/entry_rules.h), as
+// the screens read them, and refused with the same reasons: series V at most
+// 9999 V and I at most 10 A and above zero, every other source at most 600 V,
+// resistances, capacitances and inductances above zero, 2 to 5 resistors, a
+// count of time constants a whole number from 1 to 10. µ (either character, or
+// code page 437's) is micro. The widths of the fields do not apply: a command
+// line has room for any value. Pure: it prints nothing.
 #pragma once
 
 #include <string>

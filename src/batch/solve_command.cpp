@@ -47,8 +47,8 @@ Options (also as --option=VALUE; the word after an option is its value):
   --find V|I|Rx    what the series problem solves for (either case; R is Rx)
   --volts VALUE    the source voltage
   --current VALUE  the current of the series problem
-  --count N        the number of time constants: a whole number 1 to 10 (2.5
-                   is 2, 3.5 is 4, as the field reads it)
+  --count N        the number of time constants: a whole number 1 to 10, in
+                   digits (2.5, 1e and 00 are refused)
   --json           the solution as JSON: each quantity's number in base units
                    (volts, amperes, watts, ohms, seconds, farads, henries; the
                    change as a ratio, 0.01 for 1 %) rounded to 12 significant
@@ -57,10 +57,12 @@ Options (also as --option=VALUE; the word after an option is its value):
 
 Values are typed as in the program's fields: a number, optionally followed by
 one prefix letter, either case. Volts, amperes, farads and henries take p n u m
-(M is milli too); a value with a leading point and no letter is in micro-units
-(.47 is 0.47u). Resistances take k M (m is mega too) and R, and must be above
-zero. The letter may stand for the point: 4k7, 2R2, R47, 4u7. A refused value
-is named in a message, with exit status 2.
+(M is milli too; µ is micro, either character); a value with a leading point
+and no letter is in micro-units (.47 is 0.47u). Resistances take k M (m is mega
+too) and R. Resistances, capacitances, inductances and the series current must
+be above zero. The letter may stand for the point: 4k7, 2R2, R47, 4u7. A
+refused value is named with the reason its field gives on the screen
+(C "-1u": The capacitance must be above zero), with exit status 2.
 
 Output: a heading line, then one line a quantity: its name, the text the
 screen shows for it and what it is. --- marks a value left unknown, because

@@ -5,6 +5,9 @@
 // reach it through machine(). Tests construct their own on a scripted platform.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "console/cell_memory.h"
 #include "console/one_second_event.h"
 #include "console/platform.h"
@@ -45,6 +48,13 @@ class Machine {
   // Monotonic time at which the last sound queued starts: later than now
   // while it waits behind the one playing.
   double sound_last_starts = 0.0;
+  // The row a field's notice covers (toolkit/field_notice.h) as it stood
+  // before; empty while no notice is shown.
+  struct CoveredRow {
+    int row;
+    std::array<Cell, kScreenColumns> cells;
+  };
+  std::optional<CoveredRow> field_notice_cover;
 
  private:
   Platform* platform_;

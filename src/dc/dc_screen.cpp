@@ -41,9 +41,8 @@ void resistor_label(int row, int column, double ohms) { FASTWRITE(FMTOHMS(ohms),
 
 int enter_resistor_count(std::string& text) {
   double count = 0;
-  do {
-    step([&] { GETVALUE(text, 5, 74, 1, kBrightWhite, kBlack, count); });
-  } while (count > 5 || count < 2);
+  const EntryRule rule{Quantity::ResistorCount, 5, false, 2};
+  step([&] { enter_quantity(rule, text, 5, 74, 1, kBrightWhite, kBlack, count); });
   return static_cast<int>(count);
 }
 

@@ -46,10 +46,13 @@ inline constexpr std::array<LabelPlace, 3> kSeriesParallelLabelPlaces{{{6, 9}, {
 
 // The source's voltage beside the source: the series pictures' (DISPVSRC) and
 // the parallel and series-parallel pictures' echo of the typed voltage.
+// The parallel pictures write it in their box, after "Every branch has Vs=";
+// the series-parallel picture inside the loop, right of the source. Each room
+// holds every voltage the field takes, with all its digits ("-123.4nV").
 inline constexpr LabelPlace kSeriesSourceLabel{8, 7};
 inline constexpr int kSeriesSourceLabelCells = 9;
-inline constexpr LabelPlace kParallelSourceLabel{11, 3};
+inline constexpr LabelPlace kParallelSourceLabel{18, 25};
 inline constexpr LabelPlace kSeriesParallelSourceLabel{8, 7};
-inline constexpr int kVoltageEchoCells = 4;
+inline constexpr int kVoltageEchoCells = 8;
 
 }  // namespace voltrix

@@ -44,11 +44,11 @@ void ask_resistor_count(ProgramState& state, std::string& text) {
 void resistor_row(CircuitState& c, std::string& text, int k) {
   const int row = 5 + 2 * k;
   step([&] {
-    numbered_label("R =", row, 39, 40, k);
+    numbered_label("R =", row, 38, 39, k);
     numbered_label("PR =", row, 50, 52, k);
     numbered_label("IR =", row, 64, 66, k);
   });
-  step([&] { GETOHMS(text, row, 43, 4, kLightRed, kBlack, c.R[k]); });
+  step([&] { GETOHMS(text, row, 42, kValueFieldCells, kLightRed, kBlack, c.R[k]); });
   parallel_branch(c, k);
   step([&] {
     DISPWATT(row, 54, kLightRed, kBlack, c.row_power);
@@ -77,9 +77,10 @@ Next PARENTRY(ProgramState& state) {
   });
   step([&] { c.start_problem(); });
   step([] { FASTWRITE(" Voltage in Volts (600 max)  ", 5, 38, attribute::kLabel); });
-  do {
-    step([&] { GETVALUE(text, 5, 72, 3, kBrightWhite, kBlack, c.Vs); });
-  } while (c.Vs > kSupplyVoltageLimit);
+  step([&] {
+    enter_quantity(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, text, 5, 70, kValueFieldCells, kBrightWhite,
+                   kBlack, c.Vs);
+  });
   // The voltage beside the source, as it was understood.
   step([&] { voltage_echo(c.Vs, kParallelSourceLabel.row, kParallelSourceLabel.column, kVoltageEchoCells); });
   step([] { panel_rule(6); });

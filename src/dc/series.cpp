@@ -103,12 +103,15 @@ void show_total_resistance(const CircuitState& c) {
   DISPOHMS(19, 58, kLightRed, kBlack, c.Rt);
 }
 
-// A value field on row 5, asked again while the value lies above `limit`.
-void enter_limited(std::string& text, double& value, double limit) {
-  do {
-    step([&] { GETVALUE(text, 5, 70, 5, kBrightWhite, kBlack, value); });
-  } while (value > limit);
+// A value field on row 5, asked again while the value breaks `rule`.
+void enter_limited(std::string& text, double& value, const EntryRule& rule) {
+  step([&] { enter_quantity(rule, text, 5, 70, kValueFieldCells, kBrightWhite, kBlack, value); });
 }
+
+// The current of a series problem: at most 10 A, and above zero (a zero
+// current leaves the total resistance and Rx without meaning).
+const EntryRule kSeriesCurrent{Quantity::Current, kSeriesCurrentLimit, true};
+const EntryRule kSeriesVoltage{Quantity::Voltage, kSeriesVoltageLimit};
 
 // The resistance entry for R1 up to R(last): one prompt and field on row 7, the
 // values gathering as labels in the picture. Solving for Rx sums them into
@@ -116,7 +119,7 @@ void enter_limited(std::string& text, double& value, double limit) {
 void enter_resistances(CircuitState& c, std::string& text, int last, Mode mode) {
   for (int k = 1; k <= last; ++k) {
     step([&] { numbered_label("R =", 7, 52, 53, k); });
-    step([&] { GETOHMS(text, 7, 57, 5, kBrightWhite, kBlack, c.R[k]); });
+    step([&] { GETOHMS(text, 7, 57, kValueFieldCells, kBrightWhite, kBlack, c.R[k]); });
     if (mode != Mode::Resistor) add_to_total_resistance(c, k);
     step([&] {
       const LabelPlace place = series_label_place(c.ResistorCount, k);
@@ -133,7 +136,7 @@ Next solve_for_voltage(ProgramState& state, std::string& text) {
     key_formula(state.colours, 23, "  V=I∙Rt  "_cp);
   });
   step([] { PLACETEXT(5, 39, kLightGrey, kBlack, "Current in A, mA, uA (max=10A)  "); });
-  enter_limited(text, c.I, kSeriesCurrentLimit);
+  enter_limited(text, c.I, kSeriesCurrent);
   step([] { panel_rule(6); });
   take_entered_current(c);
   enter_resistances(c, text, c.ResistorCount, Mode::Voltage);
@@ -152,7 +155,7 @@ Next solve_for_current(ProgramState& state, std::string& text) {
     key_formula(state.colours, 23, "  I=V÷Rt  "_cp);
   });
   step([] { FASTWRITE(" Voltage in Volts, mV, uV, nV   ", 5, 38, attribute::kLabel); });
-  enter_limited(text, c.V, kSeriesVoltageLimit);
+  enter_limited(text, c.V, kSeriesVoltage);
   step([] { panel_rule(6); });
   step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   enter_resistances(c, text, c.ResistorCount, Mode::Current);
@@ -179,10 +182,10 @@ Next solve_for_resistor(ProgramState& state, std::string& text) {
     key_formula(state.colours, 12, " Rx=Rt-(R1+R2+R3+...Rn) ");
   });
   step([] { FASTWRITE(" Voltage in Volts, mV, uV, nV   ", 5, 38, attribute::kLabel); });
-  enter_limited(text, c.V, kSeriesVoltageLimit);
+  enter_limited(text, c.V, kSeriesVoltage);
   step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   step([] { FASTWRITE(" Current in Amps, mA, uA, nA    ", 5, 38, attribute::kLabel); });
-  enter_limited(text, c.I, kSeriesCurrentLimit);
+  enter_limited(text, c.I, kSeriesCurrent);
   step([] { panel_rule(6); });
   take_entered_current(c);
   enter_resistances(c, text, n - 1, Mode::Resistor);

@@ -37,20 +37,21 @@ Next SPENTRY(ProgramState& state) {
     formula_bar(state.colours, " Rt=(R2∙R3)÷(R2+R3)+R1 ▌ It=V÷Rt  ▌  VR1=It∙R1  ▌ VR2,3=Vs-VR1 ▌ IR2=VR2÷R2 "_cp);
   });
   step([] { FASTWRITE("Voltage in Volts (600 max)", 5, 39, attribute::kLabel); });
-  do {
-    step([&] {
-      c.Rt = 0;
-      c.IR[1] = 0;
-      c.It = 0;
-    });
-    step([&] { GETVALUE(text, 5, 72, 3, kBrightWhite, kBlack, c.Vs); });
-  } while (c.Vs > kSupplyVoltageLimit);
+  step([&] {
+    c.Rt = 0;
+    c.IR[1] = 0;
+    c.It = 0;
+  });
+  step([&] {
+    enter_quantity(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, text, 5, 70, kValueFieldCells, kBrightWhite,
+                   kBlack, c.Vs);
+  });
   step([] { panel_rule(6); });
   // The voltage beside the source, as it was understood.
   step([&] { voltage_echo(c.Vs, kSeriesParallelSourceLabel.row, kSeriesParallelSourceLabel.column, kVoltageEchoCells); });
   for (int k = 1; k <= 3; ++k) {
     step([&] { numbered_label("R  in Ohms =", 7, 48, 49, k); });
-    step([&] { GETOHMS(text, 7, 62, 4, kBrightWhite, kBlack, c.R[k]); });
+    step([&] { GETOHMS(text, 7, 62, kValueFieldCells, kBrightWhite, kBlack, c.R[k]); });
     step([&] {
       const LabelPlace place = kSeriesParallelLabelPlaces[k - 1];
       resistor_label(place.row, place.column, c.R[k]);

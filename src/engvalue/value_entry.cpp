@@ -2,6 +2,7 @@
 #include "engvalue/value_entry.h"
 
 #include "console/arith.h"
+#include "engvalue/entry_rules.h"
 #include "engvalue/value_reading.h"
 #include "toolkit/text_field.h"
 
@@ -19,30 +20,41 @@ void report_overflow() {
 }
 
 // Opens the field (no prompt; every caller passes a positive width, so it
-// starts empty) until its text reads as a value of `kind`. With
+// starts empty) until its text passes `rule`. A refused text shows its reason
+// on the notice row with the chirp, and the field opens again blank; one
+// beyond a double goes to the error trap instead. With
 // `trim_leading_blanks` the caller's text loses its leading blanks.
-void enter_value(EntryKind kind, bool trim_leading_blanks, std::string& text, int row, int column, int width,
+void enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& text, int row, int column, int width,
                  int foreground, int background, double& result) {
   for (;;) {
     text = LINEEDIT(row, column, width, foreground, background, "", text);
     if (trim_leading_blanks) text.erase(0, text.find_first_not_of(' '));
-    const ValueReading reading = read_value(text, kind);
-    if (reading.accepted()) {
-      result = reading.value;
+    const CheckedEntry checked = check_entry(text, rule);
+    if (checked.accepted()) {
+      result = checked.value;
       return;
     }
-    if (reading.refusal == Refusal::BeyondRange) report_overflow();
+    if (checked.reading == Refusal::BeyondRange) {
+      report_overflow();
+    } else {
+      refuse_in_field(checked.reason);
+    }
   }
 }
 
 }  // namespace
 
 void GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result) {
-  enter_value(EntryKind::Value, true, text, row, column, width, foreground, background, result);
+  enter_value(EntryRule{Quantity::Voltage}, true, text, row, column, width, foreground, background, result);
 }
 
 void GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result) {
-  enter_value(EntryKind::Ohms, false, text, row, column, width, foreground, background, result);
+  enter_value(EntryRule{Quantity::Resistance}, false, text, row, column, width, foreground, background, result);
+}
+
+void enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
+                    int background, double& result) {
+  enter_value(rule, rule.quantity != Quantity::Resistance, text, row, column, width, foreground, background, result);
 }
 
 }  // namespace voltrix

@@ -4,10 +4,11 @@
 // Both open the field through LINEEDIT (row, column, width, colours, no
 // prompt) and read the text with read_value (value_reading.h, where the rules
 // of the letters, the notation 4k7 and the refusals live). They keep opening
-// the field until the text is accepted; a refused text gives no message and no
-// tone, and the field opens again blank. Range limits are the callers'
-// business. Neither serves the one-second event: the clock stands still while
-// a field is open.
+// the field until the text is accepted; a refused text shows its reason on the
+// notice row (entry_rules.h, toolkit/field_notice.h) with the refusal chirp,
+// and the field opens again blank. enter_quantity also holds the value to its
+// field's rule (a limit, above zero). None serves the one-second event: the
+// clock stands still while a field is open.
 //
 // A number beyond a double (1e309) is refused through the installed
 // error trap (its message, one second) and the field opens again.
@@ -15,10 +16,13 @@
 
 #include <string>
 
+#include "engvalue/entry_rules.h"
+
 namespace voltrix {
 
-// Reads a value with the submultiple letters p n u m (either case; M is milli
-// here), as read_value does for EntryKind::Value. `text` receives the accepted
+// Reads a value with the submultiple letters p n u m and µ (either case; M is
+// milli here), as read_value does for EntryKind::Value; a refusal names it a
+// voltage. `text` receives the accepted
 // text with its leading blanks removed; `result` is written once, when a text
 // is accepted.
 void GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result);
@@ -27,5 +31,11 @@ void GETVALUE(std::string& text, int row, int column, int width, int foreground,
 // read_value does for EntryKind::Ohms: zero and negatives are refused.
 // `text` receives the text exactly as typed; `result` is written once.
 void GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result);
+
+// Reads the value of `rule`'s quantity (GETOHMS's reading for a resistance,
+// GETVALUE's for the rest) until it also passes the rule: a value above the
+// limit, or not above zero where the rule asks it, is refused with its reason.
+void enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
+                    int background, double& result);
 
 }  // namespace voltrix

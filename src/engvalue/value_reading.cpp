@@ -13,6 +13,15 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Code page 437's micro sign; the keyboard's two micro characters (U+00B5,
+// U+03BC) both arrive as it.
+constexpr char kMicro = '\xE6';
+
+// A character that can only be meant as a prefix letter: a Latin letter or µ.
+bool is_letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == kMicro;
+}
+
 // A prefix letter's factor, a power of ten: it moves the decimal point of the
 // typed number before the number is rounded to a double, so 2.2u is the double
 // nearest 0.0000022 (not 2.2 rounded, then divided).
@@ -25,7 +34,7 @@ std::optional<Factor> letter_factor(char letter, EntryKind kind) {
     switch (letter) {
       case 'p': case 'P': return Factor{-12};
       case 'n': case 'N': return Factor{-9};
-      case 'u': case 'U': return Factor{-6};
+      case 'u': case 'U': case kMicro: return Factor{-6};
       case 'm': case 'M': return Factor{-3};
       default: return std::nullopt;
     }
@@ -74,12 +83,20 @@ class Scanner {
 bool has_nonzero_digit(std::string_view digits) { return digits.find_first_not_of("0.") != std::string_view::npos; }
 
 // Digits, the letter in place of the point, digits: the whole rest of the text.
-std::optional<Form> letter_as_point(Scanner s, EntryKind kind) {
+// `unknown_letter` is set when the text has that form but the letter is not
+// one of the field's.
+std::optional<Form> letter_as_point(Scanner s, EntryKind kind, bool& unknown_letter) {
   const std::string_view whole = s.digits();
   if (whole.empty() || s.at_end()) return std::nullopt;
-  const auto factor = letter_factor(s.take(), kind);
+  const char letter = s.take();
+  const auto factor = letter_factor(letter, kind);
   const std::string_view fraction = s.digits();
-  if (!factor || fraction.empty() || !s.at_end()) return std::nullopt;
+  if (fraction.empty() || !s.at_end()) return std::nullopt;
+  if (!factor) {
+    // 1e5 is an exponent, read by number_and_letter.
+    unknown_letter = is_letter(letter) && letter != 'e' && letter != 'E' && letter != 'd' && letter != 'D';
+    return std::nullopt;
+  }
   Form form;
   form.number = std::string(whole) + "." + std::string(fraction);
   form.factor = factor;
@@ -100,8 +117,9 @@ std::optional<Form> leading_r(Scanner s) {
 }
 
 // A number, an optional exponent, optional blanks and an optional letter: the
-// whole rest of the text.
-std::optional<Form> number_and_letter(Scanner s, EntryKind kind) {
+// whole rest of the text. `unknown_letter` is set when only the last
+// character, a letter the field does not know, spoils that form.
+std::optional<Form> number_and_letter(Scanner s, EntryKind kind, bool& unknown_letter) {
   Form form;
   const std::string_view whole = s.digits();
   std::string_view fraction;
@@ -124,25 +142,37 @@ std::optional<Form> number_and_letter(Scanner s, EntryKind kind) {
   while (s.take_if(' ')) {
   }
   if (!s.at_end()) {
-    form.factor = letter_factor(s.take(), kind);
-    if (!form.factor || !s.at_end()) return std::nullopt;
+    const char letter = s.take();
+    form.factor = letter_factor(letter, kind);
+    if (!s.at_end()) return std::nullopt;
+    if (!form.factor) {
+      unknown_letter = is_letter(letter);
+      return std::nullopt;
+    }
   }
   return form;
 }
 
-std::optional<Form> value_form(std::string_view text, EntryKind kind) {
+// The text taken apart, or why it cannot be: Empty, UnknownLetter or NotAValue.
+struct FormReading {
+  std::optional<Form> form;
+  Refusal refusal = Refusal::NotAValue;
+};
+
+FormReading value_form(std::string_view text, EntryKind kind) {
   const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
+  if (first == std::string_view::npos) return {std::nullopt, Refusal::Empty};
   const std::size_t last = text.find_last_not_of(' ');
   Scanner s(text.substr(first, last - first + 1));
   const bool negative = s.take_if('-');
   if (!negative) s.take_if('+');
 
-  std::optional<Form> form = letter_as_point(s, kind);
+  bool unknown_letter = false;
+  std::optional<Form> form = letter_as_point(s, kind, unknown_letter);
   if (!form && kind == EntryKind::Ohms) form = leading_r(s);
-  if (!form) form = number_and_letter(s, kind);
+  if (!form) form = number_and_letter(s, kind, unknown_letter);
   if (form && negative) form->number.insert(form->number.begin(), '-');
-  return form;
+  return {form, unknown_letter ? Refusal::UnknownLetter : Refusal::NotAValue};
 }
 
 ValueReading refused(Refusal why) { return ValueReading{why, 0.0}; }
@@ -150,8 +180,9 @@ ValueReading refused(Refusal why) { return ValueReading{why, 0.0}; }
 }  // namespace
 
 ValueReading read_value(std::string_view text, EntryKind kind) {
-  const std::optional<Form> form = value_form(text, kind);
-  if (!form) return refused(Refusal::NotAValue);
+  const FormReading reading = value_form(text, kind);
+  if (!reading.form) return refused(reading.refusal);
+  const Form* form = &*reading.form;
 
   int power = 0;
   if (form->factor) {

@@ -18,10 +18,12 @@
 // - Anything else is refused: an empty text, a lone sign or point, a letter
 //   the field does not know (5k for farads, 1.5u for ohms, x5, µ5, 5q), two
 //   letters, an exponent without digits (1e), 4k7 with a point or exponent.
+//   The refusal tells an empty text and an unknown letter from the rest.
 // - The sign never changes how the rest is read: -5m is -0.005.
 //
 // Prefix letters, either case:
-// - EntryKind::Value: p 10^-12, n 10^-9, u 10^-6, m or M 10^-3. A number that
+// - EntryKind::Value: p 10^-12, n 10^-9, u or µ 10^-6 (code page 437's µ, as
+//   both micro characters of the keyboard arrive), m or M 10^-3. A number that
 //   begins with a point and has no letter is in micro-units: .47 is 0.47e-6,
 //   -.47 is -0.47e-6. A letter typed after it counts instead: .47u is 0.47e-6,
 //   .5m is 0.5e-3, .5 in a capacitance field is 0.5 µF.
@@ -47,9 +49,11 @@ enum class EntryKind {
 
 // Why a text is refused.
 enum class Refusal {
-  None,          // accepted
-  NotAValue,     // not a number with at most one letter the field knows
-  BeyondRange,   // overflows a double, or a non-zero number falls below its normal numbers
+  None,           // accepted
+  Empty,          // nothing but blanks
+  UnknownLetter,  // a number with a letter the field does not know (5k for farads, 4u7 for ohms)
+  NotAValue,      // any other text that is not a number with at most one letter the field knows
+  BeyondRange,    // overflows a double, or a non-zero number falls below its normal numbers
   NotAboveZero,  // a resistance of zero or below
 };
 

@@ -9,4 +9,8 @@ inline constexpr double kSeriesCurrentLimit = 10;    // series, solving for V or
 inline constexpr double kSupplyVoltageLimit = 600;   // parallel, series-parallel, RC and L/R (volts)
 inline constexpr int kTimeConstantsLimit = 10;      // the RC and L/R count
 
+// The cells of a value field: any value within its limit with four
+// significant digits, a point and a prefix letter (12.65, 500m, 4.753k, 999.9M).
+inline constexpr int kValueFieldCells = 6;
+
 }  // namespace voltrix

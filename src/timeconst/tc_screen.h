@@ -15,8 +15,9 @@
 namespace voltrix {
 
 // The rooms the pictures leave for the echoes of the entered values: "Vs="
-// and 6 cells, "R=" and 7, "C=" or "L=" and 8.
-inline constexpr int kSourceEchoCells = 6, kResistanceEchoCells = 7, kReactanceEchoCells = 8;
+// and 8 cells, "R=" and 7, "C=" or "L=" and 8: each holds every value its
+// field takes, with all its digits ("Vs=-123.4nV", "R=4.753kΩ", "C=123.45nF").
+inline constexpr int kSourceEchoCells = 8, kResistanceEchoCells = 7, kReactanceEchoCells = 8;
 
 // Restores rows 5-20, columns 40-77 from the start of `blank` (BlankRC or
 // BlankLR). Direct cell writes: moves no cursor, changes no colour.

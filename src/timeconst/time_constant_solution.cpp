@@ -44,7 +44,7 @@ double lr_label_current(const TimeConstantQuantities& q) {
 std::optional<int> read_time_constant_count(std::string_view text) {
   if (!begins_with_digit(text)) return std::nullopt;
   const int count = nearest_whole(decimal_read(text));
-  if (count > kTimeConstantsLimit) return std::nullopt;
+  if (count < 1 || count > kTimeConstantsLimit) return std::nullopt;
   return count;
 }
 

@@ -37,7 +37,7 @@ double lr_label_current(const TimeConstantQuantities& q);
 
 // What the count fields read from `text` besides their own refusals: the
 // nearest whole number (CINT: halves to even) of a text that begins with a
-// digit, when it is at most 10; nothing otherwise. Raises RuntimeFault when
+// digit, when it is 1 to 10 (a count of 0 gives no table); nothing otherwise. Raises RuntimeFault when
 // the number does not fit a 16-bit integer.
 std::optional<int> read_time_constant_count(std::string_view text);
 

@@ -3,6 +3,7 @@
 // table lines.
 #include "timeconst/time_constants.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,13 +39,17 @@ struct Place {
   int row, column;
 };
 
+// The first cell of the value fields, right of their prompts (columns 43-66);
+// the field's ◄ falls on column 74, inside the entry box.
+constexpr int kFieldColumn = 68;
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
 // How the field of the count refuses a text.
 enum class CountRule {
   // The prompt is printed again with every try; an empty text is a fault
-  // (there is no first character to test), a text that rounds to 0 is refused.
+  // (there is no first character to test).
   PromptEachTry,
-  // The prompt is printed once; "0" and "" are refused at once, so "00"
-  // passes and gives an empty table.
+  // The prompt is printed once; "" is refused with its reason.
   PromptOnce,
 };
 
@@ -55,7 +60,7 @@ struct TimeConstantProblem {
   std::string_view voltage_prompt;
   Place resistance_echo;                 // "R=" and the resistance
   std::string_view reactance_prompt;
-  int reactance_width;
+  Quantity reactance;                    // capacitance or inductance: above zero
   Place reactance_echo_place;
   std::string_view reactance_echo_name;  // "C=" or "L="
   std::string (*reactance_echo)(double value, int cells);  // farad_echo or henry_echo
@@ -101,10 +106,10 @@ const TimeConstantProblem kRc{
     Problem::RC,
     &ScreenResources::BlankRC,
     "  T=R∙C   ▌   n = number of time constants   ▌   t=T∙n   ▌  Vc=Vs∙(1-e^-n)  ",
-    "Voltage (Vs) (600max).....",
+    "Voltage (Vs) (600max)...",
     {8, 15},
     "Capacitance.............",
-    5,
+    Quantity::Capacitance,
     {14, 24},
     "C=",
     farad_echo,
@@ -120,10 +125,10 @@ const TimeConstantProblem kLr{
     Problem::LR,
     &ScreenResources::BlankLR,
     "  T=L÷R   ▌   n = number of time constants   ▌ Imax=Vs÷R ▌ IL=Imax∙(1-e^-n) ",
-    "Voltage (Vs) (600 max)....",
+    "Voltage (Vs) (600 max)..",
     {8, 17},
-    "Inductance...............",
-    4,
+    "Inductance..............",
+    Quantity::Inductance,
     {13, 23},
     "L=",
     henry_echo,
@@ -142,7 +147,7 @@ void echo(Place place, std::string_view name, const std::string& value, int cell
 }
 
 // The count field: opened again until the text passes the problem's rule, a
-// first digit and a rounded count of at most 10.
+// first digit and a rounded count of 1 to 10; a refused count says why.
 void ask_count(const TimeConstantProblem& problem, Values& v) {
   const bool each_try = problem.count_rule == CountRule::PromptEachTry;
   if (!each_try) step([&] { PLACETEXT(9, 43, kLightGrey, kBlack, problem.count_prompt); });
@@ -152,9 +157,11 @@ void ask_count(const TimeConstantProblem& problem, Values& v) {
       if (each_try) PLACETEXT(9, 43, kLightGrey, kBlack, problem.count_prompt);
       const std::string text = LINEEDIT(9, 70, 2, kBrightWhite, kBlack, "", "");
       if (each_try && text.empty()) throw RuntimeFault("illegal function call");
-      if (!each_try && (text.empty() || text == "0")) return;
       const std::optional<int> count = read_time_constant_count(text);
-      if (!count || (each_try && *count == 0)) return;
+      if (!count) {
+        refuse_in_field(text.empty() ? "Type a value, then Enter" : time_constant_count_reason());
+        return;
+      }
       v.n = *count;
       accepted = true;
     });
@@ -167,8 +174,8 @@ void ask_count(const TimeConstantProblem& problem, Values& v) {
 void enter_values(const TimeConstantProblem& problem, Values& v) {
   step([&] {
     PLACETEXT(6, 43, kLightGrey, kBlack, problem.voltage_prompt);
-    do GETVALUE(v.voltage_text, 6, 69, 3, kBrightWhite, kBlack, v.Vs);
-    while (v.Vs > kSupplyVoltageLimit);
+    enter_quantity(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, v.voltage_text, 6, kFieldColumn,
+                   kValueFieldCells, kBrightWhite, kBlack, v.Vs);
   });
   step([&] {
     echo({13, 8}, "Vs=", volt_echo(v.Vs, kSourceEchoCells), kSourceEchoCells);
@@ -178,13 +185,14 @@ void enter_values(const TimeConstantProblem& problem, Values& v) {
     }
   });
   step([&] {
-    PLACETEXT(7, 43, kLightGrey, kBlack, "Resistance...............");
-    GETOHMS(v.resistance_text, 7, 68, 4, kBrightWhite, kBlack, v.R);
+    PLACETEXT(7, 43, kLightGrey, kBlack, "Resistance..............");
+    GETOHMS(v.resistance_text, 7, kFieldColumn, kValueFieldCells, kBrightWhite, kBlack, v.R);
   });
   step([&] { echo(problem.resistance_echo, "R=", ohm_echo(v.R, kResistanceEchoCells), kResistanceEchoCells); });
   step([&] {
     PLACETEXT(8, 43, kLightGrey, kBlack, problem.reactance_prompt);
-    GETVALUE(v.reactance_text, 8, 68, problem.reactance_width, kBrightWhite, kBlack, v.X);
+    enter_quantity(EntryRule{problem.reactance, kNoLimit, true}, v.reactance_text, 8, kFieldColumn, kValueFieldCells,
+                   kBrightWhite, kBlack, v.X);
   });
   step([&] {
     echo(problem.reactance_echo_place, problem.reactance_echo_name, problem.reactance_echo(v.X, kReactanceEchoCells),

@@ -8,11 +8,13 @@
 #include "console/console.h"
 #include "console/sound.h"
 #include "console/ticks.h"
+#include "toolkit/field_notice.h"
 
 namespace voltrix {
 namespace {
 
 constexpr char kFieldOpen = 16;   // ►
+constexpr const char* kNoUse = "This key has no use in a field";
 constexpr char kFieldClose = 17;  // ◄
 
 // Scan codes of the extended keys the field knows.
@@ -54,18 +56,21 @@ class Field {
     k_ = std::min(first_ + static_cast<int>(text.size()), kScreenColumns);
   }
 
-  // Handles one key; returns false when the key is refused.
-  bool key(std::string_view key) {
-    if (key.size() == 2 && key[0] == '\0') return extended(static_cast<unsigned char>(key[1]));
-    if (key.size() != 1) return false;
+  // Handles one key; returns the reason it is refused, or "" when it is taken.
+  std::string key(std::string_view key) {
+    if (key.size() == 2 && key[0] == '\0') {
+      const auto scan = static_cast<unsigned char>(key[1]);
+      return extended(scan) ? "" : extended_refusal(scan);
+    }
+    if (key.size() != 1) return kNoUse;
     const auto code = static_cast<unsigned char>(key[0]);
-    if (code >= 32) return character(static_cast<char>(code));
+    if (code >= 32) return character(static_cast<char>(code)) ? "" : field_full_reason(width());
     switch (code) {
-      case kBackspace: return backspace();
-      case kCtrlD: return cut(k_);
-      case kCtrlT: return delete_word();
-      case kEsc: clear(); return true;
-      default: return false;  // Enter is the caller's business
+      case kBackspace: return backspace() ? "" : "Nothing to delete before the cursor";
+      case kCtrlD: cut(k_); return "";
+      case kCtrlT: return delete_word() ? "" : "No word after the cursor";
+      case kEsc: clear(); return "";
+      default: return kNoUse;  // Enter is the caller's business
     }
   }
 
@@ -134,6 +139,19 @@ class Field {
       case kCtrlLeft: return word_left();
       case kCtrlRight: return word_right();
       default: return false;
+    }
+  }
+
+  // Why an extended key that `extended` refused is refused.
+  std::string extended_refusal(unsigned char scan) const {
+    switch (scan) {
+      case kLeft: return "The cursor is at the start of the field";
+      case kRight: return "The cursor is at the end of the text";
+      case kHome: case kEnd: return "The field is empty";
+      case kDel: return "Nothing to delete under the cursor";
+      case kCtrlLeft: return "No word before the cursor";
+      case kCtrlRight: return "No word after the cursor";
+      default: return kNoUse;
     }
   }
 
@@ -259,9 +277,23 @@ std::string LINEEDIT(int row, int column, int width, int foreground, int backgro
     locate(row, field.cursor(), true, field.overtype() ? 1 : 6, 7);
     const std::string key = wait_key_or_paste();  // a paste is typing; serves nothing
     set_cursor(false, 6, 7);
+    clear_field_notice();  // a reason stands until the next key
     if (key == "\r") return field.typed();
-    if (!field.key(key)) ERRBEEP();
+    const std::string refusal = field.key(key);
+    if (!refusal.empty()) {
+      show_field_notice(refusal, row == kFieldNoticeRow ? kFieldNoticeRow - 1 : kFieldNoticeRow);
+      ERRBEEP();
+    }
   }
+}
+
+void refuse_in_field(std::string_view reason) {
+  show_field_notice(reason);
+  ERRBEEP();
+}
+
+std::string field_full_reason(int width) {
+  return "This field holds " + std::to_string(width) + (width == 1 ? " character" : " characters");
 }
 
 void ERRBEEP() {

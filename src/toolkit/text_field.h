@@ -25,10 +25,19 @@ struct FieldPlace { int column = 0; int width = 0; };
 // A positive width starts empty and ignores `text`; a negative width -w edits `text` in w cells
 // (cut to w). Column 0 centres prompt and field on column 40. The prompt, a gap cell left as it
 // was, then ► field ◄. The returned text has no leading filler; inner and trailing blanks stay.
-// Chirps (ERRBEEP) on every refused key. On return the cursor is hidden (shape 6-7) and the
+// Every refused key chirps (ERRBEEP) and shows its reason on the notice row
+// (field_notice.h: "This field holds 5 characters") until the next key, which
+// also takes away a reason shown before the field opened. On return the cursor is hidden (shape 6-7) and the
 // colour is (foreground, background). Never serves the clock.
 std::string LINEEDIT(int row, int column, int width, int foreground, int background,
                      std::string_view prompt, std::string_view text, FieldPlace* used = nullptr);
+
+// A refusal in a field: `reason` on the notice row until the next key, and the
+// chirp. For the callers that refuse a whole entry after Enter.
+void refuse_in_field(std::string_view reason);
+
+// "This field holds N characters" ("1 character" for one).
+std::string field_full_reason(int width);
 
 // The refusal chirp: 1000, 1500 and 600 Hz, one tick each, sounded as a
 // refusal (sound_refusal: dropped when one already waits). Sleeps until it

@@ -237,7 +237,9 @@ class WatchingPlatform : public ScriptedPlatform {
         for (int column = 1; column <= kScreenColumns; ++column) {
           if (screen.at(row, column) == last_->screen.at(row, column)) continue;
           const bool inside = field && row == field->row && column > field->open && column < field->close;
-          if (inside || (!field && clock_or_date_cell(row, column))) continue;
+          // A refused key's reason comes and goes on the notice row.
+          const bool notice = field && row == (field->row == 25 ? 24 : 25);
+          if (inside || notice || (!field && clock_or_date_cell(row, column))) continue;
           FAIL() << "cell " << row << "," << column << " written outside " << (field ? "the field" : "the clock")
                  << " by " << describe(taken_since_wait_) << where() << "\nbefore:\n"
                  << last_->screen.dump() << "after:\n" << screen.dump();

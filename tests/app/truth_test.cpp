@@ -22,6 +22,7 @@
 #include "dc/parallel.h"
 #include "dc/series.h"
 #include "dc/series_parallel.h"
+#include "shell/field_limits.h"
 #include "shell/program_state.h"
 #include "support/error_trap.h"
 #include "support/problem_kinds.h"
@@ -259,7 +260,7 @@ std::string typed(const Typed& t) { return t.text + "\r"; }
 double type_resistances(Typist& typist, TypedProblem& p, int count, std::vector<double>& r) {
   double sum = 0;
   for (int k = 1; k <= count; ++k) {
-    const Typed rk = typist.any(Field::Ohms, 5, 0, 3.4e38, true);
+    const Typed rk = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
     p.keys += typed(rk);
     r.push_back(rk.value);
     sum += rk.value;
@@ -275,7 +276,7 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
   double known_sum = 0;
   auto& s = p.solution;
   if (mode == 'V') {
-    const Typed i = typist.any(Field::Value, 5, -1e30, 10, false);
+    const Typed i = typist.any(Field::Value, kValueFieldCells, 1e-30, 10, true);  // above zero
     p.keys += typed(i);
     const double rt = type_resistances(typist, p, count, r);
     const double v = i.value * rt;
@@ -290,7 +291,7 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     }
     s.add(11, 66, 8, "W", i.value * v, "PT");
   } else if (mode == 'I') {
-    const Typed v = typist.any(Field::Value, 5, -1e30, 9999, false);
+    const Typed v = typist.any(Field::Value, kValueFieldCells, -1e30, 9999, false);
     p.keys += typed(v);
     const double rt = type_resistances(typist, p, count, r);
     const double i = v.value / rt;
@@ -305,11 +306,11 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     }
     s.add(11, 66, 8, "W", i * v.value, "PT");
   } else {
-    const Typed v = typist.any(Field::Value, 5, 1e-30, 9999, true);
-    const Typed i = typist.any(Field::Value, 5, 1e-30, 10, true);
+    const Typed v = typist.any(Field::Value, kValueFieldCells, 1e-30, 9999, true);
+    const Typed i = typist.any(Field::Value, kValueFieldCells, 1e-30, 10, true);
     p.keys += typed(v) + typed(i);
     for (int k = 1; k < count; ++k) {
-      const Typed rk = typist.any(Field::Ohms, 5, 0, 3.4e38, true);
+      const Typed rk = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
       p.keys += typed(rk);
       r.push_back(rk.value);
       known_sum += rk.value;
@@ -338,11 +339,11 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
 TypedProblem parallel_problem(Typist& typist, int count) {
   TypedProblem p;
   auto& s = p.solution;
-  const Typed vs = typist.any(Field::Value, 3, -1e30, 600, false);
+  const Typed vs = typist.any(Field::Value, kValueFieldCells, -1e30, 600, false);
   p.keys = typed(vs);
   double g = 0;
   for (int k = 1; k <= count; ++k) {
-    const Typed rk = typist.any(Field::Ohms, 4, 0, 3.4e38, true);
+    const Typed rk = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
     p.keys += typed(rk);
     g += 1 / rk.value;
     const int row = 5 + 2 * k;
@@ -359,11 +360,11 @@ TypedProblem parallel_problem(Typist& typist, int count) {
 TypedProblem series_parallel_problem(Typist& typist) {
   TypedProblem p;
   auto& s = p.solution;
-  const Typed vs = typist.any(Field::Value, 3, -1e30, 600, false);
+  const Typed vs = typist.any(Field::Value, kValueFieldCells, -1e30, 600, false);
   p.keys = typed(vs);
   double r[4];
   for (int k = 1; k <= 3; ++k) {
-    const Typed rk = typist.any(Field::Ohms, 4, 0, 3.4e38, true);
+    const Typed rk = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
     p.keys += typed(rk);
     r[k] = rk.value;
   }
@@ -388,9 +389,9 @@ TypedProblem series_parallel_problem(Typist& typist) {
 TypedProblem time_constant_problem(Typist& typist, bool rc) {
   TypedProblem p;
   auto& s = p.solution;
-  const Typed vs = typist.any(Field::Value, 3, -1e30, 600, false);
-  const Typed r = typist.any(Field::Ohms, 4, 0, 3.4e38, true);
-  const Typed x = typist.any(Field::Value, rc ? 5 : 4, 1e-30, 3.4e38, true);
+  const Typed vs = typist.any(Field::Value, kValueFieldCells, -1e30, 600, false);
+  const Typed r = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
+  const Typed x = typist.any(Field::Value, kValueFieldCells, 1e-30, 3.4e38, true);
   const int n = 1 + typist.below(10);
   p.keys = typed(vs) + typed(r) + typed(x) + std::to_string(n) + "\r";
   const double tau = rc ? r.value * x.value : x.value / r.value;

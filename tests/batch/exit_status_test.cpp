@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"Solved", {"parallel", "--volts", "12", "100", "300"}, 0, ""},
         StatusCase{"SolvedAsJson", {"parallel", "--json", "--volts", "12", "100", "300"}, 0, ""},
         StatusCase{"Help", {"--help"}, 0, ""},
-        StatusCase{"RefusedValue", {"parallel", "--volts", "12x", "100", "300"}, 2, "is not a value"},
+        StatusCase{"RefusedValue", {"parallel", "--volts", "12x", "100", "300"}, 2, "A voltage takes"},
         StatusCase{"UsageError", {"parallel", "--amps", "1", "100", "300"}, 2, "unknown option"},
         // It was status 1, which now means the output failed.
         StatusCase{"Impossible", {"series", "--find", "Rx", "--volts", "10", "--current", "1m", "10k"}, 3,
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         // It was status 0: a solution that shows --- is no solution.
         StatusCase{"UnknownQuantity", {"series", "--find", "I", "--volts", "1", "1e308", "1e308"}, 3,
                    "no complete solution: overflow"},
-        StatusCase{"UnknownQuantityAsJson", {"rc", "--json", "--volts", "10", "1k", "0", "--count", "2"}, 3,
+        StatusCase{"UnknownQuantityAsJson", {"rc", "--json", "--volts", "10", "1e-307", "1e-307", "--count", "2"}, 3,
                    "no complete solution: division by zero, division by zero"}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -31,9 +31,9 @@ const std::vector<std::vector<std::string>> kProblems{
     {"series-parallel", "--volts", "12", "100", "200", "200"},
     {"series-parallel", "--volts", "1n", "3e38", "100", "100"},
     {"rc", "--volts", "10", "1k", "1u", "--count", "6"},
-    {"rc", "--volts", "-5", "1k", "0", "--count", "2"},
+    {"rc", "--volts", "-5", "9M", "9e31", "--count", "2"},
     {"lr", "--volts", "10", "10", "10m", "--count", "5"},
-    {"lr", "--volts", "10", "1k", "0", "--count", "2"},
+    {"lr", "--volts", "600", "1e-307", "10m", "--count", "2"},
 };
 
 std::vector<std::string> with_json(std::vector<std::string> arguments) {

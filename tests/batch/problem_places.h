@@ -88,7 +88,7 @@ inline std::optional<Place> screen_place(const Problem& p, const std::string& na
     case Kind::RC:
     case Kind::LR: {
       const bool rc = p.kind == Kind::RC;
-      if (name == "Vs") return Place{13, 11, 6};
+      if (name == "Vs") return Place{13, 11, 8};
       if (name == "R") return Place{8, rc ? 17 : 19, 7};
       if (name == "C" || name == "L") return Place{rc ? 14 : 13, rc ? 26 : 25, 8};
       if (name == "Vc") return Place{10, 22, 8};

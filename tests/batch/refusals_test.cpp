@@ -20,48 +20,59 @@ TEST(Refusals, NameTheValueWithStatusTwo) {
   const Refusal cases[] = {
       // The fields' reading.
       {{"series", "--find", "I", "--volts", "12x", "1k", "1k"},
-       "--volts \"12x\" is not a value: a number with at most one of the letters p n u m (M is milli too)"},
+       "--volts \"12x\": A voltage takes p, n, u (µ) or m"},
       {{"series", "--find", "I", "--volts", "12", "1k", "1.5u"},
-       "R2 \"1.5u\" is not a value: a number with at most one of the letters k M R (m is mega too)"},
+       "R2 \"1.5u\": A resistance takes k, M or R"},
       {{"rc", "--volts", "10", "1k", "5k", "--count", "1"},
-       "C \"5k\" is not a value: a number with at most one of the letters p n u m (M is milli too)"},
+       "C \"5k\": A capacitance takes p, n, u (µ) or m"},
       {{"lr", "--volts", "10", "1k", "µ5", "--count", "1"},
-       "L \"µ5\" is not a value: a number with at most one of the letters p n u m (M is milli too)"},
+       "L \"µ5\": Type a number and at most one letter"},
       {{"parallel", "--volts", "", "1k", "1k"},
-       "--volts \"\" is not a value: a number with at most one of the letters p n u m (M is milli too)"},
+       "--volts \"\": Type a value, then Enter"},
       {{"series", "--find", "I", "--volts", "1e309", "1k", "1k"},
-       "--volts \"1e309\" is beyond the range of the arithmetic"},
+       "--volts \"1e309\": The number is beyond the range of the arithmetic"},
       {{"series", "--find", "V", "--current", "1e-320", "1k", "1k"},
-       "--current \"1e-320\" is beyond the range of the arithmetic"},
-      {{"series", "--find", "I", "--volts", "1e39", "1k", "1k"}, "--volts \"1e39\" is above the limit of 9999 V"},
-      {{"parallel", "--volts", "12", "1k", "0"}, "R2 \"0\" is refused: a resistance must be above zero"},
-      {{"parallel", "--volts", "12", "0.0", "1k"}, "R1 \"0.0\" is refused: a resistance must be above zero"},
-      {{"series-parallel", "--volts", "12", "1k", "1k", "-100"}, "R3 \"-100\" is refused: a resistance must be above zero"},
-      {{"rc", "--volts", "10", "00", "1u", "--count", "1"}, "R \"00\" is refused: a resistance must be above zero"},
+       "--current \"1e-320\": The number is beyond the range of the arithmetic"},
+      {{"series", "--find", "I", "--volts", "1e39", "1k", "1k"}, "--volts \"1e39\": The voltage must be at most 9999 V"},
+      {{"parallel", "--volts", "12", "1k", "0"}, "R2 \"0\": The resistance must be above zero"},
+      {{"parallel", "--volts", "12", "0.0", "1k"}, "R1 \"0.0\": The resistance must be above zero"},
+      {{"series-parallel", "--volts", "12", "1k", "1k", "-100"}, "R3 \"-100\": The resistance must be above zero"},
+      {{"rc", "--volts", "10", "00", "1u", "--count", "1"}, "R \"00\": The resistance must be above zero"},
       // The solvers' limits.
-      {{"series", "--find", "I", "--volts", "9999.5", "1k", "1k"}, "--volts \"9999.5\" is above the limit of 9999 V"},
-      {{"series", "--find", "V", "--current", "10.001", "1k", "1k"}, "--current \"10.001\" is above the limit of 10 A"},
-      {{"series", "--find", "Rx", "--volts", "10", "--current", "11", "1k"}, "--current \"11\" is above the limit of 10 A"},
-      {{"parallel", "--volts", "600.5", "1k", "1k"}, "--volts \"600.5\" is above the limit of 600 V"},
-      {{"series-parallel", "--volts", "601", "1k", "1k", "1k"}, "--volts \"601\" is above the limit of 600 V"},
+      {{"series", "--find", "I", "--volts", "9999.5", "1k", "1k"}, "--volts \"9999.5\": The voltage must be at most 9999 V"},
+      {{"series", "--find", "V", "--current", "10.001", "1k", "1k"}, "--current \"10.001\": The current must be at most 10 A"},
+      {{"series", "--find", "Rx", "--volts", "10", "--current", "11", "1k"}, "--current \"11\": The current must be at most 10 A"},
+      {{"parallel", "--volts", "600.5", "1k", "1k"}, "--volts \"600.5\": The voltage must be at most 600 V"},
+      {{"series-parallel", "--volts", "601", "1k", "1k", "1k"}, "--volts \"601\": The voltage must be at most 600 V"},
       {{"rc", "--volts", "1k", "1k", "1u", "--count", "1"},
-       "--volts \"1k\" is not a value: a number with at most one of the letters p n u m (M is milli too)"},
-      {{"lr", "--volts", "700", "1k", "1m", "--count", "1"}, "--volts \"700\" is above the limit of 600 V"},
-      // The count of time constants, as its field reads it, 1 to 10.
+       "--volts \"1k\": A voltage takes p, n, u (µ) or m"},
+      {{"lr", "--volts", "700", "1k", "1m", "--count", "1"}, "--volts \"700\": The voltage must be at most 600 V"},
+      // Nothing of no size, or below it; no current in a series problem.
+      {{"rc", "--volts", "12", "1k", "-1u", "--count", "2"}, "C \"-1u\": The capacitance must be above zero"},
+      {{"rc", "--volts", "12", "1k", "0", "--count", "2"}, "C \"0\": The capacitance must be above zero"},
+      {{"lr", "--volts", "12", "1k", "0.0", "--count", "2"}, "L \"0.0\": The inductance must be above zero"},
+      {{"lr", "--volts", "12", "1k", "-4m7", "--count", "2"}, "L \"-4m7\": The inductance must be above zero"},
+      {{"series", "--find", "Rx", "--volts", "10", "--current", "0", "1k"}, "--current \"0\": The current must be above zero"},
+      {{"series", "--find", "V", "--current", "-5m", "1k", "1k"}, "--current \"-5m\": The current must be above zero"},
+      // The count of time constants: a whole number from 1 to 10.
+      {{"rc", "--volts", "10", "1k", "1u", "--count", "2.5"},
+       "--count \"2.5\": The number of time constants is a whole number from 1 to 10"},
+      {{"lr", "--volts", "10", "1k", "1m", "--count", "1e"},
+       "--count \"1e\": The number of time constants is a whole number from 1 to 10"},
       {{"rc", "--volts", "10", "1k", "1u", "--count", "0"},
-       "--count \"0\" is refused: the number of time constants is a whole number from 1 to 10"},
+       "--count \"0\": The number of time constants is a whole number from 1 to 10"},
       {{"lr", "--volts", "10", "1k", "1m", "--count", "00"},
-       "--count \"00\" is refused: the number of time constants is a whole number from 1 to 10"},
+       "--count \"00\": The number of time constants is a whole number from 1 to 10"},
       {{"rc", "--volts", "10", "1k", "1u", "--count", "11"},
-       "--count \"11\" is refused: the number of time constants is a whole number from 1 to 10"},
+       "--count \"11\": The number of time constants is a whole number from 1 to 10"},
       {{"rc", "--volts", "10", "1k", "1u", "--count", "10.6"},
-       "--count \"10.6\" is refused: the number of time constants is a whole number from 1 to 10"},
+       "--count \"10.6\": The number of time constants is a whole number from 1 to 10"},
       {{"lr", "--volts", "10", "1k", "1m", "--count", "x"},
-       "--count \"x\" is refused: the number of time constants is a whole number from 1 to 10"},
+       "--count \"x\": The number of time constants is a whole number from 1 to 10"},
       {{"lr", "--volts", "10", "1k", "1m", "--count", ""},
-       "--count \"\" is refused: the number of time constants is a whole number from 1 to 10"},
+       "--count \"\": The number of time constants is a whole number from 1 to 10"},
       {{"rc", "--volts", "10", "1k", "1u", "--count", "1e9"},
-       "--count \"1e9\" is refused: the number of time constants is a whole number from 1 to 10"},
+       "--count \"1e9\": The number of time constants is a whole number from 1 to 10"},
       // The shape of the command.
       {{}, "which problem? series, parallel, series-parallel, rc or lr"},
       {{"star"}, "unknown problem \"star\": series, parallel, series-parallel, rc or lr"},
@@ -97,8 +108,8 @@ TEST(Refusals, NameTheValueWithStatusTwo) {
 }
 
 // The edges the fields accept: the limits themselves, zero and negative
-// sources, prefix letters and the technicians' notation, the counts as their
-// fields round them, values written after "--" or with "=".
+// sources, prefix letters, µ in its three forms and the technicians'
+// notation, whole counts, values written after "--" or with "=".
 TEST(Refusals, TheFieldsEdgesAreAccepted) {
   struct Accepted {
     std::vector<std::string> arguments;
@@ -108,7 +119,7 @@ TEST(Refusals, TheFieldsEdgesAreAccepted) {
   const Accepted cases[] = {
       {{"series", "--find", "I", "--volts", "9999", "1k", "1k"}, "V", "9999.00V"},
       {{"series", "--find", "V", "--current", "10", "1", "1"}, "IT", "10.000A"},
-      {{"series", "--find", "V", "--current", "-5m", "1k", "1k"}, "IT", "-5.00mA"},
+      {{"series", "--find", "V", "--current", "5m", "1k", "1k"}, "IT", "5.00mA"},
       {{"series", "--find", "I", "--volts", "0", "1k", "1k"}, "IT", "0.00nA"},
       {{"parallel", "--volts", "600", "1k", "1k"}, "Vs", "600V"},
       {{"parallel", "--volts", "12", "4k7", "2R2"}, "R1", "4.7kΩ"},
@@ -116,10 +127,17 @@ TEST(Refusals, TheFieldsEdgesAreAccepted) {
       {{"parallel", "--volts", "12", "R47", "1M"}, "R1", "0.47Ω"},
       {{"parallel", "--volts", "12", "1k", "2m"}, "R2", "2.00MΩ"},
       {{"series-parallel", "--volts", "-12", "1k", "1k", "1k"}, "Vs", "-12V"},
-      {{"rc", "--volts", "10", "1k", "4u7", "--count", "2.5"}, "C", "4.7µF"},
-      {{"rc", "--volts", "10", "1k", "4u7", "--count", "2.5"}, "t2", "9.400 mS"},
-      {{"rc", "--volts", "10", "1k", "1u", "--count", "3.5"}, "t4", "4.000 mS"},
-      {{"rc", "--volts", "10", "1k", "1u", "--count", "10.5"}, "t10", "10.000 mS"},
+      {{"rc", "--volts", "10", "1k", "4u7", "--count", "2"}, "C", "4.7µF"},
+      {{"rc", "--volts", "10", "1k", "4u7", "--count", "2"}, "t2", "9.400 mS"},
+      {{"rc", "--volts", "10", "1k", "1u", "--count", " 10 "}, "t10", "10.000 mS"},
+      {{"rc", "--volts", "12", "1k", "2.2µ", "--count", "1"}, "C", "2.2µF"},
+      {{"rc", "--volts", "12", "1k", "2.2μ", "--count", "1"}, "C", "2.2µF"},
+      {{"rc", "--volts", "12", "1k", "2.2\xE6", "--count", "1"}, "C", "2.2µF"},  // code page 437's µ
+      {{"lr", "--volts", "12", "1k", "4µ7", "--count", "1"}, "L", "4.7µH"},
+      {{"parallel", "--volts", "12.6", "100", "300"}, "Vs", "12.6V"},
+      {{"parallel", "--volts", "12.6", "100", "300"}, "Itotal", "168.00mA"},
+      {{"parallel", "--volts", "500m", "100", "300"}, "Vs", "500mV"},
+      {{"series-parallel", "--volts", "12.65", "4.75k", "999.9M", "0.47"}, "Vs", "12.65V"},
       {{"lr", "--volts", "10", "1k", "1", "--count", "1"}, "L", "1H"},
       {{"rc", "--count=1", "--volts=10", "--", "1k", "1u"}, "Vc1", "6.32V"},
       {{"series", "--find", "r", "--volts", "10", "--current", "1m", "--", "-1"}, "", ""},
@@ -131,7 +149,7 @@ TEST(Refusals, TheFieldsEdgesAreAccepted) {
     const BatchRun run = run_solve(c.arguments);
     if (c.name.empty()) {  // "-1" after "--" is a resistance, and refused as one
       EXPECT_EQ(run.status, 2);
-      EXPECT_NE(run.err.find("R1 \"-1\" is refused"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("R1 \"-1\": The resistance must be above zero"), std::string::npos) << run.err;
       continue;
     }
     ASSERT_EQ(run.status, 0) << run.err;

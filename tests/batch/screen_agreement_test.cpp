@@ -5,6 +5,7 @@
 // command line, from the whole range the fields accept.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -14,7 +15,8 @@
 #include "batch/json_reader.h"
 #include "batch/problem_places.h"
 #include "console/cp437.h"
-#include "engvalue/value_reading.h"
+#include "engvalue/entry_rules.h"
+#include "shell/field_limits.h"
 #include "support/error_trap.h"
 #include "support/problem_kinds.h"
 #include "support/scripted_machine.h"
@@ -22,20 +24,19 @@
 namespace voltrix::testing {
 namespace {
 
-// Texts a user may type into a field of `width` cells, accepted by the field
-// and at most `limit`.
+// Texts a user may type into a field of `width` cells, accepted by the field's
+// rule.
 class Typist {
  public:
   explicit Typist(std::uint32_t seed) : random_(seed) {}
 
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-  std::string text(EntryKind kind, int width, double limit = 3.4e38) {
+  std::string text(const EntryRule& rule, int width = kValueFieldCells) {
     for (;;) {
-      const std::string t = candidate(kind);
+      const std::string t = candidate(entry_kind(rule.quantity));
       if (static_cast<int>(t.size()) > width) continue;
-      const ValueReading reading = read_value(t, kind);
-      if (reading.accepted() && reading.value <= limit) return t;
+      if (check_entry(t, rule).accepted()) return t;
     }
   }
 
@@ -66,17 +67,20 @@ class Typist {
   std::mt19937 random_;
 };
 
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+const EntryRule kSupply{Quantity::Voltage, kSupplyVoltageLimit};
+
 Problem random_problem(Typist& typist, Kind kind) {
   Problem p{kind};
-  auto value = [&](const std::string& option, EntryKind entry, int width, double limit) {
-    const std::string t = typist.text(entry, width, limit);
+  auto value = [&](const std::string& option, const EntryRule& rule) {
+    const std::string t = typist.text(rule);
     p.keys += t + "\r";
     p.batch.push_back(option);
     p.batch.push_back(t);
   };
-  auto resistances = [&](int n, int width) {
+  auto resistances = [&](int n) {
     for (int k = 0; k < n; ++k) {
-      const std::string t = typist.text(EntryKind::Ohms, width);
+      const std::string t = typist.text(EntryRule{Quantity::Resistance});
       p.keys += t + "\r";
       p.batch.push_back(t);
     }
@@ -89,35 +93,35 @@ Problem random_problem(Typist& typist, Kind kind) {
       const char mode = kind == Kind::SeriesV ? 'V' : kind == Kind::SeriesI ? 'I' : 'R';
       p.keys = std::to_string(p.count) + "\r" + std::string(1, mode);
       p.batch = {"series", "--find", kind == Kind::SeriesRx ? "Rx" : std::string(1, mode)};
-      if (kind != Kind::SeriesV) value("--volts", EntryKind::Value, 5, 9999);
-      if (kind != Kind::SeriesI) value("--current", EntryKind::Value, 5, 10);
-      resistances(kind == Kind::SeriesRx ? p.count - 1 : p.count, 5);
+      if (kind != Kind::SeriesV) value("--volts", EntryRule{Quantity::Voltage, kSeriesVoltageLimit});
+      if (kind != Kind::SeriesI) value("--current", EntryRule{Quantity::Current, kSeriesCurrentLimit, true});
+      resistances(kind == Kind::SeriesRx ? p.count - 1 : p.count);
       break;
     }
     case Kind::Parallel:
       p.count = 2 + typist.below(4);
       p.keys = std::to_string(p.count) + "\r";
       p.batch = {"parallel"};
-      value("--volts", EntryKind::Value, 3, 600);
-      resistances(p.count, 4);
+      value("--volts", kSupply);
+      resistances(p.count);
       break;
     case Kind::SeriesParallel:
       p.count = 3;
       p.batch = {"series-parallel"};
-      value("--volts", EntryKind::Value, 3, 600);
-      resistances(3, 4);
+      value("--volts", kSupply);
+      resistances(3);
       break;
     case Kind::RC:
     case Kind::LR: {
       const bool rc = kind == Kind::RC;
       p.batch = {rc ? "rc" : "lr"};
-      value("--volts", EntryKind::Value, 3, 600);
-      resistances(1, 4);
-      const std::string x = typist.text(EntryKind::Value, rc ? 5 : 4);
+      value("--volts", kSupply);
+      resistances(1);
+      const std::string x = typist.text(EntryRule{rc ? Quantity::Capacitance : Quantity::Inductance, kNoLimit, true});
       p.keys += x + "\r";
       p.batch.push_back(x);
       p.count = 1 + typist.below(10);
-      const std::string n = typist.below(4) == 0 && p.count < 10 ? std::to_string(p.count) + "." : std::to_string(p.count);
+      const std::string n = std::to_string(p.count);  // the command line takes whole counts only
       p.keys += n + "\r";
       p.batch.push_back("--count");
       p.batch.push_back(n);

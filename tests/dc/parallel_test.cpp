@@ -39,12 +39,12 @@ TEST_F(ParallelTest, FormulaBarAndClosedHints) {
   EXPECT_TRUE(shows({4, 36, "╒══[ Data Entry ]═", kGreen}));
 }
 
-// The voltage shows beside the source as typed, prefix letter included, and is
-// used in volts.
+// The voltage shows in the picture's box as it was understood, prefix letter
+// included, and is used in volts.
 TEST_F(ParallelTest, VoltageEchoedAsTyped) {
   m.platform.type("2\r50m\r100\r100\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
-  EXPECT_TRUE(shows({11, 3, "50mV", kWhite}));
+  EXPECT_TRUE(shows({18, 25, "50mV", kWhite}));
   EXPECT_EQ(state.circuit.Vs, 0.05);
   EXPECT_TRUE(shows({7, 69, "500.00µA", kRed}));
   EXPECT_TRUE(shows({7, 54, " 25.00µW", kRed}));
@@ -120,14 +120,13 @@ TEST_F(ParallelTest, CountsOutsideTwoToFiveAskedAgain) {
   EXPECT_TRUE(shows({5, 38, " Voltage in Volts (600 max)  ", kGrey}));
 }
 
-// (The three-cell field cannot hold 600.5; 601 is the nearest value above.)
 TEST_F(ParallelTest, SixHundredVoltsAcceptedAndAboveAskedAgain) {
-  m.platform.type("2\r601\r600\r");
+  m.platform.type("2\r600.5\r600\r");
   ASSERT_TRUE(waits_for_keys(PARENTRY));
-  EXPECT_EQ(state.circuit.Vs, 600.0);
-  EXPECT_TRUE(shows({11, 3, "600V", kWhite}));
-  EXPECT_TRUE(shows({7, 39, "R1=", kGrey}));
-  EXPECT_EQ(m.text(7, 42, 6), "►    ◄");
+  EXPECT_EQ(state.circuit.Vs, 600.0f);
+  EXPECT_TRUE(shows({18, 25, "600V", kWhite}));
+  EXPECT_TRUE(shows({7, 38, "R1=", kGrey}));
+  EXPECT_EQ(m.text(7, 41, 8), "►      ◄");
 }
 
 // No zero or negative resistance reaches the divisions: the field asks again.
@@ -150,17 +149,17 @@ TEST_F(ParallelTest, RepeatKeepsTheCountAndThePreviousScreen) {
   EXPECT_TRUE(shows({6, 6, "  470Ω", kWhite}));
   EXPECT_TRUE(shows({6, 30, "  300Ω", kWhite}));   // R3 of the last problem
   EXPECT_TRUE(shows({11, 69, " 40.00mA", kRed}));  // its row still shows
-  EXPECT_TRUE(shows({9, 39, "R2=", kGrey}));
+  EXPECT_TRUE(shows({9, 38, "R2=", kGrey}));
 }
 
 // A shorter voltage on a repeat leaves nothing of the last one beside the source.
 TEST_F(ParallelTest, RepeatEchoesOnlyTheNewVoltage) {
   m.platform.type("2\r600\r100\r200\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
-  EXPECT_TRUE(shows({11, 3, "600V", kWhite}));
+  EXPECT_TRUE(shows({18, 25, "600V", kWhite}));
   m.platform.type("12\r1k\r4k\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
-  EXPECT_TRUE(shows({11, 3, "12V ", kWhite}));
+  EXPECT_TRUE(shows({18, 25, "12V     ", kWhite}));
 }
 
 TEST_F(ParallelTest, ClockRunsFromTheVoltageOn) {

@@ -38,7 +38,7 @@ TEST_F(SeriesParallelTest, LabelPlacesWhateverTheValues) {
 TEST_F(SeriesParallelTest, DropsBelowOneVoltStillGiveThePowerInWatts) {
   m.platform.type("0.5\r100\r200\r200\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
-  expect_shown({{8, 7, "0.5V", kWhite},
+  expect_shown({{8, 7, "500mV", kWhite},
                 {11, 42, "250.00mV", kRed},
                 {12, 42, "250.00mV", kRed},
                 {19, 59, "  1.25mW", kRed}});
@@ -51,7 +51,7 @@ TEST_F(SeriesParallelTest, VoltageLimit) {
   state.circuit.Rt = 5;
   state.circuit.It = 1;
   state.circuit.IR[1] = 1;
-  m.platform.type("601\r");
+  m.platform.type("600.5\r");
   ASSERT_TRUE(waits_for_keys(SPENTRY));
   EXPECT_EQ(state.circuit.Rt, 0);
   EXPECT_EQ(state.circuit.It, 0);
@@ -62,7 +62,7 @@ TEST_F(SeriesParallelTest, VoltageLimit) {
   ASSERT_TRUE(waits_for_keys(SPENTRY));
   EXPECT_EQ(state.circuit.Vs, 600.0);
   EXPECT_TRUE(shows({7, 48, "R1 in Ohms =", kGrey}));
-  EXPECT_EQ(m.text(7, 61, 6), "►    ◄");
+  EXPECT_EQ(m.text(7, 61, 8), "►      ◄");
 }
 
 // No zero or negative resistance reaches the divisions: the field asks again.

@@ -220,12 +220,12 @@ TEST_F(SeriesTest, PromptsOfTheThreeModes) {
   m.platform.type("V");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_TRUE(shows({5, 39, "Current in A, mA, uA (max=10A)", kGrey}));
-  EXPECT_EQ(m.text(5, 69, 7), "►     ◄");
+  EXPECT_EQ(m.text(5, 69, 8), "►      ◄");
 
   m.platform.type("I");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_TRUE(shows({5, 38, " Voltage in Volts, mV, uV, nV  ", kGrey}));
-  EXPECT_EQ(m.text(5, 69, 7), "►     ◄");
+  EXPECT_EQ(m.text(5, 69, 8), "►      ◄");
 
   m.platform.type("R5\r");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
@@ -235,7 +235,7 @@ TEST_F(SeriesTest, PromptsOfTheThreeModes) {
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_TRUE(shows({6, 36, "╞═════", kGreen}));
   EXPECT_TRUE(shows({7, 52, "R1=", kGrey}));
-  EXPECT_EQ(m.text(7, 56, 7), "►     ◄");
+  EXPECT_EQ(m.text(7, 56, 8), "►      ◄");
 }
 
 // Rx solves only the last resistor: the prompt stops at R(N - 1).

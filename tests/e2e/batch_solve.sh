@@ -39,17 +39,29 @@ solve series --find Rx --volts 10 --current 3m 1k 1k
 [ "$status" -eq 0 ] || e2e_fail "series Rx: status $status, $err"
 expect_line "E24            1.3kΩ  nearest E24 part for Rx"
 expect_line "change(E24)   +1.01%  its change against the asked current"
-solve --json lr --volts 10 1k 0 --count 1
+solve --json lr --volts 600 1e-307 10m --count 1
 [ "$status" -eq 3 ] || e2e_fail "lr --json with unknowns: status $status, $err"
-grep -qF "no complete solution: division by zero, division by zero" <<<"$err" || e2e_fail "lr --json: faults not on stderr: $err"
+grep -qF "no complete solution: overflow" <<<"$err" || e2e_fail "lr --json: faults not on stderr: $err"
 grep -qF '"value": null, "unit": "A", "text": "---"' <<<"$out" || e2e_fail "no unknown current in: $out"
-grep -qF '"faults": ["division by zero", "division by zero"]' <<<"$out" || e2e_fail "no faults in: $out"
+grep -qF '"faults": ["overflow"' <<<"$out" || e2e_fail "no faults in: $out"
 e2e_pass "the standard parts and JSON"
 
 solve parallel --volts 12 100 0
 [ "$status" -eq 2 ] || e2e_fail "a zero resistance: status $status"
 [ -z "$out" ] || e2e_fail "a refusal wrote a solution: $out"
-grep -qF 'R2 "0" is refused' <<<"$err" || e2e_fail "the refusal does not name R2: $err"
+grep -qF 'R2 "0": The resistance must be above zero' <<<"$err" || e2e_fail "the refusal does not name R2: $err"
+# The findings of the fields: a meaningless value is refused with the
+# screen's reason, µ is micro, the echo keeps every digit.
+solve rc --volts 12 1k -1u --count 2
+[ "$status" -eq 2 ] || e2e_fail "a negative capacitance: status $status, $out"
+grep -qF 'C "-1u": The capacitance must be above zero' <<<"$err" || e2e_fail "negative C: $err"
+solve rc --volts 12 1k 2.2µ --count 1
+[ "$status" -eq 0 ] || e2e_fail "2.2µ: status $status, $err"
+expect_line "C            2.2µF  capacitance, given"
+solve parallel --volts 12.6 100 300
+expect_line "Vs           12.6V  supply voltage, given"
+solve lr --volts 10 10 10m --count 00
+[ "$status" -eq 2 ] || e2e_fail "a count of 00: status $status"
 solve series --find Rx --volts 10 --current 1m 20k
 [ "$status" -eq 3 ] || e2e_fail "an impossible problem: status $status"
 solve --help

@@ -126,11 +126,11 @@ answer 7 "R1=" 100
 answer 9 "R2=" 300
 choice_bar
 e2e_expect_cell 21 3 " IRn=Vs÷Rn  ▌ It=I1+I2+...In  ▌ Rt=Vs÷It ▌  PRn=Vs∙IRn  ▌ Pt=PR1+PR2+...PRn "
-e2e_expect_cell 11 3 "12V"
+e2e_expect_cell 18 5 "Every branch has Vs=12V"
 e2e_expect_cell 6 15 "  100Ω"
 e2e_expect_cell 6 30 "  300Ω"
-e2e_expect_cell 7 39 "R1=►100 ◄  PR1=  1.440W  IR1= 120.00mA"
-e2e_expect_cell 9 39 "R2=►300 ◄  PR2=480.00mW  IR2=  40.00mA"
+e2e_expect_cell 7 38 "R1=►100   ◄ PR1=  1.440W  IR1= 120.00mA"
+e2e_expect_cell 9 38 "R2=►300   ◄ PR2=480.00mW  IR2=  40.00mA"
 e2e_expect_cell 11 44 "Total Resistance=  75.000Ω"
 e2e_expect_cell 12 46 "Total  Current=160.00mA"
 e2e_expect_cell 13 46 "Total  Power=   1.920W"

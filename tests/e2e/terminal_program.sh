@@ -85,22 +85,22 @@ sleep 0.3
 e2e_shows "Press any key to continue" || e2e_fail "a paste passed the intro screen"
 e2e_send x
 e2e_wait_for "Voltage (Vs) (600max)" || e2e_fail "no voltage field"
-field() { e2e_poll e2e_row_holds 6 "Voltage (Vs) (600max)....►$1◄" || e2e_fail "$2: $(e2e_row 6)"; }
+field() { e2e_poll e2e_row_holds 6 "Voltage (Vs) (600max)...►$1◄" || e2e_fail "$2: $(e2e_row 6)"; }
 e2e_type 12
 e2e_send Home
 e2e_type 3
-field "312" "Home under xterm-256color"
+field "312   " "Home under xterm-256color"
 e2e_send End BSpace
-field "31 " "End under xterm-256color"
+field "31    " "End under xterm-256color"
 # A stray mouse report and an unknown key type nothing.
 e2e_send -H 1b 5b 3c 30 3b 31 30 3b 35 4d 1b 5b 32 35 7e
 e2e_send Escape
-field "   " "Esc should empty the field"
+field "      " "Esc should empty the field"
 # A paste types its first line; its line end is not Enter, and the next line
 # is not run on into it ("4", "2" once read 42).
 e2e_tmux set-buffer -b value $'4\n2'
 e2e_tmux paste-buffer -p -b value -t "$E2E_TARGET"
-field "4  " "a paste into the field"
+field "4     " "a paste into the field"
 e2e_send Enter
 e2e_wait_for "Resistance......" || e2e_fail "Enter did not accept the pasted value"
 e2e_pass "Home and End under xterm-256color; a paste types its first line into a field"

@@ -2,6 +2,7 @@
 // the caller's text and the echo the pictures would show.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,13 +13,17 @@
 #include "engvalue/value_echo.h"
 #include "engvalue/value_entry.h"
 #include "support/scripted_machine.h"
+#include "support/scripted_platform.h"
 
 namespace voltrix {
 namespace {
 
 using testing::ScriptedMachine;
 
-using Entry = void (*)(std::string&, int, int, int, int, int, double&);
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+const std::string kNotANumber = "Type a number and at most one letter";
+const std::string kNotAboveZero = "The resistance must be above zero";
+const std::string kOhmLetters = "A resistance takes k, M or R";
 
 // The field a row is typed into, for its echo: each echo in the room the
 // pictures give it after "Vs=", "R=", "C=" and "L=".
@@ -26,7 +31,7 @@ enum class Field { Volts, Farads, Henries, Ohms };
 
 std::string echo_of(Field field, double value) {
   switch (field) {
-    case Field::Volts: return volt_echo(value, 6);
+    case Field::Volts: return volt_echo(value, 8);
     case Field::Farads: return farad_echo(value, 8);
     case Field::Henries: return henry_echo(value, 8);
     case Field::Ohms: return ohm_echo(value, 7);
@@ -38,11 +43,33 @@ struct Row {
   std::string typed;             // UTF-8, without the final Enter
   Field field;
   std::optional<double> number;  // the value meant (the double nearest it); nothing: refused
-  std::string echo;              // UTF-8, for an accepted text
+  std::string echo;              // UTF-8, for an accepted text; for a refused one, its reason
   std::string text = "";         // the caller's text afterwards, when it is not the typed one
 };
 
-Row refused(std::string typed, Field field) { return Row{std::move(typed), field, std::nullopt, ""}; }
+Row refused(std::string typed, Field field, std::string reason) {
+  return Row{std::move(typed), field, std::nullopt, std::move(reason)};
+}
+
+// The rule of each field as the solvers give it, without the limits of the
+// sources (Limits below has those).
+EntryRule rule_of(Field field) {
+  switch (field) {
+    case Field::Volts: return EntryRule{Quantity::Voltage};
+    case Field::Farads: return EntryRule{Quantity::Capacitance, kNoLimit, true};
+    case Field::Henries: return EntryRule{Quantity::Inductance, kNoLimit, true};
+    case Field::Ohms: break;
+  }
+  return EntryRule{Quantity::Resistance};
+}
+
+// The notice row, without the blanks around the reason.
+std::string notice(const ScriptedMachine& m) {
+  std::string row = m.text(25, 1, 80);
+  row.erase(0, row.find_first_not_of(' '));
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
 
 // Counts the calls of the installed error trap while a test runs.
 class Entries : public ::testing::Test {
@@ -52,29 +79,40 @@ class Entries : public ::testing::Test {
   }
   void TearDown() override { install_fault_handler({}); }
 
-  // Types each row into a field at (5, 70), five cells wide. A refused text must
-  // bring the field back, blank and silent, and the 7 typed after it is taken.
-  void expect_rows(Entry entry, const std::vector<Row>& rows) {
+  // Types each row into its field at (5, 70), six cells wide. A refused text
+  // chirps and shows its reason on row 25 while the field waits again, blank;
+  // the 7 typed after it takes the reason away and is taken.
+  void expect_rows(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
       SCOPED_TRACE("typed \"" + row.typed + '"');
       const std::string typed = utf8_to_cp437(row.typed);
+      const EntryRule rule = rule_of(row.field);
+      std::string text = "left over";
+      double result = -999.0;
+      if (!row.number) {
+        ScriptedMachine waiting;
+        waiting.platform.type(typed + "\r").pause(1.0);  // past the chirp, to the field waiting again
+        EXPECT_THROW(enter_quantity(rule, text, 5, 70, 6, 15, 0, result), ScriptExhausted);
+        EXPECT_EQ(notice(waiting), row.echo);
+        EXPECT_EQ(waiting.platform.tones().size(), 3u) << "the refusal chirp";
+        EXPECT_EQ(waiting.text(5, 69, 8), "►      ◄") << "the field opened again, blank";
+        EXPECT_EQ(result, -999.0);
+      }
       ScriptedMachine m;
       m.platform.type(typed + "\r" + (row.number ? "" : "7\r"));
       faults = 0;
-      std::string text = "left over";
-      double result = -999.0;
-      entry(text, 5, 70, 5, 15, 0, result);
+      enter_quantity(rule, text, 5, 70, 6, 15, 0, result);
       EXPECT_TRUE(m.platform.script_empty()) << "the entry ended early";
       EXPECT_EQ(faults, 0);
-      EXPECT_TRUE(m.platform.tones().empty()) << "a refusal is silent";
+      EXPECT_EQ(notice(m), "") << "the next key takes the reason away";
       if (row.number) {
-        EXPECT_EQ(result, static_cast<double>(*row.number));
+        EXPECT_TRUE(m.platform.tones().empty()) << "nothing was refused";
+        EXPECT_EQ(result, *row.number);
         EXPECT_EQ(cp437_to_utf8(text), row.text.empty() ? row.typed : row.text);
         EXPECT_EQ(cp437_to_utf8(echo_of(row.field, result)), row.echo);
       } else {
         EXPECT_EQ(result, 7.0);
         EXPECT_EQ(text, "7");
-        EXPECT_EQ(m.text(5, 69, 7), "►7    ◄") << "the field opened again, blank";
       }
     }
   }
@@ -84,7 +122,7 @@ class Entries : public ::testing::Test {
 
 TEST_F(Entries, GetValue) {
   const Field V = Field::Volts, F = Field::Farads, H = Field::Henries;
-  expect_rows(GETVALUE, {
+  expect_rows({
                             // The letters, as they were.
                             {"4.7u", F, 4.7e-6, "4.7µF"},
                             {"4.7U", F, 4.7e-6, "4.7µF"},
@@ -99,8 +137,8 @@ TEST_F(Entries, GetValue) {
                             {"2M", F, 0.002, "2mF"},
                             {"2M", H, 0.002, "2mH"},
                             // No kilo letter in these fields.
-                            refused("5k", F),
-                            refused("5k", H),
+                            refused("5k", F, "A capacitance takes p, n, u (µ) or m"),
+                            refused("5k", H, "An inductance takes p, n, u (µ) or m"),
                             // The letter standing for the point.
                             {"4u7", F, 4.7e-6, "4.7µF"},
                             {"2n2", F, 2.2e-9, "2.2nF"},
@@ -122,26 +160,34 @@ TEST_F(Entries, GetValue) {
                             {"12  ", V, 12, "12V"},
                             {"4.7 u", F, 4.7e-6, "4.7µF"},
                             // Not a number with at most one letter the field knows.
-                            refused("", V),
-                            refused("   ", V),
-                            refused("x5", V),
-                            refused("k", V),
-                            refused("µ5", V),
-                            refused("5q", V),
-                            refused("5µ", F),
-                            refused("-", V),
-                            refused(".", V),
-                            refused("1e", V),
-                            refused("1 2", V),
-                            refused("4u7u", F),
-                            refused("4.u7", F),
-                            refused("R47", V),
+                            refused("", V, "Type a value, then Enter"),
+                            refused("   ", V, "Type a value, then Enter"),
+                            refused("x5", V, kNotANumber),
+                            refused("k", V, kNotANumber),
+                            refused("µ5", V, kNotANumber),
+                            refused("5q", V, "A voltage takes p, n, u (µ) or m"),
+                            // µ is micro, in either of its characters.
+                            {"5µ", F, 5 / 1e6, "5µF"},
+                            {"2.2μ", F, 2.2 / 1e6, "2.2µF", "2.2µ"},  // Greek mu arrives as the micro sign
+                            {"4µ7", H, 4.7 / 1e6, "4.7µH"},
+                            // Nothing of no size, or below it.
+                            refused("0", F, "The capacitance must be above zero"),
+                            refused("-1u", F, "The capacitance must be above zero"),
+                            refused("0.0", H, "The inductance must be above zero"),
+                            refused("-4m7", H, "The inductance must be above zero"),
+                            refused("-", V, kNotANumber),
+                            refused(".", V, kNotANumber),
+                            refused("1e", V, kNotANumber),
+                            refused("1 2", V, kNotANumber),
+                            refused("4u7u", F, kNotANumber),
+                            refused("4.u7", F, kNotANumber),
+                            refused("R47", V, kNotANumber),
                         });
 }
 
 TEST_F(Entries, GetOhms) {
   const Field R = Field::Ohms;
-  expect_rows(GETOHMS, {
+  expect_rows({
                            {"4.7k", R, 4700, "4.7kΩ"},
                            {"4.7K", R, 4700, "4.7kΩ"},
                            {"2M", R, 2e6, "2MΩ"},
@@ -160,23 +206,23 @@ TEST_F(Entries, GetOhms) {
                            {"R47", R, 0.47, "0.47Ω"},
                            {"47R", R, 47, "47Ω"},
                            // Zero in any spelling, and negatives.
-                           refused("0", R),
-                           refused("00", R),
-                           refused("0.0", R),
-                           refused(" 0", R),
-                           refused("-0", R),
-                           refused("R0", R),
-                           refused("0k0", R),
-                           refused("-100", R),
-                           refused("-4k7", R),
+                           refused("0", R, kNotAboveZero),
+                           refused("00", R, kNotAboveZero),
+                           refused("0.0", R, kNotAboveZero),
+                           refused(" 0", R, kNotAboveZero),
+                           refused("-0", R, kNotAboveZero),
+                           refused("R0", R, kNotAboveZero),
+                           refused("0k0", R, kNotAboveZero),
+                           refused("-100", R, kNotAboveZero),
+                           refused("-4k7", R, kNotAboveZero),
                            // Not a number with at most one letter the field knows.
-                           refused("", R),
-                           refused("abc", R),
-                           refused("k", R),
-                           refused("R", R),
-                           refused("1x", R),
-                           refused("1.5u", R),
-                           refused("4k7k", R),
+                           refused("", R, "Type a value, then Enter"),
+                           refused("abc", R, kNotANumber),
+                           refused("k", R, kNotANumber),
+                           refused("R", R, kNotANumber),
+                           refused("1x", R, kOhmLetters),
+                           refused("1.5u", R, kOhmLetters),
+                           refused("4k7k", R, kNotANumber),
                        });
 }
 

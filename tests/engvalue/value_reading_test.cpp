@@ -33,7 +33,7 @@ int letter_power(char letter, EntryKind kind) {
   switch (letter) {
     case 'p': case 'P': return -12;
     case 'n': case 'N': return -9;
-    case 'u': case 'U': return -6;
+    case 'u': case 'U': case '\xE6': return -6;  // µ
     case 'k': case 'K': return 3;
     case 'm': case 'M': return kind == EntryKind::Value ? -3 : 6;
     default: return 0;  // R
@@ -50,8 +50,30 @@ struct Patterns {
         r_first("^ *([+-]?)[rR]([0-9]+) *$") {}
 };
 
+// Why a text that has no form of a value is refused: nothing but blanks, a
+// number with a letter (the field does not know it, or it would have had a
+// form), or anything else. An e or d right after the digits is an exponent
+// without its digits, not a letter.
+Refusal refused_as(const std::string& text) {
+  static const std::regex blank("^ *$");
+  static const std::regex letter_after(
+      "^ *[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eEdD][+-]?[0-9]+)?( *)([A-Za-z\xE6]) *$");
+  static const std::regex letter_for_point("^ *[+-]?[0-9]+([A-Za-z\xE6])[0-9]+ *$");
+  static const std::string exponent_letters = "eEdD";
+  std::smatch m;
+  if (std::regex_match(text, m, blank)) return Refusal::Empty;
+  if (std::regex_match(text, m, letter_after)) {
+    const bool bare = !m[2].matched && m[3].length() == 0;
+    if (!(bare && exponent_letters.find(m[4].str()[0]) != std::string::npos)) return Refusal::UnknownLetter;
+  }
+  if (std::regex_match(text, m, letter_for_point) && exponent_letters.find(m[1].str()[0]) == std::string::npos) {
+    return Refusal::UnknownLetter;
+  }
+  return Refusal::NotAValue;
+}
+
 Meaning meant(const std::string& text, EntryKind kind) {
-  static const Patterns value_patterns("pPnNuUmM"), ohm_patterns("kKmMrR");
+  static const Patterns value_patterns("pPnNuUmM\xE6"), ohm_patterns("kKmMrR");
   const Patterns& p = kind == EntryKind::Value ? value_patterns : ohm_patterns;
   std::smatch m;
   std::string sign, digits;  // digits: the mantissa with its point
@@ -73,7 +95,7 @@ Meaning meant(const std::string& text, EntryKind kind) {
       power -= 6;
     }
   } else {
-    return {Refusal::NotAValue};
+    return {refused_as(text)};
   }
 
   const bool zero = digits.find_first_of("123456789") == std::string::npos;

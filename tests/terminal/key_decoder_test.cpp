@@ -67,6 +67,8 @@ const std::vector<Case>& key_cases() {
       {"Ctrl+T", U"\x14", {"\x14"}},
       {"Ctrl+Space (NUL) is Ctrl+@", std::u32string(1, U'\0'), {ext(3)}},
       {"omega becomes code page 437 234", U"\u03A9", {"\xEA"}},
+      {"the micro sign is µ, not Alt+5", U"\u00B5", {"\xE6"}},
+      {"Greek mu is µ too", U"\u03BC", {"\xE6"}},
       {"greater-or-equal becomes 242", U"\u2265", {"\xF2"}},
       {"a character outside code page 437 is the unknown key", U"\u4E2D", {kUnknown}},
       {"an emoji is the unknown key", U"\U0001F600", {kUnknown}},

@@ -137,11 +137,11 @@ TEST_P(DataEntryWindow, ShowsThePromptsAndFields) {
 INSTANTIATE_TEST_SUITE_P(
     BothSolvers, DataEntryWindow,
     ::testing::Values(EntryWindow{Solver::RC, "10\r1k\r1u\r",
-                                  {"Voltage (Vs) (600max)....►10 ◄", "Resistance..............►1k  ◄",
-                                   "Capacitance.............►1u   ◄", "Time constants (10 max)...►  ◄"}},
+                                  {"Voltage (Vs) (600max)...►10    ◄", "Resistance..............►1k    ◄",
+                                   "Capacitance.............►1u    ◄", "Time constants (10 max)...►  ◄"}},
                       EntryWindow{Solver::LR, "10\r100\r10m\r",
-                                  {"Voltage (Vs) (600 max)...►10 ◄", "Resistance..............►100 ◄",
-                                   "Inductance..............►10m ◄", "Time constants (10 max)...►  ◄"}}));
+                                  {"Voltage (Vs) (600 max)..►10    ◄", "Resistance..............►100   ◄",
+                                   "Inductance..............►10m   ◄", "Time constants (10 max)...►  ◄"}}));
 
 // A voltage above 600 opens the voltage field again; the echo shows the
 // accepted text.
@@ -202,10 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{Solver::RC, "1e\r", 1, 0}, CountCase{Solver::RC, "10\r", 10, 0},
         CountCase{Solver::RC, "11\r3\r", 3, 0}, CountCase{Solver::RC, "a\r3\r", 3, 0},
         CountCase{Solver::RC, " 2\r3\r", 3, 0}, CountCase{Solver::RC, "\r\r3\r", 3, 2},
-        // L/R: "0" and empty refused at once without a fault; other zeros pass
-        // and give an empty table.
-        CountCase{Solver::LR, "0\r3\r", 3, 0}, CountCase{Solver::LR, "00\r", 0, 0},
-        CountCase{Solver::LR, "0.\r", 0, 0}, CountCase{Solver::LR, "\r3\r", 3, 0},
+        // L/R: empty refused at once without a fault; so is every zero, which
+        // would give an empty table.
+        CountCase{Solver::LR, "0\r3\r", 3, 0}, CountCase{Solver::LR, "00\r3\r", 3, 0},
+        CountCase{Solver::LR, "0.\r3\r", 3, 0}, CountCase{Solver::LR, "\r3\r", 3, 0},
         CountCase{Solver::LR, "1e\r", 1, 0}, CountCase{Solver::LR, "10\r", 10, 0},
         CountCase{Solver::LR, "11\r3\r", 3, 0}, CountCase{Solver::LR, "a\r3\r", 3, 0},
         CountCase{Solver::LR, " 2\r3\r", 3, 0}));
@@ -281,15 +281,9 @@ TEST_P(FaultsInTheTable, CompleteTheTable) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FaultsInTheTable,
     ::testing::Values(
-        // t is truly 0; Vc divides 0 by 0 and is unknown, on the picture too.
-        FaultCase{"RcZeroCapacitance", Solver::RC, "10\r1k\r0\r2\r", 2, 2, "  0.000 pS", kUnknownVolts,
-                  kUnknownVolts},
         // t overflows a double: unknown, and so is the Vc computed from it,
         // without an error line of its own.
         FaultCase{"RcTimeOverflow", Solver::RC, "1\r9M\r9e307\r1\r", 1, 1, "    ---   ", kUnknownVolts,
-                  kUnknownVolts},
-        // Only the two currents divide by zero (L/R is 0).
-        FaultCase{"LrZeroInductance", Solver::LR, "10\r100\r0\r2\r", 2, 4, "  0.000 pS", kUnknownVolts,
                   kUnknownVolts}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -321,8 +315,9 @@ TEST_F(TimeConstantScreen, ZeroAndNegativeResistancesAreAskedAgain) {
 // current of an earlier problem.
 TEST_F(TimeConstantScreen, LrLabelNeverKeepsAnEarlierCurrent) {
   run(Solver::LR, "10\r100\r10m\r3\r");
-  run(Solver::LR, "10\r100\r0\r1\r");
-  EXPECT_EQ(faults(), 2);
+  // A resistance so small that Imax overflows (a zero inductance is refused).
+  run(Solver::LR, "600\r1e-307\r10m\r1\r");
+  EXPECT_GE(faults(), 1);
   EXPECT_EQ(table_lines(), 1);
   EXPECT_EQ(value_cell(1), kUnknownVolts);
   EXPECT_EQ(m.text(17, 18, 8), kUnknownVolts);

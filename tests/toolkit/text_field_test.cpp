@@ -211,6 +211,65 @@ TEST(LineEdit, KeysGiveTextCursorAndChirps) {
   }
 }
 
+// Row 25 without the blanks around what it says.
+std::string notice_row(const ScriptedMachine& m, int row = 25) {
+  std::string text = m.text(row, 1, 80);
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+TEST(LineEdit, ARefusedKeySaysWhyUntilTheNextKey) {
+  struct Case {
+    std::vector<std::string> keys;  // the last one is refused
+    int width;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {{"12345", "6"}, 5, "This field holds 5 characters"},
+      {{"1", "2"}, 1, "This field holds 1 character"},
+      {{"abcde", kIns, "f"}, 5, "This field holds 5 characters"},
+      {{"a", kLeft, kLeft}, 5, "The cursor is at the start of the field"},
+      {{"a", kRight}, 5, "The cursor is at the end of the text"},
+      {{kHome}, 5, "The field is empty"},
+      {{kEnd}, 5, "The field is empty"},
+      {{"ab", kDel}, 5, "Nothing to delete under the cursor"},
+      {{"ab", kHome, kBackspace}, 5, "Nothing to delete before the cursor"},
+      {{"ab", kHome, kRight, kCtrlLeft}, 5, "No word before the cursor"},
+      {{"ab", kCtrlRight}, 5, "No word after the cursor"},
+      {{"ab", kCtrlT}, 5, "No word after the cursor"},
+      {{kUp}, 5, "This key has no use in a field"},
+      {{"\t"}, 5, "This key has no use in a field"},
+  };
+  for (const Case& c : cases) {
+    ScriptedMachine m;
+    m.screen().at(25, 3) = make_cell('x', 0x1E);  // what the row held is put back
+    script(m.platform, c.keys);
+    m.platform.pause(kKeyGap);
+    EXPECT_THROW(LINEEDIT(9, 20, c.width, 15, 1, "", ""), ScriptExhausted);
+    EXPECT_EQ(notice_row(m), c.reason);
+    EXPECT_EQ(m.attribute(25, 40), 0x0F) << "bright white on black, as the error trap";
+    EXPECT_EQ(chirps(m.platform), 1) << "the tune stays";
+
+    ScriptedMachine next;
+    next.screen().at(25, 3) = make_cell('x', 0x1E);
+    script(next.platform, c.keys);
+    next.platform.type("\x04" + kEnter);  // Ctrl+D is never refused
+    LINEEDIT(9, 20, c.width, 15, 1, "", "");
+    EXPECT_EQ(notice_row(next), "x") << c.reason << ": the next key takes the reason away";
+    EXPECT_EQ(next.screen().at(25, 3), make_cell('x', 0x1E));
+  }
+}
+
+TEST(LineEdit, AFieldOnTheNoticeRowSaysWhyOnTheRowAbove) {
+  ScriptedMachine m;
+  m.platform.type("123");
+  m.platform.pause(kKeyGap);
+  EXPECT_THROW(LINEEDIT(25, 10, 2, 15, 1, "", ""), ScriptExhausted);
+  EXPECT_EQ(notice_row(m, 24), "This field holds 2 characters");
+  EXPECT_EQ(m.text(25, 9, 4), "►12◄");
+}
+
 TEST(LineEdit, DrawsBracketsAroundTheFieldInItsColours) {
   ScriptedMachine m;
   m.screen().fill(make_cell('#', 0x07));
@@ -320,7 +379,11 @@ TEST(LineEdit, RandomKeysStayInsideTheField) {
     const int column = g.column != 0 ? g.column : 40 - (g.width + prompt_cells) / 2;
     const int first = column + prompt_cells;
     const int last = first + g.width - 1;
+    // Where a refused key's reason shows until the next key (Enter included).
+    const int notice_row = g.row == 25 ? 24 : 25;
+    bool editing = true;
     auto may_change = [&](int row, int c) {
+      if (editing && row == notice_row) return true;
       if (row == g.row && c >= column && c < column + static_cast<int>(g.prompt.size())) return true;
       if (row == g.row && c >= first - 1 && c <= std::min(last + 1, 80)) return true;
       return last + 1 > 80 && row == g.row + 1 && c == 1;
@@ -361,7 +424,9 @@ TEST(LineEdit, RandomKeysStayInsideTheField) {
       ++sessions;
       ASSERT_EQ(problem, "") << "field at " << g.row << "," << g.column << " width " << g.width;
       ASSERT_LE(text.size(), static_cast<std::size_t>(g.width));
+      editing = false;
       check_screen("after Enter");
+      editing = true;
       ASSERT_EQ(problem, "") << "field at " << g.row << "," << g.column << " width " << g.width;
       // The field shows what was returned.
       for (int c = first; c <= std::min(last, 80); ++c) {

@@ -210,8 +210,8 @@ std::vector<PictureLabels> picture_labels() {
   sp.places.push_back({kSeriesParallelSourceLabel.row, kSeriesParallelSourceLabel.column, kVoltageEchoCells});
   table.push_back(sp);
   table.push_back(
-      {"screens/rc.scr", {{13, 8, 9}, {8, 15, 9}, {14, 24, 10}, {10, 32, 1}, {13, 32, 1}, {9, 24, 3}, {10, 22, 8}}});
-  table.push_back({"screens/lr.scr", {{13, 8, 9}, {8, 17, 9}, {13, 23, 10}, {17, 14, 3}, {17, 18, 8}}});
+      {"screens/rc.scr", {{13, 8, 11}, {8, 15, 9}, {14, 24, 10}, {10, 32, 1}, {13, 32, 1}, {9, 24, 3}, {10, 22, 8}}});
+  table.push_back({"screens/lr.scr", {{13, 8, 11}, {8, 17, 9}, {13, 23, 10}, {17, 14, 3}, {17, 18, 8}}});
   return table;
 }
 

@@ -18,6 +18,7 @@ constexpr char32_t kCtrlL = 12;
 constexpr char32_t kCtrlZ = 26;
 constexpr char32_t kEscape = 27;
 constexpr char32_t kDelete = 127;
+constexpr char32_t kMicroSign = 0xB5;
 // The 8-bit forms of Esc [ and Esc O.
 constexpr char32_t kCsi8Bit = 0x9B;
 constexpr char32_t kSs3_8Bit = 0x8F;
@@ -227,6 +228,10 @@ void KeyDecoder::ground(char32_t ch) {
     emit(extended_key(3));  // Ctrl+@ (Ctrl+Space), as the PC gives it
   } else if (ch < 128) {
     emit(std::string(1, static_cast<char>(ch)));
+  } else if (ch == kMicroSign) {
+    // The micro sign of a UTF-8 keyboard is the letter of the value fields,
+    // not Alt+5 (which has no use here).
+    emit(std::string(1, static_cast<char>(*unicode_to_cp437(ch))));
   } else if (ch < 256) {
     // The meta bit: Alt with the character 128 below.
     emit(extended_key(alt_scan_code(ch - 128)));

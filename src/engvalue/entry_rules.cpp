@@ -1,0 +1,95 @@
+// What a value field takes, and why it refuses a text.
+#include "engvalue/entry_rules.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace voltrix {
+namespace {
+
+// The quantity's name in a sentence, with its article.
+struct Name {
+  const char* article;  // "A" or "An"
+  const char* noun;
+  const char* unit;     // of its limit
+};
+
+Name name_of(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::Voltage: return {"A", "voltage", "V"};
+    case Quantity::Current: return {"A", "current", "A"};
+    case Quantity::Resistance: return {"A", "resistance", "\xEA"};
+    case Quantity::Capacitance: return {"A", "capacitance", "F"};
+    case Quantity::Inductance: return {"An", "inductance", "H"};
+    case Quantity::ResistorCount: break;
+  }
+  return {"A", "number of resistors", ""};
+}
+
+// A limit as people write it: 600, 9999, 10, 0.5.
+std::string limit_text(double limit) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", limit);
+  return buffer;
+}
+
+std::string count_reason(const EntryRule& rule) {
+  return "The number of resistors is " + limit_text(rule.at_least) + " to " + limit_text(rule.at_most);
+}
+
+std::string reading_reason(Refusal refusal, const EntryRule& rule) {
+  const Name name = name_of(rule.quantity);
+  switch (refusal) {
+    case Refusal::None: return "";
+    case Refusal::Empty: return "Type a value, then Enter";
+    case Refusal::UnknownLetter:
+      if (rule.quantity == Quantity::ResistorCount) return count_reason(rule);
+      if (rule.quantity == Quantity::Resistance) return "A resistance takes k, M or R";
+      return std::string(name.article) + " " + name.noun + " takes p, n, u (\xE6) or m";
+    case Refusal::NotAValue:
+      if (rule.quantity == Quantity::ResistorCount) return count_reason(rule);
+      return "Type a number and at most one letter";
+    case Refusal::BeyondRange: return "The number is beyond the range of the arithmetic";
+    case Refusal::NotAboveZero: break;
+  }
+  return std::string("The ") + name.noun + " must be above zero";
+}
+
+}  // namespace
+
+EntryKind entry_kind(Quantity quantity) {
+  return quantity == Quantity::Resistance ? EntryKind::Ohms : EntryKind::Value;
+}
+
+CheckedEntry check_entry(std::string_view text, const EntryRule& rule) {
+  CheckedEntry checked;
+  const ValueReading reading = read_value(text, entry_kind(rule.quantity));
+  if (!reading.accepted()) {
+    checked.reading = reading.refusal;
+    checked.reason = reading_reason(reading.refusal, rule);
+    return checked;
+  }
+  const Name name = name_of(rule.quantity);
+  const double value = reading.value;
+  if (rule.quantity == Quantity::ResistorCount) {
+    if (!(value >= rule.at_least && value <= rule.at_most)) {
+      checked.rule = RuleRefusal::OutOfRange;
+      checked.reason = count_reason(rule);
+      return checked;
+    }
+  } else if (rule.above_zero && !(value > 0)) {
+    checked.rule = RuleRefusal::NotAboveZero;
+    checked.reason = std::string("The ") + name.noun + " must be above zero";
+    return checked;
+  } else if (value > rule.at_most) {
+    checked.rule = RuleRefusal::AboveLimit;
+    checked.reason = std::string("The ") + name.noun + " must be at most " + limit_text(rule.at_most) + " " + name.unit;
+    return checked;
+  }
+  checked.value = value;
+  return checked;
+}
+
+std::string time_constant_count_reason() { return "The number of time constants is a whole number from 1 to 10"; }
+
+}  // namespace voltrix

@@ -1,0 +1,43 @@
+// The notice row of the fields.
+#include "toolkit/field_notice.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/machine.h"
+#include "console/video.h"
+
+namespace voltrix {
+namespace {
+
+constexpr int kNoticeAttribute = 15;  // bright white on black, as the error trap
+
+Cell* row_cells(int row) { return machine().screen.data() + cell_index(row, 1); }
+
+}  // namespace
+
+void show_field_notice(std::string_view reason, int row) {
+  Machine& m = machine();
+  if (m.field_notice_cover && m.field_notice_cover->row != row) clear_field_notice();
+  if (!m.field_notice_cover) {
+    Machine::CoveredRow covered{row, {}};
+    std::copy_n(row_cells(row), kScreenColumns, covered.cells.begin());
+    m.field_notice_cover = covered;
+  }
+  reason = reason.substr(0, kScreenColumns - 2);
+  std::string line(kScreenColumns, ' ');
+  const std::size_t from = (kScreenColumns - reason.size()) / 2;
+  line.replace(from, reason.size(), reason);
+  FASTWRITE(line, row, 1, kNoticeAttribute);
+}
+
+void clear_field_notice() {
+  Machine& m = machine();
+  if (!m.field_notice_cover) return;
+  std::copy(m.field_notice_cover->cells.begin(), m.field_notice_cover->cells.end(), row_cells(m.field_notice_cover->row));
+  m.field_notice_cover.reset();
+}
+
+bool field_notice_shown() { return machine().field_notice_cover.has_value(); }
+
+}  // namespace voltrix

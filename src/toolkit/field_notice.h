@@ -1,0 +1,28 @@
+// The notice of a field: the one-line reason a refused key or value gives,
+// on row 25 (where the error trap writes), until the next key reaches a field.
+//
+// Written straight into cell memory: moves no cursor and leaves the current
+// colour alone. Never serves the clock.
+#pragma once
+
+#include <string_view>
+
+namespace voltrix {
+
+// The row of the notices: the error trap's. A field on it puts its notices on
+// the row above.
+inline constexpr int kFieldNoticeRow = 25;
+
+// Shows `reason` (code page 437) centred on `row` in bright white on black,
+// the rest of the row blank. The row as it stood is kept, to be put back by
+// clear_field_notice; a notice over a notice on the same row keeps the row of
+// the first.
+void show_field_notice(std::string_view reason, int row = kFieldNoticeRow);
+
+// Puts row 25 back as it stood before the notice; nothing when none is shown.
+void clear_field_notice();
+
+// True while a notice is shown.
+bool field_notice_shown();
+
+}  // namespace voltrix
