@@ -169,12 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 // The error line over the screen it interrupts, as it stands for its second:
-// a resistance beyond single precision typed into the series-parallel problem.
+// a resistance beyond the range of a double typed into the series-parallel problem.
 TEST_F(ProgramScreens, ErrorLine) {
-  run(keys({"1", "3", " "}, "12\r1e39\r"));
+  run(keys({"1", "3", " "}, "12\r1e309\r"));
   ASSERT_TRUE(platform.error_screen.has_value()) << "the error line never showed\n" << machine.screen.dump();
   EXPECT_TRUE(matches_stored_screen(*platform.error_screen, "error_line",
-                                    "the error line over the series-parallel problem, 1e39 typed for R1"));
+                                    "the error line over the series-parallel problem, 1e309 typed for R1"));
 }
 
 // The choice bar alone, on the screen start-up leaves, in both schemes.
