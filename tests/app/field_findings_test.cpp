@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"ParallelTakes500m", Kind::Parallel, "2\r500m\r100\r100\r", 18, 25, "500mV "},
         Typed{"ParallelSolves500m", Kind::Parallel, "2\r500m\r100\r100\r", 7, 64, "IR1=   5.00mA"},
         Typed{"RcTakesMicro", Kind::RC, "12\r1k\r2.2µ\r1\r", 14, 24, "C=2.2µF "},
-        Typed{"RcTakesGreekMu", Kind::RC, "12\r1k\r2.2μ\r1\r", 9, 65, "  2.200 mS"},
+        Typed{"RcTakesGreekMu", Kind::RC, "12\r1k\r2.2μ\r1\r", 9, 65, "  2.200 ms"},
         Typed{"RcRefusesANegativeC", Kind::RC, "12\r1k\r-1u\r", 25, 1, notice("The capacitance must be above zero")},
         Typed{"RcRefusesAZeroC", Kind::RC, "12\r1k\r0\r", 25, 1, notice("The capacitance must be above zero")},
         Typed{"LrRefusesAZeroL", Kind::LR, "12\r1k\r0.0\r", 25, 1, notice("The inductance must be above zero")},

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                    keys({"2", "1", " "}, "10\r1k\r.47\r1\r")},
         ScreenCase{"lr_solution_one_second", "L/R: 10 V through 1 Ω into 1 H, one time constant",
                    keys({"2", "2", " "}, "10\r1\r1\r1\r")},
-        // t = i*L/R is rounded once: 1 mH / 2.2 kΩ shows 454.545 nS.
+        // t = i*L/R is rounded once: 1 mH / 2.2 kΩ shows 454.545 ns.
         ScreenCase{"lr_solution_times_rounded_once", "L/R: 10 V through 2.2 kΩ into 1 mH, five time constants",
                    keys({"2", "2", " "}, "10\r2.2k\r1m\r5\r")}),
     [](const auto& test) { return std::string(test.param.name); });

@@ -571,7 +571,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 319 / 806e-9 less 395008870 is 772767.717 Ω.
         MetCase{"SeriesRxAsADifferenceOfLargeSums", Kind::SeriesRx, "", "3\rR319\r806n\r8.87k\r395M\r",
                 {{17, 41, "772.767kΩ"}}, 0},
-        MetCase{"LrTimeRoundsIntoTheNextUnit", Kind::LR, "", "10\r9\r3m\r3\r", {{11, 65, "  1.000 mS"}}, 0},
+        MetCase{"LrTimeRoundsIntoTheNextUnit", Kind::LR, "", "10\r9\r3m\r3\r", {{11, 65, "  1.000 ms"}}, 0},
         MetCase{"RcNegativeSource", Kind::RC, "", "-5\r1k\r1u\r1\r", {{9, 49, "  -3.16V"}, {10, 22, "  -3.16V"}}, 0},
         // Below single precision, which made it unknown, and shown now.
         MetCase{"SeriesParallelCurrentBelowSinglePrecision", Kind::SeriesParallel, "", "1n\r3e38\r100\r100\r",
