@@ -51,7 +51,7 @@ void resistor_row(CircuitState& c, std::string& text, int k) {
   step([&] { GETOHMS(text, row, 42, kValueFieldCells, kLightRed, kBlack, c.R[k]); });
   parallel_branch(c, k);
   step([&] {
-    DISPWATT(row, 54, kLightRed, kBlack, c.row_power);
+    DISPWATT(row, 55, kLightRed, kBlack, c.row_power);  // a blank after "PR1="
     DISPAMPS(row, 69, kLightRed, kBlack, c.row_current);
   });
   step([&] { panel_rule(row + 1); });

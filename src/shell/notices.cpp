@@ -16,8 +16,10 @@ void ERRORTRAP() {
 
 void install_error_trap() { install_fault_handler(ERRORTRAP); }
 
+void open_help_tab() { PLACETEXT(24, 28, colour::kRed, colour::kBlack, "╡                       ╞"_cp); }
+
 void HELPHINT() {
-  PLACETEXT(24, 28, colour::kRed, colour::kBlack, "╡                       ╞"_cp);
+  open_help_tab();
   PLACETEXT(24, 31, colour::kLightRed, colour::kBlack, "Press <F1> for Help");
 }
 

@@ -16,8 +16,11 @@ void ERRORTRAP();
 // Installs ERRORTRAP as the program's fault handler (start-up does it once).
 void install_error_trap();
 
-// Opens the help tab in the row-24 frame line (columns 28-52) and writes
-// "Press <F1> for Help" in it (columns 31-49).
+// Opens the help tab in the row-24 frame line: "╡", 23 blanks and "╞" in
+// columns 28-52, red on black.
+void open_help_tab();
+
+// Opens the help tab and writes "Press <F1> for Help" in it (columns 31-49).
 void HELPHINT();
 
 // Closes the help tab again: 25 "═" in the row-24 frame line from column 28,

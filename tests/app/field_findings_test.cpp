@@ -83,7 +83,7 @@ using Kind = ProblemKind;
 INSTANTIATE_TEST_SUITE_P(
     Findings, Fields,
     ::testing::Values(
-        Typed{"ParallelSolves12_6", Kind::Parallel, "2\r12.6\r100\r300\r", 12, 46, "Total  Current=168.00mA"},
+        Typed{"ParallelSolves12_6", Kind::Parallel, "2\r12.6\r100\r300\r", 12, 46, "Total  Current= 168.00mA"},
         Typed{"ParallelEchoes12_6", Kind::Parallel, "2\r12.6\r100\r300\r", 18, 25, "12.6V "},
         Typed{"ParallelTakes500m", Kind::Parallel, "2\r500m\r100\r100\r", 18, 25, "500mV "},
         Typed{"ParallelSolves500m", Kind::Parallel, "2\r500m\r100\r100\r", 7, 64, "IR1=   5.00mA"},

@@ -41,7 +41,7 @@ TEST_F(SeriesParallelTest, DropsBelowOneVoltStillGiveThePowerInWatts) {
   expect_shown({{8, 7, "500mV", kWhite},
                 {11, 42, "250.00mV", kRed},
                 {12, 42, "250.00mV", kRed},
-                {19, 59, "  1.25mW", kRed}});
+                {19, 63, "  1.25mW", kRed}});
 }
 
 // 601 V (the three-cell field cannot hold 600.5) is asked again, and the
@@ -84,7 +84,7 @@ TEST_F(SeriesParallelTest, RepeatWritesOverThePreviousProblem) {
                 {6, 9, "  330Ω", kWhite},
                 {8, 15, "  200Ω", kWhite},
                 {7, 48, "R2 in Ohms =", kGrey},
-                {19, 59, "720.00mW", kRed}});
+                {19, 63, "720.00mW", kRed}});
 }
 
 // A shorter voltage on a repeat leaves nothing of the last one beside the source.
