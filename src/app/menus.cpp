@@ -118,6 +118,8 @@ Next main_menu(ProgramState& state, Entry entry) {
   step([&] { MENUBACK(state.resources, entry); });
   step([] {
     draw_menu(kMainMenu);
+    // In the tab the other menus draw, blinking here.
+    open_help_tab();
     PLACETEXT(24, 31, colour::kBlink + colour::kBrightWhite, colour::kBlack, "Press <F1> for Help");
   });
   step(arm_clock);

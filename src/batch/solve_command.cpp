@@ -42,6 +42,7 @@ Problems:
   lr --volts VS R L --count N
       The current rising in an inductor L through R from VS (at most 600 V):
       the time and the current after each of N time constants.
+      Times are shown in ps, ns, µs, ms, s, min or h (16.667 min, 27.778 h).
 
 Options (also as --option=VALUE; the word after an option is its value):
   --find V|I|Rx    what the series problem solves for (either case; R is Rx)

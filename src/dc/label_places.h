@@ -28,11 +28,12 @@ inline constexpr std::array<std::array<LabelPlace, 5>, 4> kSeriesLabelPlaces{{
 constexpr LabelPlace series_label_place(int count, int k) { return kSeriesLabelPlaces[count - 2][k - 1]; }
 
 // The parallel pictures put every label on row 6, at a running column that
-// starts at 6 and grows after each label by 6 (five resistors), 8 (four) or
-// 12 (three); for two it grows by 9 before each label and by 6 after it.
+// starts at 5 and grows after each label by 6 (five resistors), 8 (four) or
+// 12 (three); for two it grows by 9 before each label and by 6 after it. The
+// last label ends in column 34, a blank short of the panel's frame.
 inline constexpr int kParallelLabelRow = 6;
 constexpr int parallel_label_column(int count, int k) {
-  int column = 6;
+  int column = 5;
   for (int i = 1; i <= k; ++i) {
     if (count == 2) column += 9;
     if (i == k) break;

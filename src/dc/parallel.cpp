@@ -62,7 +62,7 @@ bool resistor_row(CircuitState& c, std::string& text, int k, const FieldWays& wa
   }
   parallel_branch(c, k);
   step([&] {
-    DISPWATT(row, 54, kLightRed, kBlack, c.row_power);
+    DISPWATT(row, 55, kLightRed, kBlack, c.row_power);  // a blank after "PR1="
     DISPAMPS(row, 69, kLightRed, kBlack, c.row_current);
   });
   step([&] { panel_rule(row + 1); });

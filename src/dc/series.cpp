@@ -120,6 +120,25 @@ void show_total_resistance(const CircuitState& c) {
   DISPOHMS(19, 58, kLightRed, kBlack, c.Rt);
 }
 
+// The solved quantity in full on row 8, between the dialogue and the
+// heading, where the table has room for it whatever the count: its "=" in
+// the column of "Rtotal ="'s (56), its value from 58. The picture's label
+// of Rx is cut to four digits; this is not.
+constexpr int kAnswerRow = 8;
+void clear_answer() { FASTWRITE(std::string(41, ' '), kAnswerRow, 37, attribute::kLabel); }
+
+void show_voltage_answer(const CircuitState& c) {
+  clear_answer();
+  FASTWRITE("V =", kAnswerRow, 54, attribute::kLabel);
+  DISPVSRC(kAnswerRow, 58, kLightRed, kBlack, c.V);
+}
+
+void show_resistor_answer(const CircuitState& c) {
+  clear_answer();
+  FASTWRITE("Rx =", kAnswerRow, 53, attribute::kLabel);
+  DISPOHMS(kAnswerRow, 58, kLightRed, kBlack, c.R[c.ResistorCount]);
+}
+
 // A value field on row 5, asked again while the value breaks `rule`. False
 // when the user goes back.
 bool enter_limited(const Dialogue& d, std::string& text, double& value, const EntryRule& rule) {
@@ -169,7 +188,7 @@ Next solve_for_voltage(const Dialogue& d, std::string& text) {
   step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
   step([&] { show_total_resistance(c); });
   step([&] { show_current(c, 46); });
-  step([] { panel_rule(8); });
+  step([&] { show_voltage_answer(c); });
   return SERIESTABLE(state, SeriesUnknown::V);
 }
 
@@ -228,6 +247,8 @@ Next solve_for_resistor(const Dialogue& d, std::string& text) {
   const StandardPart e24 = fit_standard_part(c, ESeries::E24);
   const StandardPart e12 = fit_standard_part(c, ESeries::E12);
   step([&] { show_standard_parts(n, c.R[n], e24, e12); });
+  // Two or three resistors leave room for Rx in the parts' full form.
+  if (n >= 4) step([&] { show_resistor_answer(c); });
   return SERIESTABLE(state, SeriesUnknown::Rx, e24, e12);
 }
 
@@ -248,8 +269,11 @@ Next SERIESENTRY(ProgramState& state) {
     close_help_tab();
   });
   start_series_problem(state.circuit);
-  // An earlier Rx's parts go, whatever this problem solves for.
-  step([&] { clear_standard_parts(state.circuit.ResistorCount); });
+  // An earlier answer and Rx's parts go, whatever this problem solves for.
+  step([&] {
+    clear_answer();
+    clear_standard_parts(state.circuit.ResistorCount);
+  });
   const std::optional<Mode> mode = choose_mode();
   if (!mode) return go_back();
   switch (*mode) {

@@ -26,6 +26,16 @@ namespace {
 
 using namespace colour;
 
+// Every label keeps a blank between its "=" and a value that fills its room.
+// The series table's values: one column right of "VR1 =" and "PR1 =" (45 and
+// 66 glued a full room to the "="), the total power in the same column.
+constexpr int kSeriesLeftValue = 46, kSeriesRightValue = 67;
+
+// The totals of the parallel table share the column of their "=" (60) and of
+// their values (62); those of the series-parallel table keep their labels, and
+// their values share column 63, two right of the longest label's "=".
+constexpr int kParallelTotalValue = 62, kSeriesParallelTotalValue = 63;
+
 const std::string& heading() {
   static const std::string text = std::string(11, ' ') + "S O L U T I O N S" + std::string(11, ' ');
   return text;
@@ -55,8 +65,8 @@ void series_row(CircuitState& c, int k) {
     numbered_label("PR  =", row, 61, 63, k);
   });
   step([&] {
-    DISPVOLT(row, 45, kLightRed, kBlack, c.series_drop[k]);
-    DISPWATT(row, 66, kLightRed, kBlack, c.row_power);
+    DISPVOLT(row, kSeriesLeftValue, kLightRed, kBlack, c.series_drop[k]);
+    DISPWATT(row, kSeriesRightValue, kLightRed, kBlack, c.row_power);
   });
 }
 
@@ -70,7 +80,7 @@ Next SERIESTABLE(ProgramState& state, SeriesUnknown find, const StandardPart& e2
   series_total_power(c);
   step([&] {
     FASTWRITE("PT =", 11, 61, attribute::kLabel);
-    DISPWATT(11, 66, kLightRed, kBlack, c.Pt);
+    DISPWATT(11, kSeriesRightValue, kLightRed, kBlack, c.Pt);
   });
   return hand_over_to_choice_bar(state, Problem::Series, Menu::DcCircuits, worked_series(c, find, e24, e12));
 }
@@ -81,16 +91,16 @@ Next PARTOTALS(ProgramState& state, int first_free_row) {
   parallel_total_resistance_and_current(c);
   step([&] {
     FASTWRITE("Total Resistance=", r, 44, attribute::kLabel);
-    DISPOHMS(r, 61, kLightRed, kBlack, c.Rt);
+    DISPOHMS(r, kParallelTotalValue, kLightRed, kBlack, c.Rt);
   });
   step([&] {
     FASTWRITE("Total  Current=", r + 1, 46, attribute::kLabel);
-    DISPAMPS(r + 1, 61, kLightRed, kBlack, c.It);
+    DISPAMPS(r + 1, kParallelTotalValue, kLightRed, kBlack, c.It);
   });
   parallel_total_power(c);
   step([&] {
-    FASTWRITE("Total  Power=", r + 2, 46, attribute::kLabel);
-    DISPWATT(r + 2, 60, kLightRed, kBlack, c.Pt);
+    FASTWRITE("Total  Power=", r + 2, 48, attribute::kLabel);
+    DISPWATT(r + 2, kParallelTotalValue, kLightRed, kBlack, c.Pt);
   });
   // Five resistors end the totals on row 19, right above the panel's border.
   step([&] {
@@ -124,17 +134,17 @@ Next SPTABLE(ProgramState& state) {
   });
   step([&] {
     FASTWRITE("Total Resistance =", 15, 44, attribute::kLabel);
-    DISPOHMS(15, 61, kLightRed, kBlack, c.Rt);
+    DISPOHMS(15, kSeriesParallelTotalValue, kLightRed, kBlack, c.Rt);
   });
   step([&] {
     FASTWRITE("Total Current =", 17, 45, attribute::kLabel);
-    DISPAMPS(17, 61, kLightRed, kBlack, c.It);
+    DISPAMPS(17, kSeriesParallelTotalValue, kLightRed, kBlack, c.It);
   });
   // From the drops in volts, whatever unit the table showed them in.
   series_parallel_total_power(c);
   step([&] {
     FASTWRITE("Total Power =", 19, 46, attribute::kLabel);
-    DISPWATT(19, 59, kLightRed, kBlack, c.Pt);
+    DISPWATT(19, kSeriesParallelTotalValue, kLightRed, kBlack, c.Pt);
   });
   return hand_over_to_choice_bar(state, Problem::SeriesParallel, Menu::DcCircuits, worked_series_parallel(c));
 }

@@ -76,7 +76,7 @@ StandardPartPlace standard_part_place(int count) {
   const int free_rows = 19 - first_free;
   if (free_rows >= 2) return {first_free, true};
   if (free_rows == 1) return {first_free, false};
-  return {8, false};
+  return {7, false};
 }
 
 void clear_standard_parts(int count) {

@@ -7,8 +7,9 @@
 // - two or three: the full form on the two rows under the rule (16-17 for
 //   two, 17-18 for three);
 // - four: the one row left there (18), the short form;
-// - five: no row is left under the table, so the short form goes on row 8,
-//   which solving for Rx leaves free between the dialogue and the heading.
+// - five: no row is left under the table, so the short form goes on row 7,
+//   over the last resistor's finished question (row 8 holds Rx in full,
+//   series.cpp).
 //
 // The full form (␣ a blank; Rx in the total-resistance form, DISPOHMS; each
 // part as its resistor label, FMTOHMS, the current it gives and its change):

@@ -2,6 +2,7 @@
 #include "engvalue/room_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -9,6 +10,13 @@
 
 namespace voltrix {
 namespace {
+
+// The number of a rounded text ("-59.999"), read without the locale.
+double number_of(const std::string& text) {
+  double number = 0;
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  return number;
+}
 
 // The guarded digits of `value` in a unit of `size` base units. A power of
 // ten moves the point of the guarded decimal, so nothing is rounded twice; the
@@ -77,6 +85,7 @@ std::optional<std::string> rounded_in(double value, const Rung& rung, int cells)
   for (int decimals = rung.decimals; decimals >= 0; --decimals) {
     std::string text = fixed_text(scaled, decimals);
     if (whole_digits(text) > rung.whole) return std::nullopt;
+    if (rung.below > 0 && std::fabs(number_of(text)) >= rung.below) return std::nullopt;
     if (static_cast<int>(text.size()) <= cells) return text;
   }
   return std::nullopt;

@@ -51,12 +51,17 @@ bool reads_zero(std::string_view text);
 
 // One unit of a display: a number of `size` base units (1e-9 nano, 1e3 kilo,
 // 60 for minutes) with up to `whole` digits before the point and `decimals`
-// after it, followed by `unit` (code page 437, its blanks included).
+// after it, followed by `unit` (code page 437, its blanks included). A unit
+// that the next one counts in sixties (seconds and minutes of a time) sets
+// `below` 60: a number that rounds to 60 or more takes the next unit, so
+// 59.9999 s is 1.000 min, never 60.000 s. Zero leaves only the digits to
+// decide.
 struct Rung {
   double size;
   int whole;
   int decimals;
   std::string unit;
+  double below = 0;
 
   // The cells of the number: the whole digits, the point and the decimals.
   int field() const { return whole + (decimals > 0 ? 1 + decimals : 0); }
@@ -66,7 +71,7 @@ struct Rung {
 // digits ("0" below one), the point and the decimals ("-0.50", "999.000").
 // Where a sign makes the text wider than the rung's field, decimals give way
 // one at a time ("-550.0"). Nothing when the rounded whole part needs more
-// digits than the rung has. A text that reads zero is returned as it is.
+// digits than the rung has, or reaches the rung's `below`. A text that reads zero is returned as it is.
 std::optional<std::string> rounded_in(double value, const Rung& rung);
 
 // The same with a field of `cells` instead of the rung's own.

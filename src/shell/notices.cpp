@@ -14,8 +14,10 @@ void ERRORTRAP() {
   WAITSECS(1);
 }
 
+void open_help_tab() { PLACETEXT(24, 28, colour::kRed, colour::kBlack, "╡                       ╞"_cp); }
+
 void HELPHINT() {
-  PLACETEXT(24, 28, colour::kRed, colour::kBlack, "╡                       ╞"_cp);
+  open_help_tab();
   PLACETEXT(24, 31, colour::kLightRed, colour::kBlack, "Press <F1> for Help");
 }
 

@@ -14,8 +14,11 @@ namespace voltrix {
 // program's state), never called directly.
 void ERRORTRAP();
 
-// Opens the help tab in the row-24 frame line (columns 28-52) and writes
-// "Press <F1> for Help" in it (columns 31-49).
+// Opens the help tab in the row-24 frame line: "╡", 23 blanks and "╞" in
+// columns 28-52, red on black.
+void open_help_tab();
+
+// Opens the help tab and writes "Press <F1> for Help" in it (columns 31-49).
 void HELPHINT();
 
 // Closes the help tab again: 25 "═" in the row-24 frame line from column 28,

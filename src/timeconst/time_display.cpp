@@ -13,26 +13,32 @@ namespace voltrix {
 namespace {
 
 // Rung indexes of the units both ladders share; seconds are the base unit.
-enum TimeRung : std::size_t { kPico, kNano, kMicro, kMilli, kSeconds, kMinutes };
+enum TimeRung : std::size_t { kPico, kNano, kMicro, kMilli, kSeconds, kMinutes, kHours };
 
-Ladder time_ladder(std::vector<Rung> above_seconds) {
-  Ladder ladder{{{1e-12, 3, 3, " pS"},
-                 {1e-9, 3, 3, " nS"},
-                 {1e-6, 3, 3, " µS"_cp},
-                 {1e-3, 3, 3, " mS"},
-                 {1, 3, 3, " S"}},
+// The SI symbols, and min and h for minutes and hours: an upper-case S is
+// the siemens, M mega and H the henry, all of them met beside these times.
+// Minutes have two whole digits (they end at 60) so that " min" fits the room.
+constexpr double kSixty = 60;
+
+Ladder time_ladder(double seconds_below) {
+  return Ladder{{{1e-12, 3, 3, " ps"},
+                 {1e-9, 3, 3, " ns"},
+                 {1e-6, 3, 3, " µs"_cp},
+                 {1e-3, 3, 3, " ms"},
+                 {1, 3, 3, " s", seconds_below},
+                 {60, 2, 3, " min", kSixty},
+                 {3600, 3, 3, " h"}},
                 kSeconds,
                 kTimeRoom};
-  for (Rung& rung : above_seconds) ladder.rungs.push_back(std::move(rung));
-  return ladder;
 }
 
+// The RC ladder keeps seconds up to 100 s, where its minutes begin.
 const Ladder& rc_ladder() {
-  static const Ladder ladder = time_ladder({{60, 3, 3, " M"}, {3600, 3, 3, " H"}});
+  static const Ladder ladder = time_ladder(0);
   return ladder;
 }
 const Ladder& lr_ladder() {
-  static const Ladder ladder = time_ladder({});
+  static const Ladder ladder = time_ladder(kSixty);
   return ladder;
 }
 
@@ -40,6 +46,7 @@ const Ladder& lr_ladder() {
 // decimal limits: t*1E3 > 999 is t > 0.999.
 std::size_t rc_rung(double t) {
   const double size = std::fabs(guarded(t));
+  if (size >= 3600.0) return kHours;
   if (size > 100.0) return kMinutes;
   if (size > 0.999) return kSeconds;
   if (size > 0.999e-3) return kMilli;
@@ -54,7 +61,9 @@ std::size_t lr_rung(double t) {
   if (size < 1e-6) return kNano;
   if (size < 1e-3) return kMicro;
   if (size < 1.0) return kMilli;
-  return kSeconds;
+  if (size < 60.0) return kSeconds;
+  if (size < 3600.0) return kMinutes;
+  return kHours;
 }
 
 void print_time(const std::string& text) {

@@ -83,12 +83,12 @@ using Kind = ProblemKind;
 INSTANTIATE_TEST_SUITE_P(
     Findings, Fields,
     ::testing::Values(
-        Typed{"ParallelSolves12_6", Kind::Parallel, "2\r12.6\r100\r300\r", 12, 46, "Total  Current=168.00mA"},
+        Typed{"ParallelSolves12_6", Kind::Parallel, "2\r12.6\r100\r300\r", 12, 46, "Total  Current= 168.00mA"},
         Typed{"ParallelEchoes12_6", Kind::Parallel, "2\r12.6\r100\r300\r", 18, 25, "12.6V "},
         Typed{"ParallelTakes500m", Kind::Parallel, "2\r500m\r100\r100\r", 18, 25, "500mV "},
         Typed{"ParallelSolves500m", Kind::Parallel, "2\r500m\r100\r100\r", 7, 64, "IR1=   5.00mA"},
         Typed{"RcTakesMicro", Kind::RC, "12\r1k\r2.2µ\r1\r", 14, 24, "C=2.2µF "},
-        Typed{"RcTakesGreekMu", Kind::RC, "12\r1k\r2.2μ\r1\r", 9, 65, "  2.200 mS"},
+        Typed{"RcTakesGreekMu", Kind::RC, "12\r1k\r2.2μ\r1\r", 9, 65, "  2.200 ms"},
         Typed{"RcRefusesANegativeC", Kind::RC, "12\r1k\r-1u\r", 25, 1, notice("The capacitance must be above zero")},
         Typed{"RcRefusesAZeroC", Kind::RC, "12\r1k\r0\r", 25, 1, notice("The capacitance must be above zero")},
         Typed{"LrRefusesAZeroL", Kind::LR, "12\r1k\r0.0\r", 25, 1, notice("The inductance must be above zero")},

@@ -140,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                    keys({"1", "1", " "}, "2\ri500m\r100\r400\r")},
         ScreenCase{"series_solved_for_rx", "series: the last of three resistors for 10 V and 1 mA",
                    keys({"1", "1", " "}, "3\rR10\r1m\r4.7k\r2.2k\r")},
+        // Rx in full above the heading, 1.210kΩ (the picture's label cuts it to 1.2kΩ),
+        // the parts' short form over the last resistor's question.
+        ScreenCase{"series_solved_for_rx_of_five", "series: the last of five resistors for 10 V and 2 mA",
+                   keys({"1", "1", " "}, "5\rR10\r2m\r1k\r1k\r1k\r790\r")},
         ScreenCase{"series_solved_for_v", "series: the source voltage of 1 mA through 1 k to 5 kΩ",
                    keys({"1", "1", " "}, "5\rv1m\r1k\r2k\r3k\r4k\r5k\r")},
         ScreenCase{"parallel_solution", "parallel: 12 V across 100 Ω and 300 Ω", keys({"1", "2", " "}, "2\r12\r100\r300\r")},
@@ -167,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                    keys({"2", "1", " "}, "10\r1k\r.47\r1\r")},
         ScreenCase{"lr_solution_one_second", "L/R: 10 V through 1 Ω into 1 H, one time constant",
                    keys({"2", "2", " "}, "10\r1\r1\r1\r")},
-        // t = i*L/R is rounded once: 1 mH / 2.2 kΩ shows 454.545 nS.
+        // t = i*L/R is rounded once: 1 mH / 2.2 kΩ shows 454.545 ns.
         ScreenCase{"lr_solution_times_rounded_once", "L/R: 10 V through 2.2 kΩ into 1 mH, five time constants",
                    keys({"2", "2", " "}, "10\r2.2k\r1m\r5\r")}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -201,8 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 // The error line over the screen it interrupts, as it stands for its second:
-// a resistance beyond the range of a double typed into the series problem
-// (the series-parallel fields, four cells, hold none).
+// a resistance beyond the range of a double typed into the series problem.
 TEST_F(ProgramScreens, ErrorLine) {
   run(keys({"1", "1", " "}, "2\rI12\r1e309\r"));
   ASSERT_TRUE(platform.error_screen.has_value()) << "the error line never showed\n" << machine.screen.dump();

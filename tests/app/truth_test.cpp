@@ -223,8 +223,10 @@ std::optional<double> clearly_nearest(double ohms, bool e24) {
 // short one (the parts and their changes) for four and five.
 void add_standard_parts(Solution& s, int count, double v, double i, double known, double rx) {
   const bool full = count <= 3;
-  const int row = count == 5 ? 8 : count + 14;
+  const int row = count == 5 ? 7 : count + 14;
+  // Rx in full: in the parts' full form, or on row 8 above the heading.
   if (full) s.add(row, 41, 9, "Ω", rx, "Rx");
+  else s.add(8, 58, 9, "Ω", rx, "Rx");
   if (rx < 1 + 1e-5 || rx > 1e7 * (1 - 1e-5)) return;  // outside the series, or too near their ends to tell
   for (const bool e24 : {true, false}) {
     const auto part = clearly_nearest(rx, e24);
@@ -284,13 +286,14 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     s.add(19, 58, 9, "Ω", rt, "Rtotal");
     s.add(11, 46, 8, "A", i.value, "IT");
     s.add(8, 7, 9, "V", v, "source");
+    s.add(8, 58, 9, "V", v, "V");  // the solved V in the table too
     s.mark_chain(v);
     for (int k = 1; k <= count; ++k) {
       const double drop = r[k - 1] * i.value;
-      s.add(12 + k, 45, 8, "V", drop, "VR" + std::to_string(k));
-      s.add(12 + k, 66, 8, "W", drop * i.value, "PR" + std::to_string(k));
+      s.add(12 + k, 46, 8, "V", drop, "VR" + std::to_string(k));
+      s.add(12 + k, 67, 8, "W", drop * i.value, "PR" + std::to_string(k));
     }
-    s.add(11, 66, 8, "W", i.value * v, "PT");
+    s.add(11, 67, 8, "W", i.value * v, "PT");
   } else if (mode == 'I') {
     const Typed v = typist.any(Field::Value, kValueFieldCells, -1e30, 9999, false);
     p.keys += typed(v);
@@ -302,10 +305,10 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     s.add(11, 46, 8, "A", i, "IT");
     for (int k = 1; k <= count; ++k) {
       const double drop = r[k - 1] * i;
-      s.add(12 + k, 45, 8, "V", drop, "VR" + std::to_string(k));
-      s.add(12 + k, 66, 8, "W", drop * i, "PR" + std::to_string(k));
+      s.add(12 + k, 46, 8, "V", drop, "VR" + std::to_string(k));
+      s.add(12 + k, 67, 8, "W", drop * i, "PR" + std::to_string(k));
     }
-    s.add(11, 66, 8, "W", i * v.value, "PT");
+    s.add(11, 67, 8, "W", i * v.value, "PT");
   } else {
     const Typed v = typist.any(Field::Value, kValueFieldCells, 1e-30, 9999, true);
     const Typed i = typist.any(Field::Value, kValueFieldCells, 1e-30, 10, true);
@@ -328,10 +331,10 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     s.add(19, 58, 9, "Ω", rt, "Rtotal");
     for (int k = 1; k <= count; ++k) {
       const double drop = r[k - 1] * i.value;
-      s.add(12 + k, 45, 8, "V", drop, "VR" + std::to_string(k));
-      s.add(12 + k, 66, 8, "W", drop * i.value, "PR" + std::to_string(k));
+      s.add(12 + k, 46, 8, "V", drop, "VR" + std::to_string(k));
+      s.add(12 + k, 67, 8, "W", drop * i.value, "PR" + std::to_string(k));
     }
-    s.add(11, 66, 8, "W", i.value * v.value, "PT");
+    s.add(11, 67, 8, "W", i.value * v.value, "PT");
     add_standard_parts(s, count, v.value, i.value, known_sum, rx);
   }
   return p;
@@ -348,13 +351,13 @@ TypedProblem parallel_problem(Typist& typist, int count) {
     p.keys += typed(rk);
     g += 1 / rk.value;
     const int row = 5 + 2 * k;
-    s.add(row, 54, 8, "W", vs.value * vs.value / rk.value, "PR" + std::to_string(k));
+    s.add(row, 55, 8, "W", vs.value * vs.value / rk.value, "PR" + std::to_string(k));
     s.add(row, 69, 8, "A", vs.value / rk.value, "IR" + std::to_string(k));
   }
   const int r = 7 + 2 * count;
-  s.add(r, 61, 9, "Ω", 1 / g, "Rt");
-  s.add(r + 1, 61, 8, "A", vs.value * g, "It");
-  s.add(r + 2, 60, 8, "W", vs.value * vs.value * g, "Pt");
+  s.add(r, 62, 9, "Ω", 1 / g, "Rt");
+  s.add(r + 1, 62, 8, "A", vs.value * g, "It");
+  s.add(r + 2, 62, 8, "W", vs.value * vs.value * g, "Pt");
   return p;
 }
 
@@ -381,9 +384,9 @@ TypedProblem series_parallel_problem(Typist& typist) {
     s.add(10 + j, 56, 8, "A", currents[j], "IR" + std::to_string(j));
     s.add(10 + j, 69, 8, "W", drops[j] * currents[j], "PR" + std::to_string(j));
   }
-  s.add(15, 61, 9, "Ω", rt, "Rt");
-  s.add(17, 61, 8, "A", i1, "It");
-  s.add(19, 59, 8, "W", v2 * v2 / r[3] + v2 * v2 / r[2] + v1 * v1 / r[1], "Pt");
+  s.add(15, 63, 9, "Ω", rt, "Rt");
+  s.add(17, 63, 8, "A", i1, "It");
+  s.add(19, 63, 8, "W", v2 * v2 / r[3] + v2 * v2 / r[2] + v1 * v1 / r[1], "Pt");
   return p;
 }
 
@@ -550,34 +553,34 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ProblemsUsersMet,
     ::testing::Values(
         MetCase{"SeriesSumsBeyondADouble", Kind::SeriesI, "", "2\rI1\r1e308\r1e308\r",
-                {{19, 58, "     --- "}, {11, 46, "    --- "}, {13, 45, "    --- "}, {14, 66, "    --- "},
-                 {11, 66, "    --- "}},
+                {{19, 58, "     --- "}, {11, 46, "    --- "}, {13, 46, "    --- "}, {14, 67, "    --- "},
+                 {11, 67, "    --- "}},
                 1},
         MetCase{"SeriesShorterValuesOverLongerOnes", Kind::SeriesV, "4\rV10m\r1.11M\r1.11M\r1.11M\r1.11M\r",
-                "V25m\r1\r2\r3\r4\r", {{8, 7, "250.00mV "}, {13, 45, " 25.00mV"}, {16, 45, "100.00mV"},
-                                       {11, 66, "  6.25mW"}, {19, 58, "  10.000Ω"}},
+                "V25m\r1\r2\r3\r4\r", {{8, 7, "250.00mV "}, {13, 46, " 25.00mV"}, {16, 46, "100.00mV"},
+                                       {11, 67, "  6.25mW"}, {19, 58, "  10.000Ω"}, {8, 58, "250.00mV "}},
                 0},
         MetCase{"ParallelAmpsAndWattsStayInTheirRooms", Kind::Parallel, "", "2\r600\r.001\r.001\r",
-                {{7, 54, "360.00MW"}, {7, 69, "600.00kA"}, {7, 77, " "}, {11, 61, "  0.500mΩ"},
-                 {12, 61, "1.200E6A"}, {13, 60, "720.00MW"}, {6, 15, "1.00mΩ"}},
+                {{7, 55, "360.00MW"}, {7, 69, "600.00kA"}, {7, 77, " "}, {11, 62, "  0.500mΩ"},
+                 {12, 62, "1.200E6A"}, {13, 62, "720.00MW"}, {6, 14, "1.00mΩ"}},
                 0},
-        MetCase{"ParallelTotalFreeOfTheNoise", Kind::Parallel, "", "2\r12\r1k\r4k\r", {{11, 61, " 800.000Ω"}}, 0},
+        MetCase{"ParallelTotalFreeOfTheNoise", Kind::Parallel, "", "2\r12\r1k\r4k\r", {{11, 62, " 800.000Ω"}}, 0},
         MetCase{"ParallelAtZeroVolts", Kind::Parallel, "2\r12\r100\r300\r", "0\r100\r300\r",
-                {{11, 61, "  75.000Ω"}, {12, 61, "  0.00nA"}, {13, 60, "  0.00nW"}},
+                {{11, 62, "  75.000Ω"}, {12, 62, "  0.00nA"}, {13, 62, "  0.00nW"}},
                 0},
         // The half once added to the fifth decimal of V put 0.000005 / I ohms
         // on Rt: 1 µV at 1 nA read 6 kΩ, Rx 5.9 kΩ, VR2 5.90 µV of a 1 µV source.
         MetCase{"SeriesRxAtNanoamps", Kind::SeriesRx, "", "2\rR1u\r1n\r100\r",
-                {{19, 58, "  1.000kΩ"}, {16, 41, " 900.000Ω"}, {14, 45, "900.00nV"}}, 0},
+                {{19, 58, "  1.000kΩ"}, {16, 41, " 900.000Ω"}, {14, 46, "900.00nV"}}, 0},
         // Rx as a difference of single-precision sums kept five true digits;
         // 319 / 806e-9 less 395008870 is 772767.717 Ω.
         MetCase{"SeriesRxAsADifferenceOfLargeSums", Kind::SeriesRx, "", "3\rR319\r806n\r8.87k\r395M\r",
                 {{17, 41, "772.767kΩ"}}, 0},
-        MetCase{"LrTimeRoundsIntoTheNextUnit", Kind::LR, "", "10\r9\r3m\r3\r", {{11, 65, "  1.000 mS"}}, 0},
+        MetCase{"LrTimeRoundsIntoTheNextUnit", Kind::LR, "", "10\r9\r3m\r3\r", {{11, 65, "  1.000 ms"}}, 0},
         MetCase{"RcNegativeSource", Kind::RC, "", "-5\r1k\r1u\r1\r", {{9, 49, "  -3.16V"}, {10, 22, "  -3.16V"}}, 0},
         // Below single precision, which made it unknown, and shown now.
         MetCase{"SeriesParallelCurrentBelowSinglePrecision", Kind::SeriesParallel, "", "1n\r3e38\r100\r100\r",
-                {{11, 42, "  1.00nV"}, {11, 56, "3.3E-48A"}, {17, 61, "3.3E-48A"}, {15, 61, "3.000E38Ω"}},
+                {{11, 42, "  1.00nV"}, {11, 56, "3.3E-48A"}, {17, 63, "3.3E-48A"}, {15, 63, "3.000E38Ω"}},
                 0}),
     [](const auto& test) { return std::string(test.param.name); });
 

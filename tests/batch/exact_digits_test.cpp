@@ -142,7 +142,7 @@ std::optional<std::string> decimal_text(const mpq_class& q) {
 // Reading a shown text: its number, exactly, and the worth of its last digit.
 
 struct Unit {
-  std::string text;  // UTF-8, after the number: "mA", " µS", "kΩ"
+  std::string text;  // UTF-8, after the number: "mA", " µs", "kΩ"
   mpq_class worth;   // in base units
 };
 
@@ -160,10 +160,10 @@ const std::vector<Unit>& units_of(const std::string& unit) {
     std::map<std::string, std::vector<Unit>> m;
     for (const char* u : {"A", "V", "W", "F", "H", "Ω"}) m[u] = prefixed(u, kAllPrefixes);
     m["%"] = {{"%", mpq_class(1, 100)}};
-    m["s"] = prefixed(" S", {{"p", -12}, {"n", -9}, {"µ", -6}, {"m", -3}, {"", 0}});
-    for (Unit& u : m["s"]) u.text = " " + u.text.substr(0, u.text.size() - 2) + "S";
-    m["s"].push_back({" M", mpq_class(60)});
-    m["s"].push_back({" H", mpq_class(3600)});
+    m["s"] = prefixed("s", {{"p", -12}, {"n", -9}, {"µ", -6}, {"m", -3}, {"", 0}});
+    for (Unit& u : m["s"]) u.text = " " + u.text;
+    m["s"].push_back({" min", mpq_class(60)});
+    m["s"].push_back({" h", mpq_class(3600)});
     return m;
   }();
   return all.at(unit);

@@ -42,15 +42,16 @@ inline std::optional<Place> screen_place(const Problem& p, const std::string& na
     case Kind::SeriesV:
     case Kind::SeriesI:
     case Kind::SeriesRx: {
-      if (name == "V") return Place{8, 7, 9};
+      // A solved V in the table, a given one in the picture.
+      if (name == "V") return p.kind == Kind::SeriesV ? Place{8, 58, 9} : Place{8, 7, 9};
       if (name == "IT") return Place{11, p.kind == Kind::SeriesRx ? 45 : 46, 8};
       if (name == "Rtotal") return Place{19, 58, 9};
-      if (name == "PT") return Place{11, 66, 8};
+      if (name == "PT") return Place{11, 67, 8};
       if (const int k = index_after(name, "R")) return Place{series_label_place(n, k).row, series_label_place(n, k).column, 6};
-      if (const int k = index_after(name, "VR")) return Place{12 + k, 45, 8};
-      if (const int k = index_after(name, "PR")) return Place{12 + k, 66, 8};
+      if (const int k = index_after(name, "VR")) return Place{12 + k, 46, 8};
+      if (const int k = index_after(name, "PR")) return Place{12 + k, 67, 8};
       const bool full = n <= 3;
-      const int row = n == 5 ? 8 : n + 14;
+      const int row = n == 5 ? 7 : n + 14;
       const bool e12 = name.find("E12") != std::string::npos;
       if (full) {
         const int r = e12 ? row + 1 : row;
@@ -59,6 +60,7 @@ inline std::optional<Place> screen_place(const Problem& p, const std::string& na
         if (name.rfind("IT(", 0) == 0) return Place{r, 62, 8};
         if (name.rfind("change(", 0) == 0) return Place{r, 71, 6};
       } else {
+        if (name == "Rx") return Place{8, 58, 9};
         if (name == "E24" || name == "E12") return Place{row, e12 ? 63 : 43, 6};
         if (name.rfind("change(", 0) == 0) return Place{row, e12 ? 70 : 50, 6};
       }
@@ -66,18 +68,18 @@ inline std::optional<Place> screen_place(const Problem& p, const std::string& na
     }
     case Kind::Parallel:
       if (name == "Vs") return Place{kParallelSourceLabel.row, kParallelSourceLabel.column, kVoltageEchoCells};
-      if (name == "Rtotal") return Place{7 + 2 * n, 61, 9};
-      if (name == "Itotal") return Place{8 + 2 * n, 61, 8};
-      if (name == "Ptotal") return Place{9 + 2 * n, 60, 8};
+      if (name == "Rtotal") return Place{7 + 2 * n, 62, 9};
+      if (name == "Itotal") return Place{8 + 2 * n, 62, 8};
+      if (name == "Ptotal") return Place{9 + 2 * n, 62, 8};
       if (const int k = index_after(name, "R")) return Place{kParallelLabelRow, parallel_label_column(n, k), 6};
-      if (const int k = index_after(name, "PR")) return Place{5 + 2 * k, 54, 8};
+      if (const int k = index_after(name, "PR")) return Place{5 + 2 * k, 55, 8};
       if (const int k = index_after(name, "IR")) return Place{5 + 2 * k, 69, 8};
       return std::nullopt;
     case Kind::SeriesParallel:
       if (name == "Vs") return Place{kSeriesParallelSourceLabel.row, kSeriesParallelSourceLabel.column, kVoltageEchoCells};
-      if (name == "Rtotal") return Place{15, 61, 9};
-      if (name == "Itotal") return Place{17, 61, 8};
-      if (name == "Ptotal") return Place{19, 59, 8};
+      if (name == "Rtotal") return Place{15, 63, 9};
+      if (name == "Itotal") return Place{17, 63, 8};
+      if (name == "Ptotal") return Place{19, 63, 8};
       if (const int k = index_after(name, "R")) {
         return Place{kSeriesParallelLabelPlaces[k - 1].row, kSeriesParallelLabelPlaces[k - 1].column, 6};
       }

@@ -128,8 +128,8 @@ TEST(Refusals, TheFieldsEdgesAreAccepted) {
       {{"parallel", "--volts", "12", "1k", "2m"}, "R2", "2.00MΩ"},
       {{"series-parallel", "--volts", "-12", "1k", "1k", "1k"}, "Vs", "-12V"},
       {{"rc", "--volts", "10", "1k", "4u7", "--count", "2"}, "C", "4.7µF"},
-      {{"rc", "--volts", "10", "1k", "4u7", "--count", "2"}, "t2", "9.400 mS"},
-      {{"rc", "--volts", "10", "1k", "1u", "--count", " 10 "}, "t10", "10.000 mS"},
+      {{"rc", "--volts", "10", "1k", "4u7", "--count", "2"}, "t2", "9.400 ms"},
+      {{"rc", "--volts", "10", "1k", "1u", "--count", " 10 "}, "t10", "10.000 ms"},
       {{"rc", "--volts", "12", "1k", "2.2µ", "--count", "1"}, "C", "2.2µF"},
       {{"rc", "--volts", "12", "1k", "2.2μ", "--count", "1"}, "C", "2.2µF"},
       {{"rc", "--volts", "12", "1k", "2.2\xE6", "--count", "1"}, "C", "2.2µF"},  // code page 437's µ

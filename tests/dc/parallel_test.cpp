@@ -46,7 +46,7 @@ TEST_F(ParallelTest, VoltageEchoedAsTyped) {
   EXPECT_TRUE(shows({18, 25, "50mV", kWhite}));
   EXPECT_EQ(state.circuit.Vs, 0.05);
   EXPECT_TRUE(shows({7, 69, "500.00µA", kRed}));
-  EXPECT_TRUE(shows({7, 54, " 25.00µW", kRed}));
+  EXPECT_TRUE(shows({7, 55, " 25.00µW", kRed}));
 }
 
 TEST_F(ParallelTest, LabelColumnsForEveryCount) {
@@ -54,7 +54,8 @@ TEST_F(ParallelTest, LabelColumnsForEveryCount) {
     int count;
     std::vector<int> columns;
   };
-  const Case cases[] = {{2, {15, 30}}, {3, {6, 18, 30}}, {4, {6, 14, 22, 30}}, {5, {6, 12, 18, 24, 30}}};
+  // The last label ends in column 34: a blank between it and the panel's frame.
+  const Case cases[] = {{2, {14, 29}}, {3, {5, 17, 29}}, {4, {5, 13, 21, 29}}, {5, {5, 11, 17, 23, 29}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     state.circuit = CircuitState{};
@@ -66,6 +67,7 @@ TEST_F(ParallelTest, LabelColumnsForEveryCount) {
     for (int k = 1; k <= c.count; ++k) {
       EXPECT_TRUE(shows({6, c.columns[static_cast<std::size_t>(k - 1)], "  " + std::to_string(k) + "00Ω", kWhite}));
     }
+    EXPECT_EQ(m.text(6, 35, 1), " ");
   }
 }
 
@@ -83,10 +85,12 @@ TEST_F(ParallelTest, TotalsRowsAndClosingRule) {
       EXPECT_TRUE(shows({5 + 2 * k, 64, "IR" + std::to_string(k) + "=", kGrey}));
       EXPECT_TRUE(shows({6 + 2 * k, 36, full_rule(), kGreen}));
     }
+    // The totals' "=" in one column, each with a blank before its value.
     const int r = 7 + 2 * n;
     EXPECT_TRUE(shows({r, 44, "Total Resistance=", kGrey}));
     EXPECT_TRUE(shows({r + 1, 46, "Total  Current=", kGrey}));
-    EXPECT_TRUE(shows({r + 2, 46, "Total  Power=", kGrey}));
+    EXPECT_TRUE(shows({r + 2, 48, "Total  Power=", kGrey}));
+    for (int row = r; row <= r + 2; ++row) EXPECT_EQ(m.text(row, 61, 1), " ") << "row " << row;
     if (n != 5) {
       EXPECT_TRUE(shows({r + 3, 36, full_rule(), kGreen}));
     }

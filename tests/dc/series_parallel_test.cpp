@@ -41,7 +41,7 @@ TEST_F(SeriesParallelTest, DropsBelowOneVoltStillGiveThePowerInWatts) {
   expect_shown({{8, 7, "500mV", kWhite},
                 {11, 42, "250.00mV", kRed},
                 {12, 42, "250.00mV", kRed},
-                {19, 59, "  1.25mW", kRed}});
+                {19, 63, "  1.25mW", kRed}});
 }
 
 // 601 V (the three-cell field cannot hold 600.5) is asked again, and the

@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 333.34 Ω: E24 and E12 both 330 Ω; one row is left under the table.
         PartsCase{"FourResistorsTheShortForm",
                   "4\rR10\r3m\r1k\r1k\r1k\r",
-                  {{18, "  E24   330Ω +0.10%   E12   330Ω +0.10%  "}},
+                  {{18, "  E24   330Ω +0.10%   E12   330Ω +0.10%  "},
+                   {8, "                Rx =  333.333Ω           "}},
                   {{18, 39, "E24", kGrey},
                    {18, 43, "  330Ω", kRed},
                    {18, 50, "+0.10%", kRed},
@@ -84,11 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {18, 63, "  330Ω", kRed},
                    {18, 70, "+0.10%", kRed},
                    {17, 57, "╩", kGreen}}},
-        // Five: no row is left under the table; the short form on row 8. 10 V /
-        // 1 mA less 4 x 1.5 kΩ is 4 kΩ: E24 and E12 3.9 kΩ (+1.01 %).
-        PartsCase{"FiveResistorsOnRowEight",
+        // Five: no row is left under the table; the short form on row 7, over
+        // the last resistor's question, Rx in full on row 8. 10 V / 1 mA less
+        // 4 x 1.5 kΩ is 4 kΩ: E24 and E12 3.9 kΩ (+1.01 %).
+        PartsCase{"FiveResistorsOnRowSeven",
                   "5\rR10\r1m\r1.5k\r1.5k\r1.5k\r1.5k\r",
-                  {{8, "  E24  3.9kΩ +1.01%   E12  3.9kΩ +1.01%  "}},
+                  {{7, "  E24  3.9kΩ +1.01%   E12  3.9kΩ +1.01%  "},
+                   {8, "                Rx =   4.000kΩ           "}},
                   {{18, 57, "╩", kGreen}, {19, 58, " 10.000kΩ", kRed}, {9, 38, "   ", kBar}}},
         // 1 V over 1 mA less 999.5 Ω is 0.5 Ω exactly (with 1 mA in single
         // precision it read 0.499), below 1 Ω by more than either tolerance.
@@ -125,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{17, 51, "no E12/E24 part above 10MΩ", kGrey}}},
         PartsCase{"ShortFormOutsideTheSeries",
                   "5\rR100\r1u\r1\r1\r1\r1\r",
-                  {{8, "  Rx: no E12/E24 part above 10MΩ         "}},
-                  {{8, 39, "Rx: no E12/E24 part above 10MΩ", kGrey}}}),
+                  {{7, "  Rx: no E12/E24 part above 10MΩ         "}},
+                  {{7, 39, "Rx: no E12/E24 part above 10MΩ", kGrey}, {8, 53, "Rx =", kGrey}}}),
     [](const ::testing::TestParamInfo<PartsCase>& test) { return std::string(test.param.name); });
 
 // The values on the rows are those of the solution: the part, its current
@@ -175,13 +178,13 @@ TEST_F(StandardPartsTest, UnknownRxShowsTheMarkerAndNoPart) {
       EXPECT_TRUE(shows({17, 41, "     --- ", kRed}));
       EXPECT_EQ(m.text(18, 37, 41), kBlankRow);
     } else {
-      EXPECT_EQ(m.text(8, 37, 41), kBlankRow);
+      EXPECT_EQ(m.text(7, 37, 41), kBlankRow);
     }
   }
 }
 
-// A later problem in another mode keeps nothing of the parts: the rows under
-// the table are blank again, and with five resistors row 8 takes its rule.
+// A later problem in another mode keeps nothing of the parts or of Rx: the rows
+// under the table are blank again, and row 8 holds the solved V.
 TEST_F(StandardPartsTest, ALaterProblemClearsTheParts) {
   for (const int count : {2, 3, 4, 5}) {
     SCOPED_TRACE(count);
@@ -199,7 +202,7 @@ TEST_F(StandardPartsTest, ALaterProblemClearsTheParts) {
     m.platform.type(voltage);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
     for (int row = count + 14; row <= 18; ++row) EXPECT_EQ(m.text(row, 37, 41), kBlankRow) << "row " << row;
-    EXPECT_TRUE(shows({8, 36, full_rule(), kGreen}));
+    EXPECT_EQ(m.text(8, 37, 26), std::string(17, ' ') + "V = " + std::to_string(count) + ".00V");
   }
 }
 
@@ -226,7 +229,7 @@ TEST(StandardPartPlace, RowsTheTableLeavesFree) {
   EXPECT_TRUE(standard_part_place(3).full);
   EXPECT_EQ(standard_part_place(4).row, 18);
   EXPECT_FALSE(standard_part_place(4).full);
-  EXPECT_EQ(standard_part_place(5).row, 8);
+  EXPECT_EQ(standard_part_place(5).row, 7);
   EXPECT_FALSE(standard_part_place(5).full);
 }
 

@@ -33,8 +33,8 @@ e2e_wait_for "[R]epeat" || e2e_fail "no choice bar after the RC table"
 e2e_expect_cell 6 52 "Vc="
 e2e_expect_cell 6 67 "T= R*C"
 e2e_expect_cell 8 68 "# 5 "
-expect_table "   6.32V|  1.000 mS" "   8.65V|  2.000 mS" "   9.50V|  3.000 mS" \
-  "   9.82V|  4.000 mS" "   9.93V|  5.000 mS"
+expect_table "   6.32V|  1.000 ms" "   8.65V|  2.000 ms" "   9.50V|  3.000 ms" \
+  "   9.82V|  4.000 ms" "   9.93V|  5.000 ms"
 e2e_expect_cell 14 63 "╚════════════╝"
 e2e_expect_cell 10 22 "   9.93V"
 e2e_expect_cell 13 8 "Vs=10V"
@@ -56,7 +56,7 @@ e2e_wait_for "[R]epeat" || e2e_fail "no choice bar after the L/R table"
 e2e_expect_cell 6 52 "IL="
 e2e_expect_cell 6 67 "T= L/R"
 e2e_expect_cell 8 68 "# 3 "
-expect_table " 63.21mA|100.000 µS" " 86.47mA|200.000 µS" " 95.02mA|300.000 µS"
+expect_table " 63.21mA|100.000 µs" " 86.47mA|200.000 µs" " 95.02mA|300.000 µs"
 e2e_expect_cell 12 46 "╚════════════╝"
 e2e_expect_cell 17 14 "IL="
 e2e_expect_cell 17 18 " 95.02mA"
@@ -71,7 +71,7 @@ e2e_answer "Resistance......" 1
 e2e_answer "Inductance......" 1
 e2e_answer "Time constants (10 max)" 1
 e2e_wait_for "[R]epeat" || e2e_fail "no choice bar after the repeated L/R table"
-expect_table "  6.321A|  1.000 S"
+expect_table "  6.321A|  1.000 s"
 e2e_expect_cell 10 46 "╚════════════╝"
 e2e_pass "L/R problem repeated"
 

@@ -113,8 +113,8 @@ inline ::testing::AssertionResult read_shown(const std::string& room, const std:
 
 // The units of the displays as users meet them: the picture operations'
 // (nano to milli, the base unit with `base_whole` digits, then `larger`
-// prefixes), the resistances', the resistor labels', the time cells' (a lone M
-// is minutes, H hours) and the change of current beside a standard part.
+// prefixes), the resistances', the resistor labels', the time cells' (ps to
+// s, min, h) and the change of current beside a standard part.
 inline std::vector<ShownUnit> picture_units(const std::string& unit, int base_whole,
                                             const std::vector<std::string>& larger) {
   std::vector<ShownUnit> units = {{"n" + unit, 1e-9, 3}, {"µ" + unit, 1e-6, 3}, {"m" + unit, 1e-3, 3},
@@ -146,9 +146,9 @@ inline const std::vector<ShownUnit>& label_units() {
   return units;
 }
 inline const std::vector<ShownUnit>& time_units() {
-  static const std::vector<ShownUnit> units = {{" pS", 1e-12, 3}, {" nS", 1e-9, 3}, {" µS", 1e-6, 3},
-                                               {" mS", 1e-3, 3},  {" S", 1, 3},      {" M", 60, 3},
-                                               {" H", 3600, 3}};
+  static const std::vector<ShownUnit> units = {{" ps", 1e-12, 3}, {" ns", 1e-9, 3}, {" µs", 1e-6, 3},
+                                               {" ms", 1e-3, 3},  {" s", 1, 3},      {" min", 60, 2},
+                                               {" h", 3600, 3}};
   return units;
 }
 // The change reads in percent: "+1.01%" is 1.01.

@@ -82,7 +82,7 @@ TEST(ChargingCurve, TheRcCurveOfTheWorkedExample) {
   const ChargingCurve curve = charging_curve({true, p.q, p.times, p.values});
   EXPECT_TRUE(curve.drawable);
   EXPECT_EQ(curve.quantity, "Vc");
-  EXPECT_EQ(curve.formula, "Vc = Vs ∙ (1 − e^(−t/τ)) = 10V ∙ (1 − e^(−t/1.000 mS))");
+  EXPECT_EQ(curve.formula, "Vc = Vs ∙ (1 − e^(−t/τ)) = 10V ∙ (1 − e^(−t/1.000 ms))");
   EXPECT_EQ(curve.final_text, "10.00V");
   EXPECT_EQ(curve.zero_text, "0V");
   EXPECT_EQ(curve.time_labels, (std::vector<std::string>{"0", "1ms", "2ms", "3ms", "4ms", "5ms", "6ms"}));
@@ -96,7 +96,7 @@ TEST(ChargingCurve, TheLrCurveRisesTowardImax) {
   const ChargingCurve curve = charging_curve({false, p.q, p.times, p.values});
   EXPECT_TRUE(curve.drawable);
   EXPECT_EQ(curve.quantity, "IL");
-  EXPECT_EQ(curve.formula, "IL = Vs ÷ R ∙ (1 − e^(−t/τ)) = 10V ÷ 100Ω ∙ (1 − e^(−t/100.000 µS))");
+  EXPECT_EQ(curve.formula, "IL = Vs ÷ R ∙ (1 − e^(−t/τ)) = 10V ÷ 100Ω ∙ (1 − e^(−t/100.000 µs))");
   EXPECT_EQ(curve.final_text, "100.00mA");
   EXPECT_EQ(curve.zero_text, "0A");
   EXPECT_EQ(curve.time_labels, (std::vector<std::string>{"0", "100µs", "200µs", "300µs"}));

@@ -84,10 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReportedCase{"%1200000.000A, the total current", Op::Amps, std::nullopt, 1.2e6, "1.200E6A"},
         ReportedCase{"an A wrapped to row 8 (600 V / 5e-4 Ω)", Op::Amps, std::nullopt, 600.0 / 5e-4, "1.200E6A"},
         ReportedCase{"999999.938A (600 V / 6e-4 Ω)", Op::Amps, std::nullopt, 600.0 / 6e-4, "1.000E6A"},
-        ReportedCase{"%1000.000 M for 60000 s", Op::RcTime, std::nullopt, 60000.0, " 16.667 H "},
-        ReportedCase{"%1000.000 S for an L/R time of 1000 s", Op::LrTime, std::nullopt, 1000.0, "1.000E3 S "},
+        ReportedCase{"%1000.000 M for 60000 s", Op::RcTime, std::nullopt, 60000.0, " 16.667 h "},
+        ReportedCase{"%1000.000 S for an L/R time of 1000 s", Op::LrTime, std::nullopt, 1000.0, "16.667 min"},
         // The unit after rounding.
-        ReportedCase{"%1000.000 µS for 0.99999993 ms", Op::LrTime, std::nullopt, 9.9999993e-4, "  1.000 mS"},
+        ReportedCase{"%1000.000 µS for 0.99999993 ms", Op::LrTime, std::nullopt, 9.9999993e-4, "  1.000 ms"},
         ReportedCase{"%10.00V for a 9.999 V source", Op::SourceVolts, std::nullopt, 9.999, "10.00V   "},
         ReportedCase{"%1000.00V for 999.999 V", Op::SourceVolts, std::nullopt, 999.999, "1000.00V "},
         ReportedCase{"%1000.000A for 999.9996 A", Op::Amps, std::nullopt, 999.9996, "  1.00kA"},
@@ -95,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReportedCase{"%-9.50E+09nV for -9.5 V", Op::Volts, std::nullopt, -9.5, "  -9.50V"},
         ReportedCase{"IT = %-5.00E+09n for -5 A", Op::Amps, std::nullopt, -5.0, " -5.000A"},
         ReportedCase{"a negative source", Op::SourceVolts, std::nullopt, -5.0, "-5.00V   "},
-        ReportedCase{"a negative RC time", Op::RcTime, std::nullopt, -0.001, " -1.000 mS"},
+        ReportedCase{"a negative RC time", Op::RcTime, std::nullopt, -0.001, " -1.000 ms"},
         // Tiny values never read zero or nothing.
         ReportedCase{"0.00Ω for a 0.001 Ω label", Op::Label, std::nullopt, 0.001, "1.00mΩ"},
         ReportedCase{"0.00Ω for a 0.0022 Ω label", Op::Label, std::nullopt, 0.0022, "2.20mΩ"},
         ReportedCase{"0.000Ω for a 0.0005 Ω total", Op::Ohms, std::nullopt, 0.0005, "  0.500mΩ"},
-        ReportedCase{"a blank cell for an RC time below 1 ps", Op::RcTime, 0.001, 3e-13, "  0.300 pS"},
-        ReportedCase{"an RC time of zero", Op::RcTime, 0.001, 0.0, "  0.000 pS"},
+        ReportedCase{"a blank cell for an RC time below 1 ps", Op::RcTime, 0.001, 3e-13, "  0.300 ps"},
+        ReportedCase{"an RC time of zero", Op::RcTime, 0.001, 0.0, "  0.000 ps"},
         ReportedCase{"a tiny current", Op::Amps, std::nullopt, 3.3e-20, "3.3E-20A"},
         // The noise of the arithmetic decides no digit.
         ReportedCase{"799.999Ω for 1 kΩ ∥ 4 kΩ", Op::Ohms, std::nullopt, 1 / (1 / 1000.0 + 1 / 4000.0), " 800.000Ω"},
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportedCase{"299.999Ω for 12 V / 2 mA less 4k7 and 1k", Op::Ohms, std::nullopt, 12 / 0.002 - 4700 - 1000,
                      " 300.000Ω"},
         ReportedCase{"299Ω for that Rx as a label", Op::Label, std::nullopt, 12 / 0.002 - 4700 - 1000, "  300Ω"},
-        ReportedCase{"454.546 nS for 1 mH / 2.2 kΩ", Op::LrTime, std::nullopt, 1e-3 / 2200, "454.545 nS"}));
+        ReportedCase{"454.546 nS for 1 mH / 2.2 kΩ", Op::LrTime, std::nullopt, 1e-3 / 2200, "454.545 ns"}));
 
 }  // namespace
 }  // namespace voltrix

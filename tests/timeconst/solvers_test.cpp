@@ -231,8 +231,8 @@ TEST_P(TenLines, FrameBothColumnsDownToRow19) {
   // 10 x 100 µs rounds to the single just below the single constant 1E-3, so
   // the L/R line starts in microseconds, rounds to 1000 of them and shows in
   // milliseconds.
-  EXPECT_EQ(time_cell(10), GetParam() == Solver::RC ? " 10.000 mS" : "  1.000 mS");
-  EXPECT_EQ(time_cell(9), GetParam() == Solver::RC ? "  9.000 mS" : "900.000 µS");
+  EXPECT_EQ(time_cell(10), GetParam() == Solver::RC ? " 10.000 ms" : "  1.000 ms");
+  EXPECT_EQ(time_cell(9), GetParam() == Solver::RC ? "  9.000 ms" : "900.000 µs");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSolvers, TenLines, ::testing::Values(Solver::RC, Solver::LR));
