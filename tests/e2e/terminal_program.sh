@@ -67,8 +67,10 @@ main_menu_up "no main menu under xterm-256color"
 # chose the time-constants menu. Now one refused key; F1 then shows the main
 # menu's own help page.
 e2e_send -H 1b 5b 32 3b 39 7e
-# A paste of a menu line: ignored, not "3" (the exit).
-e2e_tmux set-buffer -b line "[3] Return to System"
+# A paste of a menu line: ignored, not "3" (the exit). Shorter than the
+# keyboard buffer's 15 keys: a longer one fills it, and an F1 that tmux sends
+# in the same read as the paste is then dropped, as a full buffer drops keys.
+e2e_tmux set-buffer -b line "[3] Return"
 e2e_tmux paste-buffer -p -b line -t "$E2E_TARGET"
 e2e_send F1
 e2e_wait_for "HELP  ·  MAIN MENU" || e2e_fail "a sequence or a paste chose in the main menu"
@@ -81,8 +83,9 @@ e2e_wait_for "[1] RC Time Constants" || e2e_fail "no time-constants menu"
 e2e_type 1
 e2e_wait_for "Press any key to continue" || e2e_fail "no RC intro screen"
 e2e_tmux paste-buffer -p -b line -t "$E2E_TARGET"
-# F1 after the paste: the intro's help page shows only if the paste left the
-# intro screen in place (the solver's field would refuse F1).
+# F1 after the paste: the intro's help page. Had the paste passed the intro,
+# it would have typed into the voltage field, which the field checks below
+# would find.
 e2e_send F1
 e2e_wait_for "HELP  ·  RC TIME CONSTANTS" || e2e_fail "a paste passed the intro screen"
 e2e_send Space
