@@ -30,8 +30,9 @@ TEST(KeyRead, GivesTheCodeOfTheKey) {
 }
 
 // Every key of every kind: an ordinary a-z comes as its capital, anything
-// else as it is, and a pasted letter is no key. An extended key's scan code is no letter: Ctrl+F4 (97, the
-// code of "a") stays Ctrl+F4 and does not become F7 (65).
+// else as it is, and a pasted letter is no key. An extended key's scan code
+// is no letter: Ctrl+F4 (97, the code of "a") stays Ctrl+F4 and does not
+// become F7 (65).
 TEST(KeyRead, InUpperCaseOnlyATypedLetterBecomesACapital) {
   ScriptedMachine m;
   m.platform.press(Key::extended(97));

@@ -5,19 +5,6 @@
 
 namespace voltrix {
 
-KeyScript typed_keys(std::string_view text) { return KeyScript(text.begin(), text.end()); }
-
-KeyScript operator+(KeyScript first, const KeyScript& then) {
-  first.insert(first.end(), then.begin(), then.end());
-  return first;
-}
-
-KeyScript key_script(const std::vector<ScriptPiece>& pieces) {
-  KeyScript keys;
-  for (const ScriptPiece& piece : pieces) keys.insert(keys.end(), piece.keys.begin(), piece.keys.end());
-  return keys;
-}
-
 void PrintTo(const Key& key, std::ostream* out) {
   const int code = key.code();
   if (key.is_extended()) {
@@ -32,4 +19,25 @@ void PrintTo(const Key& key, std::ostream* out) {
   }
 }
 
+namespace testing {
+
+Keys keys(Keys first, std::string_view typed) {
+  first.insert(first.end(), typed.begin(), typed.end());
+  return first;
+}
+
+Keys keys(std::string_view typed) { return keys({}, typed); }
+
+Keys operator+(Keys first, const Keys& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
+Keys key_script(const std::vector<ScriptPiece>& pieces) {
+  Keys script;
+  for (const ScriptPiece& piece : pieces) script.insert(script.end(), piece.keys.begin(), piece.keys.end());
+  return script;
+}
+
+}  // namespace testing
 }  // namespace voltrix

@@ -11,14 +11,14 @@ ScriptedPlatform::ScriptedPlatform() {
   local_base_ = 10 * 3600.0 - now_;
 }
 
-ScriptedPlatform& ScriptedPlatform::type(std::string_view keys) { return press(typed_keys(keys)); }
+ScriptedPlatform& ScriptedPlatform::type(std::string_view keys) { return press(testing::keys(keys)); }
 
 ScriptedPlatform& ScriptedPlatform::press(Key key) {
   script_.push_back(Item{false, key});
   return *this;
 }
 
-ScriptedPlatform& ScriptedPlatform::press(const KeyScript& keys) {
+ScriptedPlatform& ScriptedPlatform::press(const std::vector<Key>& keys) {
   for (const Key key : keys) press(key);
   return *this;
 }

@@ -30,7 +30,7 @@ class ScriptedPlatform : public Platform {
   // One key ('\r', keys::kF1).
   ScriptedPlatform& press(Key key);
   // The keys of `keys`, one after the other.
-  ScriptedPlatform& press(const KeyScript& keys);
+  ScriptedPlatform& press(const std::vector<Key>& keys);
   // The next key becomes available `seconds` after the program first waits for it.
   ScriptedPlatform& pause(double seconds);
 

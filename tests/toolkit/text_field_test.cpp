@@ -19,7 +19,9 @@
 namespace voltrix {
 namespace {
 
+using testing::key_script;
 using testing::ScriptedMachine;
+using testing::ScriptPiece;
 
 // The gap between two keys typed by hand: longer than a chirp, so that each
 // refusal has sounded before the next key comes (keys typed ahead share
