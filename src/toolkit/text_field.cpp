@@ -36,7 +36,7 @@ class Field {
   }
 
   // Handles one key; returns the reason it is refused, or "" when it is taken.
-  std::string key(Key key) {
+  std::string handle(Key key) {
     if (key.is_extended()) return extended(key) ? "" : extended_refusal(key);
     if (key.code() >= 32) return character(static_cast<char>(key.code())) ? "" : field_full_reason(width());
     if (key == keys::kBackspace) return backspace() ? "" : "Nothing to delete before the cursor";
@@ -269,7 +269,7 @@ FieldAnswer edit_field(int row, int column, int width, int foreground, int backg
       set_colour(foreground, background);
       continue;
     }
-    const std::string refusal = field.key(key);
+    const std::string refusal = field.handle(key);
     if (!refusal.empty()) {
       show_field_notice(refusal, row == kFieldNoticeRow ? kFieldNoticeRow - 1 : kFieldNoticeRow);
       ERRBEEP();
