@@ -78,8 +78,6 @@ void print_number(double value) {
   print(" ");
 }
 
-void print_using(std::string_view picture, double value) { print(picture_text(picture, value)); }
-
 namespace {
 
 // The next key the platform has, a pasted one as its character or dropped.

@@ -39,8 +39,6 @@ void print(std::string_view text);
 void print_line(std::string_view text = {});
 // Prints the decimal text of a number followed by one blank.
 void print_number(double value);
-// Prints a number through a picture (see numbers.h); no line end.
-void print_using(std::string_view picture, double value);
 
 // The next key pressed, or nothing at once when none waits. Pasted text is
 // not pressed keys: its keys are dropped here, so a paste never chooses in a

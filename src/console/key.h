@@ -35,8 +35,6 @@ class Key {
 
   constexpr bool is_extended() const { return kind_ == Kind::Extended; }
   constexpr bool is_pasted() const { return kind_ == Kind::Pasted; }
-  // True for an ordinary key (a character typed, not pasted).
-  constexpr bool is_character() const { return kind_ == Kind::Character; }
 
   // The character of an ordinary or pasted key, the scan code of an extended
   // one: the last character of the key's DOS form, so F1 and ";" both give 59.

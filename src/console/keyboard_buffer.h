@@ -25,8 +25,6 @@ class KeyboardBuffer {
   bool push(Key key);
   // Takes the oldest key; nothing when none waits.
   std::optional<Key> take();
-  // Drops every waiting key.
-  void clear() { count_ = 0; }
 
   bool empty() const { return count_ == 0; }
   std::size_t size() const { return count_; }

@@ -63,8 +63,6 @@ class KeyDecoder {
   // more before it calls paste_stalled.
   bool in_paste() const { return pasting_; }
 
-  // True when a decoded key waits.
-  bool has_key() const { return !keys_.empty(); }
   // Takes the oldest decoded key; nothing when none waits.
   std::optional<Key> take_key();
 

@@ -91,7 +91,7 @@ bool menu_takes(Screen screen, Key key) {
     case Screen::DcMenu: return (last >= '1' && last <= '4') || last == help;
     case Screen::TcMenu: return last == '1' || last == '2' || last == '3' || last == help;
     case Screen::ChoiceBar:
-      return (key.is_character() && std::string_view("RrLlMmEeWw").find(static_cast<char>(last)) != std::string::npos) ||
+      return (!key.is_extended() && !key.is_pasted() && std::string_view("RrLlMmEeWw").find(static_cast<char>(last)) != std::string::npos) ||
              key == keys::kF1;
     default: return true;
   }

@@ -21,9 +21,9 @@ TEST(Key, KindsDifferWhereTheirCodesAgree) {
     EXPECT_NE(typed, extended);
     EXPECT_NE(typed, pasted);
     EXPECT_NE(extended, pasted);
-    EXPECT_TRUE(typed.is_character() && !typed.is_extended() && !typed.is_pasted());
-    EXPECT_TRUE(extended.is_extended() && !extended.is_character() && !extended.is_pasted());
-    EXPECT_TRUE(pasted.is_pasted() && !pasted.is_character() && !pasted.is_extended());
+    EXPECT_TRUE(!typed.is_extended() && !typed.is_pasted());
+    EXPECT_TRUE(extended.is_extended() && !extended.is_pasted());
+    EXPECT_TRUE(pasted.is_pasted() && !pasted.is_extended());
     EXPECT_EQ(pasted.unpasted(), typed);
     EXPECT_EQ(typed.unpasted(), typed);
     EXPECT_EQ(extended.unpasted(), extended);

@@ -45,7 +45,10 @@ TEST(KeyboardBuffer, KeepsFifteenKeysInOrderAndDropsTheRest) {
       ASSERT_EQ(buffer.size(), model.size());
       ASSERT_EQ(buffer.empty(), model.empty());
     }
-    buffer.clear();
+    while (!model.empty()) {
+      ASSERT_EQ(buffer.take(), model.front());
+      model.pop_front();
+    }
     EXPECT_TRUE(buffer.empty());
     EXPECT_EQ(buffer.take(), std::nullopt);
   }

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t keys = 0;
     while (const std::optional<voltrix::Key> key = decoder.take_key()) {
       require(++keys <= most_keys, "one thing delivered gave more than three keys a character");
-      if (!key->is_character()) continue;  // an extended or a pasted key
+      if (key->is_extended() || key->is_pasted()) continue;
       const int byte = key->code();
       require(byte != 3 && byte != 26 && byte != 12, "Ctrl+C, Ctrl+Z or Ctrl+L came out as a key");
       if (byte == 27) {
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   decoder.paste_stalled();
   decoder.delay_passed();
   take_keys();
-  require(!decoder.escape_pending() && !decoder.in_paste() && !decoder.has_key(),
+  require(!decoder.escape_pending() && !decoder.in_paste() && !decoder.take_key(),
           "state left over after the escape delay and a stalled paste");
   return 0;
 }
