@@ -1,8 +1,10 @@
 # cmake -DCOMPILER=c++ -DINCLUDES="dir|dir..." -DCASES="layer/header.h=builds|..."
 #       -DWORK=dir -P include_check.cmake
-# Compiles (syntax only) a file that includes each header of CASES with the
-# include path INCLUDES, and fails unless each "builds" case builds and each
-# "refused" case fails for the header not being found.
+# Preprocesses a file that includes each header of CASES with the include
+# path INCLUDES, and fails unless each "builds" case finds every header it
+# reaches and each "refused" case fails for the header not being found. (That
+# the headers compile, the build itself shows; preprocessing is what tells
+# which headers a layer sees, at a tenth of the cost.)
 string(REPLACE "|" ";" includes "${INCLUDES}")
 string(REPLACE "|" ";" cases "${CASES}")
 set(flags)
@@ -18,7 +20,7 @@ foreach(case ${cases})
   math(EXPR n "${n} + 1")
   set(source ${WORK}/include_${n}.cpp)
   file(WRITE ${source} "#include \"${header}\"\n")
-  execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only ${flags} ${source}
+  execute_process(COMMAND ${COMPILER} -std=c++20 -E -o /dev/null ${flags} ${source}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(expected STREQUAL "builds")
     if(NOT result EQUAL 0)
