@@ -27,16 +27,16 @@ constexpr std::uint8_t kLeftTee = 0xB4;     // ┤
 constexpr std::uint8_t kUpTee = 0xC1;       // ┴
 constexpr std::uint8_t kCorner = 0xC0;      // └
 
-constexpr int kAxisAttribute = kLightGrey;
-constexpr int kCurveAttribute = kLightGreen;
-constexpr int kPointAttribute = kLightRed;
-constexpr int kLabelAttribute = kLightCyan;
-constexpr int kNoteAttribute = kYellow;
-constexpr int kFormulaAttribute = kBrightWhite;
+constexpr Attribute kAxisAttribute(kLightGrey, kBlack);
+constexpr Attribute kCurveAttribute(kLightGreen, kBlack);
+constexpr Attribute kPointAttribute(kLightRed, kBlack);
+constexpr Attribute kLabelAttribute(kLightCyan, kBlack);
+constexpr Attribute kNoteAttribute(kYellow, kBlack);
+constexpr Attribute kFormulaAttribute(kBrightWhite, kBlack);
 
 bool is_blank(Cell cell) { return cell_character(cell) == ' '; }
 
-void put(CellRow& row, int column, std::string_view cp437, int attribute) {
+void put(CellRow& row, int column, std::string_view cp437, Attribute attribute) {
   for (std::size_t i = 0; i < cp437.size(); ++i) {
     const int at = column + static_cast<int>(i);
     if (at >= 0 && at < static_cast<int>(row.size())) {
@@ -125,7 +125,7 @@ std::string page_text(std::string_view utf8) {
   return out;
 }
 
-CellRow text_row(int width, std::string_view cp437, int attribute, int column) {
+CellRow text_row(int width, std::string_view cp437, Attribute attribute, int column) {
   CellRow row(static_cast<std::size_t>(width), make_cell(' ', attribute));
   put(row, column, cp437, attribute);
   return row;

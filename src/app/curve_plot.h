@@ -39,6 +39,6 @@ std::string page_text(std::string_view utf8);
 
 // A row of `width` blanks in `attribute`, with `cp437` written from `column`
 // (0-based) in it, cut at the row's end.
-CellRow text_row(int width, std::string_view cp437, int attribute, int column = 0);
+CellRow text_row(int width, std::string_view cp437, Attribute attribute, int column = 0);
 
 }  // namespace voltrix

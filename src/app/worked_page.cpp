@@ -36,10 +36,12 @@ constexpr int kRowCells = kRight - kLeft + 1;
 // The working's text keeps a blank from the frame on each side.
 constexpr int kTextCells = kRowCells - 2;
 
-constexpr int kFrameAttribute = kRed;
-constexpr int kTextAttribute = kLightGrey;
-constexpr int kHeadingAttribute = kYellow;
-constexpr int kBandBackground = 1;  // blue, as the help pages' titles
+constexpr Colour kFrameColour = kRed;
+constexpr Attribute kFrameAttribute(kFrameColour, kBlack);
+constexpr Attribute kTextAttribute(kLightGrey, kBlack);
+constexpr Attribute kHeadingAttribute(kYellow, kBlack);
+constexpr Attribute kBandAttribute(kBrightWhite, kBlue);  // as the help pages' titles
+constexpr Attribute kKeyAttribute(kLightCyan, kBlack);
 
 // The scan codes of the keys that move the page.
 constexpr int kHome = 71, kUp = 72, kPageUp = 73, kEnd = 79, kDown = 80, kPageDown = 81;
@@ -70,19 +72,18 @@ std::optional<int> scrolled(const std::string& key, int top, int count) {
 
 // The frame, the title band and the keys' row.
 void draw_page(const WorkedSolution& worked) {
-  FRAMEBOX(1, 1, 24, 80, 1, kFrameAttribute, kBlack, "");
-  FRAMELINE(22, 1, 22, 80, 1, kFrameAttribute, kBlack);
+  FRAMEBOX(1, 1, 24, 80, 1, kFrameColour, kBlack, "");
+  FRAMELINE(22, 1, 22, 80, 1, kFrameColour, kBlack);
   const std::string title = page_text("WORKED SOLUTION  ·  " + worked.title).substr(0, kTextCells);
-  const int band = colour_attribute(kBrightWhite, kBandBackground);
-  FASTWRITE(std::string(kTextCells, ' '), kTitleRow, kLeft + 1, band);
-  FASTWRITE(title, kTitleRow, kLeft + 1 + (kTextCells - static_cast<int>(title.size())) / 2, band);
+  FASTWRITE(std::string(kTextCells, ' '), kTitleRow, kLeft + 1, kBandAttribute);
+  FASTWRITE(title, kTitleRow, kLeft + 1 + (kTextCells - static_cast<int>(title.size())) / 2, kBandAttribute);
   FASTWRITE(std::string(kScreenColumns, ' '), 25, 1, kTextAttribute);
   // The keys in light cyan, as the help pages show keys; what they do in grey.
   int column = 3;
   for (const auto& [keys, what] : {std::pair{"PgUp PgDn ↑ ↓", "scroll"}, std::pair{"Home End", "start, end"},
                                    std::pair{"Esc", "back to the solution"}}) {
     const std::string k = page_text(keys);
-    FASTWRITE(k, 25, column, kLightCyan);
+    FASTWRITE(k, 25, column, kKeyAttribute);
     column += static_cast<int>(k.size()) + 2;
     FASTWRITE(what, 25, column, kTextAttribute);
     column += static_cast<int>(std::string_view(what).size()) + 4;

@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "console/colour.h"
+
 namespace voltrix {
 
-// Sets the current colour: foreground 0-31 (16-31 blink), background 0-7.
-void set_colour(int foreground, int background);
-
-// The attribute byte of a colour pair (blink bit from foreground 16-31).
-int colour_attribute(int foreground, int background);
+// Sets the current colour: foreground 0-31 (16-31 blink), background 0-7
+// (a brighter one counts modulo 8).
+void set_colour(Colour foreground, Colour background);
 
 // Moves the cursor to (row, column); visibility and shape stay.
 void locate(int row, int column);

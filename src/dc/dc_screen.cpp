@@ -17,7 +17,7 @@ using namespace colour;
 
 void clear_hint_row() { PLACETEXT(25, 1, kLightGrey, kBlack, std::string(78, ' ')); }
 
-void data_entry_panel(int background) {
+void data_entry_panel(Colour background) {
   FRAMEBOX(kPanelTop, kPanelLeft, kPanelBottom, kPanelRight, 2, kLightGreen, background, "[ Data Entry ]");
 }
 
@@ -40,7 +40,7 @@ void voltage_echo(double volts, int row, int column, int cells) {
 
 void resistor_label(int row, int column, double ohms) { FASTWRITE(FMTOHMS(ohms), row, column, attribute::kPictureLabel); }
 
-void picture_with_empty_panel(const ScreenLibrary& library, int picture, int panel_background) {
+void picture_with_empty_panel(const ScreenLibrary& library, int picture, Colour panel_background) {
   show_library_screen(library, picture);
   data_entry_panel(panel_background);
 }
@@ -52,7 +52,7 @@ std::optional<int> enter_resistor_count(std::string& text, const FieldWays& ways
   return static_cast<int>(count);
 }
 
-bool enter_dc_value(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
+bool enter_dc_value(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
                     double& value, const FieldWays& ways) {
   FieldEnd end = FieldEnd::Enter;
   step([&] { end = enter_quantity(rule, text, row, column, width, foreground, kBlack, value, ways); });

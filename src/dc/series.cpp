@@ -85,9 +85,9 @@ bool ask_resistor_count(Dialogue& d, std::string& text) {
 std::optional<Mode> choose_mode() {
   step([] {
     PLACETEXT(5, 38, kLightGrey, kBlack, " Variable to solve for [  ,  ,  x ]   ");
-    FASTWRITE("V", 5, 63, kBrightWhite);
-    FASTWRITE("I", 5, 66, kBrightWhite);
-    FASTWRITE("R", 5, 69, kBrightWhite);
+    FASTWRITE("V", 5, 63, Attribute(kBrightWhite, kBlack));
+    FASTWRITE("I", 5, 66, Attribute(kBrightWhite, kBlack));
+    FASTWRITE("R", 5, 69, Attribute(kBrightWhite, kBlack));
   });
   for (;;) {
     const std::string key = read_key_in_upper_case();
@@ -213,7 +213,7 @@ Next solve_for_current(const Dialogue& d, std::string& text) {
 
 Next show_impossible_problem() {
   step([] { clear_screen(); });
-  step([] { FASTWRITE("You have entered an impossible problem!", 12, 24, kBrightWhite); });
+  step([] { FASTWRITE("You have entered an impossible problem!", 12, 24, Attribute(kBrightWhite, kBlack)); });
   step([] { WAITSECS(2); });
   return Next{Screen::SERIESSTART};
 }

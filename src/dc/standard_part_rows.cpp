@@ -17,7 +17,7 @@ namespace {
 using namespace colour;
 
 constexpr int kFirstColumn = 37, kCells = 41;  // the panel's inside
-constexpr int kValue = kLightRed;             // values as the table writes them
+constexpr Attribute kValue(kLightRed, kBlack);  // values as the table writes them
 
 void blank_row(int row) { FASTWRITE(std::string(kCells, ' '), row, kFirstColumn, attribute::kLabel); }
 

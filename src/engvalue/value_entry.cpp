@@ -28,7 +28,7 @@ void report_overflow() {
 // `trim_leading_blanks` the caller's text loses its leading blanks. Esc in
 // the empty field, where `ways` offers it, ends the entry at once.
 FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& text, int row, int column,
-                     int width, int foreground, int background, double& result, const FieldWays& ways) {
+                     int width, Colour foreground, Colour background, double& result, const FieldWays& ways) {
   for (;;) {
     FieldAnswer answer = edit_field(row, column, width, foreground, background, "", text, ways);
     text = std::move(answer.text);
@@ -49,20 +49,20 @@ FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::strin
 
 }  // namespace
 
-FieldEnd GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result,
+FieldEnd GETVALUE(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
                   const FieldWays& ways) {
   return enter_value(EntryRule{Quantity::Voltage}, true, text, row, column, width, foreground, background, result,
                      ways);
 }
 
-FieldEnd GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result,
+FieldEnd GETOHMS(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
                  const FieldWays& ways) {
   return enter_value(EntryRule{Quantity::Resistance}, false, text, row, column, width, foreground, background, result,
                      ways);
 }
 
-FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
-                        int background, double& result, const FieldWays& ways) {
+FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
+                        Colour background, double& result, const FieldWays& ways) {
   return enter_value(rule, rule.quantity != Quantity::Resistance, text, row, column, width, foreground, background,
                      result, ways);
 }

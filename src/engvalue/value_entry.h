@@ -31,21 +31,21 @@ namespace voltrix {
 // voltage. `text` receives the accepted
 // text with its leading blanks removed; `result` is written once, when a text
 // is accepted. Returns how the field ended.
-FieldEnd GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result,
+FieldEnd GETVALUE(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
                   const FieldWays& ways = {});
 
 // Reads a resistance with the letters k, M (m is mega here) and R, as
 // read_value does for EntryKind::Ohms: zero and negatives are refused.
 // `text` receives the text exactly as typed; `result` is written once.
 // Returns how the field ended.
-FieldEnd GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result,
+FieldEnd GETOHMS(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
                  const FieldWays& ways = {});
 
 // Reads the value of `rule`'s quantity (GETOHMS's reading for a resistance,
 // GETVALUE's for the rest) until it also passes the rule: a value above the
 // limit, or not above zero where the rule asks it, is refused with its reason.
 // Returns how the field ended, as GETVALUE does.
-FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
-                        int background, double& result, const FieldWays& ways = {});
+FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
+                        Colour background, double& result, const FieldWays& ways = {});
 
 }  // namespace voltrix

@@ -10,7 +10,7 @@
 namespace voltrix {
 namespace {
 
-constexpr int kNoticeAttribute = 15;  // bright white on black, as the error trap
+constexpr Attribute kNoticeAttribute(colour::kBrightWhite, colour::kBlack);  // as the error trap
 
 Cell* row_cells(int row) { return machine().screen.data() + cell_index(row, 1); }
 

@@ -3,13 +3,19 @@
 
 #include <string>
 
+#include "console/colour.h"
 #include "console/cp437.h"
 #include "console/video.h"
 
 namespace voltrix {
 namespace {
 
-int frame_attribute(int foreground, int background) { return ((background & 7) * 16 + foreground) & 0xFF; }
+// (background AND 7) * 16 + foreground: a blinking foreground runs into the
+// background's bits here, unlike the console's attribute.
+Attribute frame_attribute(Colour foreground, Colour background) {
+  const int byte = (colour_number(background) & 7) * 16 + colour_number(foreground);
+  return Attribute::from_byte(static_cast<std::uint8_t>(byte & 0xFF));
+}
 
 // Corners and lines of a box style 1-4: top left, top right, bottom left,
 // bottom right, horizontal, vertical.
@@ -38,22 +44,23 @@ LineSet line_set(int style) {
 
 std::string repeat(char c, int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 0), c); }
 
-void blank_rectangle(int top, int left, int bottom, int right, int attribute) {
+void blank_rectangle(int top, int left, int bottom, int right, Attribute attribute) {
   const std::string blanks = repeat(' ', right - left + 1);
   for (int row = top; row <= bottom; ++row) FASTWRITE(blanks, row, left, attribute);
 }
 
 // Black cells one column left of the box and along the row below it.
 void shadow(int top, int left, int bottom, int right) {
-  for (int row = top + 1; row <= bottom; ++row) FASTWRITE(" ", row, left - 1, 0);
-  FASTWRITE(repeat(' ', right - left), bottom + 1, left - 1, 0);
+  constexpr Attribute kShadow(colour::kBlack, colour::kBlack);
+  for (int row = top + 1; row <= bottom; ++row) FASTWRITE(" ", row, left - 1, kShadow);
+  FASTWRITE(repeat(' ', right - left), bottom + 1, left - 1, kShadow);
 }
 
 }  // namespace
 
-void FRAMEBOX(int top, int left, int bottom, int right, int style, int foreground, int background,
+void FRAMEBOX(int top, int left, int bottom, int right, int style, Colour foreground, Colour background,
               std::string_view title) {
-  const int attribute = frame_attribute(foreground, background);
+  const Attribute attribute = frame_attribute(foreground, background);
   if (style == 0) {
     blank_rectangle(top, left, bottom, right, attribute);
     return;
@@ -71,9 +78,9 @@ void FRAMEBOX(int top, int left, int bottom, int right, int style, int foregroun
   if (!title.empty()) FASTWRITE(title, top, left + 3, attribute);
 }
 
-void FRAMELINE(int first_row, int first_column, int last_row, int last_column, int style, int foreground,
-               int background) {
-  const int attribute = frame_attribute(foreground, background);
+void FRAMELINE(int first_row, int first_column, int last_row, int last_column, int style, Colour foreground,
+               Colour background) {
+  const Attribute attribute = frame_attribute(foreground, background);
   const LineSet set = line_set(style);
   if (style <= 4) {
     // The line runs from the first column; the first end piece takes its first

@@ -243,7 +243,7 @@ class Field {
 
 }  // namespace
 
-int PLACETEXT(int row, int column, int foreground, int background, std::string_view text) {
+int PLACETEXT(int row, int column, Colour foreground, Colour background, std::string_view text) {
   set_colour(foreground, background);
   const int half = static_cast<int>(text.size()) / 2;
   if (column == 0) column = 40 - half;
@@ -253,12 +253,12 @@ int PLACETEXT(int row, int column, int foreground, int background, std::string_v
   return column;
 }
 
-std::string LINEEDIT(int row, int column, int width, int foreground, int background,
+std::string LINEEDIT(int row, int column, int width, Colour foreground, Colour background,
                      std::string_view prompt, std::string_view text, FieldPlace* used) {
   return edit_field(row, column, width, foreground, background, prompt, text, FieldWays{}, used).text;
 }
 
-FieldAnswer edit_field(int row, int column, int width, int foreground, int background, std::string_view prompt,
+FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour background, std::string_view prompt,
                        std::string_view text, const FieldWays& ways, FieldPlace* used) {
   set_colour(foreground, background);
   const bool edit = width < 0;
