@@ -6,25 +6,25 @@
 
 namespace voltrix {
 namespace {
-Machine* g_current = nullptr;
+Machine* g_installed_machine = nullptr;
 }  // namespace
 
-Machine::Machine(Platform& platform) : platform_(&platform), previous_(g_current) { g_current = this; }
+Machine::Machine(Platform& platform) : platform_(&platform), previous_(g_installed_machine) { g_installed_machine = this; }
 
-Machine::~Machine() { g_current = previous_; }
+Machine::~Machine() { g_installed_machine = previous_; }
 
 void Machine::sleep_until(double until, bool for_key) { platform_->wait(until, for_key, screen, cursor); }
 
-Machine* installed_machine() { return g_current; }
+Machine* installed_machine() { return g_installed_machine; }
 
 Machine& machine() {
-  if (g_current == nullptr) {
+  if (g_installed_machine == nullptr) {
     std::fputs("voltrix: no machine installed\n", stderr);
     std::abort();
   }
-  return *g_current;
+  return *g_installed_machine;
 }
 
-bool machine_installed() { return g_current != nullptr; }
+bool machine_installed() { return g_installed_machine != nullptr; }
 
 }  // namespace voltrix

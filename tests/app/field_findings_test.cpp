@@ -21,7 +21,7 @@ using testing::ProblemKind;
 
 // What a problem shows after the keys (UTF-8) typed from its first step: the
 // text at (row, column). A problem that waits for more keys is fine.
-struct Typed {
+struct TypedKeys {
   const char* name;
   ProblemKind kind;
   std::string keys;
@@ -29,7 +29,7 @@ struct Typed {
   std::string shows;  // UTF-8
 };
 
-void PrintTo(const Typed& t, std::ostream* out) { *out << t.name; }
+void PrintTo(const TypedKeys& t, std::ostream* out) { *out << t.name; }
 
 // The keys of a UTF-8 text: both micro characters arrive as code page 437's µ.
 std::string keys_of(std::string text) {
@@ -39,10 +39,10 @@ std::string keys_of(std::string text) {
   return text;
 }
 
-class Fields : public ::testing::TestWithParam<Typed> {
+class Fields : public ::testing::TestWithParam<TypedKeys> {
  protected:
   // Runs the problem; true when it waited for keys the script lacks.
-  bool run(const Typed& t) {
+  bool run(const TypedKeys& t) {
     state.circuit.ResistorCount = 0;
     m.platform.type(keys_of(t.keys));
     m.platform.pause(1.0);  // past a refusal's chirp, to the field waiting again
@@ -60,7 +60,7 @@ class Fields : public ::testing::TestWithParam<Typed> {
 };
 
 TEST_P(Fields, ShowWhatWasTyped) {
-  const Typed& t = GetParam();
+  const TypedKeys& t = GetParam();
   run(t);
   const std::string shown = m.text(t.row, t.column, 80 - t.column + 1);
   EXPECT_EQ(shown.substr(0, t.shows.size()), t.shows) << m.screen().dump();
@@ -83,23 +83,23 @@ using Kind = ProblemKind;
 INSTANTIATE_TEST_SUITE_P(
     Findings, Fields,
     ::testing::Values(
-        Typed{"ParallelSolves12_6", Kind::Parallel, "2\r12.6\r100\r300\r", 12, 46, "Total  Current= 168.00mA"},
-        Typed{"ParallelEchoes12_6", Kind::Parallel, "2\r12.6\r100\r300\r", 18, 25, "12.6V "},
-        Typed{"ParallelTakes500m", Kind::Parallel, "2\r500m\r100\r100\r", 18, 25, "500mV "},
-        Typed{"ParallelSolves500m", Kind::Parallel, "2\r500m\r100\r100\r", 7, 64, "IR1=   5.00mA"},
-        Typed{"RcTakesMicro", Kind::RC, "12\r1k\r2.2µ\r1\r", 14, 24, "C=2.2µF "},
-        Typed{"RcTakesGreekMu", Kind::RC, "12\r1k\r2.2μ\r1\r", 9, 65, "  2.200 ms"},
-        Typed{"RcRefusesANegativeC", Kind::RC, "12\r1k\r-1u\r", 25, 1, notice("The capacitance must be above zero")},
-        Typed{"RcRefusesAZeroC", Kind::RC, "12\r1k\r0\r", 25, 1, notice("The capacitance must be above zero")},
-        Typed{"LrRefusesAZeroL", Kind::LR, "12\r1k\r0.0\r", 25, 1, notice("The inductance must be above zero")},
-        Typed{"SeriesRxRefusesAZeroCurrent", Kind::SeriesRx, "2\rR10\r0\r", 25, 1,
+        TypedKeys{"ParallelSolves12_6", Kind::Parallel, "2\r12.6\r100\r300\r", 12, 46, "Total  Current= 168.00mA"},
+        TypedKeys{"ParallelEchoes12_6", Kind::Parallel, "2\r12.6\r100\r300\r", 18, 25, "12.6V "},
+        TypedKeys{"ParallelTakes500m", Kind::Parallel, "2\r500m\r100\r100\r", 18, 25, "500mV "},
+        TypedKeys{"ParallelSolves500m", Kind::Parallel, "2\r500m\r100\r100\r", 7, 64, "IR1=   5.00mA"},
+        TypedKeys{"RcTakesMicro", Kind::RC, "12\r1k\r2.2µ\r1\r", 14, 24, "C=2.2µF "},
+        TypedKeys{"RcTakesGreekMu", Kind::RC, "12\r1k\r2.2μ\r1\r", 9, 65, "  2.200 ms"},
+        TypedKeys{"RcRefusesANegativeC", Kind::RC, "12\r1k\r-1u\r", 25, 1, notice("The capacitance must be above zero")},
+        TypedKeys{"RcRefusesAZeroC", Kind::RC, "12\r1k\r0\r", 25, 1, notice("The capacitance must be above zero")},
+        TypedKeys{"LrRefusesAZeroL", Kind::LR, "12\r1k\r0.0\r", 25, 1, notice("The inductance must be above zero")},
+        TypedKeys{"SeriesRxRefusesAZeroCurrent", Kind::SeriesRx, "2\rR10\r0\r", 25, 1,
               notice("The current must be above zero")},
-        Typed{"SeriesVRefusesAZeroCurrent", Kind::SeriesV, "2\rV0\r", 25, 1, notice("The current must be above zero")},
-        Typed{"LrRefusesACountOf00", Kind::LR, "10\r10\r10m\r00\r", 25, 1,
+        TypedKeys{"SeriesVRefusesAZeroCurrent", Kind::SeriesV, "2\rV0\r", 25, 1, notice("The current must be above zero")},
+        TypedKeys{"LrRefusesACountOf00", Kind::LR, "10\r10\r10m\r00\r", 25, 1,
               notice("The number of time constants is a whole number from 1 to 10")},
-        Typed{"RcRefusesACountOf0", Kind::RC, "10\r10\r10u\r0\r", 25, 1,
+        TypedKeys{"RcRefusesACountOf0", Kind::RC, "10\r10\r10u\r0\r", 25, 1,
               notice("The number of time constants is a whole number from 1 to 10")},
-        Typed{"AFullFieldSaysSo", Kind::Parallel, "2\r1234567", 25, 1, notice("This field holds 6 characters")}),
+        TypedKeys{"AFullFieldSaysSo", Kind::Parallel, "2\r1234567", 25, 1, notice("This field holds 6 characters")}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Each field's widest values: four significant digits, a point and a letter
@@ -107,43 +107,43 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Widest, Fields,
     ::testing::Values(
-        Typed{"SeriesCurrent", Kind::SeriesV, "2\rV999.9m\r", 5, 69, "►999.9m◄"},
-        Typed{"SeriesVoltage", Kind::SeriesI, "2\rI9999.9", 5, 69, "►9999.9◄"},
-        Typed{"SeriesResistance", Kind::SeriesI, "2\rI12\r4.753k", 7, 56, "►4.753k◄"},
-        Typed{"ParallelVoltage", Kind::Parallel, "2\r12.65\r", 18, 25, "12.65V "},
-        Typed{"ParallelMillivolts", Kind::Parallel, "2\r999.9m\r", 18, 25, "999.9mV "},
-        Typed{"ParallelResistance", Kind::Parallel, "2\r12\r999.9M", 7, 41, "►999.9M◄"},
-        Typed{"SeriesParallelVoltage", Kind::SeriesParallel, "-12.65\r", 8, 7, "-12.65V "},
-        Typed{"SeriesParallelResistance", Kind::SeriesParallel, "12\r4.753k", 7, 61, "►4.753k◄"},
-        Typed{"RcVoltage", Kind::RC, "123.45\r", 13, 8, "Vs=123.45V "},
-        Typed{"RcNanovolts", Kind::RC, "-.1234\r", 13, 8, "Vs=-123.4nV "},
-        Typed{"RcResistance", Kind::RC, "1\r4.753k\r", 8, 15, "R=4.753kΩ "},
-        Typed{"RcCapacitance", Kind::RC, "1\r1k\r0.047u\r", 14, 24, "C=47nF "},
-        Typed{"RcCapacitanceInMicroUnits", Kind::RC, "1\r1k\r.12345\r", 14, 24, "C=123.45nF "},
-        Typed{"LrResistance", Kind::LR, "1\r999.9M\r", 8, 17, "R=999.9MΩ "},
-        Typed{"LrInductance", Kind::LR, "1\r1k\r999.9m\r", 13, 23, "L=999.9mH "}),
+        TypedKeys{"SeriesCurrent", Kind::SeriesV, "2\rV999.9m\r", 5, 69, "►999.9m◄"},
+        TypedKeys{"SeriesVoltage", Kind::SeriesI, "2\rI9999.9", 5, 69, "►9999.9◄"},
+        TypedKeys{"SeriesResistance", Kind::SeriesI, "2\rI12\r4.753k", 7, 56, "►4.753k◄"},
+        TypedKeys{"ParallelVoltage", Kind::Parallel, "2\r12.65\r", 18, 25, "12.65V "},
+        TypedKeys{"ParallelMillivolts", Kind::Parallel, "2\r999.9m\r", 18, 25, "999.9mV "},
+        TypedKeys{"ParallelResistance", Kind::Parallel, "2\r12\r999.9M", 7, 41, "►999.9M◄"},
+        TypedKeys{"SeriesParallelVoltage", Kind::SeriesParallel, "-12.65\r", 8, 7, "-12.65V "},
+        TypedKeys{"SeriesParallelResistance", Kind::SeriesParallel, "12\r4.753k", 7, 61, "►4.753k◄"},
+        TypedKeys{"RcVoltage", Kind::RC, "123.45\r", 13, 8, "Vs=123.45V "},
+        TypedKeys{"RcNanovolts", Kind::RC, "-.1234\r", 13, 8, "Vs=-123.4nV "},
+        TypedKeys{"RcResistance", Kind::RC, "1\r4.753k\r", 8, 15, "R=4.753kΩ "},
+        TypedKeys{"RcCapacitance", Kind::RC, "1\r1k\r0.047u\r", 14, 24, "C=47nF "},
+        TypedKeys{"RcCapacitanceInMicroUnits", Kind::RC, "1\r1k\r.12345\r", 14, 24, "C=123.45nF "},
+        TypedKeys{"LrResistance", Kind::LR, "1\r999.9M\r", 8, 17, "R=999.9MΩ "},
+        TypedKeys{"LrInductance", Kind::LR, "1\r1k\r999.9m\r", 13, 23, "L=999.9mH "}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The reason of each kind of refusal a value field gives.
 INSTANTIATE_TEST_SUITE_P(
     Reasons, Fields,
     ::testing::Values(
-        Typed{"Full", Kind::RC, "1234567", 25, 1, notice("This field holds 6 characters")},
-        Typed{"CountFull", Kind::Parallel, "23", 25, 1, notice("This field holds 1 character")},
-        Typed{"Empty", Kind::RC, "\r", 25, 1, notice("Type a value, then Enter")},
-        Typed{"NotANumber", Kind::RC, "x5\r", 25, 1, notice("Type a number and at most one letter")},
-        Typed{"VoltageLetter", Kind::RC, "5k\r", 25, 1, notice("A voltage takes p, n, u (µ) or m")},
-        Typed{"CurrentLetter", Kind::SeriesV, "2\rV5k\r", 25, 1, notice("A current takes p, n, u (µ) or m")},
-        Typed{"CapacitanceLetter", Kind::RC, "1\r1k\r5k\r", 25, 1, notice("A capacitance takes p, n, u (µ) or m")},
-        Typed{"InductanceLetter", Kind::LR, "1\r1k\r4k7\r", 25, 1, notice("An inductance takes p, n, u (µ) or m")},
-        Typed{"ResistanceLetter", Kind::RC, "1\r1.5u\r", 25, 1, notice("A resistance takes k, M or R")},
-        Typed{"SupplyLimit", Kind::SeriesParallel, "600.5\r", 25, 1, notice("The voltage must be at most 600 V")},
-        Typed{"SeriesVoltageLimit", Kind::SeriesI, "2\rI9999.5\r", 25, 1, notice("The voltage must be at most 9999 V")},
-        Typed{"SeriesCurrentLimit", Kind::SeriesRx, "2\rR1\r10.001\r", 25, 1,
+        TypedKeys{"Full", Kind::RC, "1234567", 25, 1, notice("This field holds 6 characters")},
+        TypedKeys{"CountFull", Kind::Parallel, "23", 25, 1, notice("This field holds 1 character")},
+        TypedKeys{"Empty", Kind::RC, "\r", 25, 1, notice("Type a value, then Enter")},
+        TypedKeys{"NotANumber", Kind::RC, "x5\r", 25, 1, notice("Type a number and at most one letter")},
+        TypedKeys{"VoltageLetter", Kind::RC, "5k\r", 25, 1, notice("A voltage takes p, n, u (µ) or m")},
+        TypedKeys{"CurrentLetter", Kind::SeriesV, "2\rV5k\r", 25, 1, notice("A current takes p, n, u (µ) or m")},
+        TypedKeys{"CapacitanceLetter", Kind::RC, "1\r1k\r5k\r", 25, 1, notice("A capacitance takes p, n, u (µ) or m")},
+        TypedKeys{"InductanceLetter", Kind::LR, "1\r1k\r4k7\r", 25, 1, notice("An inductance takes p, n, u (µ) or m")},
+        TypedKeys{"ResistanceLetter", Kind::RC, "1\r1.5u\r", 25, 1, notice("A resistance takes k, M or R")},
+        TypedKeys{"SupplyLimit", Kind::SeriesParallel, "600.5\r", 25, 1, notice("The voltage must be at most 600 V")},
+        TypedKeys{"SeriesVoltageLimit", Kind::SeriesI, "2\rI9999.5\r", 25, 1, notice("The voltage must be at most 9999 V")},
+        TypedKeys{"SeriesCurrentLimit", Kind::SeriesRx, "2\rR1\r10.001\r", 25, 1,
               notice("The current must be at most 10 A")},
-        Typed{"ZeroResistance", Kind::Parallel, "2\r12\r0.0\r", 25, 1, notice("The resistance must be above zero")},
-        Typed{"ResistorCount", Kind::Parallel, "6\r", 25, 1, notice("The number of resistors is 2 to 5")},
-        Typed{"ARefusedKey", Kind::RC, "\x08", 25, 1, notice("Nothing to delete before the cursor")}),
+        TypedKeys{"ZeroResistance", Kind::Parallel, "2\r12\r0.0\r", 25, 1, notice("The resistance must be above zero")},
+        TypedKeys{"ResistorCount", Kind::Parallel, "6\r", 25, 1, notice("The number of resistors is 2 to 5")},
+        TypedKeys{"ARefusedKey", Kind::RC, "\x08", 25, 1, notice("Nothing to delete before the cursor")}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -16,17 +16,19 @@
 #include "shell/circuit_state.h"
 #include "support/scripted_platform.h"
 #include "support/scratch_directory.h"
+#include "support/key_script.h"
 #include "support/scripted_machine.h"
 
 namespace voltrix {
 namespace {
 
+using testing::kF1;
+using testing::Keys;
+
 namespace fs = std::filesystem;
 using testing::ScriptedMachine;
 
-const std::string kF1 = ScriptedPlatform::extended(59);
 // A script of whole keys (an extended key is one key of two characters).
-using Keys = std::vector<std::string>;
 
 // Runs start-up in an empty temporary directory (so every data file is
 // missing and every screen blank) on a fresh scripted machine.

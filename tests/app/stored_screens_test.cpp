@@ -16,6 +16,7 @@
 #include "console/data_files.h"
 #include "console/machine.h"
 #include "support/error_trap.h"
+#include "support/key_script.h"
 #include "support/scratch_directory.h"
 #include "support/scripted_platform.h"
 #include "support/stored_screen.h"
@@ -23,22 +24,15 @@
 namespace voltrix {
 namespace {
 
+using testing::kEsc;
+using testing::kF1;
+using testing::Keys;
+using testing::keys;
+using testing::operator+;
+
 using testing::kErrorLine;
 using testing::matches_stored_screen;
 
-const std::string kF1 = ScriptedPlatform::extended(59);
-// A script of whole keys (an extended key is one key of two characters).
-using Keys = std::vector<std::string>;
-
-// The keys of `typed`, one character a key, after `first`.
-Keys keys(Keys first, const std::string& typed) {
-  for (const char c : typed) first.emplace_back(1, c);
-  return first;
-}
-Keys operator+(Keys first, const Keys& then) {
-  first.insert(first.end(), then.begin(), then.end());
-  return first;
-}
 
 // A scripted platform that keeps the screen as it stands while the error
 // trap waits its second, the first time it does.
@@ -178,7 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The way through a problem: Repeat starts from a clean picture, help over a
 // field or a solution and what comes back after it, Esc back to the menu.
-const std::string kEsc = "\x1b";
 INSTANTIATE_TEST_SUITE_P(
     WayThrough, StoredScreens,
     ::testing::Values(

@@ -51,7 +51,7 @@ const std::vector<testing::ShownUnit>& units_of(const std::string& unit) {
 // ---------------------------------------------------------------------------
 // Typing values.
 
-enum class Field { Value, Ohms };
+enum class FieldKind { Value, Ohms };
 
 // A value to type: the text and what it means.
 struct Typed {
@@ -67,7 +67,7 @@ class Typist {
 
   // A random text of at most `width` characters for a field of `kind`, whose
   // value lies in [low, high] (and is not zero when `nonzero`).
-  Typed any(Field kind, int width, double low, double high, bool nonzero) {
+  Typed any(FieldKind kind, int width, double low, double high, bool nonzero) {
     for (;;) {
       const Typed t = candidate(kind, width);
       if (static_cast<int>(t.text.size()) > width) continue;
@@ -81,7 +81,7 @@ class Typist {
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
  private:
-  Typed candidate(Field kind, int width) {
+  Typed candidate(FieldKind kind, int width) {
     const char* value_letters[] = {"p", "n", "u", "m"};
     const double value_factors[] = {1e-12, 1e-9, 1e-6, 1e-3};
     const char* ohm_letters[] = {"k", "M"};
@@ -94,9 +94,9 @@ class Typist {
     switch (below(ordinary_ ? 2 : 4)) {
       case 0: break;  // the plain number
       case 1: {       // with a prefix letter
-        const int k = kind == Field::Value ? below(4) : below(2);
-        text += kind == Field::Value ? value_letters[k] : ohm_letters[k];
-        value *= kind == Field::Value ? value_factors[k] : ohm_factors[k];
+        const int k = kind == FieldKind::Value ? below(4) : below(2);
+        text += kind == FieldKind::Value ? value_letters[k] : ohm_letters[k];
+        value *= kind == FieldKind::Value ? value_factors[k] : ohm_factors[k];
         break;
       }
       default: {  // an exponent, from the smallest to the largest
@@ -106,7 +106,7 @@ class Typist {
         break;
       }
     }
-    if (kind == Field::Value && !ordinary_ && below(8) == 0 && width > static_cast<int>(text.size())) {
+    if (kind == FieldKind::Value && !ordinary_ && below(8) == 0 && width > static_cast<int>(text.size())) {
       text = "-" + text;
       value = -value;
     }
@@ -263,7 +263,7 @@ std::string typed(const Typed& t) { return t.text + "\r"; }
 double type_resistances(Typist& typist, TypedProblem& p, int count, std::vector<double>& r) {
   double sum = 0;
   for (int k = 1; k <= count; ++k) {
-    const Typed rk = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
+    const Typed rk = typist.any(FieldKind::Ohms, kValueFieldCells, 0, 3.4e38, true);
     p.keys += typed(rk);
     r.push_back(rk.value);
     sum += rk.value;
@@ -279,7 +279,7 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
   double known_sum = 0;
   auto& s = p.solution;
   if (mode == 'V') {
-    const Typed i = typist.any(Field::Value, kValueFieldCells, 1e-30, 10, true);  // above zero
+    const Typed i = typist.any(FieldKind::Value, kValueFieldCells, 1e-30, 10, true);  // above zero
     p.keys += typed(i);
     const double rt = type_resistances(typist, p, count, r);
     const double v = i.value * rt;
@@ -295,7 +295,7 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     }
     s.add(11, 67, 8, "W", i.value * v, "PT");
   } else if (mode == 'I') {
-    const Typed v = typist.any(Field::Value, kValueFieldCells, -1e30, 9999, false);
+    const Typed v = typist.any(FieldKind::Value, kValueFieldCells, -1e30, 9999, false);
     p.keys += typed(v);
     const double rt = type_resistances(typist, p, count, r);
     const double i = v.value / rt;
@@ -310,11 +310,11 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     }
     s.add(11, 67, 8, "W", i * v.value, "PT");
   } else {
-    const Typed v = typist.any(Field::Value, kValueFieldCells, 1e-30, 9999, true);
-    const Typed i = typist.any(Field::Value, kValueFieldCells, 1e-30, 10, true);
+    const Typed v = typist.any(FieldKind::Value, kValueFieldCells, 1e-30, 9999, true);
+    const Typed i = typist.any(FieldKind::Value, kValueFieldCells, 1e-30, 10, true);
     p.keys += typed(v) + typed(i);
     for (int k = 1; k < count; ++k) {
-      const Typed rk = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
+      const Typed rk = typist.any(FieldKind::Ohms, kValueFieldCells, 0, 3.4e38, true);
       p.keys += typed(rk);
       r.push_back(rk.value);
       known_sum += rk.value;
@@ -343,11 +343,11 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
 TypedProblem parallel_problem(Typist& typist, int count) {
   TypedProblem p;
   auto& s = p.solution;
-  const Typed vs = typist.any(Field::Value, kValueFieldCells, -1e30, 600, false);
+  const Typed vs = typist.any(FieldKind::Value, kValueFieldCells, -1e30, 600, false);
   p.keys = typed(vs);
   double g = 0;
   for (int k = 1; k <= count; ++k) {
-    const Typed rk = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
+    const Typed rk = typist.any(FieldKind::Ohms, kValueFieldCells, 0, 3.4e38, true);
     p.keys += typed(rk);
     g += 1 / rk.value;
     const int row = 5 + 2 * k;
@@ -364,11 +364,11 @@ TypedProblem parallel_problem(Typist& typist, int count) {
 TypedProblem series_parallel_problem(Typist& typist) {
   TypedProblem p;
   auto& s = p.solution;
-  const Typed vs = typist.any(Field::Value, kValueFieldCells, -1e30, 600, false);
+  const Typed vs = typist.any(FieldKind::Value, kValueFieldCells, -1e30, 600, false);
   p.keys = typed(vs);
   double r[4];
   for (int k = 1; k <= 3; ++k) {
-    const Typed rk = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
+    const Typed rk = typist.any(FieldKind::Ohms, kValueFieldCells, 0, 3.4e38, true);
     p.keys += typed(rk);
     r[k] = rk.value;
   }
@@ -393,9 +393,9 @@ TypedProblem series_parallel_problem(Typist& typist) {
 TypedProblem time_constant_problem(Typist& typist, bool rc) {
   TypedProblem p;
   auto& s = p.solution;
-  const Typed vs = typist.any(Field::Value, kValueFieldCells, -1e30, 600, false);
-  const Typed r = typist.any(Field::Ohms, kValueFieldCells, 0, 3.4e38, true);
-  const Typed x = typist.any(Field::Value, kValueFieldCells, 1e-30, 3.4e38, true);
+  const Typed vs = typist.any(FieldKind::Value, kValueFieldCells, -1e30, 600, false);
+  const Typed r = typist.any(FieldKind::Ohms, kValueFieldCells, 0, 3.4e38, true);
+  const Typed x = typist.any(FieldKind::Value, kValueFieldCells, 1e-30, 3.4e38, true);
   const int n = 1 + typist.below(10);
   p.keys = typed(vs) + typed(r) + typed(x) + std::to_string(n) + "\r";
   const double tau = rc ? r.value * x.value : x.value / r.value;

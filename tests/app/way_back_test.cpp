@@ -14,14 +14,18 @@
 #include "shell/clock.h"
 #include "shell/library_screens.h"
 #include "support/error_trap.h"
+#include "support/key_script.h"
 #include "support/scripted_machine.h"
 
 namespace voltrix {
 using namespace colour;
 namespace {
 
-const std::string kF1 = ScriptedPlatform::extended(59);
-const std::string kEsc = "\x1b";
+using testing::kEsc;
+using testing::kF1;
+using testing::keys;
+using testing::operator+;
+
 
 // The screen and the cursor at the moment the program waited for a key the
 // script did not have.
@@ -76,16 +80,6 @@ class WayBack : public ::testing::Test {
   ProgramState state;
 };
 
-// Keys typed one by one ("3\r" is two keys).
-std::vector<std::string> keys(const std::string& typed) {
-  std::vector<std::string> out;
-  for (const char c : typed) out.emplace_back(1, c);
-  return out;
-}
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 struct Leaving {
   const char* where;

@@ -19,22 +19,24 @@
 #include "shell/program_state.h"
 #include "support/error_trap.h"
 #include "support/problem_kinds.h"
+#include "support/key_script.h"
 #include "support/scripted_machine.h"
 #include "support/stored_screen.h"
 
 namespace voltrix {
 namespace {
 
+using testing::kEsc;
+using testing::kF1;
+
 using testing::ProblemKind;
 
-const std::string kEsc = "\x1b";
 const std::string kPageUp = ScriptedPlatform::extended(73);
 const std::string kPageDown = ScriptedPlatform::extended(81);
 const std::string kUp = ScriptedPlatform::extended(72);
 const std::string kDown = ScriptedPlatform::extended(80);
 const std::string kHome = ScriptedPlatform::extended(71);
 const std::string kEnd = ScriptedPlatform::extended(79);
-const std::string kF1 = ScriptedPlatform::extended(59);
 
 // The page shows 20 of its rows, on rows 2-21.
 constexpr int kFirstRow = 2;

@@ -32,6 +32,7 @@
 #include "console/cp437.h"
 #include "engvalue/value_reading.h"
 #include "support/error_trap.h"
+#include "support/hunt.h"
 #include "support/scripted_machine.h"
 
 namespace voltrix::testing {
@@ -250,9 +251,9 @@ struct Truth {
 // ---------------------------------------------------------------------------
 // The values typed.
 
-class Typist {
+class DecimalTypist {
  public:
-  explicit Typist(std::uint64_t seed) : random_(seed) {}
+  explicit DecimalTypist(std::uint64_t seed) : random_(seed) {}
 
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
@@ -356,7 +357,7 @@ std::optional<mpq_class> standard_part(const mpq_class& rx, bool e24, bool& clea
 // Every typed value becomes a key press and a command-line word.
 struct Builder {
   ExactProblem& p;
-  Typist& typist;
+  DecimalTypist& typist;
   bool fits;  // held to the screen's field widths (and typed on it too)
 
   mpq_class value(const std::string& option, EntryKind kind, int width, const mpq_class& low, const mpq_class& high) {
@@ -373,7 +374,7 @@ struct Builder {
 
 const mpq_class kAnyOhms = power_of_ten(12);
 
-ExactProblem series_problem(Typist& typist, Kind kind, bool fits) {
+ExactProblem series_problem(DecimalTypist& typist, Kind kind, bool fits) {
   ExactProblem p;
   Builder b{p, typist, fits};
   const int n = 2 + typist.below(4);
@@ -464,7 +465,7 @@ ExactProblem series_problem(Typist& typist, Kind kind, bool fits) {
   return p;
 }
 
-ExactProblem parallel_problem(Typist& typist, bool fits) {
+ExactProblem parallel_problem(DecimalTypist& typist, bool fits) {
   ExactProblem p;
   Builder b{p, typist, fits};
   const int n = 2 + typist.below(4);
@@ -485,7 +486,7 @@ ExactProblem parallel_problem(Typist& typist, bool fits) {
   return p;
 }
 
-ExactProblem series_parallel_problem(Typist& typist, bool fits) {
+ExactProblem series_parallel_problem(DecimalTypist& typist, bool fits) {
   ExactProblem p;
   Builder b{p, typist, fits};
   p.problem = {Kind::SeriesParallel, 3, "", {"series-parallel"}};
@@ -511,7 +512,7 @@ ExactProblem series_parallel_problem(Typist& typist, bool fits) {
 // 1 - e^-i, in long double, as an exact rational of its digits.
 mpq_class charged(int i) { return mpq_class(static_cast<double>(1.0L - std::exp(-static_cast<long double>(i)))) ; }
 
-ExactProblem time_constant_problem(Typist& typist, bool rc, bool fits) {
+ExactProblem time_constant_problem(DecimalTypist& typist, bool rc, bool fits) {
   ExactProblem p;
   Builder b{p, typist, fits};
   const int n = 1 + typist.below(10);
@@ -537,7 +538,7 @@ ExactProblem time_constant_problem(Typist& typist, bool rc, bool fits) {
   return p;
 }
 
-ExactProblem random_problem(Typist& typist, Kind kind, bool fits) {
+ExactProblem random_problem(DecimalTypist& typist, Kind kind, bool fits) {
   switch (kind) {
     case Kind::SeriesV:
     case Kind::SeriesI:
@@ -550,22 +551,10 @@ ExactProblem random_problem(Typist& typist, Kind kind, bool fits) {
   return time_constant_problem(typist, false, fits);
 }
 
-// An environment setting, or `fallback` where it is not set.
-std::uint64_t setting(const char* name, std::uint64_t fallback) {
-  const char* text = std::getenv(name);
-  return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
-}
-
-std::string command_of(const Problem& p) {
-  std::string command = "voltrix solve";
-  for (const std::string& a : p.batch) command += " " + a;
-  return command;
-}
-
 TEST(ExactDigits, EveryShownDigitIsTheExactResults) {
-  const std::uint64_t seed = setting("VOLTRIX_HUNT_SEED", 20261221);
-  const std::uint64_t problems = setting("VOLTRIX_HUNT", 3000);
-  Typist typist(seed);
+  const std::uint64_t seed = testing::hunt_seed(20261221);
+  const std::uint64_t problems = static_cast<std::uint64_t>(testing::problem_count(3000));
+  DecimalTypist typist(seed);
   std::uint64_t judged_cells = 0, solved = 0;
   for (std::uint64_t trial = 0; trial < problems; ++trial) {
     const Kind kind = static_cast<Kind>(trial % kProblemKinds);

@@ -21,6 +21,7 @@
 #include "batch/problem_request.h"
 #include "batch/report_output.h"
 #include "engvalue/room_text.h"
+#include "support/hunt.h"
 #include "support/problem_kinds.h"
 #include "support/stored_screen.h"
 
@@ -209,9 +210,10 @@ void expect_json_agrees(const Report& report, const std::string& command) {
 }
 
 TEST(Explain, RandomProblemsWorkToTheTablesDigits) {
-  ValueDraw draw(20261221);
+  ValueDraw draw(testing::hunt_seed(20261221));
+  const int problems = testing::problem_count(4000);
   int solved = 0;
-  for (int trial = 0; trial < 4000; ++trial) {
+  for (int trial = 0; trial < problems; ++trial) {
     const Kind kind = static_cast<Kind>(trial % kProblemKinds);
     const std::vector<std::string> arguments = random_command(draw, kind);
     const ParsedCommand parsed = parse_solve_command(arguments);
@@ -223,7 +225,7 @@ TEST(Explain, RandomProblemsWorkToTheTablesDigits) {
     if (trial % 10 == 0) expect_json_agrees(*report, command_of(arguments));
     if (::testing::Test::HasFailure()) return;
   }
-  EXPECT_GT(solved, 2000);
+  EXPECT_GT(solved, problems / 2);
 }
 
 TEST(Explain, OnlyWhenAskedFor) {

@@ -15,6 +15,7 @@
 #include "batch/problem_request.h"
 #include "batch/report_output.h"
 #include "console/numbers.h"
+#include "support/hunt.h"
 #include "batch/json_reader.h"
 
 namespace voltrix::testing {
@@ -120,9 +121,10 @@ TEST(JsonOutput, ParsesAndAgreesWithTheTableAndTheSolution) {
 // the value they were written from, for doubles of every size, and are JSON
 // numbers.
 TEST(JsonOutput, EveryFiniteDoubleReadsBackGuarded) {
-  std::mt19937_64 random(8259);
+  std::mt19937_64 random(testing::hunt_seed(8259));
   std::uniform_int_distribution<std::uint64_t> any_bits;
-  for (int trial = 0; trial < 100000; ++trial) {
+  const int trials = testing::problem_count(100000);
+  for (int trial = 0; trial < trials; ++trial) {
     const std::uint64_t bits = any_bits(random);
     double value;
     std::memcpy(&value, &bits, sizeof value);

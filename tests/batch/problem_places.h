@@ -21,6 +21,13 @@ struct Problem {
   std::vector<std::string> batch;  // the same values on the command line
 };
 
+// The command line that solves `p` in the batch, for a failure's trace.
+inline std::string command_of(const Problem& p) {
+  std::string command = "voltrix solve";
+  for (const std::string& a : p.batch) command += " " + a;
+  return command;
+}
+
 struct Place {
   int row, column, cells;
 };

@@ -132,12 +132,6 @@ Problem random_problem(Typist& typist, Kind kind) {
   return p;
 }
 
-std::string command_of(const Problem& p) {
-  std::string command = "voltrix solve";
-  for (const std::string& a : p.batch) command += " " + a;
-  return command;
-}
-
 TEST(ScreenAgreement, RandomProblemsShowTheSameDigits) {
   Typist typist(testing::hunt_seed(20240305));
   const int problems = testing::problem_count(3500);

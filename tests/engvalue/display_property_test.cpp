@@ -52,9 +52,10 @@ const std::vector<double>& edges() {
 }
 
 TEST(DisplayProperties, EveryTextFillsItsRoomAndStatesItsValue) {
-  const std::vector<double> values =
-      testing::display_sample(edges(), testing::problem_count(20000), testing::hunt_seed(20240611));
-  ASSERT_GT(values.size(), 20000u);
+  const int random_values = testing::problem_count(20000);
+  const std::vector<double> sample = testing::display_sample(edges(), random_values, testing::hunt_seed(20240611));
+  ASSERT_GT(sample.size(), static_cast<std::size_t>(random_values));
+  const std::vector<double> values = testing::routine_share(sample);
   for (const Operation& op : operations()) {
     const std::string marker = utf8_to_cp437(op.marker);
     int failures = 0;
@@ -85,7 +86,7 @@ TEST(DisplayProperties, TheOperationsWriteTheirRoomTexts) {
     std::string (*room_text)(double);
   } pairs[] = {{DISPAMPS, amps_text}, {DISPVOLT, volts_text}, {DISPWATT, watts_text}, {DISPVSRC, source_volts_text},
                {DISPOHMS, ohms_text}};
-  for (const double value : testing::display_sample({}, 200, 7)) {
+  for (const double value : testing::routine_share(testing::display_sample({}, 200, 7))) {
     for (const auto& pair : pairs) {
       testing::ScriptedMachine m;
       pair.display(12, 30, Colour::kLightRed, Colour::kBlack, value);

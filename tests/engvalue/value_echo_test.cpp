@@ -158,7 +158,7 @@ const PictureField kPictureFields[] = {
     {"DC Vs", EntryKind::Value, 4, volt_echo, 6, "V", 600},
 };
 
-std::string random_text(std::mt19937& random, int longest) {
+std::string random_field_text(std::mt19937& random, int longest) {
   static const std::string pool = "01234567890123456789..-eE pnumMkR";
   std::uniform_int_distribution<int> length(1, longest);
   std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
@@ -172,7 +172,7 @@ TEST(ValueEcho, EveryTextAFieldTakesEchoesExactlyInItsRoom) {
   for (const PictureField& field : kPictureFields) {
     int echoed = 0;
     for (int i = 0; i < 20000; ++i) {
-      const std::string text = random_text(random, field.width);
+      const std::string text = random_field_text(random, field.width);
       const ValueReading reading = read_value(text, field.kind);
       if (!reading.accepted() || reading.value > field.limit) continue;
       ++echoed;

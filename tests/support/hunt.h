@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace voltrix::testing {
 
@@ -18,8 +19,30 @@ inline unsigned long hunt_setting(const char* name, unsigned long fallback) {
   return text != nullptr && *text != '\0' ? std::strtoul(text, nullptr, 10) : fallback;
 }
 
-// How many problems to draw: `routine` in the suite, VOLTRIX_HUNT in a hunt.
-inline int problem_count(int routine) { return static_cast<int>(hunt_setting("VOLTRIX_HUNT", routine)); }
+// The share of its routine problems a property test draws in the sanitizer
+// tree, where each costs five to seven times as much; the normal tree draws
+// them all (tests/CMakeLists.txt says why).
+#ifdef VOLTRIX_SANITIZED_PROGRAM
+inline constexpr int kRoutineShare = 10;
+#else
+inline constexpr int kRoutineShare = 1;
+#endif
+
+// How many problems to draw: `routine` in the suite (its share in the
+// sanitizer tree), VOLTRIX_HUNT in a hunt.
+inline int problem_count(int routine) {
+  return static_cast<int>(hunt_setting("VOLTRIX_HUNT", static_cast<unsigned long>(routine / kRoutineShare)));
+}
+
+// The values of a fixed sample a property test goes through: all of them, or
+// every kRoutineShare-th in the sanitizer tree (unless hunting).
+template <typename Value>
+std::vector<Value> routine_share(std::vector<Value> all) {
+  if (kRoutineShare == 1 || std::getenv("VOLTRIX_HUNT") != nullptr) return all;
+  std::vector<Value> share;
+  for (std::size_t i = 0; i < all.size(); i += kRoutineShare) share.push_back(all[i]);
+  return share;
+}
 
 // The seed to draw from: the test's own, unless VOLTRIX_HUNT_SEED gives another.
 inline std::uint32_t hunt_seed(std::uint32_t fixed) {

@@ -45,13 +45,13 @@ TEST(AxisTimeText, ThreeDigitsInTheUnitOfTheirSize) {
 }
 
 // A solved problem as its table leaves it: times and values at 1 to n.
-struct Problem {
+struct CurveProblem {
   TimeConstantQuantities q;
   std::vector<double> times{kUnknown}, values{kUnknown};
 };
 
-Problem rc(double vs, double r, double c, int n) {
-  Problem p;
+CurveProblem rc(double vs, double r, double c, int n) {
+  CurveProblem p;
   p.q.Vs = vs;
   p.q.R = r;
   p.q.X = c;
@@ -63,8 +63,8 @@ Problem rc(double vs, double r, double c, int n) {
   return p;
 }
 
-Problem lr(double vs, double r, double l, int n) {
-  Problem p;
+CurveProblem lr(double vs, double r, double l, int n) {
+  CurveProblem p;
   p.q.Vs = vs;
   p.q.R = r;
   p.q.X = l;
@@ -78,7 +78,7 @@ Problem lr(double vs, double r, double l, int n) {
 }
 
 TEST(ChargingCurve, TheRcCurveOfTheWorkedExample) {
-  const Problem p = rc(10, 1000, 1e-6, 6);
+  const CurveProblem p = rc(10, 1000, 1e-6, 6);
   const ChargingCurve curve = charging_curve({true, p.q, p.times, p.values});
   EXPECT_TRUE(curve.drawable);
   EXPECT_EQ(curve.quantity, "Vc");
@@ -92,7 +92,7 @@ TEST(ChargingCurve, TheRcCurveOfTheWorkedExample) {
 }
 
 TEST(ChargingCurve, TheLrCurveRisesTowardImax) {
-  const Problem p = lr(10, 100, 10e-3, 3);
+  const CurveProblem p = lr(10, 100, 10e-3, 3);
   const ChargingCurve curve = charging_curve({false, p.q, p.times, p.values});
   EXPECT_TRUE(curve.drawable);
   EXPECT_EQ(curve.quantity, "IL");
@@ -104,18 +104,18 @@ TEST(ChargingCurve, TheLrCurveRisesTowardImax) {
 }
 
 TEST(ChargingCurve, NoCurveWithoutATimeConstantOrAFinalValue) {
-  const Problem zero_volts = rc(0, 1000, 1e-6, 3);
+  const CurveProblem zero_volts = rc(0, 1000, 1e-6, 3);
   EXPECT_FALSE(charging_curve({true, zero_volts.q, zero_volts.times, zero_volts.values}).drawable);
-  Problem no_lines = rc(10, 1000, 1e-6, 0);
+  CurveProblem no_lines = rc(10, 1000, 1e-6, 0);
   EXPECT_FALSE(charging_curve({true, no_lines.q, no_lines.times, no_lines.values}).drawable);
-  Problem unknown_tau = lr(10, 100, 10e-3, 2);
+  CurveProblem unknown_tau = lr(10, 100, 10e-3, 2);
   unknown_tau.times = {kUnknown, kUnknown, kUnknown};
   EXPECT_FALSE(charging_curve({false, unknown_tau.q, unknown_tau.times, unknown_tau.values}).drawable);
-  Problem unknown_imax = lr(10, 100, 10e-3, 2);
+  CurveProblem unknown_imax = lr(10, 100, 10e-3, 2);
   unknown_imax.q.Imax = kUnknown;
   EXPECT_FALSE(charging_curve({false, unknown_imax.q, unknown_imax.times, unknown_imax.values}).drawable);
   // A negative supply still charges, toward its own value.
-  const Problem negative = rc(-5, 1000, 1e-6, 2);
+  const CurveProblem negative = rc(-5, 1000, 1e-6, 2);
   const ChargingCurve down = charging_curve({true, negative.q, negative.times, negative.values});
   EXPECT_TRUE(down.drawable);
   EXPECT_NEAR(down.point_fractions[1], 1 - std::exp(-2.0), 1e-12);

@@ -129,7 +129,8 @@ TEST(TimeLadders, EveryTimeFillsItsRoomAndStatesItsValue) {
                                      9.99e-13, 5e-16,   999.9995,  1000,     59.9995,  60,
                                      3599.9995, 3600,   3599998.2};
   const std::string marker = utf8_to_cp437("    ---   ");
-  const auto values = testing::display_sample(edges, testing::problem_count(20000), testing::hunt_seed(1234));
+  const auto values =
+      testing::routine_share(testing::display_sample(edges, testing::problem_count(20000), testing::hunt_seed(1234)));
   using RoomText = std::string (*)(double);
   for (const auto& [name, room_text] : {std::pair<const char*, RoomText>{"DISPRCTIME", rc_time_text},
                                         std::pair<const char*, RoomText>{"DISPLRTIME", lr_time_text}}) {
