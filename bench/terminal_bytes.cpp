@@ -31,7 +31,7 @@ constexpr int kSteps = 3;
 const char* const kStepNames[kSteps] = {"full screen", "13 cells of row 22", "1 cell (a seconds digit)"};
 
 // `count` copies of a one-cell glyph.
-std::string repeated(const std::string& glyph, int count) { return std::string(static_cast<std::size_t>(count), glyph[0]); }
+Cp437String repeated(const Cp437String& glyph, int count) { return Cp437String::repeated(glyph.front(), count); }
 
 // Something like a menu screen: a frame, text in a few colours, the clock tab.
 void draw_menu(Machine& machine) {

@@ -26,7 +26,7 @@ namespace voltrix {
 namespace {
 
 struct MenuText {
-  const char* text;
+  Cp437Text text;
   int row;
   int column;
 };

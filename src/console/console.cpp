@@ -53,7 +53,7 @@ void clear_screen() {
   locate(1, 1);
 }
 
-void print(std::string_view text) {
+void print(Cp437Text text) {
   Machine& m = machine();
   const Attribute attribute = current_attribute();
   CursorState& cursor = m.cursor;
@@ -65,17 +65,19 @@ void print(std::string_view text) {
   }
 }
 
-void print_line(std::string_view text) {
+void print_line(Cp437Text text) {
   print(text);
   next_line(machine().cursor);
 }
 
 void print_number(double value) {
-  print(decimal_text(static_cast<float>(value)));
+  print(Cp437Text::bytes(decimal_text(static_cast<float>(value))));  // digits
   print(" ");
 }
 
-void print_using(std::string_view picture, double value) { print(picture_text(picture, value)); }
+void print_using(std::string_view picture, double value) {
+  print(Cp437Text::bytes(picture_text(picture, value)));  // the picture's own characters and digits
+}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console/colour.h"
+#include "console/cp437_text.h"
 
 namespace voltrix {
 
@@ -29,11 +30,11 @@ void set_cursor_visible(bool visible);
 // All cells become blanks in the current colour; the cursor goes to (1, 1).
 void clear_screen();
 
-// Prints code page 437 text at the cursor; the cursor ends behind the text.
-void print(std::string_view text);
+// Prints text at the cursor; the cursor ends behind the text.
+void print(Cp437Text text);
 // Prints the text, then ends the line: the cursor goes to column 1 of the next
 // row (it stays on row 25 at the bottom).
-void print_line(std::string_view text = {});
+void print_line(Cp437Text text = "");
 // Prints the decimal text of a number followed by one blank.
 void print_number(double value);
 // Prints a number through a picture (see numbers.h); no line end.

@@ -33,7 +33,7 @@ std::uint32_t ticks_since(std::uint32_t start, std::uint32_t now) {
 
 }  // namespace
 
-void FASTWRITE(std::string_view text, int row, int column, Attribute attribute) {
+void FASTWRITE(Cp437Text text, int row, int column, Attribute attribute) {
   Cell* cells = machine().screen.data();
   int cell = cell_index(row, column);
   for (const char c : text) {

@@ -43,17 +43,17 @@ void panel_rule(int row);
 
 // Writes a formula bar (76 characters) at (21, 3), black on BarColor, through
 // the console.
-void formula_bar(const ColourScheme& colours, std::string_view bar);
+void formula_bar(const ColourScheme& colours, Cp437Text bar);
 
 // Writes the key formula over the gap of the bar at (21, column), KeyTextColor
 // on KeyColor (black on red; bright on black on a monochrome display), through
 // the console.
-void key_formula(const ColourScheme& colours, int column, std::string_view formula);
+void key_formula(const ColourScheme& colours, int column, Cp437Text formula);
 
 // Writes a label that names a numbered quantity in light grey on black: the
 // label (with a blank where the number goes) at (row, column), then the
 // decimal digits of `number` at (row, digit_column). Moves no cursor.
-void numbered_label(std::string_view label, int row, int column, int digit_column, int number);
+void numbered_label(Cp437Text label, int row, int column, int digit_column, int number);
 
 // Writes the echo of an entered voltage, the value as it was understood in
 // scaled units (volt_echo), at (row, column) in bright white on black, blanking

@@ -50,11 +50,11 @@ std::size_t band(double value) {
   return kBase;
 }
 
-// Prints a room text at (row, column) in the colours and ends the line.
+// Prints a room text (code page 437) at (row, column) in the colours and ends the line.
 void show(int row, int column, Colour foreground, Colour background, const std::string& text) {
   set_colour(foreground, background);
   locate(row, column);
-  print(text);
+  print(Cp437Text::bytes(text));
   print_line();
 }
 
@@ -152,7 +152,7 @@ void DISPVSRC(int row, int column, Colour foreground, Colour background, double 
 }
 
 void DISPOHMS(int row, int column, Colour foreground, Colour background, double value) {
-  PLACETEXT(row, column, foreground, background, ohms_text(value));
+  PLACETEXT(row, column, foreground, background, Cp437Text::bytes(ohms_text(value)));
 }
 
 }  // namespace voltrix

@@ -30,7 +30,7 @@ void report_overflow() {
 FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& text, int row, int column,
                      int width, Colour foreground, Colour background, double& result, const FieldWays& ways) {
   for (;;) {
-    FieldAnswer answer = edit_field(row, column, width, foreground, background, "", text, ways);
+    FieldAnswer answer = edit_field(row, column, width, foreground, background, "", Cp437Text::bytes(text), ways);
     text = std::move(answer.text);
     if (answer.end == FieldEnd::Back) return FieldEnd::Back;
     if (trim_leading_blanks) text.erase(0, text.find_first_not_of(' '));
@@ -42,7 +42,7 @@ FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::strin
     if (checked.reading == Refusal::BeyondRange) {
       report_overflow();
     } else {
-      refuse_in_field(checked.reason);
+      refuse_in_field(Cp437Text::bytes(checked.reason));
     }
   }
 }

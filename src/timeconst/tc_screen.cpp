@@ -34,7 +34,7 @@ void blank_work_area(const BlankScreen& blank) {
 
 void close_hint_and_clear_row25() {
   close_help_tab();
-  PLACETEXT(25, 1, colour::kLightGrey, colour::kBlack, std::string(79, ' '));
+  PLACETEXT(25, 1, colour::kLightGrey, colour::kBlack, Cp437String::blanks(79));
 }
 
 void draw_data_entry_box() { FRAMEBOX(5, 40, 10, 75, 2, colour::kLightGreen, colour::kBlack, "[ Data Entry ]"); }

@@ -42,24 +42,29 @@ LineSet line_set(int style) {
   return LineSet{s[0], s[1], s[2]};
 }
 
+// A row of the drawing, built from the line sets: code page 437.
+void write_frame_row(std::string_view cp437, int row, int column, Attribute attribute) {
+  FASTWRITE(Cp437Text::bytes(cp437), row, column, attribute);
+}
+
 std::string repeat(char c, int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 0), c); }
 
 void blank_rectangle(int top, int left, int bottom, int right, Attribute attribute) {
   const std::string blanks = repeat(' ', right - left + 1);
-  for (int row = top; row <= bottom; ++row) FASTWRITE(blanks, row, left, attribute);
+  for (int row = top; row <= bottom; ++row) write_frame_row(blanks, row, left, attribute);
 }
 
 // Black cells one column left of the box and along the row below it.
 void shadow(int top, int left, int bottom, int right) {
   constexpr Attribute kShadow(colour::kBlack, colour::kBlack);
-  for (int row = top + 1; row <= bottom; ++row) FASTWRITE(" ", row, left - 1, kShadow);
-  FASTWRITE(repeat(' ', right - left), bottom + 1, left - 1, kShadow);
+  for (int row = top + 1; row <= bottom; ++row) write_frame_row(" ", row, left - 1, kShadow);
+  write_frame_row(repeat(' ', right - left), bottom + 1, left - 1, kShadow);
 }
 
 }  // namespace
 
 void FRAMEBOX(int top, int left, int bottom, int right, int style, Colour foreground, Colour background,
-              std::string_view title) {
+              Cp437Text title) {
   const Attribute attribute = frame_attribute(foreground, background);
   if (style == 0) {
     blank_rectangle(top, left, bottom, right, attribute);
@@ -72,9 +77,9 @@ void FRAMEBOX(int top, int left, int bottom, int right, int style, Colour foregr
   const BoxSet set = box_set(style);
   const int inner = right - left - 1;
   const std::string side = set.vertical + repeat(' ', inner) + set.vertical;
-  FASTWRITE(set.top_left + repeat(set.horizontal, inner) + set.top_right, top, left, attribute);
-  for (int row = top + 1; row <= bottom - 1; ++row) FASTWRITE(side, row, left, attribute);
-  FASTWRITE(set.bottom_left + repeat(set.horizontal, inner) + set.bottom_right, bottom, left, attribute);
+  write_frame_row(set.top_left + repeat(set.horizontal, inner) + set.top_right, top, left, attribute);
+  for (int row = top + 1; row <= bottom - 1; ++row) write_frame_row(side, row, left, attribute);
+  write_frame_row(set.bottom_left + repeat(set.horizontal, inner) + set.bottom_right, bottom, left, attribute);
   if (!title.empty()) FASTWRITE(title, top, left + 3, attribute);
 }
 
@@ -88,18 +93,18 @@ void FRAMELINE(int first_row, int first_column, int last_row, int last_column, i
     // divider is one string.
     const std::string row = set.first_end + repeat(set.line, last_column - first_column - 1);
     if (first_row == last_row && last_column > first_column) {
-      FASTWRITE(row + set.last_end, first_row, first_column, attribute);
+      write_frame_row(row + set.last_end, first_row, first_column, attribute);
     } else {
-      FASTWRITE(row, first_row, first_column, attribute);
-      FASTWRITE(std::string(1, set.last_end), last_row, last_column, attribute);
+      write_frame_row(row, first_row, first_column, attribute);
+      write_frame_row(std::string(1, set.last_end), last_row, last_column, attribute);
     }
     return;
   }
-  FASTWRITE(std::string(1, set.first_end), first_row, first_column, attribute);
+  write_frame_row(std::string(1, set.first_end), first_row, first_column, attribute);
   for (int row = first_row + 1; row <= last_row - 1; ++row) {
-    FASTWRITE(std::string(1, set.line), row, first_column, attribute);
+    write_frame_row(std::string(1, set.line), row, first_column, attribute);
   }
-  FASTWRITE(std::string(1, set.last_end), last_row, last_column, attribute);
+  write_frame_row(std::string(1, set.last_end), last_row, last_column, attribute);
 }
 
 }  // namespace voltrix

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "console/colour.h"
+#include "console/cp437_text.h"
 
 namespace voltrix {
 
@@ -21,7 +22,7 @@ namespace voltrix {
 // same with a black shadow one column left of and one row below the box. A
 // non-empty title is written whole at (top, left + 3) over the top line.
 void FRAMEBOX(int top, int left, int bottom, int right, int style, Colour foreground, Colour background,
-              std::string_view title);
+              Cp437Text title);
 
 // Draws a divider with the tee pieces that join it to a frame at both ends.
 // Styles 1-4 horizontal (first_row = last_row), for frame styles 1-4; styles

@@ -40,7 +40,8 @@ enum Control : unsigned char {
   kEsc = 27,
 };
 
-// The field while it is edited. `line` holds, at index p - 1, the character
+// The field while it is edited; what is typed is code page 437 (the keys'
+// characters). `line` holds, at index p - 1, the character
 // shown in screen column p: the F - 1 filler blanks, then the typed text; it is
 // empty when nothing has been typed. The cursor column `k` runs from F to
 // N + 1 and never above the last screen column.
@@ -54,7 +55,7 @@ class Field {
     line_ = std::string(static_cast<std::size_t>(first_ - 1), ' ');
     line_ += text;
     locate(row_, first_);
-    print(text);
+    print(Cp437Text::bytes(text));
     k_ = std::min(first_ + static_cast<int>(text.size()), kScreenColumns);
   }
 
@@ -99,11 +100,11 @@ class Field {
       line_.append(static_cast<std::size_t>(k_ - n() - 1), ' ');
       line_ += c;
       locate(row_, k_);
-      print(std::string_view(&c, 1));
+      print(Cp437Text::bytes(std::string_view(&c, 1)));
     } else if (overtype_) {
       line_[at(k_)] = c;
       locate(row_, k_);
-      print(std::string_view(&c, 1));
+      print(Cp437Text::bytes(std::string_view(&c, 1)));
     } else {
       if (n() >= last_) return false;  // the field is full
       line_.insert(at(k_), 1, c);
@@ -218,7 +219,7 @@ class Field {
     line_.clear();
     k_ = first_;
     locate(row_, first_);
-    print(std::string(static_cast<std::size_t>(width()), ' '));
+    print(Cp437Text::bytes(std::string(static_cast<std::size_t>(width()), ' ')));
   }
 
   // Shows the typed text from column F and blanks the rest of the field.
@@ -230,7 +231,7 @@ class Field {
     std::string shown = typed();
     shown.resize(static_cast<std::size_t>(width()), ' ');
     locate(row_, first_);
-    print(shown);
+    print(Cp437Text::bytes(shown));
   }
 
   int row_;
@@ -243,7 +244,7 @@ class Field {
 
 }  // namespace
 
-int PLACETEXT(int row, int column, Colour foreground, Colour background, std::string_view text) {
+int PLACETEXT(int row, int column, Colour foreground, Colour background, Cp437Text text) {
   set_colour(foreground, background);
   const int half = static_cast<int>(text.size()) / 2;
   if (column == 0) column = 40 - half;
@@ -254,12 +255,12 @@ int PLACETEXT(int row, int column, Colour foreground, Colour background, std::st
 }
 
 std::string LINEEDIT(int row, int column, int width, Colour foreground, Colour background,
-                     std::string_view prompt, std::string_view text, FieldPlace* used) {
+                     Cp437Text prompt, Cp437Text text, FieldPlace* used) {
   return edit_field(row, column, width, foreground, background, prompt, text, FieldWays{}, used).text;
 }
 
-FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour background, std::string_view prompt,
-                       std::string_view text, const FieldWays& ways, FieldPlace* used) {
+FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour background, Cp437Text prompt,
+                       Cp437Text text, const FieldWays& ways, FieldPlace* used) {
   set_colour(foreground, background);
   const bool edit = width < 0;
   width = std::abs(width);
@@ -278,8 +279,8 @@ FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour
   std::string brackets(1, kFieldOpen);
   brackets.append(static_cast<std::size_t>(width), ' ');
   brackets += kFieldClose;
-  print(brackets);
-  if (edit) field.preset(text);
+  print(Cp437Text::bytes(brackets));
+  if (edit) field.preset(text.view());
 
   for (;;) {
     locate(row, field.cursor(), true, field.overtype() ? 1 : 6, 7);
@@ -295,13 +296,14 @@ FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour
     }
     const std::string refusal = field.key(key);
     if (!refusal.empty()) {
-      show_field_notice(refusal, row == kFieldNoticeRow ? kFieldNoticeRow - 1 : kFieldNoticeRow);
+      // The field's reasons are ASCII.
+      show_field_notice(Cp437Text::bytes(refusal), row == kFieldNoticeRow ? kFieldNoticeRow - 1 : kFieldNoticeRow);
       ERRBEEP();
     }
   }
 }
 
-void refuse_in_field(std::string_view reason) {
+void refuse_in_field(Cp437Text reason) {
   show_field_notice(reason);
   ERRBEEP();
 }

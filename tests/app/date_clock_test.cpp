@@ -21,7 +21,7 @@ namespace {
 using testing::ScriptedMachine;
 
 // Row 22 as the backdrops draw it: a red double line.
-void draw_frame_line(int row) { FASTWRITE(std::string(80, static_cast<char>(205)), row, 1, Attribute(kRed, kBlack)); }
+void draw_frame_line(int row) { FASTWRITE(Cp437String::repeated(static_cast<char>(205), 80), row, 1, Attribute(kRed, kBlack)); }
 
 TEST(DispDate, WritesTheTabWithItsBrackets) {
   struct Case {

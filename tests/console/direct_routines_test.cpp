@@ -54,7 +54,7 @@ TEST(FastWrite, DropsWhatWouldFallOffTheScreen) {
 TEST(Regions, SaveAndRestoreRoundTrip) {
   ScriptedMachine m;
   for (int row = 1; row <= 25; ++row) {
-    FASTWRITE(std::string(80, static_cast<char>('A' + row)), row, 1, Attribute::from_byte(static_cast<std::uint8_t>(row)));
+    FASTWRITE(Cp437String::repeated(static_cast<char>('A' + row), 80), row, 1, Attribute::from_byte(static_cast<std::uint8_t>(row)));
   }
   const CellMemory before = m.screen();
   std::vector<Cell> saved(REGIONSIZE(1, 1, 24, 80) + 1);

@@ -34,7 +34,7 @@ struct DisplayCase {
 void expect_pictures(const std::vector<DisplayCase>& cases) {
   for (const auto& c : cases) {
     ScriptedMachine m;
-    FASTWRITE(std::string(20, 'x'), 10, 20, Attribute(kLightGrey, kBlack));
+    FASTWRITE(Cp437String::repeated('x', 20), 10, 20, Attribute(kLightGrey, kBlack));
     c.display(10, 20, kLightRed, kBlack, c.value);
     const int room = static_cast<int>(utf8_to_cp437(c.text).size());
     EXPECT_EQ(m.text(10, 20, room), c.text) << c.name << " of " << c.value;
@@ -176,7 +176,7 @@ struct OhmsCase {
 void expect_ohms(const std::vector<OhmsCase>& cases) {
   for (const auto& c : cases) {
     ScriptedMachine m;
-    FASTWRITE(std::string(12, 'x'), 19, 58, Attribute(kLightGrey, kBlack));
+    FASTWRITE(Cp437String::repeated('x', 12), 19, 58, Attribute(kLightGrey, kBlack));
     DISPOHMS(19, 58, kLightRed, kBlack, c.value);
     EXPECT_EQ(utf8_to_cp437(c.text).size(), 9u) << c.text;
     EXPECT_EQ(m.text(19, 58, 10), c.text + "x") << "DISPOHMS of " << c.value;

@@ -82,7 +82,7 @@ TEST_F(Steps, TwoFaultingStepsShowTheLineTwice) {
   const FaultHandler noting([&] {
     ERRORTRAP();
     shown.push_back(m.text(25, 14, 54));
-    PLACETEXT(25, 1, kLightGrey, kBlack, std::string(78, ' '));  // as a later step would overwrite the row
+    PLACETEXT(25, 1, kLightGrey, kBlack, Cp437String::repeated(' ', 78));  // as a later step would overwrite the row
   });
   const std::uint32_t start = tick_count();
   double r = 1.0;

@@ -29,7 +29,7 @@ void write(Op op, int row, int column, double value) {
     case Op::Watts: return DISPWATT(row, column, kLightRed, kBlack, value);
     case Op::SourceVolts: return DISPVSRC(row, column, kBrightWhite, kBlack, value);
     case Op::Ohms: return DISPOHMS(row, column, kLightRed, kBlack, value);
-    case Op::Label: return (void)FASTWRITE(FMTOHMS(value), row, column, Attribute(kBrightWhite, kBlack));
+    case Op::Label: return (void)FASTWRITE(Cp437Text::bytes(FMTOHMS(value)), row, column, Attribute(kBrightWhite, kBlack));
     case Op::RcTime:
     case Op::LrTime:
       locate(row, column);
@@ -53,7 +53,7 @@ class ReportedCases : public ::testing::TestWithParam<ReportedCase> {};
 TEST_P(ReportedCases, ShowTheirValuesInTheirRooms) {
   const ReportedCase& c = GetParam();
   testing::ScriptedMachine m;
-  FASTWRITE(std::string(20, 'x'), 7, 60, Attribute(kLightGrey, kBlack));
+  FASTWRITE(Cp437String::repeated('x', 20), 7, 60, Attribute(kLightGrey, kBlack));
   if (c.before) write(c.op, 7, 60, *c.before);
   write(c.op, 7, 60, c.value);
   const int room = static_cast<int>(utf8_to_cp437(c.text).size());

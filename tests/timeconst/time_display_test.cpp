@@ -34,7 +34,7 @@ constexpr int kColumn = 65;
 // and the line end.
 void expect_time(void (*ladder)(double), std::string (*room_text)(double), const TimeCase& c) {
   testing::ScriptedMachine m;
-  FASTWRITE(std::string(16, 'x'), kRow, kColumn, Attribute(kLightGrey, kBlack));
+  FASTWRITE(Cp437String::repeated('x', 16), kRow, kColumn, Attribute(kLightGrey, kBlack));
   locate(kRow, kColumn);
   set_colour(kLightRed, kBlack);
   ladder(c.t);

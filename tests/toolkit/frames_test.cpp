@@ -99,7 +99,7 @@ TEST(FrameBox, DrawsEachCaseCellForCell) {
     m.screen().fill(kBackground);
     set_colour(kCyan, kMagenta);
     locate(7, 9);
-    FRAMEBOX(c.top, c.left, c.bottom, c.right, c.style, c.foreground, c.background, c.title);
+    FRAMEBOX(c.top, c.left, c.bottom, c.right, c.style, c.foreground, c.background, Cp437Text::bytes(c.title));
     expect_drawing(m, c.drawing, c.attribute, c.name);
     // Frames go straight into the cells: cursor and colour stay as they were.
     EXPECT_EQ(m.machine.cursor.row, 7) << c.name;

@@ -114,7 +114,7 @@ TEST(PlaceText, CentresAndReportsTheColumnUsed) {
   for (const Case& c : cases) {
     ScriptedMachine m;
     m.machine.cursor.visible = false;
-    EXPECT_EQ(PLACETEXT(7, c.column, blinking(kYellow), kGreen, c.text), c.used) << c.text;
+    EXPECT_EQ(PLACETEXT(7, c.column, blinking(kYellow), kGreen, Cp437Text::bytes(c.text)), c.used) << c.text;
     EXPECT_EQ(m.text(7, c.used, static_cast<int>(c.text.size())), c.text);
     EXPECT_EQ(m.attribute(7, c.used), Attribute(blinking(kYellow), kGreen).byte());
     EXPECT_EQ(m.text(7, c.used - 1, 1), " ");  // code 0 reads as a blank: untouched
@@ -197,7 +197,7 @@ TEST(LineEdit, KeysGiveTextCursorAndChirps) {
     ScriptedMachine m;
     script(m.platform, c.keys);
     m.platform.type(kEnter);
-    const std::string text = LINEEDIT(9, c.column, c.width, kBrightWhite, kBlue, "", c.preset);
+    const std::string text = LINEEDIT(9, c.column, c.width, kBrightWhite, kBlue, "", Cp437Text::bytes(c.preset));
     EXPECT_EQ(text, c.text) << c.name;
     EXPECT_EQ(m.machine.cursor.column, c.cursor) << c.name;
     EXPECT_EQ(chirps(m.platform), c.chirps) << c.name;
@@ -453,7 +453,7 @@ TEST(LineEdit, RandomKeysStayInsideTheField) {
     bool edit = false;
     int sessions = 0;
     while (!w.platform.script_empty()) {
-      text = LINEEDIT(g.row, g.column, edit ? -g.width : g.width, kYellow, kBlue, g.prompt, text);
+      text = LINEEDIT(g.row, g.column, edit ? -g.width : g.width, kYellow, kBlue, Cp437Text::bytes(g.prompt), Cp437Text::bytes(text));
       ++sessions;
       ASSERT_EQ(problem, "") << "field at " << g.row << "," << g.column << " width " << g.width;
       ASSERT_LE(text.size(), static_cast<std::size_t>(g.width));
