@@ -108,7 +108,7 @@ void draw_rows(const std::vector<CellRow>& rows, int top) {
   Cp437String shown_tab = tab("lines " + span);
   if (static_cast<int>(shown_tab.size()) > kTabLast - kTabFirst + 1) shown_tab = tab(span);
   // The tab's place blank first: a shorter tab leaves nothing of a longer one.
-  FASTWRITE(Cp437String(std::string(kTabLast - kTabFirst + 1, static_cast<char>(0xCD))), 24, kTabFirst, kFrameAttribute);
+  FASTWRITE(Cp437String::repeated(static_cast<char>(0xCD), kTabLast - kTabFirst + 1), 24, kTabFirst, kFrameAttribute);
   FASTWRITE(shown_tab, 24, kTabFirst + (kTabLast - kTabFirst + 1 - static_cast<int>(shown_tab.size())) / 2,
             kFrameAttribute);
 }

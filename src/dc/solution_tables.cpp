@@ -51,7 +51,7 @@ void series_frame(int n) {
   FASTWRITE("╬"_cp, 12, 57, attribute::kRule);
   const int bottom = n + 13;
   FASTWRITE("╞"_cp, bottom, 36, attribute::kRule);
-  FASTWRITE(Cp437Text::bytes(std::string(41, "═"_cp.front())), bottom, 37, attribute::kRule);
+  FASTWRITE(Cp437String::repeated("═"_cp.front(), 41), bottom, 37, attribute::kRule);
   FASTWRITE("╡"_cp, bottom, 78, attribute::kRule);
   FASTWRITE("╩"_cp, bottom, 57, attribute::kRule);
 }

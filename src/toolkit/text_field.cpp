@@ -219,7 +219,7 @@ class Field {
     line_.clear();
     k_ = first_;
     locate(row_, first_);
-    print(Cp437Text::bytes(std::string(static_cast<std::size_t>(width()), ' ')));
+    print(Cp437String::blanks(width()));
   }
 
   // Shows the typed text from column F and blanks the rest of the field.

@@ -60,6 +60,12 @@ TEST(FrameBox, DrawsEachCaseCellForCell) {
        {1, 2,
         {"........", ".      .", ".      .", ".      .", "........"},
         {"........", ".bbbbbb.", ".bbbbbb.", ".bbbbbb.", "........"}}},
+      // The frames' own sum, unlike the console's attribute (0x9E): a blinking
+      // foreground runs into the background.
+      {"style 0 with a blinking foreground", 2, 3, 4, 8, 0, blinking(kYellow), kBlue, "", 0x2E,
+       {1, 2,
+        {"........", ".      .", ".      .", ".      .", "........"},
+        {"........", ".bbbbbb.", ".bbbbbb.", ".bbbbbb.", "........"}}},
       {"style 6 from (2,10) to (5,30): a style 2 box and its shadow", 2, 10, 5, 30, 6, kYellow, kCyan, "", 0x3E,
        {1, 8,
         {".........................",
