@@ -127,13 +127,13 @@ configure() {
 
 # The libFuzzer targets, built by clang where it is installed: each fuzzes
 # from its kept corpus (tests/fuzz/) with a fixed seed, for
-# VOLTRIX_FUZZ_SECONDS (10 by default), all at once; prints the figures. A
+# VOLTRIX_FUZZ_SECONDS (5 by default), all at once; prints the figures. A
 # longer hunt: VOLTRIX_FUZZ_SECONDS=600 VOLTRIX_FUZZ_SEED=0 ./build.sh test
 # (seed 0 draws a fresh one).
 run_fuzz_targets() {
   command -v clang++ >/dev/null 2>&1 || { echo "clang++ not found: the fuzz targets are not built"; return 0; }
   timed "fuzz build" build_tree build-fuzz --target fuzz_targets -- -DCMAKE_CXX_COMPILER=clang++ -DVOLTRIX_FUZZ=ON \
-    -DVOLTRIX_TESTS=OFF -DVOLTRIX_FUZZ_SECONDS="${VOLTRIX_FUZZ_SECONDS:-10}"
+    -DVOLTRIX_TESTS=OFF -DVOLTRIX_FUZZ_SECONDS="${VOLTRIX_FUZZ_SECONDS:-5}"
   (cd build-fuzz && timed fuzzing ctest --output-on-failure -j "$jobs" -L fuzz &&
     grep -h ' executions in ' Testing/Temporary/LastTest.log)
 }

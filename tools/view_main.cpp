@@ -35,7 +35,7 @@ namespace {
 // A platform with nothing behind it: the viewer only needs cell memory.
 class StillPlatform : public Platform {
  public:
-  std::string poll_key() override { return ""; }
+  std::optional<Key> poll_key() override { return std::nullopt; }
   double monotonic_seconds() override { return 0.0; }
   LocalTime local_time() override { return {}; }
   void wait(double, bool, const CellMemory&, const CursorState&) override {}

@@ -9,7 +9,6 @@
 #include "app/navigation.h"
 #include "app/worked_page.h"
 #include "console/cp437.h"
-#include "console/platform.h"
 #include "console/video.h"
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
@@ -180,24 +179,24 @@ Next choice_bar(const ProgramState& state) {
     if (!state.worked.empty()) worked_solution_tab();
   });
   for (;;) {
-    const std::string key = read_key_in_upper_case();
-    if (key == extended_key(kHelpKey)) {
+    const Key key = read_key_in_upper_case();
+    if (key == keys::kF1) {
       // The solved problem's page over the solution, which stays as it was.
       step([&] { help_over_screen(state.resources.HelpLib, help_page_of(state.LastProblem)); });
       continue;
     }
-    if (key == "W" && !state.worked.empty()) {
+    if (key == 'W' && !state.worked.empty()) {
       step([&] { show_worked_page(state.worked); });
       continue;
     }
-    if (key == "R") return {first_step_of(state.LastProblem)};
-    if (key == "L") {
+    if (key == 'R') return {first_step_of(state.LastProblem)};
+    if (key == 'L') {
       if (state.LastMenu == Menu::DcCircuits) return {Screen::DcMenu, Entry::FromChoiceBar};
       step(arm_clock);
       return {Screen::TcMenu, Entry::FromChoiceBar};
     }
-    if (key == "M") return {Screen::MainMenu, Entry::Normal};
-    if (key == "E") {
+    if (key == 'M') return {Screen::MainMenu, Entry::Normal};
+    if (key == 'E') {
       step(clock_off);
       return {Screen::Exit};
     }

@@ -8,7 +8,6 @@
 #include "shell/colour_scheme.h"
 #include "shell/notices.h"
 #include "shell/resources.h"
-#include "toolkit/dazzling.h"
 
 namespace voltrix {
 
@@ -16,7 +15,6 @@ void start_up(ProgramState& state) {
   set_cursor_visible(false);
   state.resources = load_resources();
   state.error_trap = std::make_unique<FaultHandler>(ERRORTRAP);
-  DAZZINIT();
   state.colours = ColourScheme::for_display(machine().platform().monochrome());
   clear_screen();
 }

@@ -8,7 +8,6 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/machine.h"
-#include "console/platform.h"
 #include "console/video.h"
 #include "engvalue/working.h"
 #include "shell/clock.h"
@@ -43,9 +42,6 @@ constexpr Attribute kHeadingAttribute(kYellow, kBlack);
 constexpr Attribute kBandAttribute(kBrightWhite, kBlue);  // as the help pages' titles
 constexpr Attribute kKeyAttribute(kLightCyan, kBlack);
 
-// The scan codes of the keys that move the page.
-constexpr int kHome = 71, kUp = 72, kPageUp = 73, kEnd = 79, kDown = 80, kPageDown = 81;
-
 // The model's lines of the working, each one cell in from the frame; its
 // headings ("Working:", "Checks:") stand out.
 void add_working(std::vector<CellRow>& rows, const Working& working) {
@@ -58,15 +54,15 @@ void add_working(std::vector<CellRow>& rows, const Working& working) {
 
 // Where the page's top row goes for `key`, shown from `top` of `count` rows;
 // nothing for a key the page does not use.
-std::optional<int> scrolled(const std::string& key, int top, int count) {
+std::optional<int> scrolled(Key key, int top, int count) {
   const int last_top = std::max(0, count - kShownRows);
   const auto to = [&](int row) { return std::clamp(row, 0, last_top); };
-  if (key == extended_key(kUp)) return to(top - 1);
-  if (key == extended_key(kDown)) return to(top + 1);
-  if (key == extended_key(kPageUp)) return to(top - kShownRows);
-  if (key == extended_key(kPageDown)) return to(top + kShownRows);
-  if (key == extended_key(kHome)) return 0;
-  if (key == extended_key(kEnd)) return last_top;
+  if (key == keys::kUp) return to(top - 1);
+  if (key == keys::kDown) return to(top + 1);
+  if (key == keys::kPageUp) return to(top - kShownRows);
+  if (key == keys::kPageDown) return to(top + kShownRows);
+  if (key == keys::kHome) return 0;
+  if (key == keys::kEnd) return last_top;
   return std::nullopt;
 }
 

@@ -75,35 +75,30 @@ void print_number(double value) {
   print(" ");
 }
 
-void print_using(std::string_view picture, double value) {
-  print(Cp437Text::bytes(picture_text(picture, value)));  // the picture's own characters and digits
-}
-
 namespace {
 
 // The next key the platform has, a pasted one as its character or dropped.
-std::string next_key(bool take_pastes) {
+std::optional<Key> next_key(bool take_pastes) {
   for (;;) {
-    std::string key = machine().platform().poll_key();
-    if (!is_pasted_key(key)) return key;
-    if (take_pastes) return key.substr(2);
+    const std::optional<Key> key = machine().platform().poll_key();
+    if (!key || !key->is_pasted()) return key;
+    if (take_pastes) return key->unpasted();
   }
 }
 
-std::string wait_for_key(bool take_pastes) {
+Key wait_for_key(bool take_pastes) {
   for (;;) {
-    std::string key = next_key(take_pastes);
-    if (!key.empty()) return key;
+    if (const std::optional<Key> key = next_key(take_pastes)) return *key;
     machine().sleep_until(std::numeric_limits<double>::infinity(), true);
   }
 }
 
 }  // namespace
 
-std::string poll_key() { return next_key(false); }
+std::optional<Key> poll_key() { return next_key(false); }
 
-std::string wait_key() { return wait_for_key(false); }
+Key wait_key() { return wait_for_key(false); }
 
-std::string wait_key_or_paste() { return wait_for_key(true); }
+Key wait_key_or_paste() { return wait_for_key(true); }
 
 }  // namespace voltrix

@@ -6,11 +6,13 @@
 // serves the one-second event.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/colour.h"
 #include "console/cp437_text.h"
+#include "console/key.h"
 
 namespace voltrix {
 
@@ -37,19 +39,17 @@ void print(Cp437Text text);
 void print_line(Cp437Text text = "");
 // Prints the decimal text of a number followed by one blank.
 void print_number(double value);
-// Prints a number through a picture (see numbers.h); no line end.
-void print_using(std::string_view picture, double value);
 
-// The next key pressed, as a DOS key string, or "" at once when none waits.
-// Pasted text is not pressed keys: its keys are dropped here, so a paste
-// never chooses in a menu or passes an intro.
-std::string poll_key();
+// The next key pressed, or nothing at once when none waits. Pasted text is
+// not pressed keys: its keys are dropped here, so a paste never chooses in a
+// menu or passes an intro.
+std::optional<Key> poll_key();
 // Sleeps until a key is pressed and returns it; pasted keys are dropped as
 // by poll_key. Serves nothing.
-std::string wait_key();
+Key wait_key();
 // Sleeps until a key is pressed or a character pasted and returns it; a pasted
-// character comes as the key of that character (never a control key). For
-// text fields, where a paste is typing. Serves nothing.
-std::string wait_key_or_paste();
+// character comes as the ordinary key of that character (never a control
+// key). For text fields, where a paste is typing. Serves nothing.
+Key wait_key_or_paste();
 
 }  // namespace voltrix

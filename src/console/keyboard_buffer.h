@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
+#include <optional>
+
+#include "console/key.h"
 
 namespace voltrix {
 
@@ -18,19 +20,17 @@ class KeyboardBuffer {
   // Keys the buffer holds, as the BIOS buffer of 16 slots (one always free) did.
   static constexpr std::size_t kCapacity = 15;
 
-  // Appends `key` (a DOS key string) behind the waiting keys; a key that finds
-  // the buffer full is dropped. Returns whether it was kept.
-  bool push(std::string key);
-  // Takes the oldest key; "" when none waits.
-  std::string take();
-  // Drops every waiting key.
-  void clear() { count_ = 0; }
+  // Appends `key` behind the waiting keys; a key that finds the buffer full is
+  // dropped. Returns whether it was kept.
+  bool push(Key key);
+  // Takes the oldest key; nothing when none waits.
+  std::optional<Key> take();
 
   bool empty() const { return count_ == 0; }
   std::size_t size() const { return count_; }
 
  private:
-  std::array<std::string, kCapacity> keys_;  // a ring from first_
+  std::array<Key, kCapacity> keys_;  // a ring from first_
   std::size_t first_ = 0;
   std::size_t count_ = 0;
 };

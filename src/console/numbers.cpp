@@ -252,15 +252,6 @@ std::string picture_of_digits(const PictureField& f, const DecimalDigits& d) {
 
 }  // namespace
 
-std::string picture_text(std::string_view picture, double value) {
-  const std::optional<PictureField> f = picture_field(picture);
-  if (!f) return std::string(picture);
-  if (!std::isfinite(value)) {
-    return f->before + "%" + (value < 0 ? "-" : "") + (std::isnan(value) ? "NAN" : "INF") + f->after;
-  }
-  return picture_of_digits(*f, exact_decimal(value));
-}
-
 std::string picture_text(std::string_view picture, const DecimalDigits& value) {
   const std::optional<PictureField> f = picture_field(picture);
   if (!f) return std::string(picture);

@@ -64,21 +64,18 @@ double decimal_read(std::string_view text, int power_of_ten = 0);
 // True when the text begins with one of the digits 0-9 (false for "").
 bool begins_with_digit(std::string_view text);
 
-// Formats `value` through a picture: the number field is the first run of '#'
-// with at most one '.' among them; every other character (the unit, blanks,
-// further '#' after the field) prints as it stands. Rounds half away from zero
-// on the exact value to the decimals of the field (a float passed in is exact,
-// so .245f, stored a little above, gives .25 and .255f, a little below, .25).
-// Digits are right-aligned with leading blanks; a '-' takes a digit position; a
-// value below 1 shows a '0' before the point when a position is free after the
-// sign ("#.##": 0.50, -.50). An integer part too wide for the field is preceded
-// by '%': printed whole when at most 4 positions are missing ("%10.00V"),
-// otherwise as one digit, the field's decimals, "E", a sign and two exponent
-// digits ("%1.50E+09"). A picture without a field comes back unchanged.
-std::string picture_text(std::string_view picture, double value);
-
-// The same for a value given as its decimal digits (a guarded value): rounds
-// those digits, so a decimal tie such as 0.245 is a tie and goes up.
+// Formats a value given as its decimal digits (a guarded value, or the exact
+// digits of a double) through a picture: the number field is the first run of
+// '#' with at most one '.' among them; every other character (the unit,
+// blanks, further '#' after the field) prints as it stands. Rounds those
+// digits half away from zero to the decimals of the field, so a decimal tie
+// such as 0.245 is a tie and goes up. Digits are right-aligned with leading
+// blanks; a '-' takes a digit position; a value below 1 shows a '0' before the
+// point when a position is free after the sign ("#.##": 0.50, -.50). An
+// integer part too wide for the field is preceded by '%': printed whole when
+// at most 4 positions are missing ("%10.00V"), otherwise as one digit, the
+// field's decimals, "E", a sign and two exponent digits ("%1.50E+09"). A
+// picture without a field comes back unchanged.
 std::string picture_text(std::string_view picture, const DecimalDigits& value);
 
 }  // namespace voltrix

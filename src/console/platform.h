@@ -6,11 +6,12 @@
 // through the machine's routines.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "console/cell_memory.h"
+#include "console/key.h"
 
 namespace voltrix {
 
@@ -40,17 +41,6 @@ struct LocalTime {
   double seconds_since_midnight() const { return hour * 3600.0 + minute * 60.0 + second + fraction; }
 };
 
-// The DOS key string of an extended key: a zero and the scan code (F1 is 59).
-inline std::string extended_key(int scan_code) { return std::string(1, '\0') + static_cast<char>(scan_code); }
-
-// A character that came in a paste rather than from the keyboard: "\0", 255,
-// then the code page 437 character (32-255). The console skips such keys where
-// a screen waits for a key press and hands them to text fields as typing, so a
-// paste never chooses in a menu (see console.h).
-inline std::string pasted_key(char character) { return std::string("\0\xFF", 2) + character; }
-// True for a key string made by pasted_key.
-inline bool is_pasted_key(const std::string& key) { return key.size() == 3 && key[0] == '\0' && key[1] == '\xFF'; }
-
 // One tone of the sound queue; a frequency of 0 is a rest.
 struct Tone {
   double frequency = 0.0;
@@ -63,9 +53,10 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // The next key as a DOS key string: one character for an ordinary key, or
-  // "\0" and the scan code for an extended key; "" at once when none waits.
-  virtual std::string poll_key() = 0;
+  // The next key (a pasted character among them: the console skips those where
+  // a screen waits for a key press and hands them to text fields as typing, so
+  // a paste never chooses in a menu); nothing, at once, when none waits.
+  virtual std::optional<Key> poll_key() = 0;
 
   // Seconds on a clock that never goes back.
   virtual double monotonic_seconds() = 0;

@@ -15,6 +15,8 @@
 namespace voltrix {
 
 // Sounds `frequency` Hz for `ticks` clock ticks (fractions allowed).
+// No screen of ours sounds a single tone (the refusals go by sound_refusal);
+// it stays as a routine of the library the screens are written against.
 void SOUND(double frequency, double ticks);
 
 // Parses a music string into tones: T tempo, L length, O octave, ML/MN/MS
@@ -25,6 +27,9 @@ std::vector<Tone> parse_music(std::string_view music, std::initializer_list<std:
                               bool* background);
 
 // Plays a music string; each X takes the next string of `substrings`.
+// No screen of ours plays one (the refusal tune is parsed once and sounded by
+// sound_refusal); it stays as a routine of the library the screens are
+// written against.
 void PLAY(std::string_view music, std::initializer_list<std::string_view> substrings = {});
 
 // Sounds the refusal of a key (a field's chirp, a menu's tune): `tones` are

@@ -28,6 +28,8 @@ void RESTOREREGION(const Cell* buffer, int top, int left, int bottom, int right)
 
 // The upper index of a 0-based buffer for the rectangle: cells - 1, or -1 for
 // an empty or inverted rectangle.
+// No screen of ours calls it (their save buffers are whole screens); it stays
+// as a routine of the library the screens are written against.
 int REGIONSIZE(int top, int left, int bottom, int right);
 
 // Sleeps until at least n clock ticks have passed (n <= 0 returns at once).

@@ -90,11 +90,11 @@ std::optional<Mode> choose_mode() {
     FASTWRITE("R", 5, 69, Attribute(kBrightWhite, kBlack));
   });
   for (;;) {
-    const std::string key = read_key_in_upper_case();
-    if (key == "V") return Mode::Voltage;
-    if (key == "I") return Mode::Current;
-    if (key == "R") return Mode::Resistor;
-    if (key == "\x1b") return std::nullopt;
+    const Key key = read_key_in_upper_case();
+    if (key == 'V') return Mode::Voltage;
+    if (key == 'I') return Mode::Current;
+    if (key == 'R') return Mode::Resistor;
+    if (key == keys::kEsc) return std::nullopt;
     REFUSETUNE();
   }
 }

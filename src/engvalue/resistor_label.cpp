@@ -66,6 +66,4 @@ std::string FMTOHMS(double value) {
   return label(*digits);
 }
 
-void FMTOHMS(double value, std::string& text) { text = FMTOHMS(value); }
-
 }  // namespace voltrix

@@ -38,10 +38,7 @@ namespace voltrix {
 // The label's room, in cells.
 inline constexpr int kLabelRoom = 6;
 
-// Replaces `text` with the label of `value` (code page 437). Prints nothing.
-void FMTOHMS(double value, std::string& text);
-
-// The label of `value`, as above: the pure form of the operation.
+// The label of `value` (code page 437), as above. Prints nothing.
 std::string FMTOHMS(double value);
 
 }  // namespace voltrix

@@ -31,6 +31,8 @@ namespace voltrix {
 // voltage. `text` receives the accepted
 // text with its leading blanks removed; `result` is written once, when a text
 // is accepted. Returns how the field ended.
+// Our screens read values through enter_quantity (below), with its limits;
+// GETVALUE stays as a routine of the library the screens are written against.
 FieldEnd GETVALUE(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
                   const FieldWays& ways = {});
 

@@ -1,23 +1,14 @@
 // KEYREAD, the upper-case key read and the refusal tune.
 #include "shell/keys.h"
 
-#include <cctype>
-
 #include "console/sound.h"
 #include "shell/steps.h"
 
 namespace voltrix {
 
-int KEYREAD() {
-  const std::string key = wait_key_serving_clock();
-  return static_cast<unsigned char>(key.back());
-}
+int KEYREAD() { return wait_key_serving_clock().code(); }
 
-std::string read_key_in_upper_case() {
-  std::string key = wait_key_serving_clock();
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
-}
+Key read_key_in_upper_case() { return wait_key_serving_clock().upper_case(); }
 
 void REFUSETUNE() {
   // Read once: a storm of refused keys plays the same two notes each time.

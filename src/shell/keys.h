@@ -5,23 +5,24 @@
 // polls (steps.h), so the clock keeps running while they wait.
 #pragma once
 
-#include <string>
+#include "console/key.h"
 
 namespace voltrix {
 
 // The key code of F1 (and of ";", whose character code it is): help.
-inline constexpr int kHelpKey = 59;
+inline constexpr int kHelpKey = keys::kF1.code();
 // The key code of Esc: the way back out of a problem, to its menu.
-inline constexpr int kEscKey = 27;
+inline constexpr int kEscKey = keys::kEsc.code();
 
-// Waits for a key and returns the code of the key string's last character
-// (F1 and ";" give 59, Alt+N 49).
+// Waits for a key and returns its code: the code of the last character of the
+// key's DOS form, the character of an ordinary key or the scan code of an
+// extended one (F1 and ";" give 59, Alt+N 49).
 int KEYREAD();
 
-// Waits for a key and returns its whole DOS string in upper case, for the
-// choices that take a letter in either case ("r" gives "R"; an extended key
-// stays two characters and is refused by such a choice).
-std::string read_key_in_upper_case();
+// Waits for a key and returns it in upper case, for the choices that take a
+// letter in either case ("r" gives "R"). Only an ordinary key has a case: an
+// extended key comes as it is and is refused by such a choice.
+Key read_key_in_upper_case();
 
 // Plays the refusal tune in the background (as a refusal: sound_refusal) and
 // returns at once.

@@ -13,12 +13,11 @@ void serve_clock() {
   if (machine_installed()) machine().clock_event.serve();
 }
 
-std::string wait_key_serving_clock() {
+Key wait_key_serving_clock() {
   Machine& m = machine();
   for (;;) {
     serve_clock();
-    std::string key = poll_key();
-    if (!key.empty()) return key;
+    if (const std::optional<Key> key = poll_key()) return *key;
     double until = std::numeric_limits<double>::infinity();
     if (m.clock_event.state() == OneSecondEvent::State::On) {
       // A hair past the second, so that it has surely fallen due when we wake.

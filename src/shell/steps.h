@@ -15,10 +15,10 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <utility>
 
 #include "console/arith.h"
+#include "console/key.h"
 
 namespace voltrix {
 
@@ -55,8 +55,8 @@ bool store(double& target, Formula&& formula) {
 
 // Waits for a key the way the menus and the choice bar do: polls the keyboard
 // and serves the one-second event between polls, sleeping until the next key or
-// the next second of the running clock (never spinning). Returns the key's
-// DOS string: one character, or a zero and the scan code.
-std::string wait_key_serving_clock();
+// the next second of the running clock (never spinning). Returns the key;
+// pasted keys are dropped, as by poll_key.
+Key wait_key_serving_clock();
 
 }  // namespace voltrix

@@ -1,12 +1,9 @@
-// Terminal input to DOS key strings: characters, Esc prefixes, CSI and SS3
+// Terminal input to keys: characters, Esc prefixes, CSI and SS3
 // sequences, and the paste markers.
 #include "terminal/key_decoder.h"
 
 #include <array>
 #include <string_view>
-
-#define NCURSES_NOMACROS
-#include <curses.h>
 
 #include "console/cp437.h"
 
@@ -37,54 +34,59 @@ enum class Named {
   Home, Up, PageUp, Left, Centre, Right, End, Down, PageDown, Ins, Del, BackTab,
 };
 
-// The scan codes a PC keyboard gives for a key alone, with Shift, with Ctrl
-// and with Alt; 0 where it gives none. Shift changes no extended key but the
-// function keys.
-struct ScanCodes {
-  int plain, shift, ctrl, alt;
+// Each named key alone, in the order of Named, and the scan codes a PC
+// keyboard gives for it with Shift, with Ctrl and with Alt; 0 where it gives
+// none. Shift changes no extended key but the function keys: a Shift of 0 is
+// the key alone.
+struct NamedKey {
+  Key plain;
+  unsigned char shift, ctrl, alt;
 };
-constexpr ScanCodes kScanCodes[] = {
-    {59, 84, 94, 104},   {60, 85, 95, 105},   {61, 86, 96, 106},   {62, 87, 97, 107},
-    {63, 88, 98, 108},   {64, 89, 99, 109},   {65, 90, 100, 110},  {66, 91, 101, 111},
-    {67, 92, 102, 112},  {68, 93, 103, 113},  {133, 135, 137, 139}, {134, 136, 138, 140},
-    {71, 71, 119, 151},  {72, 72, 141, 152},  {73, 73, 132, 153},  {75, 75, 115, 155},
-    {76, 76, 143, 0},    {77, 77, 116, 157},  {79, 79, 117, 159},  {80, 80, 145, 160},
-    {81, 81, 118, 161},  {82, 82, 146, 162},  {83, 83, 147, 163},  {15, 15, 148, 165},
+constexpr NamedKey kNamedKeys[] = {
+    {keys::kF1, 84, 94, 104},    {keys::kF2, 85, 95, 105},      {keys::kF3, 86, 96, 106},
+    {keys::kF4, 87, 97, 107},    {keys::kF5, 88, 98, 108},      {keys::kF6, 89, 99, 109},
+    {keys::kF7, 90, 100, 110},   {keys::kF8, 91, 101, 111},     {keys::kF9, 92, 102, 112},
+    {keys::kF10, 93, 103, 113},  {keys::kF11, 135, 137, 139},   {keys::kF12, 136, 138, 140},
+    {keys::kHome, 0, 119, 151},  {keys::kUp, 0, 141, 152},      {keys::kPageUp, 0, 132, 153},
+    {keys::kLeft, 0, keys::kCtrlLeft.code(), 155},              {keys::kCentre, 0, 143, 0},
+    {keys::kRight, 0, keys::kCtrlRight.code(), 157},            {keys::kEnd, 0, 117, 159},
+    {keys::kDown, 0, 145, 160},  {keys::kPageDown, 0, 118, 161}, {keys::kIns, 0, 146, 162},
+    {keys::kDel, 0, 147, 163},   {keys::kBackTab, 0, 148, 165},
 };
+static_assert(std::size(kNamedKeys) == static_cast<std::size_t>(Named::BackTab) + 1);
 
-// The key string of a named key with modifier bits; Alt wins over Ctrl, Ctrl
-// over Shift, as on the PC. Scan code 0 is the unknown key.
-std::string named_key(Named key, int modifiers) {
-  const ScanCodes& codes = kScanCodes[static_cast<int>(key)];
-  int scan = codes.plain;
-  if ((modifiers & (kAlt | kMeta)) != 0) {
-    scan = codes.alt;
-  } else if ((modifiers & kCtrl) != 0) {
-    scan = codes.ctrl;
-  } else if ((modifiers & kShift) != 0) {
-    scan = codes.shift;
-  }
-  return extended_key(scan);
+// A named key with modifier bits; Alt wins over Ctrl, Ctrl over Shift, as on
+// the PC. Scan code 0 is the unknown key.
+Key named_key(Named key, int modifiers) {
+  const NamedKey& named = kNamedKeys[static_cast<int>(key)];
+  if ((modifiers & (kAlt | kMeta)) != 0) return Key::extended(named.alt);
+  if ((modifiers & kCtrl) != 0) return Key::extended(named.ctrl);
+  if ((modifiers & kShift) != 0 && named.shift != 0) return Key::extended(named.shift);
+  return named.plain;
 }
 
 Named function_key(int n) { return static_cast<Named>(static_cast<int>(Named::F1) + n - 1); }
 
+// The shifted characters of a US keyboard, over the characters of their keys.
+constexpr std::string_view kShifted = "!@#$%^&*()_+{}:\"~|<>?";
+constexpr std::string_view kUnshifted = "1234567890-=[];'`\\,./";
+// The three letter rows, with what follows them, and their first scan codes.
+constexpr std::string_view kLetterRows[] = {"qwertyuiop[]", "asdfghjkl;'`", "zxcvbnm,./"};
+constexpr int kLetterRowStart[] = {16, 30, 44};
+
 // The scan code of Alt with the key of an ASCII character (a shifted
 // character of a US keyboard counts as its key), or 0 when the PC has none.
-int alt_scan_code(char32_t ch) {
-  static constexpr std::string_view kShifted = "!@#$%^&*()_+{}:\"~|<>?";
-  static constexpr std::string_view kUnshifted = "1234567890-=[];'`\\,./";
+constexpr unsigned char alt_scan_code(char32_t ch) {
   if (ch >= 128) return 0;
   const auto c = static_cast<char>(ch);
   if (const auto at = kShifted.find(c); at != std::string_view::npos) return alt_scan_code(kUnshifted[at]);
   if (c >= 'A' && c <= 'Z') return alt_scan_code(static_cast<char32_t>(c - 'A' + 'a'));
-  // The three letter rows, with what follows them, from their first scan code.
-  static constexpr std::string_view kRows[] = {"qwertyuiop[]", "asdfghjkl;'`", "zxcvbnm,./"};
-  static constexpr int kRowStart[] = {16, 30, 44};
   for (int row = 0; row < 3; ++row) {
-    if (const auto at = kRows[row].find(c); at != std::string_view::npos) return kRowStart[row] + static_cast<int>(at);
+    if (const auto at = kLetterRows[row].find(c); at != std::string_view::npos) {
+      return static_cast<unsigned char>(kLetterRowStart[row] + static_cast<int>(at));
+    }
   }
-  if (c >= '1' && c <= '9') return 120 + (c - '1');
+  if (c >= '1' && c <= '9') return static_cast<unsigned char>(120 + (c - '1'));
   switch (c) {
     case '0': return 129;
     case '-': return 130;
@@ -97,6 +99,10 @@ int alt_scan_code(char32_t ch) {
     default: return 0;
   }
 }
+// The Alt keys the menus take as digits are those of the letter rows.
+static_assert(Key::extended(alt_scan_code('n')) == keys::kAltN && Key::extended(alt_scan_code('m')) == keys::kAltM &&
+              Key::extended(alt_scan_code(',')) == keys::kAltComma &&
+              Key::extended(alt_scan_code('.')) == keys::kAltPeriod);
 
 // The keys that CSI and SS3 sequences both name by a letter: the arrows,
 // Home, End, the keypad's centre and F1-F4. rxvt's lower-case arrows carry a
@@ -161,14 +167,14 @@ int modifier_bits(int parameter) { return parameter > 1 ? (parameter - 1) & 15 :
 
 }  // namespace
 
-void KeyDecoder::emit(std::string key) { keys_.push_back(std::move(key)); }
+void KeyDecoder::emit(Key key) { keys_.push_back(key); }
 
 void KeyDecoder::lone_escape() {
-  if (!pasting_) emit("\x1b");
+  if (!pasting_) emit(keys::kEsc);
 }
 
 void KeyDecoder::unknown() {
-  if (!pasting_) emit(unknown_key());
+  if (!pasting_) emit(keys::kUnknown);
 }
 
 void KeyDecoder::bytes(std::string_view input) {
@@ -273,24 +279,24 @@ void KeyDecoder::ground(char32_t ch) {
   } else if (ch == kCtrlL) {
     repaint_ = true;
   } else if (ch == kDelete || ch == '\b') {
-    emit("\b");
+    emit(keys::kBackspace);
   } else if (ch == 0) {
-    emit(extended_key(3));  // Ctrl+@ (Ctrl+Space), as the PC gives it
+    emit(keys::kCtrlAt);  // Ctrl+Space, as the PC gives it
   } else if (ch < 128) {
-    emit(std::string(1, static_cast<char>(ch)));
+    emit(Key::character(static_cast<unsigned char>(ch)));
   } else if (ch == kMicroSign) {
     // The micro sign of a UTF-8 keyboard is the letter of the value fields,
     // not Alt+5 (which has no use here).
-    emit(std::string(1, static_cast<char>(*unicode_to_cp437(ch))));
+    emit(Key::character(*unicode_to_cp437(ch)));
   } else if (ch < 256) {
     // The meta bit: Alt with the character 128 below.
-    emit(extended_key(alt_scan_code(ch - 128)));
+    emit(Key::extended(alt_scan_code(ch - 128)));
   } else if (const auto code = unicode_to_cp437(ch); code && *code >= 32 && *code != kDelete) {
-    emit(std::string(1, static_cast<char>(*code)));
+    emit(Key::character(*code));
   } else {
     // Outside code page 437, or one of the glyphs it shows for its control
     // codes: a typed note must not be Enter, a heart not Ctrl+C.
-    emit(unknown_key());
+    emit(keys::kUnknown);
   }
 }
 
@@ -304,7 +310,7 @@ void KeyDecoder::pasted(char32_t ch) {
   if (ch < 32 || (ch >= kDelete && ch < 0xA0)) return;
   const auto code = unicode_to_cp437(ch);
   if (code && *code >= 32 && *code != kDelete) {
-    emit(pasted_key(static_cast<char>(*code)));
+    emit(Key::pasted(static_cast<char>(*code)));
     paste_typed_ = true;
   }
 }
@@ -320,7 +326,7 @@ void KeyDecoder::after_escape(char32_t ch) {
   } else if (pasting_) {
     ground(ch);  // the Esc is dropped, the character pasted
   } else {
-    emit(extended_key(alt_scan_code(ch)));
+    emit(Key::extended(alt_scan_code(ch)));
   }
 }
 
@@ -379,7 +385,7 @@ void KeyDecoder::delay_passed() {
       }
       // Only Esc [ or Esc O came: that was Alt with the key.
       if (sequence_alt_) lone_escape();
-      if (!pasting_) emit(extended_key(alt_scan_code(introducer_)));
+      if (!pasting_) emit(Key::extended(alt_scan_code(introducer_)));
       return;
     case State::LinuxFunction: unknown(); return;
   }
@@ -416,7 +422,7 @@ void KeyDecoder::finish_sequence(char32_t final) {
     if (const LetterKey* letter = letter_key(final)) {
       emit(named_key(letter->key, modifiers | (rxvt_arrow(final) ? kCtrl : 0)));
     } else if (const char c = keypad_character(final)) {
-      emit(std::string(1, c));
+      emit(Key(c));
     } else {
       unknown();
     }
@@ -482,55 +488,9 @@ void KeyDecoder::finish_sequence(char32_t final) {
   unknown();
 }
 
-void KeyDecoder::key_code(int code) {
-  // A sequence cut short by a key curses decoded: it stood alone.
-  delay_passed();
-  if (code == KEY_RESIZE || code == KEY_MOUSE || pasting_) return;
-  if (code >= KEY_F(1) && code <= KEY_F(64)) {
-    // ncurses numbers the modified function keys in rows of twelve: plain,
-    // Shift, Ctrl, Ctrl+Shift, Alt, Alt+Shift.
-    static constexpr int kRowModifiers[] = {0, kShift, kCtrl, kCtrl | kShift, kAlt, kAlt | kShift};
-    const int n = code - KEY_F(1);
-    emit(named_key(function_key(n % 12 + 1), kRowModifiers[n / 12]));
-    return;
-  }
-  struct CodeKey {
-    int code;
-    Named key;
-    int modifiers;
-  };
-  static constexpr CodeKey kCodes[] = {
-      {KEY_HOME, Named::Home, 0},     {KEY_FIND, Named::Home, 0},      {KEY_A1, Named::Home, 0},
-      {KEY_END, Named::End, 0},       {KEY_SELECT, Named::End, 0},     {KEY_C1, Named::End, 0},
-      {KEY_UP, Named::Up, 0},         {KEY_DOWN, Named::Down, 0},      {KEY_LEFT, Named::Left, 0},
-      {KEY_RIGHT, Named::Right, 0},   {KEY_PPAGE, Named::PageUp, 0},   {KEY_A3, Named::PageUp, 0},
-      {KEY_NPAGE, Named::PageDown, 0}, {KEY_C3, Named::PageDown, 0},   {KEY_B2, Named::Centre, 0},
-      {KEY_IC, Named::Ins, 0},        {KEY_DC, Named::Del, 0},         {KEY_BTAB, Named::BackTab, 0},
-      {KEY_SHOME, Named::Home, kShift}, {KEY_SEND, Named::End, kShift}, {KEY_SLEFT, Named::Left, kShift},
-      {KEY_SRIGHT, Named::Right, kShift}, {KEY_SR, Named::Up, kShift}, {KEY_SF, Named::Down, kShift},
-      {KEY_SPREVIOUS, Named::PageUp, kShift}, {KEY_SNEXT, Named::PageDown, kShift},
-      {KEY_SIC, Named::Ins, kShift},  {KEY_SDC, Named::Del, kShift},
-  };
-  if (code == KEY_BACKSPACE) {
-    emit("\b");
-    return;
-  }
-  if (code == KEY_ENTER) {
-    emit("\r");
-    return;
-  }
-  for (const CodeKey& entry : kCodes) {
-    if (entry.code == code) {
-      emit(named_key(entry.key, entry.modifiers));
-      return;
-    }
-  }
-  emit(unknown_key());
-}
-
-std::string KeyDecoder::take_key() {
-  if (keys_.empty()) return "";
-  std::string key = std::move(keys_.front());
+std::optional<Key> KeyDecoder::take_key() {
+  if (keys_.empty()) return std::nullopt;
+  const Key key = keys_.front();
   keys_.pop_front();
   return key;
 }

@@ -1,4 +1,4 @@
-// The key decoder: what the terminal sent, turned into DOS key strings.
+// The key decoder: what the terminal sent, turned into keys (console/key.h).
 //
 // A plain class without a terminal or a clock. It is fed the bytes the
 // terminal sent (UTF-8, escape sequences as their characters) and told when
@@ -6,9 +6,9 @@
 // nothing further, which is how a bare Esc is told apart from an Alt prefix and
 // how a sequence cut short ends. It reads whole CSI and SS3 sequences
 // (parameters, then one final character) in the xterm, rxvt and Linux console
-// forms, and yields the key strings of the console: one code page 437
-// character for an ordinary key, or "\0" and the scan code a PC keyboard gives
-// for an extended key (Home 71, Ctrl+Left 115, Alt+N 49, Shift+F1 84 ...).
+// forms, and yields the keys of the console: one code page 437 character for
+// an ordinary key, or the scan code a PC keyboard gives for an extended key
+// (Home 71, Ctrl+Left 115, Alt+N 49, Shift+F1 84 ...).
 //
 // Every key the terminal can send becomes a key, never text it did not type:
 // a key without a DOS code (Alt+Space, F13, a character outside code page 437, a
@@ -19,8 +19,7 @@
 // U+00FF are read as Alt with the character 128 below.
 //
 // Bracketed paste: between the terminal's paste markers every printable
-// character of the first line becomes a pasted key (pasted_key of
-// platform.h); a line end or a tab after it ends what is typed, so one value
+// character of the first line becomes a pasted key (Key::pasted); a line end or a tab after it ends what is typed, so one value
 // is pasted, never two run together. Control characters and sequences inside
 // a paste are dropped, as is a character outside code page 437. What follows
 // the first line is skipped as it comes, up to the end marker, without
@@ -31,18 +30,16 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "console/platform.h"
+#include "console/key.h"
 
 namespace voltrix {
 
 class KeyDecoder {
  public:
-  // The key of a key without a DOS code: an extended key of scan code 0.
-  static std::string unknown_key() { return extended_key(0); }
-
   // Bytes the terminal sent, in UTF-8; a character or a sequence cut across
   // two calls goes on at the next. A byte that starts no UTF-8 character is
   // the character of its value (the meta bit of an 8-bit terminal: 0xEE is
@@ -50,11 +47,6 @@ class KeyDecoder {
   void bytes(std::string_view input);
   // One character the terminal sent (Unicode; control characters included).
   void character(char32_t ch);
-  // A curses key code (wget_wch's KEY_CODE_YES), for a terminal whose keys
-  // curses decodes itself: the function keys map as their sequences do
-  // (KEY_FIND is Home, KEY_SELECT End), KEY_RESIZE and KEY_MOUSE give
-  // nothing, any other code is the unknown key.
-  void key_code(int code);
   // The escape delay passed and nothing followed: a pending Esc becomes the
   // Esc key (Esc [ becomes Alt+[), a sequence cut short becomes the unknown key,
   // a UTF-8 lead byte alone the character of its value.
@@ -71,10 +63,8 @@ class KeyDecoder {
   // more before it calls paste_stalled.
   bool in_paste() const { return pasting_; }
 
-  // True when a decoded key waits.
-  bool has_key() const { return !keys_.empty(); }
-  // Takes the oldest decoded key; "" when none waits.
-  std::string take_key();
+  // Takes the oldest decoded key; nothing when none waits.
+  std::optional<Key> take_key();
 
   // True once Ctrl+C was typed; reading it clears it.
   bool take_interrupt() { return take(interrupted_); }
@@ -98,7 +88,7 @@ class KeyDecoder {
     flag = false;
     return was;
   }
-  void emit(std::string key);
+  void emit(Key key);
   // True where a paste's bytes are skipped: past its first line, between sequences.
   bool skipping_paste() const { return pasting_ && paste_line_ended_ && state_ == State::Ground && utf8_needed_ == 0; }
   // A UTF-8 character begun and not ended: the lead byte stands for itself.
@@ -129,7 +119,7 @@ class KeyDecoder {
   unsigned char utf8_lead_ = 0;
   bool utf8_continued_ = false;  // a continuation byte has come
 
-  std::deque<std::string> keys_;
+  std::deque<Key> keys_;
   bool interrupted_ = false;
   bool suspend_ = false;
   bool repaint_ = false;

@@ -203,18 +203,17 @@ void TerminalPlatform::read_input() {
 }
 
 void TerminalPlatform::take_decoded_keys() {
-  while (decoder_.has_key()) {
-    std::string key = decoder_.take_key();
+  while (const std::optional<Key> key = decoder_.take_key()) {
     // Keys typed while the screen cannot be seen are not the user's intent;
     // keys beyond a full keyboard buffer are dropped, as the BIOS dropped them.
-    if (!too_small_) keys_.push(std::move(key));
+    if (!too_small_) keys_.push(*key);
   }
 }
 
-std::string TerminalPlatform::poll_key() {
+std::optional<Key> TerminalPlatform::poll_key() {
   check_signals();
   read_input();
-  if (too_small_) return "";
+  if (too_small_) return std::nullopt;
   return keys_.take();
 }
 

@@ -53,9 +53,9 @@ class TerminalPlatform : public Platform {
   TerminalPlatform& operator=(const TerminalPlatform&) = delete;
 
   // Reads what the terminal has delivered, without waiting and without
-  // drawing; the oldest key, or "" (always "" while the terminal is too small).
+  // drawing; the oldest key, or nothing (always nothing while the terminal is too small).
   // Keys beyond the 15 of the keyboard buffer are dropped as they arrive.
-  std::string poll_key() override;
+  std::optional<Key> poll_key() override;
   // CLOCK_MONOTONIC in seconds.
   double monotonic_seconds() override;
   // The wall clock in local time, with the fraction of the second.

@@ -42,8 +42,6 @@ void copy_pass(Cell* cells, const ScreenImage& image, int start, int stride) {
 
 }  // namespace
 
-void DAZZINIT() {}
-
 void DAZZWAIT(int n) {
   int changes = 0;
   while (changes < n) {

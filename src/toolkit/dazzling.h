@@ -11,11 +11,6 @@
 
 namespace voltrix {
 
-// Start-up's preparation of the transitions, called once before any wipe. The
-// wipes write the one cell memory whatever the display, so there is nothing
-// to pick: it draws nothing and changes nothing.
-void DAZZINIT();
-
 // Copies the whole image (cells 0-1999) into cell memory in pattern 0-8; only
 // the parity of `direction` counts. Waits single ticks between passes as each
 // pattern's table says; a pattern outside 0-8 draws the image at once without

@@ -38,6 +38,4 @@ void clear_field_notice() {
   m.field_notice_cover.reset();
 }
 
-bool field_notice_shown() { return machine().field_notice_cover.has_value(); }
-
 }  // namespace voltrix

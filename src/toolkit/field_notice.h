@@ -22,7 +22,5 @@ void show_field_notice(Cp437Text reason, int row = kFieldNoticeRow);
 // Puts row 25 back as it stood before the notice; nothing when none is shown.
 void clear_field_notice();
 
-// True while a notice is shown.
-bool field_notice_shown();
 
 }  // namespace voltrix

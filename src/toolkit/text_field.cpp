@@ -6,7 +6,6 @@
 
 #include "console/cell_memory.h"
 #include "console/console.h"
-#include "console/platform.h"
 #include "console/sound.h"
 #include "console/ticks.h"
 #include "toolkit/field_notice.h"
@@ -17,28 +16,6 @@ namespace {
 constexpr char kFieldOpen = 16;   // ►
 constexpr const char* kNoUse = "This key has no use in a field";
 constexpr char kFieldClose = 17;  // ◄
-
-// Scan codes of the extended keys the field knows.
-enum Scan : unsigned char {
-  kHome = 71,
-  kLeft = 75,
-  kRight = 77,
-  kEnd = 79,
-  kIns = 82,
-  kDel = 83,
-  kHelp = 59,  // F1
-  kCtrlLeft = 115,
-  kCtrlRight = 116,
-};
-
-// Plain keys with a meaning of their own.
-enum Control : unsigned char {
-  kCtrlD = 4,
-  kBackspace = 8,
-  kEnter = 13,
-  kCtrlT = 20,
-  kEsc = 27,
-};
 
 // The field while it is edited; what is typed is code page 437 (the keys'
 // characters). `line` holds, at index p - 1, the character
@@ -60,21 +37,20 @@ class Field {
   }
 
   // Handles one key; returns the reason it is refused, or "" when it is taken.
-  std::string key(std::string_view key) {
-    if (key.size() == 2 && key[0] == '\0') {
-      const auto scan = static_cast<unsigned char>(key[1]);
-      return extended(scan) ? "" : extended_refusal(scan);
+  std::string handle(Key key) {
+    if (key.is_extended()) return extended(key) ? "" : extended_refusal(key);
+    if (key.code() >= 32) return character(static_cast<char>(key.code())) ? "" : field_full_reason(width());
+    if (key == keys::kBackspace) return backspace() ? "" : "Nothing to delete before the cursor";
+    if (key == keys::kCtrlD) {
+      cut(k_);
+      return "";
     }
-    if (key.size() != 1) return kNoUse;
-    const auto code = static_cast<unsigned char>(key[0]);
-    if (code >= 32) return character(static_cast<char>(code)) ? "" : field_full_reason(width());
-    switch (code) {
-      case kBackspace: return backspace() ? "" : "Nothing to delete before the cursor";
-      case kCtrlD: cut(k_); return "";
-      case kCtrlT: return delete_word() ? "" : "No word after the cursor";
-      case kEsc: clear(); return "";
-      default: return kNoUse;  // Enter is the caller's business
+    if (key == keys::kCtrlT) return delete_word() ? "" : "No word after the cursor";
+    if (key == keys::kEsc) {
+      clear();
+      return "";
     }
+    return kNoUse;  // Enter is the caller's business
   }
 
   bool holds_text() const { return !typed().empty(); }
@@ -114,47 +90,47 @@ class Field {
     return true;
   }
 
-  bool extended(unsigned char scan) {
-    switch (scan) {
-      case kLeft:
+  bool extended(Key key) {
+    switch (key.code()) {
+      case keys::kLeft.code():
         if (k_ <= first_) return false;
         --k_;
         return true;
-      case kRight:
+      case keys::kRight.code():
         if (k_ > n() || k_ >= kScreenColumns) return false;
         ++k_;
         return true;
-      case kHome:
+      case keys::kHome.code():
         if (empty()) return false;
         k_ = first_;
         return true;
-      case kEnd:
+      case keys::kEnd.code():
         if (empty()) return false;
         k_ = std::min(n() + 1, kScreenColumns);
         return true;
-      case kIns:
+      case keys::kIns.code():
         overtype_ = !overtype_;
         return true;
-      case kDel:
+      case keys::kDel.code():
         if (k_ < first_ || k_ > n()) return false;
         line_.erase(at(k_), 1);
         redisplay();
         return true;
-      case kCtrlLeft: return word_left();
-      case kCtrlRight: return word_right();
+      case keys::kCtrlLeft.code(): return word_left();
+      case keys::kCtrlRight.code(): return word_right();
       default: return false;
     }
   }
 
   // Why an extended key that `extended` refused is refused.
-  std::string extended_refusal(unsigned char scan) const {
-    switch (scan) {
-      case kLeft: return "The cursor is at the start of the field";
-      case kRight: return "The cursor is at the end of the text";
-      case kHome: case kEnd: return "The field is empty";
-      case kDel: return "Nothing to delete under the cursor";
-      case kCtrlLeft: return "No word before the cursor";
-      case kCtrlRight: return "No word after the cursor";
+  std::string extended_refusal(Key key) const {
+    switch (key.code()) {
+      case keys::kLeft.code(): return "The cursor is at the start of the field";
+      case keys::kRight.code(): return "The cursor is at the end of the text";
+      case keys::kHome.code(): case keys::kEnd.code(): return "The field is empty";
+      case keys::kDel.code(): return "Nothing to delete under the cursor";
+      case keys::kCtrlLeft.code(): return "No word before the cursor";
+      case keys::kCtrlRight.code(): return "No word after the cursor";
       default: return kNoUse;
     }
   }
@@ -284,17 +260,17 @@ FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour
 
   for (;;) {
     locate(row, field.cursor(), true, field.overtype() ? 1 : 6, 7);
-    const std::string key = wait_key_or_paste();  // a paste is typing; serves nothing
+    const Key key = wait_key_or_paste();  // a paste is typing; serves nothing
     set_cursor(false, 6, 7);
     clear_field_notice();  // a reason stands until the next key
-    if (key == "\r") return {field.typed(), FieldEnd::Enter};
-    if (key == std::string(1, static_cast<char>(kEsc)) && ways.back && !field.holds_text()) return {"", FieldEnd::Back};
-    if (key == extended_key(kHelp) && ways.help) {
+    if (key == keys::kEnter) return {field.typed(), FieldEnd::Enter};
+    if (key == keys::kEsc && ways.back && !field.holds_text()) return {"", FieldEnd::Back};
+    if (key == keys::kF1 && ways.help) {
       ways.help();
       set_colour(foreground, background);
       continue;
     }
-    const std::string refusal = field.key(key);
+    const std::string refusal = field.handle(key);
     if (!refusal.empty()) {
       // The field's reasons are ASCII.
       show_field_notice(Cp437Text::bytes(refusal), row == kFieldNoticeRow ? kFieldNoticeRow - 1 : kFieldNoticeRow);

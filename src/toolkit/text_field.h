@@ -53,6 +53,8 @@ struct FieldAnswer {
 // (field_notice.h: "This field holds 5 characters") until the next key, which
 // also takes away a reason shown before the field opened. On return the cursor is hidden (shape 6-7) and the
 // colour is (foreground, background). Never serves the clock.
+// Our screens ask through edit_field (below); LINEEDIT stays as the plain field
+// of the library the screens are written against.
 std::string LINEEDIT(int row, int column, int width, Colour foreground, Colour background,
                      Cp437Text prompt, Cp437Text text, FieldPlace* used = nullptr);
 

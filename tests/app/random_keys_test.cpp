@@ -81,17 +81,18 @@ bool frame_glyph(std::uint8_t c) {
 }
 
 // Whether a menu or the choice bar takes `key` (and so may redraw): the
-// menus read the last character of a key, the choice bar the whole key (F1
+// menus read a key's code, the choice bar the whole key (F1
 // there lays the solved problem's help page over it).
-bool menu_takes(Screen screen, const std::string& key) {
-  const char last = key.back();
+bool menu_takes(Screen screen, Key key) {
+  const int last = key.code();
+  const int help = keys::kF1.code();
   switch (screen) {
-    case Screen::MainMenu: return last == '1' || last == '2' || last == '3' || last == 59;
-    case Screen::DcMenu: return (last >= '1' && last <= '4') || last == 59;
-    case Screen::TcMenu: return last == '1' || last == '2' || last == '3' || last == 59;
+    case Screen::MainMenu: return last == '1' || last == '2' || last == '3' || last == help;
+    case Screen::DcMenu: return (last >= '1' && last <= '4') || last == help;
+    case Screen::TcMenu: return last == '1' || last == '2' || last == '3' || last == help;
     case Screen::ChoiceBar:
-      return (key.size() == 1 && std::string("RrLlMmEeWw").find(last) != std::string::npos) ||
-             key == ScriptedPlatform::extended(59);
+      return (!key.is_extended() && !key.is_pasted() && std::string_view("RrLlMmEeWw").find(static_cast<char>(last)) != std::string::npos) ||
+             key == keys::kF1;
     default: return true;
   }
 }
@@ -110,7 +111,7 @@ bool is_menu(Screen screen) {
 // Keys that come together: typed ahead, pasted, or one held down.
 struct Burst {
   double pause = 0;  // after the program starts waiting for it
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
   bool storm = false;
 };
 
@@ -132,10 +133,10 @@ class WatchingPlatform : public ScriptedPlatform {
     faults_at_last_taken_ = trap.count();
   }
 
-  std::string poll_key() override {
-    std::string key = buffer_.take();
-    if (key.empty()) return key;
-    taken_since_wait_.push_back(key);
+  std::optional<Key> poll_key() override {
+    const std::optional<Key> key = buffer_.take();
+    if (!key) return key;
+    taken_since_wait_.push_back(*key);
     last_taken_ = monotonic_seconds();
     faults_at_last_taken_ = faults();
     return key;
@@ -164,7 +165,7 @@ class WatchingPlatform : public ScriptedPlatform {
     arrival_.reset();
     current_ = std::move(bursts_.front());
     bursts_.pop_front();
-    for (const std::string& key : current_.keys) buffer_.push(key);
+    for (const Key key : current_.keys) buffer_.push(key);
     arrived_at_ = monotonic_seconds();
     checked_burst_ = false;
   }
@@ -227,7 +228,7 @@ class WatchingPlatform : public ScriptedPlatform {
   // and date tabs may tick in a menu).
   void check_still(const CellMemory& screen, const CursorState& cursor) {
     const std::optional<Field> field = field_at(screen, cursor);
-    const bool enter = std::find(taken_since_wait_.begin(), taken_since_wait_.end(), "\r") != taken_since_wait_.end();
+    const bool enter = std::find(taken_since_wait_.begin(), taken_since_wait_.end(), keys::kEnter) != taken_since_wait_.end();
     bool compare = false;
     if (last_ && last_->run == run_) {
       // Still editing the same field: its brackets stand where they stood.
@@ -238,15 +239,15 @@ class WatchingPlatform : public ScriptedPlatform {
       if (field && last_->field == field && !enter) compare = true;
       if (!field && !last_->field && is_menu(screen_) && !cursor.visible) {
         const bool page = worked_page_shown(last_->screen);
-        compare = std::none_of(taken_since_wait_.begin(), taken_since_wait_.end(), [&](const std::string& key) {
-          return page ? !is_pasted_key(key) : menu_takes(screen_, key);
+        compare = std::none_of(taken_since_wait_.begin(), taken_since_wait_.end(), [&](Key key) {
+          return page ? !key.is_pasted() : menu_takes(screen_, key);
         });
       }
     }
     // The key after F1 on the choice bar takes its help page away: the solution comes back.
     const bool help_page_up = screen_ == Screen::ChoiceBar &&
                               std::find(taken_since_wait_.begin(), taken_since_wait_.end(),
-                                        ScriptedPlatform::extended(59)) != taken_since_wait_.end();
+                                        keys::kF1) != taken_since_wait_.end();
     if (help_page_was_up_) compare = false;
     help_page_was_up_ = help_page_up;
     if (compare) {
@@ -267,15 +268,9 @@ class WatchingPlatform : public ScriptedPlatform {
     taken_since_wait_.clear();
   }
 
-  static std::string describe(const std::vector<std::string>& keys) {
+  static std::string describe(const std::vector<Key>& keys) {
     std::ostringstream out;
-    for (const std::string& key : keys) {
-      out << "[";
-      for (std::size_t i = 0; i < key.size(); ++i) {
-        out << (i > 0 ? " " : "") << static_cast<int>(static_cast<unsigned char>(key[i]));
-      }
-      out << "]";
-    }
+    for (const Key key : keys) out << "[" << ::testing::PrintToString(key) << "]";
     return out.str();
   }
 
@@ -297,7 +292,7 @@ class WatchingPlatform : public ScriptedPlatform {
   double last_taken_ = 0;
   int faults_at_last_taken_ = 0;
   bool checked_burst_ = true;
-  std::vector<std::string> taken_since_wait_;
+  std::vector<Key> taken_since_wait_;
   const testing::CountingErrorTrap* error_trap_ = nullptr;
   std::optional<Snapshot> last_;
   bool help_page_was_up_ = false;
@@ -307,14 +302,13 @@ class WatchingPlatform : public ScriptedPlatform {
 
 // Keys that move the program on (digits, prefixes, Enter, the choice letters)
 // come often; editing keys, F1 and oddities less so.
-std::vector<std::string> everyday_keys() {
-  std::vector<std::string> keys;
-  for (const char* k : {"0", "1", "2", "3", "4", "5", "6", "9", "1", "2", "3", "\r", "\r", "\r", "\r"}) keys.push_back(k);
-  for (const char* k : {"k", "m", "M", "u", "n", "p", ".", "-", "e", " ", "R", "r", "L", "l", "V", "v", "I", "i",
-                        "x", ";", "\x1b", "\b", "\x04", "\x14", "\xe9"}) {
-    keys.push_back(k);
+std::vector<Key> everyday_keys() {
+  std::vector<Key> keys = testing::keys("01234569123\r\r\r\r" "kmMunp.-e RrLlVvIix;");
+  for (const Key key : {keys::kEsc, keys::kBackspace, keys::kCtrlD, keys::kCtrlT, Key::character(0xE9), keys::kF1,
+                        keys::kHome, keys::kLeft, keys::kRight, keys::kEnd, keys::kIns, keys::kDel, keys::kCtrlLeft,
+                        keys::kCtrlRight, keys::kAltN, keys::kAltM}) {
+    keys.push_back(key);
   }
-  for (const int scan : {59, 71, 75, 77, 79, 82, 83, 115, 116, 49, 50}) keys.push_back(ScriptedPlatform::extended(scan));
   return keys;
 }
 
@@ -322,14 +316,16 @@ std::vector<std::string> everyday_keys() {
 // but Enter, Esc (the way back out of a problem), the menu digits, ';' (read
 // as F1), the choice and mode letters; the extended keys but F1 and the Alt
 // keys read as digits.
-std::vector<std::string> storm_keys() {
-  std::vector<std::string> keys;
+std::vector<Key> storm_keys() {
+  std::vector<Key> keys;
   const std::string moving = "\r\x1b" "1234;RrLlMmEeVvIi";
   for (int byte = 0; byte < 256; ++byte) {
-    if (moving.find(static_cast<char>(byte)) == std::string::npos) keys.emplace_back(1, static_cast<char>(byte));
+    if (moving.find(static_cast<char>(byte)) == std::string::npos) keys.push_back(Key::character(static_cast<unsigned char>(byte)));
   }
+  // Shift+Tab, the cursor block, Ctrl+Left and Ctrl+Right, Alt+Q, Alt+A,
+  // Alt+Z, F2, F10, Alt+1, F11.
   for (const int scan : {15, 71, 72, 73, 75, 77, 79, 80, 81, 82, 83, 115, 116, 16, 30, 44, 60, 68, 120, 133}) {
-    keys.push_back(ScriptedPlatform::extended(scan));
+    keys.push_back(Key::extended(static_cast<unsigned char>(scan)));
   }
   return keys;
 }
@@ -341,10 +337,10 @@ TEST_P(RandomKeys, EveryWaitKeepsThePromises) {
   const testing::ScratchDirectory directory;
   directory.copy_data_files();
 
-  const std::vector<std::string> everyday = everyday_keys();
-  const std::vector<std::string> storm = storm_keys();
+  const std::vector<Key> everyday = everyday_keys();
+  const std::vector<Key> storm = storm_keys();
   std::mt19937 random(GetParam());
-  auto pick = [&](const std::vector<std::string>& pool) { return pool[random() % pool.size()]; };
+  auto pick = [&](const std::vector<Key>& pool) { return pool[random() % pool.size()]; };
   WatchingPlatform platform;
   Machine machine(platform);
   platform.machine = &machine;
@@ -358,14 +354,14 @@ TEST_P(RandomKeys, EveryWaitKeepsThePromises) {
       // repeats 30 times a second: the keys come faster than a chirp).
       burst.storm = true;
       const int count = kind == 0 ? 300 : 400;
-      const std::string held = pick(storm);
+      const Key held = pick(storm);
       for (int i = 0; i < count; ++i) burst.keys.push_back(kind == 0 ? pick(storm) : held);
     } else if (kind < 22) {
       // Typed ahead: up to 15 keys while the program is busy.
       const int count = 2 + static_cast<int>(random() % 14);
       for (int i = 0; i < count; ++i) burst.keys.push_back(pick(everyday));
     } else if (kind < 28) {
-      burst.keys.emplace_back(1, static_cast<char>(random() % 256));  // any byte at all
+      burst.keys.push_back(Key::character(static_cast<unsigned char>(random() % 256)));  // any byte at all
     } else {
       burst.keys.push_back(pick(everyday));
     }

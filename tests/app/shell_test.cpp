@@ -22,13 +22,10 @@
 namespace voltrix {
 namespace {
 
-using testing::kF1;
 using testing::Keys;
 
 namespace fs = std::filesystem;
 using testing::ScriptedMachine;
-
-// A script of whole keys (an extended key is one key of two characters).
 
 // Runs start-up in an empty temporary directory (so every data file is
 // missing and every screen blank) on a fresh scripted machine.
@@ -40,7 +37,7 @@ class Shell : public ::testing::Test {
   // tune of a refusal has ended (a tune waits at most behind another:
   // sound_refusal). Returns where it goes.
   Next run(Next screen, const Keys& keys) {
-    for (const std::string& key : keys) m.platform.pause(0.2).press(key);
+    for (const Key key : keys) m.platform.pause(0.2).press(key);
     return run_screen(state, screen);
   }
   int refusals() const {
@@ -70,49 +67,49 @@ struct Transition {
 
 TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
   const std::vector<Transition> table = {
-      {"main F1", {Screen::MainMenu, Entry::StartUp}, {kF1, "x"}, {Screen::MainMenu, Entry::AfterHelp}, 0, kHeld},
-      {"main ; is help", {Screen::MainMenu, Entry::Normal}, {";", "x"}, {Screen::MainMenu, Entry::AfterHelp}, 0, kHeld},
-      {"main 1", {Screen::MainMenu, Entry::AfterHelp}, {"1"}, {Screen::DcMenu, Entry::Normal}, 0, kOn},
-      {"main Alt+N", {Screen::MainMenu, Entry::Normal}, {ScriptedPlatform::extended(49)}, {Screen::DcMenu}, 0, kOn},
-      {"main 2", {Screen::MainMenu, Entry::Normal}, {"2"}, {Screen::TcMenu, Entry::Normal}, 0, kOn},
-      {"main 3", {Screen::MainMenu, Entry::Normal}, {"3"}, {Screen::Exit}, 0, kOff},
-      {"main refuses 4 and Esc", {Screen::MainMenu, Entry::Normal}, {"4", "\x1b", "3"}, {Screen::Exit}, 2, kOff},
-      {"main ignores a paste", {Screen::MainMenu, Entry::Normal}, {pasted_key('['), pasted_key('3'), "3"}, {Screen::Exit},
+      {"main F1", {Screen::MainMenu, Entry::StartUp}, {keys::kF1, 'x'}, {Screen::MainMenu, Entry::AfterHelp}, 0, kHeld},
+      {"main ; is help", {Screen::MainMenu, Entry::Normal}, {';', 'x'}, {Screen::MainMenu, Entry::AfterHelp}, 0, kHeld},
+      {"main 1", {Screen::MainMenu, Entry::AfterHelp}, {'1'}, {Screen::DcMenu, Entry::Normal}, 0, kOn},
+      {"main Alt+N", {Screen::MainMenu, Entry::Normal}, {keys::kAltN}, {Screen::DcMenu}, 0, kOn},
+      {"main 2", {Screen::MainMenu, Entry::Normal}, {'2'}, {Screen::TcMenu, Entry::Normal}, 0, kOn},
+      {"main 3", {Screen::MainMenu, Entry::Normal}, {'3'}, {Screen::Exit}, 0, kOff},
+      {"main refuses 4 and Esc", {Screen::MainMenu, Entry::Normal}, {'4', keys::kEsc, '3'}, {Screen::Exit}, 2, kOff},
+      {"main ignores a paste", {Screen::MainMenu, Entry::Normal}, {Key::pasted('['), Key::pasted('3'), '3'}, {Screen::Exit},
        0, kOff},
-      {"a help page ignores a paste", {Screen::MainMenu, Entry::Normal}, {kF1, pasted_key('3'), "x"},
+      {"a help page ignores a paste", {Screen::MainMenu, Entry::Normal}, {keys::kF1, Key::pasted('3'), 'x'},
        {Screen::MainMenu, Entry::AfterHelp}, 0, kHeld},
-      {"dc F1", {Screen::DcMenu, Entry::Normal}, {kF1, " "}, {Screen::DcMenu, Entry::AfterHelp}, 0, kHeld},
-      {"dc 1", {Screen::DcMenu, Entry::FromChoiceBar}, {"1"}, {Screen::SERIESSTART}, 0, kOn},
-      {"dc 2", {Screen::DcMenu, Entry::AfterHelp}, {"2"}, {Screen::PARSTART}, 0, kOn},
-      {"dc Alt+comma", {Screen::DcMenu, Entry::Normal}, {ScriptedPlatform::extended(51)}, {Screen::SPSTART}, 0, kOn},
-      {"dc 4", {Screen::DcMenu, Entry::Normal}, {"4"}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
-      {"dc Alt+period", {Screen::DcMenu, Entry::Normal}, {ScriptedPlatform::extended(52)}, {Screen::MainMenu}, 0, kOn},
-      {"dc refuses 5", {Screen::DcMenu, Entry::Normal}, {"5", "a", "4"}, {Screen::MainMenu}, 2, kOn},
-      {"tc F1", {Screen::TcMenu, Entry::Normal}, {kF1, "\r"}, {Screen::TcMenu, Entry::AfterHelp}, 0, kHeld},
-      {"tc 1", {Screen::TcMenu, Entry::Normal}, {"1"}, {Screen::RCSTART}, 0, kOn},
-      {"tc 2", {Screen::TcMenu, Entry::AfterHelp}, {"2"}, {Screen::LRSTART}, 0, kOn},
-      {"tc 3", {Screen::TcMenu, Entry::FromChoiceBar}, {"3"}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
-      {"tc refuses 4", {Screen::TcMenu, Entry::Normal}, {"4", "3"}, {Screen::MainMenu}, 1, kOn},
-      {"intro any key", {Screen::SERIESSTART}, {" "}, {Screen::SERIESENTRY}, 0, kOn},
-      {"intro Esc goes back to the DC menu", {Screen::SPSTART}, {"\x1b"}, {Screen::DcMenu, Entry::FromChoiceBar}, 0,
+      {"dc F1", {Screen::DcMenu, Entry::Normal}, {keys::kF1, ' '}, {Screen::DcMenu, Entry::AfterHelp}, 0, kHeld},
+      {"dc 1", {Screen::DcMenu, Entry::FromChoiceBar}, {'1'}, {Screen::SERIESSTART}, 0, kOn},
+      {"dc 2", {Screen::DcMenu, Entry::AfterHelp}, {'2'}, {Screen::PARSTART}, 0, kOn},
+      {"dc Alt+comma", {Screen::DcMenu, Entry::Normal}, {keys::kAltComma}, {Screen::SPSTART}, 0, kOn},
+      {"dc 4", {Screen::DcMenu, Entry::Normal}, {'4'}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
+      {"dc Alt+period", {Screen::DcMenu, Entry::Normal}, {keys::kAltPeriod}, {Screen::MainMenu}, 0, kOn},
+      {"dc refuses 5", {Screen::DcMenu, Entry::Normal}, {'5', 'a', '4'}, {Screen::MainMenu}, 2, kOn},
+      {"tc F1", {Screen::TcMenu, Entry::Normal}, {keys::kF1, keys::kEnter}, {Screen::TcMenu, Entry::AfterHelp}, 0, kHeld},
+      {"tc 1", {Screen::TcMenu, Entry::Normal}, {'1'}, {Screen::RCSTART}, 0, kOn},
+      {"tc 2", {Screen::TcMenu, Entry::AfterHelp}, {'2'}, {Screen::LRSTART}, 0, kOn},
+      {"tc 3", {Screen::TcMenu, Entry::FromChoiceBar}, {'3'}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
+      {"tc refuses 4", {Screen::TcMenu, Entry::Normal}, {'4', '3'}, {Screen::MainMenu}, 1, kOn},
+      {"intro any key", {Screen::SERIESSTART}, {' '}, {Screen::SERIESENTRY}, 0, kOn},
+      {"intro Esc goes back to the DC menu", {Screen::SPSTART}, {keys::kEsc}, {Screen::DcMenu, Entry::FromChoiceBar}, 0,
        kOn},
-      {"intro Esc goes back to the time-constants menu", {Screen::LRSTART}, {"\x1b"},
+      {"intro Esc goes back to the time-constants menu", {Screen::LRSTART}, {keys::kEsc},
        {Screen::TcMenu, Entry::FromChoiceBar}, 0, kOn},
-      {"intro help, then Esc only takes the page away", {Screen::PARSTART}, {kF1, "\x1b"}, {Screen::PARENTRY}, 0,
+      {"intro help, then Esc only takes the page away", {Screen::PARSTART}, {keys::kF1, keys::kEsc}, {Screen::PARENTRY}, 0,
        kHeld},
-      {"intro ignores a paste", {Screen::SERIESSTART}, {pasted_key('x'), "y"}, {Screen::SERIESENTRY}, 0, kOn},
-      {"intro cursor key", {Screen::PARSTART}, {ScriptedPlatform::extended(75)}, {Screen::PARENTRY}, 0, kOn},
-      {"intro help", {Screen::SPSTART}, {kF1, kF1}, {Screen::SPENTRY}, 0, kHeld},
-      {"rc intro", {Screen::RCSTART}, {"q"}, {Screen::RCENTRY}, 0, kOn},
-      {"lr intro help", {Screen::LRSTART}, {";", ";"}, {Screen::LRENTRY}, 0, kHeld},
-      {"choice E", {Screen::ChoiceBar}, {"E"}, {Screen::Exit}, 0, kOff},
-      {"choice e", {Screen::ChoiceBar}, {"e"}, {Screen::Exit}, 0, kOff},
-      {"choice m", {Screen::ChoiceBar}, {"m"}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
-      {"choice refuses x, ; and Esc", {Screen::ChoiceBar}, {"x", ";", "\x1b", "M"}, {Screen::MainMenu, Entry::Normal},
+      {"intro ignores a paste", {Screen::SERIESSTART}, {Key::pasted('x'), 'y'}, {Screen::SERIESENTRY}, 0, kOn},
+      {"intro cursor key", {Screen::PARSTART}, {keys::kLeft}, {Screen::PARENTRY}, 0, kOn},
+      {"intro help", {Screen::SPSTART}, {keys::kF1, keys::kF1}, {Screen::SPENTRY}, 0, kHeld},
+      {"rc intro", {Screen::RCSTART}, {'q'}, {Screen::RCENTRY}, 0, kOn},
+      {"lr intro help", {Screen::LRSTART}, {';', ';'}, {Screen::LRENTRY}, 0, kHeld},
+      {"choice E", {Screen::ChoiceBar}, {'E'}, {Screen::Exit}, 0, kOff},
+      {"choice e", {Screen::ChoiceBar}, {'e'}, {Screen::Exit}, 0, kOff},
+      {"choice m", {Screen::ChoiceBar}, {'m'}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
+      {"choice refuses x, ; and Esc", {Screen::ChoiceBar}, {'x', ';', keys::kEsc, 'M'}, {Screen::MainMenu, Entry::Normal},
        3, kOn},
-      {"choice F1 shows help and comes back", {Screen::ChoiceBar}, {kF1, "x", "M"}, {Screen::MainMenu, Entry::Normal},
+      {"choice F1 shows help and comes back", {Screen::ChoiceBar}, {keys::kF1, 'x', 'M'}, {Screen::MainMenu, Entry::Normal},
        0, kOn},
-      {"choice ignores a paste", {Screen::ChoiceBar}, {pasted_key('E'), "M"}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
+      {"choice ignores a paste", {Screen::ChoiceBar}, {Key::pasted('E'), 'M'}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
   };
   for (const Transition& t : table) {
     m.platform.clear_tones();
@@ -147,10 +144,10 @@ TEST_F(Shell, RepeatAndLastMenuFollowTheHandBackCodes) {
   for (const Case& c : cases) {
     state.LastProblem = c.last_problem;
     state.LastMenu = c.last_menu;
-    EXPECT_EQ(run({Screen::ChoiceBar}, {"r"}).screen, c.repeat);
+    EXPECT_EQ(run({Screen::ChoiceBar}, {'r'}).screen, c.repeat);
     // "L" arms the clock on its way to the time-constants menu only.
     clock_off();
-    const Next last = run({Screen::ChoiceBar}, {"L"});
+    const Next last = run({Screen::ChoiceBar}, {'L'});
     EXPECT_EQ(last.screen, c.last.screen);
     EXPECT_EQ(last.entry, c.last.entry);
     EXPECT_EQ(m.machine.clock_event.state(), c.last_menu == Menu::TimeConstants ? OneSecondEvent::State::On : OneSecondEvent::State::Off);
@@ -160,21 +157,21 @@ TEST_F(Shell, RepeatAndLastMenuFollowTheHandBackCodes) {
 // The screens themselves are compared whole in stored_screens_test.cpp.
 TEST_F(Shell, IntroScreensResetTheCountForTheirSolver) {
   state.circuit.ResistorCount = 4;
-  EXPECT_EQ(run({Screen::SERIESSTART}, {"x"}).screen, Screen::SERIESENTRY);
+  EXPECT_EQ(run({Screen::SERIESSTART}, {'x'}).screen, Screen::SERIESENTRY);
   EXPECT_EQ(state.circuit.ResistorCount, 0);
 
   state.circuit.ResistorCount = 3;
-  EXPECT_EQ(run({Screen::SPSTART}, {"x"}).screen, Screen::SPENTRY);
+  EXPECT_EQ(run({Screen::SPSTART}, {'x'}).screen, Screen::SPENTRY);
   EXPECT_EQ(state.circuit.ResistorCount, 3);
   state.circuit.ResistorCount = 3;
-  EXPECT_EQ(run({Screen::PARSTART}, {"x"}).screen, Screen::PARENTRY);
+  EXPECT_EQ(run({Screen::PARSTART}, {'x'}).screen, Screen::PARENTRY);
   EXPECT_EQ(state.circuit.ResistorCount, 0);
 }
 
 TEST_F(Shell, HelpFromAnIntroRestoresRowsOneToTwentyFourAndKeepsThePagesLastRow) {
   EXPECT_THROW(run({Screen::PARSTART}, {}), ScriptExhausted);
   const CellMemory intro = m.screen();
-  EXPECT_EQ(run({Screen::PARSTART}, {kF1, "x"}).screen, Screen::PARENTRY);
+  EXPECT_EQ(run({Screen::PARSTART}, {keys::kF1, 'x'}).screen, Screen::PARENTRY);
   // The intro as saved, rows 1-24 cell for cell; row 25 as the page left it.
   for (int row = 1; row <= 24; ++row) {
     const Cell* now = &m.screen().at(row, 1);
@@ -186,7 +183,7 @@ TEST_F(Shell, HelpFromAnIntroRestoresRowsOneToTwentyFourAndKeepsThePagesLastRow)
   EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::Held);
 
   // The series intro saves before its hint, so the restored row 24 has none.
-  EXPECT_EQ(run({Screen::SERIESSTART}, {kF1, "x"}).screen, Screen::SERIESENTRY);
+  EXPECT_EQ(run({Screen::SERIESSTART}, {keys::kF1, 'x'}).screen, Screen::SERIESENTRY);
   EXPECT_EQ(m.text(24, 31, 19), std::string(19, ' '));
 }
 
@@ -197,7 +194,7 @@ TEST_F(Shell, TheClockRunsInMenusAndStandsStillOnHelpPages) {
   EXPECT_EQ(m.text(22, 33, 15), "╡ 10:00:03 AM ╞");
 
   // On the help page the clock is held: nothing is drawn over the page.
-  m.platform.press(kF1).pause(5).type("x");
+  m.platform.press(keys::kF1).pause(5).type("x");
   EXPECT_EQ(run({Screen::MainMenu, Entry::AfterHelp}, {}).entry, Entry::AfterHelp);
   EXPECT_EQ(m.text(22, 33, 15), std::string(15, ' '));
   // Back in the menu the clock is drawn again at the next tick.
@@ -235,13 +232,13 @@ TEST(ShellSession, TenThousandRoundTripsKeepMemoryAndStackFlat) {
   ProgramState state;
   start_up(state);
   // main -> DC menu -> its help -> main -> time constants -> RC intro help -> ...
-  const Keys trip = {"1", kF1, "x", "4", "2", kF1, "x", "3"};
+  const Keys trip = {'1', keys::kF1, 'x', '4', '2', keys::kF1, 'x', '3'};
   // The keys go in by the hundred trips, so that the script's own queue stays
   // small and the heap measures the program alone.
   auto run_trips = [&](int batches) {
     for (int batch = 0; batch < batches; ++batch) {
       for (int i = 0; i < 100; ++i) {
-        for (const std::string& key : trip) platform.press(key);
+        for (const Key key : trip) platform.press(key);
       }
       EXPECT_THROW(run_screens(state, {Screen::MainMenu, Entry::StartUp}), ScriptExhausted);
     }

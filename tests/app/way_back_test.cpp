@@ -21,8 +21,7 @@ namespace voltrix {
 using namespace colour;
 namespace {
 
-using testing::kEsc;
-using testing::kF1;
+using testing::Keys;
 using testing::keys;
 using testing::operator+;
 
@@ -56,21 +55,21 @@ class WayBack : public ::testing::Test {
   }
 
   // Runs `screen` with the keys (each a whole key) and returns where it went.
-  Next run(Next screen, const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) m.platform.press(key);
+  Next run(Next screen, const Keys& keys) {
+    for (const Key key : keys) m.platform.press(key);
     return run_screen(state, screen);
   }
 
   // Runs `screen` from a blank screen until the keys are used up and returns
   // what showed then.
   // (`blank` false: from the screen as it stands.)
-  Seen run_until_waiting(Next screen, const std::vector<std::string>& keys, bool blank = true) {
+  Seen run_until_waiting(Next screen, const Keys& keys, bool blank = true) {
     if (blank) {
       m.screen().fill(kBlankCell);
       m.machine.cursor = CursorState{};
       m.machine.colour = ConsoleColour{};
     }
-    for (const std::string& key : keys) m.platform.press(key);
+    for (const Key key : keys) m.platform.press(key);
     EXPECT_THROW(run_screen(state, screen), ScriptExhausted);
     return {m.screen(), m.machine.cursor, m.machine.clock_event.state()};
   }
@@ -84,31 +83,31 @@ class WayBack : public ::testing::Test {
 struct Leaving {
   const char* where;
   Screen screen;
-  std::vector<std::string> keys;
+  Keys keys;
   Screen menu;
 };
 
 TEST_F(WayBack, EscLeavesEveryQuestionForTheProblemsMenu) {
   const std::vector<Leaving> cases = {
-      {"series count", Screen::SERIESENTRY, {kEsc}, Screen::DcMenu},
-      {"series count after a refused count", Screen::SERIESENTRY, keys("7\r") + std::vector{kEsc}, Screen::DcMenu},
-      {"series V/I/Rx choice", Screen::SERIESENTRY, keys("3\r") + std::vector{kEsc}, Screen::DcMenu},
-      {"series current, emptied first", Screen::SERIESENTRY, keys("3\rV5m") + std::vector{kEsc, kEsc}, Screen::DcMenu},
-      {"series last resistor", Screen::SERIESENTRY, keys("2\rI10\r1k\r") + std::vector{kEsc}, Screen::DcMenu},
-      {"series Rx current", Screen::SERIESENTRY, keys("2\rR10\r") + std::vector{kEsc}, Screen::DcMenu},
-      {"parallel count", Screen::PARENTRY, {kEsc}, Screen::DcMenu},
-      {"parallel voltage", Screen::PARENTRY, keys("2\r") + std::vector{kEsc}, Screen::DcMenu},
-      {"parallel second resistor", Screen::PARENTRY, keys("2\r12\r100\r") + std::vector{kEsc}, Screen::DcMenu},
-      {"series-parallel voltage", Screen::SPENTRY, {kEsc}, Screen::DcMenu},
-      {"series-parallel R3", Screen::SPENTRY, keys("12\r100\r200\r") + std::vector{kEsc}, Screen::DcMenu},
-      {"RC voltage", Screen::RCENTRY, {kEsc}, Screen::TcMenu},
-      {"RC capacitance", Screen::RCENTRY, keys("10\r1k\r") + std::vector{kEsc}, Screen::TcMenu},
-      {"RC count", Screen::RCENTRY, keys("10\r1k\r1u\r") + std::vector{kEsc}, Screen::TcMenu},
-      {"L/R resistance", Screen::LRENTRY, keys("10\r") + std::vector{kEsc}, Screen::TcMenu},
-      {"L/R count after a refused count", Screen::LRENTRY, keys("10\r10\r10m\r0\r") + std::vector{kEsc},
+      {"series count", Screen::SERIESENTRY, {keys::kEsc}, Screen::DcMenu},
+      {"series count after a refused count", Screen::SERIESENTRY, keys("7\r") + std::vector{keys::kEsc}, Screen::DcMenu},
+      {"series V/I/Rx choice", Screen::SERIESENTRY, keys("3\r") + std::vector{keys::kEsc}, Screen::DcMenu},
+      {"series current, emptied first", Screen::SERIESENTRY, keys("3\rV5m") + std::vector{keys::kEsc, keys::kEsc}, Screen::DcMenu},
+      {"series last resistor", Screen::SERIESENTRY, keys("2\rI10\r1k\r") + std::vector{keys::kEsc}, Screen::DcMenu},
+      {"series Rx current", Screen::SERIESENTRY, keys("2\rR10\r") + std::vector{keys::kEsc}, Screen::DcMenu},
+      {"parallel count", Screen::PARENTRY, {keys::kEsc}, Screen::DcMenu},
+      {"parallel voltage", Screen::PARENTRY, keys("2\r") + std::vector{keys::kEsc}, Screen::DcMenu},
+      {"parallel second resistor", Screen::PARENTRY, keys("2\r12\r100\r") + std::vector{keys::kEsc}, Screen::DcMenu},
+      {"series-parallel voltage", Screen::SPENTRY, {keys::kEsc}, Screen::DcMenu},
+      {"series-parallel R3", Screen::SPENTRY, keys("12\r100\r200\r") + std::vector{keys::kEsc}, Screen::DcMenu},
+      {"RC voltage", Screen::RCENTRY, {keys::kEsc}, Screen::TcMenu},
+      {"RC capacitance", Screen::RCENTRY, keys("10\r1k\r") + std::vector{keys::kEsc}, Screen::TcMenu},
+      {"RC count", Screen::RCENTRY, keys("10\r1k\r1u\r") + std::vector{keys::kEsc}, Screen::TcMenu},
+      {"L/R resistance", Screen::LRENTRY, keys("10\r") + std::vector{keys::kEsc}, Screen::TcMenu},
+      {"L/R count after a refused count", Screen::LRENTRY, keys("10\r10\r10m\r0\r") + std::vector{keys::kEsc},
        Screen::TcMenu},
-      {"series intro", Screen::SERIESSTART, {kEsc}, Screen::DcMenu},
-      {"RC intro", Screen::RCSTART, {kEsc}, Screen::TcMenu},
+      {"series intro", Screen::SERIESSTART, {keys::kEsc}, Screen::DcMenu},
+      {"RC intro", Screen::RCSTART, {keys::kEsc}, Screen::TcMenu},
   };
   for (const Leaving& c : cases) {
     SCOPED_TRACE(c.where);
@@ -126,7 +125,7 @@ TEST_F(WayBack, EscLeavesEveryQuestionForTheProblemsMenu) {
 
 // Esc in a field that holds text only empties it; the question stays.
 TEST_F(WayBack, EscInAFieldWithTextEmptiesIt) {
-  const Seen seen = run_until_waiting({Screen::RCENTRY}, keys("10\r4k7") + std::vector{kEsc});
+  const Seen seen = run_until_waiting({Screen::RCENTRY}, keys("10\r4k7") + std::vector{keys::kEsc});
   EXPECT_EQ(seen.screen.text(7, 67, 8), "►      ◄");
   EXPECT_EQ(seen.cursor.row, 7);
   EXPECT_EQ(seen.cursor.column, 68);
@@ -136,7 +135,7 @@ TEST_F(WayBack, EscInAFieldWithTextEmptiesIt) {
 TEST_F(WayBack, LeavingKeepsTheLastSolvedProblem) {
   state.LastProblem = Problem::RC;
   state.LastMenu = Menu::TimeConstants;
-  EXPECT_EQ(run({Screen::PARENTRY}, {kEsc}).screen, Screen::DcMenu);
+  EXPECT_EQ(run({Screen::PARENTRY}, {keys::kEsc}).screen, Screen::DcMenu);
   EXPECT_EQ(state.LastProblem, Problem::RC);
   EXPECT_EQ(state.LastMenu, Menu::TimeConstants);
 }
@@ -144,18 +143,18 @@ TEST_F(WayBack, LeavingKeepsTheLastSolvedProblem) {
 struct Asking {
   const char* where;
   Screen screen;
-  std::vector<std::string> keys;  // up to a field holding some text
+  Keys keys;  // up to a field holding some text
   char page;                      // the letter of the problem's help page
 };
 
 TEST_F(WayBack, HelpInAFieldGivesBackTheFieldAsItWas) {
   const std::vector<Asking> cases = {
       {"series count", Screen::SERIESENTRY, keys("3"), 'S'},
-      {"series current", Screen::SERIESENTRY, keys("3\rV2") + std::vector{ScriptedPlatform::extended(75)}, 'S'},
+      {"series current", Screen::SERIESENTRY, keys("3\rV2") + std::vector{keys::kLeft}, 'S'},
       {"parallel resistor", Screen::PARENTRY, keys("2\r12\r47"), 'P'},
       {"series-parallel voltage", Screen::SPENTRY, keys("1"), 'Q'},
       {"RC capacitance, overtyping", Screen::RCENTRY,
-       keys("10\r1k\r4u") + std::vector{ScriptedPlatform::extended(82)}, 'C'},
+       keys("10\r1k\r4u") + std::vector{keys::kIns}, 'C'},
       {"L/R count", Screen::LRENTRY, keys("10\r10\r10m\r1"), 'L'},
   };
   for (const Asking& c : cases) {
@@ -164,16 +163,16 @@ TEST_F(WayBack, HelpInAFieldGivesBackTheFieldAsItWas) {
     const Seen before = run_until_waiting({c.screen}, c.keys);
 
     state.circuit = CircuitState{};
-    const Seen page = run_until_waiting({c.screen}, c.keys + std::vector{kF1});
+    const Seen page = run_until_waiting({c.screen}, c.keys + std::vector{keys::kF1});
     EXPECT_EQ(page.screen.text(1, 1, 80), std::string(80, c.page));
     EXPECT_EQ(page.screen.text(25, 26, 29), "Press any key to continue ...");
     EXPECT_EQ(page.clock, OneSecondEvent::State::Held);
 
     // Any key, F1 and Esc too, takes the page away; the field goes on with
     // its text, its cursor and its mode.
-    for (const std::string& away : {std::string("x"), kF1, kEsc}) {
+    for (const Key away : {Key('x'), keys::kF1, keys::kEsc}) {
       state.circuit = CircuitState{};
-      const Seen after = run_until_waiting({c.screen}, c.keys + std::vector{kF1, away});
+      const Seen after = run_until_waiting({c.screen}, c.keys + std::vector{keys::kF1, away});
       EXPECT_TRUE(after.screen == before.screen) << "before:\n" << before.screen.dump() << "after:\n"
                                                  << after.screen.dump();
       EXPECT_EQ(after.cursor, before.cursor);
@@ -186,7 +185,7 @@ TEST_F(WayBack, HelpInAFieldGivesBackTheFieldAsItWas) {
 // The text kept over the help page is the one the field accepts.
 TEST_F(WayBack, TheTextKeptOverHelpIsEntered) {
   m.platform.type("2\rI1");
-  m.platform.press(kF1).press("x").type("2\r1k\r2k\r");
+  m.platform.press(keys::kF1).press('x').type("2\r1k\r2k\r");
   EXPECT_EQ(run_screen(state, {Screen::SERIESENTRY}).screen, Screen::ChoiceBar);
   EXPECT_EQ(state.circuit.V, 12.0);
   EXPECT_EQ(state.circuit.I, 0.004);
@@ -197,14 +196,14 @@ TEST_F(WayBack, HelpOnASolutionGivesBackTheSolutionAsItWas) {
   ASSERT_EQ(run_screen(state, {Screen::SPENTRY}).screen, Screen::ChoiceBar);
   const Seen solution = run_until_waiting({Screen::ChoiceBar}, {}, false);
   EXPECT_EQ(solution.screen.text(9, 49, 17), "S O L U T I O N S");
-  const Seen after = run_until_waiting({Screen::ChoiceBar}, {kF1, "m"}, false);
+  const Seen after = run_until_waiting({Screen::ChoiceBar}, {keys::kF1, 'm'}, false);
   EXPECT_TRUE(after.screen == solution.screen) << after.screen.dump();
   EXPECT_EQ(after.clock, OneSecondEvent::State::On);
-  const Seen page = run_until_waiting({Screen::ChoiceBar}, {kF1}, false);
+  const Seen page = run_until_waiting({Screen::ChoiceBar}, {keys::kF1}, false);
   EXPECT_EQ(page.screen.text(12, 1, 80), std::string(80, 'Q'));
   EXPECT_EQ(page.clock, OneSecondEvent::State::Held);
   // The choice goes on as before: the key after the page is not taken as a choice.
-  EXPECT_EQ(run({Screen::ChoiceBar}, {kF1, "m", "M"}).screen, Screen::MainMenu);
+  EXPECT_EQ(run({Screen::ChoiceBar}, {keys::kF1, 'm', 'M'}).screen, Screen::MainMenu);
 }
 
 }  // namespace

@@ -26,17 +26,9 @@
 namespace voltrix {
 namespace {
 
-using testing::kEsc;
-using testing::kF1;
 
 using testing::ProblemKind;
 
-const std::string kPageUp = ScriptedPlatform::extended(73);
-const std::string kPageDown = ScriptedPlatform::extended(81);
-const std::string kUp = ScriptedPlatform::extended(72);
-const std::string kDown = ScriptedPlatform::extended(80);
-const std::string kHome = ScriptedPlatform::extended(71);
-const std::string kEnd = ScriptedPlatform::extended(79);
 
 // The page shows 20 of its rows, on rows 2-21.
 constexpr int kFirstRow = 2;
@@ -107,9 +99,9 @@ class WorkedPage : public ::testing::Test {
 
   // From the solution as it stood, the choice bar on `keys`; true when it
   // chose a screen (into `chosen`), false when it waited for more keys.
-  bool runs_bar_on(const std::vector<std::string>& keys, Next* chosen = nullptr) {
+  bool runs_bar_on(const std::vector<Key>& keys, Next* chosen = nullptr) {
     back_at_solution();
-    for (const std::string& key : keys) m.platform.press(key);
+    for (const Key key : keys) m.platform.press(key);
     return runs_bar(chosen);
   }
 
@@ -137,7 +129,7 @@ TEST_P(OnEverySolution, WOpensThePageAndEscGoesBackToTheSolutionAsItWas) {
   EXPECT_EQ(m.text(24, 29, 22), "╡ W  worked solution ╞");
   EXPECT_EQ(m.text(25, 3, 76), "    [R]epeat    ▌    [L]ast menu     ▌     [M]ain menu     ▌     [E]xit     ");
 
-  EXPECT_FALSE(runs_bar_on({"W"}));
+  EXPECT_FALSE(runs_bar_on({'W'}));
   EXPECT_TRUE(testing::matches_stored_screen(m.screen(), s.page, s.about));
   EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::Held);
   EXPECT_NE(row(23).find("WORKED SOLUTION"), std::string::npos) << row(23);
@@ -164,15 +156,15 @@ TEST_P(OnEverySolution, WOpensThePageAndEscGoesBackToTheSolutionAsItWas) {
     }
   }
 
-  EXPECT_FALSE(runs_bar_on({"W", kEsc}));
+  EXPECT_FALSE(runs_bar_on({'W', keys::kEsc}));
   EXPECT_TRUE(shows_solution()) << m.screen().dump();
   EXPECT_EQ(m.machine.clock_event.state(), OneSecondEvent::State::On);
 
   // The bar's own keys keep their meaning after the page, w in either case.
-  for (const auto& [key, screen] : {std::pair{"R", first_step_of(state.LastProblem)}, std::pair{"l", state.LastMenu == Menu::DcCircuits ? Screen::DcMenu : Screen::TcMenu},
-                                    std::pair{"M", Screen::MainMenu}, std::pair{"e", Screen::Exit}}) {
+  for (const auto& [key, screen] : {std::pair{'R', first_step_of(state.LastProblem)}, std::pair{'l', state.LastMenu == Menu::DcCircuits ? Screen::DcMenu : Screen::TcMenu},
+                                    std::pair{'M', Screen::MainMenu}, std::pair{'e', Screen::Exit}}) {
     Next chosen;
-    ASSERT_TRUE(runs_bar_on({"w", kEsc, key}, &chosen)) << key;
+    ASSERT_TRUE(runs_bar_on({'w', keys::kEsc, key}, &chosen)) << key;
     EXPECT_EQ(chosen.screen, screen) << key;
   }
 }
@@ -184,28 +176,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OnEverySolution, ::testing::ValuesIn(kSolutions)
 // last steps of the L/R problem of ten time constants.
 TEST_F(WorkedPage, TheLastPages) {
   solve(kSolutions[2]);
-  EXPECT_FALSE(runs_bar_on({"W", kEnd}));
+  EXPECT_FALSE(runs_bar_on({'W', keys::kEnd}));
   EXPECT_TRUE(testing::matches_stored_screen(m.screen(), "worked_series_rx_end",
                                              "the end of the series page for Rx (End): the parts and the checks"));
   state = ProgramState{};
   solve({"LR10", ProblemKind::LR, "10\r100\r4.7m\r10\r", "", ""});
-  EXPECT_FALSE(runs_bar_on({"W"}));
+  EXPECT_FALSE(runs_bar_on({'W'}));
   EXPECT_TRUE(testing::matches_stored_screen(m.screen(), "worked_lr_ten",
                                              "W on the L/R solution of ten time constants: 10 V, 100 ohms, 4.7 mH"));
-  EXPECT_FALSE(runs_bar_on({"W", kEnd}));
+  EXPECT_FALSE(runs_bar_on({'W', keys::kEnd}));
   EXPECT_TRUE(testing::matches_stored_screen(m.screen(), "worked_lr_ten_end",
                                              "the end of that page (End): the last steps"));
 }
 
 TEST_F(WorkedPage, AnyKeyThePageDoesNotUseGoesBack) {
   solve(kSolutions[5]);
-  for (const std::string& key : {kEsc, std::string("x"), std::string("\r"), std::string(" "), kF1,
-                                 ScriptedPlatform::extended(75), std::string("W")}) {
-    EXPECT_FALSE(runs_bar_on({"W", key}));
-    EXPECT_TRUE(shows_solution()) << "after key " << static_cast<int>(key.back()) << "\n" << m.screen().dump();
+  for (const Key key : {keys::kEsc, Key('x'), keys::kEnter, Key(' '), keys::kF1, keys::kLeft, Key('W')}) {
+    EXPECT_FALSE(runs_bar_on({'W', key}));
+    EXPECT_TRUE(shows_solution()) << "after key " << ::testing::PrintToString(key) << "\n" << m.screen().dump();
   }
   // A paste is no key: the page stays.
-  EXPECT_FALSE(runs_bar_on({"W", pasted_key('x')}));
+  EXPECT_FALSE(runs_bar_on({'W', Key::pasted('x')}));
   EXPECT_NE(row(23).find("WORKED SOLUTION"), std::string::npos);
 }
 
@@ -218,24 +209,24 @@ TEST_F(WorkedPage, ScrollsWithAMarkerOfHowFar) {
   const int last_top = count - kShownRows;
   ASSERT_GT(last_top, kShownRows);
   struct Case {
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
     int top;
   };
   const std::vector<Case> cases = {
       {{}, 0},
-      {{kDown}, 1},
-      {{kDown, kDown, kUp}, 1},
-      {{kUp}, 0},
-      {{kPageDown}, kShownRows},
-      {{kPageDown, kPageUp}, 0},
-      {{kPageUp}, 0},
-      {{kEnd}, last_top},
-      {{kEnd, kDown, kPageDown}, last_top},
-      {{kEnd, kHome}, 0},
-      {{kPageDown, kPageDown, kPageDown, kPageDown}, last_top},
+      {{keys::kDown}, 1},
+      {{keys::kDown, keys::kDown, keys::kUp}, 1},
+      {{keys::kUp}, 0},
+      {{keys::kPageDown}, kShownRows},
+      {{keys::kPageDown, keys::kPageUp}, 0},
+      {{keys::kPageUp}, 0},
+      {{keys::kEnd}, last_top},
+      {{keys::kEnd, keys::kDown, keys::kPageDown}, last_top},
+      {{keys::kEnd, keys::kHome}, 0},
+      {{keys::kPageDown, keys::kPageDown, keys::kPageDown, keys::kPageDown}, last_top},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> keys{"W"};
+    std::vector<Key> keys{'W'};
     keys.insert(keys.end(), c.keys.begin(), c.keys.end());
     EXPECT_FALSE(runs_bar_on(keys));
     for (int r = 0; r < kShownRows; ++r) {
@@ -247,7 +238,7 @@ TEST_F(WorkedPage, ScrollsWithAMarkerOfHowFar) {
                                std::to_string(c.top + kShownRows) + " of " + std::to_string(count) +
                                (c.top < last_top ? " ↓" : "  ");
     EXPECT_NE(row(24).find("╡ " + marker + " ╞"), std::string::npos) << row(24);
-    keys.push_back(kEsc);
+    keys.push_back(keys::kEsc);
     EXPECT_FALSE(runs_bar_on(keys));
     EXPECT_TRUE(shows_solution());
   }
@@ -258,7 +249,7 @@ TEST_F(WorkedPage, NoSolutionNoPage) {
   // it): no tab, and W is refused as any other key.
   EXPECT_FALSE(runs_bar());
   EXPECT_EQ(m.text(24, 29, 22), std::string(22, ' '));
-  m.platform.pause(0.2).press("W");
+  m.platform.pause(0.2).press('W');
   EXPECT_FALSE(runs_bar());
   EXPECT_EQ(row(23).find("WORKED SOLUTION"), std::string::npos);
   int refusals = 0;

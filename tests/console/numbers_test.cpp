@@ -110,6 +110,13 @@ struct PictureCase {
   std::string text;
 };
 
+// `value` through `picture`, from its exact digits: a float widened to double
+// is exact, so .245f, stored a little above the tie, gives .25 and .255f, a
+// little below, .25.
+std::string picture_of_double(std::string_view picture, double value) {
+  return picture_text(picture, exact_decimal(value));
+}
+
 TEST(PictureText, RoundingSignAndLeadingZero) {
   const std::vector<PictureCase> cases = {
       {"###.###", 1.5, "  1.500"},
@@ -138,7 +145,7 @@ TEST(PictureText, RoundingSignAndLeadingZero) {
       {"###.##", 99.996, "100.00"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(picture_text(c.picture, c.value), c.text) << "\"" << c.picture << "\" with " << c.value;
+    EXPECT_EQ(picture_of_double(c.picture, c.value), c.text) << "\"" << c.picture << "\" with " << c.value;
   }
 }
 
@@ -160,7 +167,7 @@ TEST(PictureText, OverflowForms) {
       {"###.##", 1e300, "%1.00E+300"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(picture_text(c.picture, c.value), c.text) << "\"" << c.picture << "\" with " << c.value;
+    EXPECT_EQ(picture_of_double(c.picture, c.value), c.text) << "\"" << c.picture << "\" with " << c.value;
   }
 }
 
@@ -186,18 +193,18 @@ TEST(PictureText, EveryPictureInUse) {
       {"###.### pS", 0, "  0.000 pS"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(picture_text(c.picture, c.value), c.text) << "\"" << c.picture << "\" with " << c.value;
+    EXPECT_EQ(picture_of_double(c.picture, c.value), c.text) << "\"" << c.picture << "\" with " << c.value;
   }
   // µ is the one code page 437 byte 230 and prints as it stands.
   EXPECT_EQ("###.##µA"_cp.size(), 8u);
-  EXPECT_EQ(static_cast<unsigned char>(picture_text("###.##µA"_cp, 1.0)[6]), 230);
+  EXPECT_EQ(static_cast<unsigned char>(picture_of_double("###.##µA"_cp, 1.0)[6]), 230);
 }
 
 TEST(PictureText, TextAroundTheField) {
-  EXPECT_EQ(picture_text("V=##.#", 3.14), "V= 3.1");
-  EXPECT_EQ(picture_text("no field", 3.0), "no field");
-  EXPECT_EQ(picture_text("###", 42.5), " 43");
-  EXPECT_EQ(picture_text("###.", 7), "  7.");
+  EXPECT_EQ(picture_of_double("V=##.#", 3.14), "V= 3.1");
+  EXPECT_EQ(picture_of_double("no field", 3.0), "no field");
+  EXPECT_EQ(picture_of_double("###", 42.5), " 43");
+  EXPECT_EQ(picture_of_double("###.", 7), "  7.");
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST(SoundRefusal, ForegroundSleepsUntilSoundedOrAKeyWaits) {
   sound_refusal(chirp, false);
   EXPECT_NEAR(m.platform.monotonic_seconds() - start, 3 * kTick, 1e-9);
   m.platform.advance(1);
-  ASSERT_EQ(m.platform.poll_key(), "a");
+  ASSERT_EQ(m.platform.poll_key(), Key('a'));
   start = m.platform.monotonic_seconds();
   sound_refusal(chirp, false);
   EXPECT_EQ(m.platform.monotonic_seconds(), start) << "the key waiting was held up";

@@ -175,8 +175,8 @@ TEST_F(SeriesTest, CountChoosesThePicture) {
 TEST_F(SeriesTest, SolveForChoiceRefusesOtherKeys) {
   state.circuit.ResistorCount = 3;
   // Typed by hand: each key after the tune of the one before has ended.
-  m.platform.pause(0.2).press(ScriptedPlatform::extended(59)).pause(0.2).type("x");
-  m.platform.pause(0.2).press(ScriptedPlatform::extended(82)).pause(0.2).type("5");
+  m.platform.pause(0.2).press(keys::kF1).pause(0.2).type("x");
+  m.platform.pause(0.2).press(keys::kIns).pause(0.2).type("5");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_EQ(refusal_tunes(), 4);
   EXPECT_EQ(m.text(5, 38, 38), " Variable to solve for [ V, I, Rx ]   ");

@@ -18,12 +18,7 @@ struct LabelCase {
 };
 
 void expect_labels(const std::vector<LabelCase>& cases) {
-  for (const auto& c : cases) {
-    std::string text = "old label";
-    FMTOHMS(c.value, text);
-    EXPECT_EQ(cp437_to_utf8(text), c.label) << "FMTOHMS of " << c.value;
-    EXPECT_EQ(text, FMTOHMS(c.value));
-  }
+  for (const auto& c : cases) EXPECT_EQ(cp437_to_utf8(FMTOHMS(c.value)), c.label) << "FMTOHMS of " << c.value;
 }
 
 TEST(FmtOhms, FormsThatStandAsTheyAre) {

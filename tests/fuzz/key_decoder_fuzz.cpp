@@ -1,24 +1,20 @@
 // The key decoder on anything a terminal might deliver: characters (any code
 // point, as characters and as the UTF-8 bytes a read gives), runs of bytes,
-// curses key codes (known and unknown), passed escape delays and stalled
-// pastes, in any order. Keys out: every key is a DOS key string (one
-// character, a zero and a scan code, or a pasted character); an ordinary key
-// is a character the user typed (code page 437, Backspace for 127 and 8), in
-// the order typed, never one made up from the pieces of a sequence; Ctrl+C,
-// Ctrl+Z and Ctrl+L are never keys; nothing is left over once the delay has
-// passed and a paste has stalled.
+// passed escape delays and stalled pastes, in any order. Keys out: an
+// ordinary key is a character the user typed (code page 437, Backspace for
+// 127 and 8), in the order typed, never one made up from the pieces of a
+// sequence; Ctrl+C, Ctrl+Z and Ctrl+L are never keys; nothing is left over
+// once the delay has passed and a paste has stalled.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#define NCURSES_NOMACROS
-#include <curses.h>
-
 #include "console/cp437.h"
-#include "console/platform.h"
+#include "console/key.h"
 #include "terminal/key_decoder.h"
 #include "fuzz_check.h"
 
@@ -38,10 +34,6 @@ int typed_byte(char32_t ch) {
 // Characters beyond ASCII worth trying: in code page 437 and not.
 constexpr char32_t kWide[] = {0xE9, 0xFC, 0x3A9, 0xB5, 0x2550, 0x2588, 0x263A, 0x1F600, 0x10FFFF, 0xFFFD, 0x80, 0x9B,
                               0xA0, 0x7FF, 0xD800, 0x110000};
-constexpr int kCodes[] = {KEY_F(1), KEY_F(2), KEY_F(10), KEY_F(11), KEY_F(12), KEY_F(13), KEY_HOME, KEY_END,
-                          KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_IC, KEY_DC, KEY_BACKSPACE, KEY_ENTER,
-                          KEY_BTAB, KEY_PPAGE, KEY_NPAGE, KEY_A1, KEY_A3, KEY_C1, KEY_C3, KEY_B2, KEY_RESIZE,
-                          KEY_MOUSE, KEY_FIND, KEY_SELECT, 553, 568, 0, -1, 0777, 30001, 123456};
 
 }  // namespace
 
@@ -55,16 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t most_keys = 3;
   auto take_keys = [&] {
     std::size_t keys = 0;
-    while (decoder.has_key()) {
-      const std::string key = decoder.take_key();
+    while (const std::optional<voltrix::Key> key = decoder.take_key()) {
       require(++keys <= most_keys, "one thing delivered gave more than three keys a character");
-      if (voltrix::is_pasted_key(key)) continue;
-      if (key.size() == 2) {
-        require(key[0] == '\0', "a two-character key that is no extended key");
-        continue;
-      }
-      require(key.size() == 1, "a key of no DOS length");
-      const int byte = static_cast<unsigned char>(key[0]);
+      if (key->is_extended() || key->is_pasted()) continue;
+      const int byte = key->code();
       require(byte != 3 && byte != 26 && byte != 12, "Ctrl+C, Ctrl+Z or Ctrl+L came out as a key");
       if (byte == 27) {
         require(++escapes_out <= escapes_typed, "an Esc nobody typed");
@@ -90,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       decoder.character(b);
       if (b == 27) ++escapes_typed;
       else if (typed_byte(b) >= 0) typed.push_back(typed_byte(b));
-    } else if (b < 0xA0) {
+    } else if (b < 0xE0) {
       const char32_t ch = kWide[b % std::size(kWide)];
       if (b & 1) {
         std::string bytes;
@@ -100,12 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         decoder.character(ch);
       }
       if (typed_byte(ch) >= 0) typed.push_back(typed_byte(ch));
-    } else if (b < 0xE0) {
-      // Enter and Backspace also come as key codes; they are ordinary keys.
-      const int code = kCodes[b % std::size(kCodes)];
-      decoder.key_code(code);
-      if (code == KEY_ENTER) typed.push_back(13);
-      if (code == KEY_BACKSPACE) typed.push_back(8);
     } else if (b < 0xF0 && i + 3 < size) {
       const char32_t ch = static_cast<char32_t>(data[i + 1]) << 16 | data[i + 2] << 8 | data[i + 3];
       i += 3;
@@ -142,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   decoder.paste_stalled();
   decoder.delay_passed();
   take_keys();
-  require(!decoder.escape_pending() && !decoder.in_paste() && !decoder.has_key(),
+  require(!decoder.escape_pending() && !decoder.in_paste() && !decoder.take_key(),
           "state left over after the escape delay and a stalled paste");
   return 0;
 }

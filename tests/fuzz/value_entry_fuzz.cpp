@@ -16,7 +16,7 @@
 #include "console/arith.h"
 #include "console/machine.h"
 #include "console/numbers.h"
-#include "console/platform.h"
+#include "console/key.h"
 #include "toolkit/field_notice.h"
 #include "support/scripted_platform.h"
 #include "engvalue/value_entry.h"
@@ -31,7 +31,9 @@ using voltrix::fuzz::require;
 
 constexpr int kRow = 12;
 constexpr int kColumn = 30;
-constexpr int kEditingScans[] = {71, 79, 75, 77, 82, 83, 115, 116};
+constexpr voltrix::Key kEditingKeys[] = {voltrix::keys::kHome, voltrix::keys::kEnd,      voltrix::keys::kLeft,
+                                         voltrix::keys::kRight, voltrix::keys::kIns,      voltrix::keys::kDel,
+                                         voltrix::keys::kCtrlLeft, voltrix::keys::kCtrlRight};
 
 }  // namespace
 
@@ -44,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int faults = 0;
   const voltrix::FaultHandler counting([&] { ++faults; });
   for (std::size_t i = 1; i < size; ++i) {
-    if (data[i] >= 0xF8) platform.press(voltrix::extended_key(kEditingScans[data[i] - 0xF8]));
-    else platform.type(std::string(1, static_cast<char>(data[i])));
+    if (data[i] >= 0xF8) platform.press(kEditingKeys[data[i] - 0xF8]);
+    else platform.press(voltrix::Key::character(data[i]));
   }
   std::string text;
   double result = -12345.0;

@@ -33,15 +33,9 @@ const char* mode_name(ColourMode mode) {
   return "?";
 }
 
-// "0 59" for an extended key, "13" for Enter.
-std::string key_codes(const std::string& key) {
-  std::string text;
-  for (const char c : key) {
-    if (!text.empty()) text += ' ';
-    text += std::to_string(static_cast<unsigned char>(c));
-  }
-  return text;
-}
+// The key as DOS read it, in decimal codes: "0 59" for an extended key (F1),
+// "13" for Enter.
+std::string key_codes(Key key) { return (key.is_extended() ? "0 " : "") + std::to_string(key.code()); }
 
 std::string hex(int value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -97,7 +91,7 @@ class Probe {
     locate(4, 2);
     print(Cp437Text::bytes(padded("Last key: " + (keys_.empty() ? std::string("none") : key_codes(keys_.back())), 40)));
     std::string recent = "Recent:";
-    for (const std::string& key : keys_) recent += " [" + key_codes(key) + "]";
+    for (const Key key : keys_) recent += " [" + key_codes(key) + "]";
     locate(5, 2);
     print(Cp437Text::bytes(padded(recent, 78)));
     locate(6, 2);
@@ -125,21 +119,21 @@ class Probe {
     draw_fixed();
     draw_state();
     for (;;) {
-      const std::string key = wait_key();
-      if (key == "q") return;
+      const Key key = wait_key();
+      if (key == 'q') return;
       ++count_;
       keys_.push_back(key);
       if (keys_.size() > 6) keys_.pop_front();
-      if (key == extended_key(82)) underline_ = !underline_;  // Ins
+      if (key == keys::kIns) underline_ = !underline_;
       draw_state();
-      if (key == "s") sleep_without_keys();
-      if (key == "b") ERRBEEP();  // three tones queued one by one: one bell without a sound device
+      if (key == 's') sleep_without_keys();
+      if (key == 'b') ERRBEEP();  // three tones queued one by one: one bell without a sound device
     }
   }
 
  private:
   TerminalPlatform& platform_;
-  std::deque<std::string> keys_;
+  std::deque<Key> keys_;
   int count_ = 0;
   bool underline_ = true;
 };

@@ -133,20 +133,20 @@ TEST_F(Steps, TheKeyWaitServesTheClockOnceASecondWithoutSpinning) {
     CLOCKTICK();
   });
   m.platform.pause(3.0).type("x");
-  EXPECT_EQ(wait_key_serving_clock(), "x");
+  EXPECT_EQ(wait_key_serving_clock(), Key('x'));
   EXPECT_EQ(ticks, 3);            // one run for each second of the wait
   EXPECT_LE(m.platform.waits(), 4);  // a sleep per second, no busy polling
   EXPECT_EQ(m.text(22, 34, 13), " 10:00:03 AM ");
 
-  m.platform.press(ScriptedPlatform::extended(59));
-  EXPECT_EQ(wait_key_serving_clock(), ScriptedPlatform::extended(59));
+  m.platform.press(keys::kF1);
+  EXPECT_EQ(wait_key_serving_clock(), keys::kF1);
 }
 
 TEST_F(Steps, TheKeyWaitSleepsUntilTheKeyWhenTheClockIsOff) {
   int ticks = 0;
   m.machine.clock_event.set_handler([&] { ++ticks; });
   m.platform.pause(30.0).type("1");
-  EXPECT_EQ(wait_key_serving_clock(), "1");
+  EXPECT_EQ(wait_key_serving_clock(), Key('1'));
   EXPECT_EQ(ticks, 0);
   EXPECT_LE(m.platform.waits(), 2);
 }

@@ -1,29 +1,43 @@
-// Key scripts for the scripted platform: whole keys in order, an extended key
-// one key of two characters, and the keys the tests press by name.
+// Key scripts for the scripted platform: whole keys in order (an extended key
+// is one key), built from typed text and named keys, and how a failing test
+// shows a key.
 #pragma once
 
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "support/scripted_platform.h"
+#include "console/key.h"
 
-namespace voltrix::testing {
+namespace voltrix {
 
-using Keys = std::vector<std::string>;
+// How a test shows a key: 'x', character 13, extended 59, pasted 'x'.
+void PrintTo(const Key& key, std::ostream* out);
 
-inline const std::string kF1 = ScriptedPlatform::extended(59);
-inline const std::string kEsc = "\x1b";
+namespace testing {
+
+// A script of whole keys.
+using Keys = std::vector<Key>;
 
 // The keys of `typed`, one character a key ("3\r" is two), after `first`.
-inline Keys keys(Keys first, const std::string& typed) {
-  for (const char c : typed) first.emplace_back(1, c);
-  return first;
-}
-inline Keys keys(const std::string& typed) { return keys({}, typed); }
+Keys keys(Keys first, std::string_view typed);
+Keys keys(std::string_view typed);
 
-inline Keys operator+(Keys first, const Keys& then) {
-  first.insert(first.end(), then.begin(), then.end());
-  return first;
-}
+// The keys of `first`, then those of `then`.
+Keys operator+(Keys first, const Keys& then);
 
-}  // namespace voltrix::testing
+// A piece of a script as a test writes it: a text, typed a character at a
+// time, or one key.
+struct ScriptPiece {
+  ScriptPiece(const char* text) : keys(testing::keys(text)) {}
+  ScriptPiece(const std::string& text) : keys(testing::keys(text)) {}
+  ScriptPiece(Key key) : keys{key} {}
+  Keys keys;
+};
+
+// The keys of the pieces, in order: key_script({"3\rV5m", keys::kF1}).
+Keys key_script(const std::vector<ScriptPiece>& pieces);
+
+}  // namespace testing
+}  // namespace voltrix

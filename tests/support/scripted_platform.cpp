@@ -11,13 +11,15 @@ ScriptedPlatform::ScriptedPlatform() {
   local_base_ = 10 * 3600.0 - now_;
 }
 
-ScriptedPlatform& ScriptedPlatform::type(std::string_view keys) {
-  for (const char c : keys) script_.push_back(Item{false, std::string(1, c)});
+ScriptedPlatform& ScriptedPlatform::type(std::string_view keys) { return press(testing::keys(keys)); }
+
+ScriptedPlatform& ScriptedPlatform::press(Key key) {
+  script_.push_back(Item{false, key});
   return *this;
 }
 
-ScriptedPlatform& ScriptedPlatform::press(std::string key) {
-  script_.push_back(Item{false, std::move(key)});
+ScriptedPlatform& ScriptedPlatform::press(const std::vector<Key>& keys) {
+  for (const Key key : keys) press(key);
   return *this;
 }
 
@@ -67,9 +69,9 @@ bool ScriptedPlatform::key_due() {
   return !script_.empty();
 }
 
-std::string ScriptedPlatform::poll_key() {
-  if (!key_due()) return "";
-  std::string key = std::move(script_.front().key);
+std::optional<Key> ScriptedPlatform::poll_key() {
+  if (!key_due()) return std::nullopt;
+  const Key key = script_.front().key;
   script_.pop_front();
   return key;
 }

@@ -5,11 +5,12 @@
 
 #include <deque>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/key.h"
 #include "console/platform.h"
+#include "support/key_script.h"
 
 namespace voltrix {
 
@@ -26,13 +27,12 @@ class ScriptedPlatform : public Platform {
 
   // Script: each character of `keys` is one ordinary key (code page 437 bytes).
   ScriptedPlatform& type(std::string_view keys);
-  // One key given as its DOS key string ("\r", or extended(59) for F1).
-  ScriptedPlatform& press(std::string key);
+  // One key ('\r', keys::kF1).
+  ScriptedPlatform& press(Key key);
+  // The keys of `keys`, one after the other.
+  ScriptedPlatform& press(const std::vector<Key>& keys);
   // The next key becomes available `seconds` after the program first waits for it.
   ScriptedPlatform& pause(double seconds);
-
-  // Extended key strings: a zero and the scan code (extended_key of platform.h).
-  static std::string extended(int scan_code) { return extended_key(scan_code); }
 
   // Sets the local date and time at the current virtual moment.
   void set_local_time(const LocalTime& time);
@@ -46,7 +46,7 @@ class ScriptedPlatform : public Platform {
   int waits() const { return waits_; }
   bool script_empty() const { return script_.empty(); }
 
-  std::string poll_key() override;
+  std::optional<Key> poll_key() override;
   double monotonic_seconds() override { return now_; }
   LocalTime local_time() override;
   void wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) override;
@@ -58,7 +58,7 @@ class ScriptedPlatform : public Platform {
   // first looks for the key after it and ends `seconds` later, at `until`.
   struct Item {
     bool is_pause = false;
-    std::string key;
+    Key key;
     double seconds = 0.0;
     bool started = false;
     double until = 0.0;

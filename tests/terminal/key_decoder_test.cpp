@@ -3,14 +3,13 @@
 // place and strung together at random, and what is no key at all.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#define NCURSES_NOMACROS
-#include <curses.h>
-
 #include "console/cp437.h"
+#include "support/key_script.h"
 #include "terminal/key_decoder.h"
 
 namespace voltrix {
@@ -22,10 +21,8 @@ constexpr char32_t kDelay = 0x10FFFF;
 const std::u32string kPasteBegin = U"\x1b[200~";
 const std::u32string kPasteEnd = U"\x1b[201~";
 
-std::string ext(int scan_code) { return extended_key(scan_code); }
-std::string pasted(char c) { return pasted_key(c); }
-const std::string kUnknown = KeyDecoder::unknown_key();
-const std::string kEsc = "\x1b";
+Key ext(unsigned char scan_code) { return Key::extended(scan_code); }
+Key pasted(char c) { return Key::pasted(c); }
 
 void feed(KeyDecoder& decoder, char32_t ch) {
   if (ch == kDelay) {
@@ -35,13 +32,13 @@ void feed(KeyDecoder& decoder, char32_t ch) {
   }
 }
 
-std::vector<std::string> take_all(KeyDecoder& decoder) {
-  std::vector<std::string> keys;
-  while (decoder.has_key()) keys.push_back(decoder.take_key());
+std::vector<Key> take_all(KeyDecoder& decoder) {
+  std::vector<Key> keys;
+  while (const std::optional<Key> key = decoder.take_key()) keys.push_back(*key);
   return keys;
 }
 
-std::vector<std::string> decode(KeyDecoder& decoder, const std::u32string& input) {
+std::vector<Key> decode(KeyDecoder& decoder, const std::u32string& input) {
   for (const char32_t ch : input) feed(decoder, ch);
   return take_all(decoder);
 }
@@ -49,7 +46,7 @@ std::vector<std::string> decode(KeyDecoder& decoder, const std::u32string& input
 struct Case {
   const char* what;
   std::u32string input;
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
 };
 
 // Every form of every key, each complete: after it the decoder waits for
@@ -57,42 +54,42 @@ struct Case {
 const std::vector<Case>& key_cases() {
   static const std::vector<Case> cases = {
       // Ordinary keys.
-      {"letter", U"a", {"a"}},
-      {"capital", U"Q", {"Q"}},
-      {"digit", U"7", {"7"}},
-      {"Enter", U"\r", {"\r"}},
-      {"Tab", U"\t", {"\t"}},
-      {"Backspace as DEL", U"\x7f", {"\b"}},
-      {"Backspace as Ctrl+H", U"\b", {"\b"}},
-      {"Ctrl+D", U"\x04", {"\x04"}},
-      {"Ctrl+T", U"\x14", {"\x14"}},
-      {"Ctrl+Space (NUL) is Ctrl+@", std::u32string(1, U'\0'), {ext(3)}},
-      {"omega becomes code page 437 234", U"\u03A9", {"\xEA"}},
-      {"the micro sign is µ, not Alt+5", U"\u00B5", {"\xE6"}},
-      {"Greek mu is µ too", U"\u03BC", {"\xE6"}},
-      {"greater-or-equal becomes 242", U"\u2265", {"\xF2"}},
-      {"a character outside code page 437 is the unknown key", U"\u4E2D", {kUnknown}},
-      {"an emoji is the unknown key", U"\U0001F600", {kUnknown}},
+      {"letter", U"a", {'a'}},
+      {"capital", U"Q", {'Q'}},
+      {"digit", U"7", {'7'}},
+      {"Enter", U"\r", {keys::kEnter}},
+      {"Tab", U"\t", {'\t'}},
+      {"Backspace as DEL", U"\x7f", {keys::kBackspace}},
+      {"Backspace as Ctrl+H", U"\b", {keys::kBackspace}},
+      {"Ctrl+D", U"\x04", {keys::kCtrlD}},
+      {"Ctrl+T", U"\x14", {keys::kCtrlT}},
+      {"Ctrl+Space (NUL) is Ctrl+@", std::u32string(1, U'\0'), {keys::kCtrlAt}},
+      {"omega becomes code page 437 234", U"\u03A9", {Key::character(0xEA)}},
+      {"the micro sign is µ, not Alt+5", U"\u00B5", {Key::character(0xE6)}},
+      {"Greek mu is µ too", U"\u03BC", {Key::character(0xE6)}},
+      {"greater-or-equal becomes 242", U"\u2265", {Key::character(0xF2)}},
+      {"a character outside code page 437 is the unknown key", U"\u4E2D", {keys::kUnknown}},
+      {"an emoji is the unknown key", U"\U0001F600", {keys::kUnknown}},
       // The glyphs code page 437 shows for its control codes are characters,
       // not the controls: a typed note is no Enter, a heart no Ctrl+C.
-      {"the note glyph is no Enter", U"\u266A", {kUnknown}},
-      {"the inverse bullet is no Backspace", U"\u25D8", {kUnknown}},
-      {"the circle is no Tab", U"\u25CB", {kUnknown}},
-      {"the heart is no Ctrl+C", U"\u2665", {kUnknown}},
-      {"the right arrow is no Ctrl+Z", U"\u2192", {kUnknown}},
-      {"the female sign is no Ctrl+L", U"\u2640", {kUnknown}},
-      {"the house glyph is no Backspace", U"\u2302", {kUnknown}},
+      {"the note glyph is no Enter", U"\u266A", {keys::kUnknown}},
+      {"the inverse bullet is no Backspace", U"\u25D8", {keys::kUnknown}},
+      {"the circle is no Tab", U"\u25CB", {keys::kUnknown}},
+      {"the heart is no Ctrl+C", U"\u2665", {keys::kUnknown}},
+      {"the right arrow is no Ctrl+Z", U"\u2192", {keys::kUnknown}},
+      {"the female sign is no Ctrl+L", U"\u2640", {keys::kUnknown}},
+      {"the house glyph is no Backspace", U"\u2302", {keys::kUnknown}},
       // Esc and Alt as an Esc prefix.
-      {"Esc once the delay passed", {27, kDelay}, {kEsc}},
-      {"Esc, delay, n: Esc and n", {27, kDelay, 'n'}, {kEsc, "n"}},
-      {"Esc Esc: both stand alone", {27, 27, kDelay}, {kEsc, kEsc}},
-      {"Esc Esc n: Esc, then Alt+N", U"\x1b\x1bn", {kEsc, ext(49)}},
-      {"Alt+N", U"\x1bn", {ext(49)}},
-      {"Alt+Shift+N", U"\x1bN", {ext(49)}},
-      {"Alt+M", U"\x1bm", {ext(50)}},
-      {"Alt+comma", U"\x1b,", {ext(51)}},
-      {"Alt+period", U"\x1b.", {ext(52)}},
-      {"Alt+less-than is Alt+comma's key", U"\x1b<", {ext(51)}},
+      {"Esc once the delay passed", {27, kDelay}, {keys::kEsc}},
+      {"Esc, delay, n: Esc and n", {27, kDelay, 'n'}, {keys::kEsc, 'n'}},
+      {"Esc Esc: both stand alone", {27, 27, kDelay}, {keys::kEsc, keys::kEsc}},
+      {"Esc Esc n: Esc, then Alt+N", U"\x1b\x1bn", {keys::kEsc, keys::kAltN}},
+      {"Alt+N", U"\x1bn", {keys::kAltN}},
+      {"Alt+Shift+N", U"\x1bN", {keys::kAltN}},
+      {"Alt+M", U"\x1bm", {keys::kAltM}},
+      {"Alt+comma", U"\x1b,", {keys::kAltComma}},
+      {"Alt+period", U"\x1b.", {keys::kAltPeriod}},
+      {"Alt+less-than is Alt+comma's key", U"\x1b<", {keys::kAltComma}},
       {"Alt+Q, the first of its row", U"\x1bq", {ext(16)}},
       {"Alt+L", U"\x1bl", {ext(38)}},
       {"Alt+1", U"\x1b" U"1", {ext(120)}},
@@ -101,62 +98,62 @@ const std::vector<Case>& key_cases() {
       {"Alt+=", U"\x1b=", {ext(131)}},
       {"Alt+Backspace", U"\x1b\x7f", {ext(14)}},
       {"Alt+Enter", U"\x1b\r", {ext(28)}},
-      {"Alt+Space has no code", U"\x1b ", {kUnknown}},
+      {"Alt+Space has no code", U"\x1b ", {keys::kUnknown}},
       {"Alt+[ once the delay passed", {27, '[', kDelay}, {ext(26)}},
       {"Alt+O once the delay passed", {27, 'O', kDelay}, {ext(24)}},
-      {"Esc, then Alt+[", {27, 27, '[', kDelay}, {kEsc, ext(26)}},
+      {"Esc, then Alt+[", {27, 27, '[', kDelay}, {keys::kEsc, ext(26)}},
       // Alt as the meta bit.
-      {"meta Alt+N (a default xterm sends U+00EE)", U"\u00EE", {ext(49)}},
-      {"meta Alt+M", U"\u00ED", {ext(50)}},
-      {"meta Alt+comma", U"\u00AC", {ext(51)}},
-      {"meta Alt+period", U"\u00AE", {ext(52)}},
-      {"meta Alt+Shift+N", U"\u00CE", {ext(49)}},
+      {"meta Alt+N (a default xterm sends U+00EE)", U"\u00EE", {keys::kAltN}},
+      {"meta Alt+M", U"\u00ED", {keys::kAltM}},
+      {"meta Alt+comma", U"\u00AC", {keys::kAltComma}},
+      {"meta Alt+period", U"\u00AE", {keys::kAltPeriod}},
+      {"meta Alt+Shift+N", U"\u00CE", {keys::kAltN}},
       {"meta Alt+1", U"\u00B1", {ext(120)}},
-      {"meta Alt+Space has no code", U"\u00A0", {kUnknown}},
+      {"meta Alt+Space has no code", U"\u00A0", {keys::kUnknown}},
       // Home, End, Ins, Del and F1 in every form.
-      {"Home 1~", U"\x1b[1~", {ext(71)}},
-      {"Home 7~ (rxvt)", U"\x1b[7~", {ext(71)}},
-      {"Home CSI H", U"\x1b[H", {ext(71)}},
-      {"Home SS3 H", U"\x1bOH", {ext(71)}},
-      {"Home with an 8-bit CSI", U"\u009B" U"1~", {ext(71)}},
-      {"Home with an 8-bit SS3", U"\u008FH", {ext(71)}},
-      {"End 4~", U"\x1b[4~", {ext(79)}},
-      {"End 8~ (rxvt)", U"\x1b[8~", {ext(79)}},
-      {"End CSI F", U"\x1b[F", {ext(79)}},
-      {"End SS3 F", U"\x1bOF", {ext(79)}},
-      {"Ins", U"\x1b[2~", {ext(82)}},
-      {"Del", U"\x1b[3~", {ext(83)}},
-      {"F1 11~", U"\x1b[11~", {ext(59)}},
-      {"F1 SS3 P", U"\x1bOP", {ext(59)}},
-      {"F1 of the Linux console", U"\x1b[[A", {ext(59)}},
-      {"F2 SS3 Q", U"\x1bOQ", {ext(60)}},
-      {"F4 14~", U"\x1b[14~", {ext(62)}},
-      {"F5 15~", U"\x1b[15~", {ext(63)}},
-      {"F5 of the Linux console", U"\x1b[[E", {ext(63)}},
-      {"F6 17~", U"\x1b[17~", {ext(64)}},
-      {"F10 21~", U"\x1b[21~", {ext(68)}},
-      {"F11 23~", U"\x1b[23~", {ext(133)}},
-      {"F12 24~", U"\x1b[24~", {ext(134)}},
+      {"Home 1~", U"\x1b[1~", {keys::kHome}},
+      {"Home 7~ (rxvt)", U"\x1b[7~", {keys::kHome}},
+      {"Home CSI H", U"\x1b[H", {keys::kHome}},
+      {"Home SS3 H", U"\x1bOH", {keys::kHome}},
+      {"Home with an 8-bit CSI", U"\u009B" U"1~", {keys::kHome}},
+      {"Home with an 8-bit SS3", U"\u008FH", {keys::kHome}},
+      {"End 4~", U"\x1b[4~", {keys::kEnd}},
+      {"End 8~ (rxvt)", U"\x1b[8~", {keys::kEnd}},
+      {"End CSI F", U"\x1b[F", {keys::kEnd}},
+      {"End SS3 F", U"\x1bOF", {keys::kEnd}},
+      {"Ins", U"\x1b[2~", {keys::kIns}},
+      {"Del", U"\x1b[3~", {keys::kDel}},
+      {"F1 11~", U"\x1b[11~", {keys::kF1}},
+      {"F1 SS3 P", U"\x1bOP", {keys::kF1}},
+      {"F1 of the Linux console", U"\x1b[[A", {keys::kF1}},
+      {"F2 SS3 Q", U"\x1bOQ", {keys::kF2}},
+      {"F4 14~", U"\x1b[14~", {keys::kF4}},
+      {"F5 15~", U"\x1b[15~", {keys::kF5}},
+      {"F5 of the Linux console", U"\x1b[[E", {keys::kF5}},
+      {"F6 17~", U"\x1b[17~", {keys::kF6}},
+      {"F10 21~", U"\x1b[21~", {keys::kF10}},
+      {"F11 23~", U"\x1b[23~", {keys::kF11}},
+      {"F12 24~", U"\x1b[24~", {keys::kF12}},
       // Arrows, pages, the keypad's centre, Shift+Tab.
-      {"Up", U"\x1b[A", {ext(72)}},
-      {"Down", U"\x1b[B", {ext(80)}},
-      {"Right", U"\x1b[C", {ext(77)}},
-      {"Left", U"\x1b[D", {ext(75)}},
-      {"Up in application mode", U"\x1bOA", {ext(72)}},
-      {"Left in application mode", U"\x1bOD", {ext(75)}},
-      {"Page Up", U"\x1b[5~", {ext(73)}},
-      {"Page Down", U"\x1b[6~", {ext(81)}},
-      {"keypad centre", U"\x1b[E", {ext(76)}},
-      {"Shift+Tab", U"\x1b[Z", {ext(15)}},
+      {"Up", U"\x1b[A", {keys::kUp}},
+      {"Down", U"\x1b[B", {keys::kDown}},
+      {"Right", U"\x1b[C", {keys::kRight}},
+      {"Left", U"\x1b[D", {keys::kLeft}},
+      {"Up in application mode", U"\x1bOA", {keys::kUp}},
+      {"Left in application mode", U"\x1bOD", {keys::kLeft}},
+      {"Page Up", U"\x1b[5~", {keys::kPageUp}},
+      {"Page Down", U"\x1b[6~", {keys::kPageDown}},
+      {"keypad centre", U"\x1b[E", {keys::kCentre}},
+      {"Shift+Tab", U"\x1b[Z", {keys::kBackTab}},
       // Modifiers as xterm sends them ("1;5" is Ctrl), the older forms, rxvt's.
-      {"Ctrl+Left", U"\x1b[1;5D", {ext(115)}},
-      {"Ctrl+Right", U"\x1b[1;5C", {ext(116)}},
-      {"Ctrl+Left, older form", U"\x1b[5D", {ext(115)}},
-      {"Ctrl+Left in SS3 with a parameter", U"\x1bO5D", {ext(115)}},
-      {"Ctrl+Left of rxvt", U"\x1bOd", {ext(115)}},
-      {"Ctrl+Right of rxvt", U"\x1bOc", {ext(116)}},
-      {"Shift+Left is Left, as on the PC", U"\x1b[1;2D", {ext(75)}},
-      {"Shift+Left of rxvt", U"\x1b[d", {ext(75)}},
+      {"Ctrl+Left", U"\x1b[1;5D", {keys::kCtrlLeft}},
+      {"Ctrl+Right", U"\x1b[1;5C", {keys::kCtrlRight}},
+      {"Ctrl+Left, older form", U"\x1b[5D", {keys::kCtrlLeft}},
+      {"Ctrl+Left in SS3 with a parameter", U"\x1bO5D", {keys::kCtrlLeft}},
+      {"Ctrl+Left of rxvt", U"\x1bOd", {keys::kCtrlLeft}},
+      {"Ctrl+Right of rxvt", U"\x1bOc", {keys::kCtrlRight}},
+      {"Shift+Left is Left, as on the PC", U"\x1b[1;2D", {keys::kLeft}},
+      {"Shift+Left of rxvt", U"\x1b[d", {keys::kLeft}},
       {"Alt+Left", U"\x1b[1;3D", {ext(155)}},
       {"Alt+Left as an Esc prefix", U"\x1b\x1b[D", {ext(155)}},
       {"Ctrl+Alt+Left: Alt wins", U"\x1b[1;7D", {ext(155)}},
@@ -165,14 +162,14 @@ const std::vector<Case>& key_cases() {
       {"Ctrl+Home", U"\x1b[1;5H", {ext(119)}},
       {"Ctrl+Home as 1;5~", U"\x1b[1;5~", {ext(119)}},
       {"Ctrl+Home of rxvt", U"\x1b[7^", {ext(119)}},
-      {"Shift+Home", U"\x1b[1;2H", {ext(71)}},
-      {"Shift+Home of rxvt", U"\x1b[7$", {ext(71)}},
+      {"Shift+Home", U"\x1b[1;2H", {keys::kHome}},
+      {"Shift+Home of rxvt", U"\x1b[7$", {keys::kHome}},
       {"Alt+Home", U"\x1b[1;3H", {ext(151)}},
       {"Ctrl+End", U"\x1b[1;5F", {ext(117)}},
       {"Ctrl+End as 4;5~", U"\x1b[4;5~", {ext(117)}},
       {"Ctrl+End of rxvt", U"\x1b[8^", {ext(117)}},
-      {"Shift+Ins", U"\x1b[2;2~", {ext(82)}},
-      {"Shift+Ins of rxvt", U"\x1b[2$", {ext(82)}},
+      {"Shift+Ins", U"\x1b[2;2~", {keys::kIns}},
+      {"Shift+Ins of rxvt", U"\x1b[2$", {keys::kIns}},
       {"Ctrl+Ins", U"\x1b[2;5~", {ext(146)}},
       {"Ctrl+Del", U"\x1b[3;5~", {ext(147)}},
       {"Ctrl+Shift+Del of rxvt", U"\x1b[3@", {ext(147)}},
@@ -186,25 +183,25 @@ const std::vector<Case>& key_cases() {
       {"Shift+F5", U"\x1b[15;2~", {ext(88)}},
       {"Ctrl+F12", U"\x1b[24;5~", {ext(138)}},
       {"Alt+F12", U"\x1b[24;3~", {ext(140)}},
-      {"a sub-parameter is left out", U"\x1b[1;5:1D", {ext(115)}},
+      {"a sub-parameter is left out", U"\x1b[1;5:1D", {keys::kCtrlLeft}},
       // The keypad in application mode.
-      {"keypad 5", U"\x1bOu", {"5"}},
-      {"keypad point", U"\x1bOn", {"."}},
-      {"keypad Enter", U"\x1bOM", {"\r"}},
+      {"keypad 5", U"\x1bOu", {'5'}},
+      {"keypad point", U"\x1bOn", {'.'}},
+      {"keypad Enter", U"\x1bOM", {keys::kEnter}},
       // Keys we do not know, and sequences cut short: one unknown key each.
-      {"F13", U"\x1b[25~", {kUnknown}},
-      {"an unknown number key", U"\x1b[99~", {kUnknown}},
-      {"an unknown final", U"\x1b[1;5X", {kUnknown}},
-      {"an unknown SS3 final", U"\x1bOz", {kUnknown}},
-      {"an intermediate character", U"\x1b[1 q", {kUnknown}},
-      {"an overlong sequence", U"\x1b[" + std::u32string(40, U'1') + U"~", {kUnknown}},
-      {"a huge parameter", U"\x1b[99999999999999999;5D", {kUnknown}},
-      {"an unknown Linux console key", U"\x1b[[Z", {kUnknown}},
-      {"cut short by the delay", {27, '[', '1', kDelay}, {kUnknown}},
-      {"cut short by the delay after the modifier", {27, '[', '1', ';', '5', kDelay}, {kUnknown}},
-      {"cut short by the delay in a Linux key", {27, '[', '[', kDelay}, {kUnknown}},
-      {"cut short by Enter", U"\x1b[1\r", {kUnknown, "\r"}},
-      {"cut short by an Esc", U"\x1b[1\x1b[D", {kUnknown, ext(75)}},
+      {"F13", U"\x1b[25~", {keys::kUnknown}},
+      {"an unknown number key", U"\x1b[99~", {keys::kUnknown}},
+      {"an unknown final", U"\x1b[1;5X", {keys::kUnknown}},
+      {"an unknown SS3 final", U"\x1bOz", {keys::kUnknown}},
+      {"an intermediate character", U"\x1b[1 q", {keys::kUnknown}},
+      {"an overlong sequence", U"\x1b[" + std::u32string(40, U'1') + U"~", {keys::kUnknown}},
+      {"a huge parameter", U"\x1b[99999999999999999;5D", {keys::kUnknown}},
+      {"an unknown Linux console key", U"\x1b[[Z", {keys::kUnknown}},
+      {"cut short by the delay", {27, '[', '1', kDelay}, {keys::kUnknown}},
+      {"cut short by the delay after the modifier", {27, '[', '1', ';', '5', kDelay}, {keys::kUnknown}},
+      {"cut short by the delay in a Linux key", {27, '[', '[', kDelay}, {keys::kUnknown}},
+      {"cut short by Enter", U"\x1b[1\r", {keys::kUnknown, keys::kEnter}},
+      {"cut short by an Esc", U"\x1b[1\x1b[D", {keys::kUnknown, keys::kLeft}},
       // What is no key: mouse reports, focus changes, replies to queries.
       {"an SGR mouse press", U"\x1b[<0;10;5M", {}},
       {"an SGR mouse release", U"\x1b[<0;10;5m", {}},
@@ -236,16 +233,16 @@ const std::vector<Case>& key_cases() {
        {pasted('['), pasted('3'), pasted(']'), pasted(' '), pasted('R'), pasted('e'), pasted('t'), pasted('u'),
         pasted('r'), pasted('n')}},
       {"Ctrl+Z and Ctrl+L in a paste are dropped", kPasteBegin + U"\x1a\x0c" + kPasteEnd, {}},
-      {"keys after a paste are typed", kPasteBegin + U"1" + kPasteEnd + U"2", {pasted('1'), "2"}},
+      {"keys after a paste are typed", kPasteBegin + U"1" + kPasteEnd + U"2", {pasted('1'), '2'}},
       {"a paste begun twice ends once", kPasteBegin + U"1" + kPasteBegin + U"2" + kPasteEnd + U"3",
-       {pasted('1'), pasted('2'), "3"}},
+       {pasted('1'), pasted('2'), '3'}},
       {"a sequence cut short in a paste is dropped", kPasteBegin + U"\x1b[1" + std::u32string(1, kDelay) + U"7" +
        kPasteEnd, {pasted('7')}},
   };
   return cases;
 }
 
-TEST(KeyDecoder, EveryFormOfEveryKeyGivesItsDosKeyString) {
+TEST(KeyDecoder, EveryFormOfEveryKeyGivesItsKey) {
   for (const Case& c : key_cases()) {
     SCOPED_TRACE(c.what);
     KeyDecoder decoder;
@@ -271,12 +268,12 @@ TEST(KeyDecoder, AKeyCutAcrossReadsIsTheSameKey) {
     for (std::size_t cut = 1; cut < c.input.size(); ++cut) {
       SCOPED_TRACE(std::string(c.what) + ", cut after " + std::to_string(cut));
       KeyDecoder decoder;
-      std::vector<std::string> keys = decode(decoder, c.input.substr(0, cut));
+      std::vector<Key> keys = decode(decoder, c.input.substr(0, cut));
       if (single && c.input.size() > 1) {
         EXPECT_TRUE(keys.empty());
         EXPECT_TRUE(decoder.escape_pending() || decoder.in_paste());
       }
-      const std::vector<std::string> rest = decode(decoder, c.input.substr(cut));
+      const std::vector<Key> rest = decode(decoder, c.input.substr(cut));
       keys.insert(keys.end(), rest.begin(), rest.end());
       EXPECT_EQ(keys, c.keys);
     }
@@ -293,7 +290,7 @@ TEST(KeyDecoder, KeysStrungTogetherGiveTheirKeysInOrder) {
   std::bernoulli_distribution read_now(0.2);
   for (int run = 0; run < 5000; ++run) {
     std::u32string input;
-    std::vector<std::string> expected;
+    std::vector<Key> expected;
     std::string names;
     for (int n = length(random); n > 0; --n) {
       const Case& c = cases[pick(random)];
@@ -302,15 +299,15 @@ TEST(KeyDecoder, KeysStrungTogetherGiveTheirKeysInOrder) {
       names += std::string(c.what) + " | ";
     }
     KeyDecoder decoder;
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
     for (const char32_t ch : input) {
       feed(decoder, ch);
       if (read_now(random)) {
-        const std::vector<std::string> some = take_all(decoder);
+        const std::vector<Key> some = take_all(decoder);
         keys.insert(keys.end(), some.begin(), some.end());
       }
     }
-    const std::vector<std::string> rest = take_all(decoder);
+    const std::vector<Key> rest = take_all(decoder);
     keys.insert(keys.end(), rest.begin(), rest.end());
     ASSERT_EQ(keys, expected) << names;
   }
@@ -320,12 +317,12 @@ TEST(KeyDecoder, CtrlCIsAnInterruptEvenInAPaste) {
   struct Interrupt {
     const char* what;
     std::u32string input;
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
   };
   const std::vector<Interrupt> cases = {
-      {"between keys", U"a\x03" U"b", {"a", "b"}},
+      {"between keys", U"a\x03" U"b", {'a', 'b'}},
       {"after an Esc", U"\x1b\x03", {}},
-      {"in a sequence", U"\x1b[1\x03", {kUnknown}},
+      {"in a sequence", U"\x1b[1\x03", {keys::kUnknown}},
       {"in a paste", kPasteBegin + U"1\x03" U"2" + kPasteEnd, {pasted('1'), pasted('2')}},
   };
   for (const Interrupt& c : cases) {
@@ -339,11 +336,11 @@ TEST(KeyDecoder, CtrlCIsAnInterruptEvenInAPaste) {
 
 TEST(KeyDecoder, CtrlZAsksToSuspendAndCtrlLToRepaint) {
   KeyDecoder decoder;
-  EXPECT_EQ(decode(decoder, U"a\x1a" U"b"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(decode(decoder, U"a\x1a" U"b"), (std::vector<Key>{'a', 'b'}));
   EXPECT_TRUE(decoder.take_suspend());
   EXPECT_FALSE(decoder.take_suspend()) << "reading the request clears it";
   EXPECT_FALSE(decoder.take_repaint());
-  EXPECT_EQ(decode(decoder, U"\x0c"), std::vector<std::string>{});
+  EXPECT_EQ(decode(decoder, U"\x0c"), std::vector<Key>{});
   EXPECT_TRUE(decoder.take_repaint());
   EXPECT_FALSE(decoder.take_repaint());
   EXPECT_FALSE(decoder.take_suspend());
@@ -353,16 +350,16 @@ TEST(KeyDecoder, APasteWithoutItsEndIsOverWhenItStalls) {
   KeyDecoder decoder;
   // A "1" typed into a field, then a lone paste marker and Enter: the Enter
   // is part of the paste and does not accept the field.
-  EXPECT_EQ(decode(decoder, U"1" + kPasteBegin + U"\r2"), (std::vector<std::string>{"1", pasted('2')}));
+  EXPECT_EQ(decode(decoder, U"1" + kPasteBegin + U"\r2"), (std::vector<Key>{'1', pasted('2')}));
   EXPECT_TRUE(decoder.in_paste());
   decoder.paste_stalled();
   EXPECT_FALSE(decoder.in_paste());
-  EXPECT_EQ(decode(decoder, U"\r"), std::vector<std::string>{"\r"});
+  EXPECT_EQ(decode(decoder, U"\r"), std::vector<Key>{keys::kEnter});
   // A stall in the middle of a sequence in the paste drops the sequence too.
   EXPECT_TRUE(decode(decoder, kPasteBegin + U"\x1b[1").empty());
   decoder.paste_stalled();
   EXPECT_FALSE(decoder.escape_pending());
-  EXPECT_EQ(decode(decoder, U"3"), std::vector<std::string>{"3"});
+  EXPECT_EQ(decode(decoder, U"3"), std::vector<Key>{'3'});
 }
 
 // What the terminal sends as bytes: the UTF-8 of each case's characters,
@@ -381,7 +378,7 @@ std::vector<std::string> utf8_parts(const std::u32string& input) {
 
 // Feeds `parts` as bytes, cut into pieces of `piece` bytes (0: whole), the
 // escape delay passing between parts.
-std::vector<std::string> decode_bytes(KeyDecoder& decoder, const std::vector<std::string>& parts, std::size_t piece) {
+std::vector<Key> decode_bytes(KeyDecoder& decoder, const std::vector<std::string>& parts, std::size_t piece) {
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) decoder.delay_passed();
     const std::string& part = parts[i];
@@ -407,18 +404,18 @@ TEST(KeyDecoder, BytesThatAreNoUtf8) {
   struct ByteCase {
     const char* what;
     std::vector<std::string> parts;  // the escape delay passes between parts
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
   };
   const std::vector<ByteCase> cases = {
       // An 8-bit terminal's meta bit: Alt+N as the byte 0xEE, alone or followed.
-      {"a meta byte alone", {"\xEE", ""}, {ext(49)}},
-      {"a meta byte before a key", {"\xEEx"}, {ext(49), "x"}},
+      {"a meta byte alone", {"\xEE", ""}, {keys::kAltN}},
+      {"a meta byte before a key", {"\xEEx"}, {keys::kAltN, 'x'}},
       {"a meta byte that is no lead", {"\xF8"}, {ext(45)}},  // Alt+X
-      {"an overlong Ctrl+C is no Ctrl+C", {"\xE0\x80\x83"}, {kUnknown}},
-      {"an encoded surrogate", {"\xED\xA0\x80"}, {kUnknown}},
-      {"a character cut short by the delay", {"\xE2\x94", ""}, {kUnknown}},
-      {"a character cut short by a key", {"\xE2\x94" "a"}, {kUnknown, "a"}},
-      {"the 8-bit CSI", {"\x9B" "A"}, {ext(72)}},
+      {"an overlong Ctrl+C is no Ctrl+C", {"\xE0\x80\x83"}, {keys::kUnknown}},
+      {"an encoded surrogate", {"\xED\xA0\x80"}, {keys::kUnknown}},
+      {"a character cut short by the delay", {"\xE2\x94", ""}, {keys::kUnknown}},
+      {"a character cut short by a key", {"\xE2\x94" "a"}, {keys::kUnknown, 'a'}},
+      {"the 8-bit CSI", {"\x9B" "A"}, {keys::kUp}},
   };
   for (const ByteCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -437,18 +434,18 @@ TEST(KeyDecoder, APasteOfAnySizeTypesItsFirstLineOnly) {
   const std::string filler = "the quick brown fox 4k7\r\n\t\x1b[A\x1b[20~\x1b[2015~\x1bx\xE2\x94\x80\xEE\x1b[201";
   while (rest.size() < (1u << 20)) rest += filler + "\n";
   const std::string paste = "\x1b[200~12\r\n" + rest + "\x1b[201~3";
-  const std::vector<std::string> expected = {pasted('1'), pasted('2'), "3"};
+  const std::vector<Key> expected = {pasted('1'), pasted('2'), '3'};
   std::mt19937 random(28);
   for (int run = 0; run < 4; ++run) {
     SCOPED_TRACE(run);
     KeyDecoder decoder;
     std::uniform_int_distribution<std::size_t> piece(1, run == 0 ? 1 : 70000);
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
     for (std::size_t at = 0; at < paste.size();) {
       const std::size_t n = std::min(piece(random), paste.size() - at);
       decoder.bytes(std::string_view(paste).substr(at, n));
       at += n;
-      const std::vector<std::string> some = take_all(decoder);
+      const std::vector<Key> some = take_all(decoder);
       keys.insert(keys.end(), some.begin(), some.end());
     }
     EXPECT_EQ(keys, expected);
@@ -461,47 +458,7 @@ TEST(KeyDecoder, APasteOfAnySizeTypesItsFirstLineOnly) {
   EXPECT_TRUE(decoder.in_paste());
   decoder.bytes("\x1b[201~");
   EXPECT_FALSE(decoder.in_paste());
-  EXPECT_EQ(take_all(decoder), (std::vector<std::string>{pasted('1'), pasted('2')}));
-}
-
-TEST(KeyDecoder, CursesKeyCodesMapAsTheirSequencesDo) {
-  struct CodeCase {
-    const char* what;
-    int code;
-    std::vector<std::string> keys;
-  };
-  const std::vector<CodeCase> cases = {
-      {"KEY_HOME", KEY_HOME, {ext(71)}},
-      {"KEY_FIND is Home", KEY_FIND, {ext(71)}},
-      {"KEY_END", KEY_END, {ext(79)}},
-      {"KEY_SELECT is End", KEY_SELECT, {ext(79)}},
-      {"KEY_IC", KEY_IC, {ext(82)}},
-      {"KEY_DC", KEY_DC, {ext(83)}},
-      {"KEY_LEFT", KEY_LEFT, {ext(75)}},
-      {"KEY_SLEFT is Left", KEY_SLEFT, {ext(75)}},
-      {"F1", KEY_F(1), {ext(59)}},
-      {"F12", KEY_F(12), {ext(134)}},
-      {"Shift+F1 (F13 to curses)", KEY_F(13), {ext(84)}},
-      {"Ctrl+F1 (F25)", KEY_F(25), {ext(94)}},
-      {"Alt+F1 (F49)", KEY_F(49), {ext(104)}},
-      {"Backspace", KEY_BACKSPACE, {"\b"}},
-      {"keypad Enter", KEY_ENTER, {"\r"}},
-      {"Shift+Tab", KEY_BTAB, {ext(15)}},
-      {"a resize is no key", KEY_RESIZE, {}},
-      {"a mouse event is no key", KEY_MOUSE, {}},
-      {"any other code is the unknown key", KEY_HELP, {kUnknown}},
-  };
-  for (const CodeCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    KeyDecoder decoder;
-    decoder.key_code(c.code);
-    EXPECT_EQ(take_all(decoder), c.keys);
-  }
-  // An Esc before a curses key stood alone.
-  KeyDecoder decoder;
-  decoder.character(27);
-  decoder.key_code(KEY_LEFT);
-  EXPECT_EQ(take_all(decoder), (std::vector<std::string>{kEsc, ext(75)}));
+  EXPECT_EQ(take_all(decoder), (std::vector<Key>{pasted('1'), pasted('2')}));
 }
 
 }  // namespace

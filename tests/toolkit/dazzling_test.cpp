@@ -56,7 +56,6 @@ class Dazzling : public ::testing::Test {
 };
 
 TEST_F(Dazzling, EveryPatternAndDirectionEndsWithTheImage) {
-  DAZZINIT();
   for (int pattern = -1; pattern <= 9; ++pattern) {
     for (const int direction : {0, 1, 2, 3, -1}) {
       SCOPED_TRACE("pattern " + std::to_string(pattern) + " direction " + std::to_string(direction));

@@ -20,39 +20,18 @@ namespace voltrix {
 using namespace colour;
 namespace {
 
+using testing::key_script;
 using testing::ScriptedMachine;
-
-const std::string kHome = ScriptedPlatform::extended(71);
-const std::string kLeft = ScriptedPlatform::extended(75);
-const std::string kRight = ScriptedPlatform::extended(77);
-const std::string kEnd = ScriptedPlatform::extended(79);
-const std::string kIns = ScriptedPlatform::extended(82);
-const std::string kDel = ScriptedPlatform::extended(83);
-const std::string kCtrlLeft = ScriptedPlatform::extended(115);
-const std::string kCtrlRight = ScriptedPlatform::extended(116);
-const std::string kF1 = ScriptedPlatform::extended(59);
-const std::string kUp = ScriptedPlatform::extended(72);
-const std::string kCtrlD = "\x04";
-const std::string kBackspace = "\x08";
-const std::string kCtrlT = "\x14";
-const std::string kEsc = "\x1b";
-const std::string kEnter = "\r";
+using testing::ScriptPiece;
 
 // The gap between two keys typed by hand: longer than a chirp, so that each
 // refusal has sounded before the next key comes (keys typed ahead share
 // their chirps: ErrBeep.KeysTypedAheadNeverQueueMoreThanOneChirp).
 constexpr double kKeyGap = 0.2;
 
-// Script entries: an extended key is pressed as one key, anything else is
-// typed a character at a time; the keys come kKeyGap apart.
-void script(ScriptedPlatform& platform, const std::vector<std::string>& keys) {
-  for (const std::string& k : keys) {
-    if (!k.empty() && k[0] == '\0') {
-      platform.pause(kKeyGap).press(k);
-      continue;
-    }
-    for (const char c : k) platform.pause(kKeyGap).type(std::string(1, c));
-  }
+// The keys of the pieces, kKeyGap apart.
+void script(ScriptedPlatform& platform, const std::vector<ScriptPiece>& pieces) {
+  for (const Key key : key_script(pieces)) platform.pause(kKeyGap).press(key);
 }
 
 // The chirps sounded so far: each is one 1000 Hz tone followed by 1500 and 600 Hz.
@@ -132,7 +111,7 @@ struct EditCase {
   int column;
   int width;  // negative: edit `preset`
   std::string preset;
-  std::vector<std::string> keys;  // Enter follows
+  std::vector<ScriptPiece> keys;  // Enter follows
   std::string text;
   int cursor;
   int chirps;
@@ -143,60 +122,60 @@ TEST(LineEdit, KeysGiveTextCursorAndChirps) {
   const std::vector<EditCase> cases = {
       {"a field of 2 takes two characters", 70, 2, "", {"123"}, "12", 72, 1},
       {"Enter on an untouched field", 20, 5, "", {}, "", 20, 0},
-      {"insert into a full field chirps", 20, 5, "", {"abcde", kHome, "x"}, "abcde", 20, 1},
-      {"overtype replaces in a full field", 20, 5, "", {"abcde", kHome, kIns, "x"}, "xbcde", 21, 0},
-      {"overtype past the last cell chirps", 20, 5, "", {"abcde", kIns, "f"}, "abcde", 25, 1},
-      {"overtype runs on past the text", 20, 5, "", {"ab", kHome, kIns, "wxyz"}, "wxyz", 24, 0},
-      {"insert in the middle", 20, 5, "", {"ac", kLeft, "b"}, "abc", 22, 0},
-      {"Esc empties the field and editing goes on", 20, 5, "", {"abc", kEsc}, "", 20, 0},
-      {"typing after Esc", 20, 5, "", {"abc", kEsc, "d"}, "d", 21, 0},
-      {"Right stops one past the text", 20, 5, "", {"ab", kHome, kRight, kRight, kRight}, "ab", 22, 1},
-      {"Left stops at the first cell", 20, 5, "", {"a", kLeft, kLeft}, "a", 20, 1},
-      {"End goes behind the text", 20, 5, "", {"abc", kHome, kEnd}, "abc", 23, 0},
+      {"insert into a full field chirps", 20, 5, "", {"abcde", keys::kHome, "x"}, "abcde", 20, 1},
+      {"overtype replaces in a full field", 20, 5, "", {"abcde", keys::kHome, keys::kIns, "x"}, "xbcde", 21, 0},
+      {"overtype past the last cell chirps", 20, 5, "", {"abcde", keys::kIns, "f"}, "abcde", 25, 1},
+      {"overtype runs on past the text", 20, 5, "", {"ab", keys::kHome, keys::kIns, "wxyz"}, "wxyz", 24, 0},
+      {"insert in the middle", 20, 5, "", {"ac", keys::kLeft, "b"}, "abc", 22, 0},
+      {"Esc empties the field and editing goes on", 20, 5, "", {"abc", keys::kEsc}, "", 20, 0},
+      {"typing after Esc", 20, 5, "", {"abc", keys::kEsc, "d"}, "d", 21, 0},
+      {"Right stops one past the text", 20, 5, "", {"ab", keys::kHome, keys::kRight, keys::kRight, keys::kRight}, "ab", 22, 1},
+      {"Left stops at the first cell", 20, 5, "", {"a", keys::kLeft, keys::kLeft}, "a", 20, 1},
+      {"End goes behind the text", 20, 5, "", {"abc", keys::kHome, keys::kEnd}, "abc", 23, 0},
       {"every move and delete refused on an empty field", 20, 5, "",
-       {kHome, kEnd, kCtrlLeft, kCtrlRight, kCtrlT, kDel, kBackspace, kLeft, kRight}, "", 20, 9},
-      {"Ctrl+D and Esc are never refused", 20, 5, "", {kCtrlD, kEsc, kIns, kIns}, "", 20, 0},
-      {"Del removes under the cursor", 20, 5, "", {"abc", kHome, kDel}, "bc", 20, 0},
-      {"Del behind the text chirps", 20, 5, "", {"abc", kDel}, "abc", 23, 1},
-      {"Backspace removes left of the cursor", 20, 5, "", {"abc", kLeft, kBackspace}, "ac", 21, 0},
-      {"Backspace at the first cell chirps", 20, 5, "", {"abc", kHome, kBackspace}, "abc", 20, 1},
-      {"Backspace to nothing, then typing", 20, 5, "", {"a", kBackspace, "b"}, "b", 21, 0},
-      {"Backspace to nothing, then Enter", 20, 5, "", {"a", kBackspace}, "", 20, 0},
-      {"Ctrl+Left to the start of the word", 20, 10, "", {"ab cd", kCtrlLeft}, "ab cd", 23, 0},
-      {"Ctrl+Left twice reaches the start", 20, 10, "", {"ab cd", kCtrlLeft, kCtrlLeft}, "ab cd", 20, 0},
-      {"Ctrl+Left from the blank skips the word before", 20, 10, "", {"ab cd", kLeft, kLeft, kLeft, kCtrlLeft},
+       {keys::kHome, keys::kEnd, keys::kCtrlLeft, keys::kCtrlRight, keys::kCtrlT, keys::kDel, keys::kBackspace, keys::kLeft, keys::kRight}, "", 20, 9},
+      {"Ctrl+D and Esc are never refused", 20, 5, "", {keys::kCtrlD, keys::kEsc, keys::kIns, keys::kIns}, "", 20, 0},
+      {"Del removes under the cursor", 20, 5, "", {"abc", keys::kHome, keys::kDel}, "bc", 20, 0},
+      {"Del behind the text chirps", 20, 5, "", {"abc", keys::kDel}, "abc", 23, 1},
+      {"Backspace removes left of the cursor", 20, 5, "", {"abc", keys::kLeft, keys::kBackspace}, "ac", 21, 0},
+      {"Backspace at the first cell chirps", 20, 5, "", {"abc", keys::kHome, keys::kBackspace}, "abc", 20, 1},
+      {"Backspace to nothing, then typing", 20, 5, "", {"a", keys::kBackspace, "b"}, "b", 21, 0},
+      {"Backspace to nothing, then Enter", 20, 5, "", {"a", keys::kBackspace}, "", 20, 0},
+      {"Ctrl+Left to the start of the word", 20, 10, "", {"ab cd", keys::kCtrlLeft}, "ab cd", 23, 0},
+      {"Ctrl+Left twice reaches the start", 20, 10, "", {"ab cd", keys::kCtrlLeft, keys::kCtrlLeft}, "ab cd", 20, 0},
+      {"Ctrl+Left from the blank skips the word before", 20, 10, "", {"ab cd", keys::kLeft, keys::kLeft, keys::kLeft, keys::kCtrlLeft},
        "ab cd", 20, 0},
-      {"Ctrl+Left one cell into the field chirps", 20, 10, "", {"ab", kHome, kRight, kCtrlLeft}, "ab", 21, 1},
+      {"Ctrl+Left one cell into the field chirps", 20, 10, "", {"ab", keys::kHome, keys::kRight, keys::kCtrlLeft}, "ab", 21, 1},
       {"Ctrl+Right word by word, then behind the text", 20, 10, "",
-       {"ab cd ef", kHome, kCtrlRight, kCtrlRight, kCtrlRight, kCtrlRight}, "ab cd ef", 28, 1},
-      {"Ctrl+Right without a blank goes behind the text", 20, 10, "", {"abcd", kHome, kCtrlRight}, "abcd", 24, 0},
-      {"Ctrl+T removes a word and its blank", 20, 10, "", {"ab cd", kHome, kCtrlT}, "cd", 20, 0},
-      {"Ctrl+T removes the rest of the word", 20, 10, "", {"ab cd ef", kHome, kRight, kCtrlT}, "acd ef", 21, 0},
-      {"Ctrl+T without a blank deletes to the end", 20, 10, "", {"abcd", kHome, kRight, kCtrlT}, "a", 21, 0},
-      {"Ctrl+T behind the text chirps", 20, 10, "", {"ab", kCtrlT}, "ab", 22, 1},
-      {"Ctrl+D deletes from the cursor to the end", 20, 10, "", {"abcd", kHome, kRight, kRight, kCtrlD}, "ab",
+       {"ab cd ef", keys::kHome, keys::kCtrlRight, keys::kCtrlRight, keys::kCtrlRight, keys::kCtrlRight}, "ab cd ef", 28, 1},
+      {"Ctrl+Right without a blank goes behind the text", 20, 10, "", {"abcd", keys::kHome, keys::kCtrlRight}, "abcd", 24, 0},
+      {"Ctrl+T removes a word and its blank", 20, 10, "", {"ab cd", keys::kHome, keys::kCtrlT}, "cd", 20, 0},
+      {"Ctrl+T removes the rest of the word", 20, 10, "", {"ab cd ef", keys::kHome, keys::kRight, keys::kCtrlT}, "acd ef", 21, 0},
+      {"Ctrl+T without a blank deletes to the end", 20, 10, "", {"abcd", keys::kHome, keys::kRight, keys::kCtrlT}, "a", 21, 0},
+      {"Ctrl+T behind the text chirps", 20, 10, "", {"ab", keys::kCtrlT}, "ab", 22, 1},
+      {"Ctrl+D deletes from the cursor to the end", 20, 10, "", {"abcd", keys::kHome, keys::kRight, keys::kRight, keys::kCtrlD}, "ab",
        22, 0},
       {"inner and trailing blanks are kept", 20, 5, "", {"a  b "}, "a  b ", 25, 0},
       {"a leading blank is typed text", 20, 5, "", {" a"}, " a", 22, 0},
-      {"other keys chirp", 20, 5, "", {kF1, kUp, "\x01", "\t"}, "", 20, 4},
+      {"other keys chirp", 20, 5, "", {keys::kF1, keys::kUp, "\x01", "\t"}, "", 20, 4},
       {"characters above 127 are typed", 20, 5, "", {"\xE6\xEA"}, "\xE6\xEA", 22, 0},
-      {"a paste is typed", 20, 5, "", {pasted_key('1'), pasted_key('2'), kLeft, pasted_key('x')}, "1x2", 22, 0},
-      {"what a paste cannot fit chirps", 20, 2, "", {pasted_key('1'), pasted_key('2'), pasted_key('3')}, "12", 22, 1},
+      {"a paste is typed", 20, 5, "", {Key::pasted('1'), Key::pasted('2'), keys::kLeft, Key::pasted('x')}, "1x2", 22, 0},
+      {"what a paste cannot fit chirps", 20, 2, "", {Key::pasted('1'), Key::pasted('2'), Key::pasted('3')}, "12", 22, 1},
       {"edit mode starts from the text", 20, -6, "12", {}, "12", 22, 0},
       {"edit mode goes on typing", 20, -6, "12", {"3"}, "123", 23, 0},
       {"edit mode text is cut to the field", 20, -3, "12345", {}, "123", 23, 0},
-      {"edit mode: Home and Ctrl+T", 20, -8, "ab cd", {kHome, kCtrlT}, "cd", 20, 0},
+      {"edit mode: Home and Ctrl+T", 20, -8, "ab cd", {keys::kHome, keys::kCtrlT}, "cd", 20, 0},
       {"a positive width ignores the text", 20, 6, "12", {"9"}, "9", 21, 0},
       // A field whose last cell is column 80: the cursor never goes past it.
       {"typing into column 80 leaves the cursor there", 76, 5, "", {"abcde"}, "abcde", 80, 0},
-      {"Right and End stop at column 80", 76, 5, "", {"abcde", kRight, kHome, kEnd}, "abcde", 80, 1},
-      {"overtype at column 80 replaces the last cell", 76, 5, "", {"abcde", kIns, "xy"}, "abcdy", 80, 0},
-      {"edit mode up to column 80", 76, -5, "abcde", {"x", kLeft}, "abcde", 79, 1},
+      {"Right and End stop at column 80", 76, 5, "", {"abcde", keys::kRight, keys::kHome, keys::kEnd}, "abcde", 80, 1},
+      {"overtype at column 80 replaces the last cell", 76, 5, "", {"abcde", keys::kIns, "xy"}, "abcdy", 80, 0},
+      {"edit mode up to column 80", 76, -5, "abcde", {"x", keys::kLeft}, "abcde", 79, 1},
   };
   for (const EditCase& c : cases) {
     ScriptedMachine m;
     script(m.platform, c.keys);
-    m.platform.type(kEnter);
+    m.platform.press(keys::kEnter);
     const std::string text = LINEEDIT(9, c.column, c.width, kBrightWhite, kBlue, "", Cp437Text::bytes(c.preset));
     EXPECT_EQ(text, c.text) << c.name;
     EXPECT_EQ(m.machine.cursor.column, c.cursor) << c.name;
@@ -222,24 +201,24 @@ std::string notice_row(const ScriptedMachine& m, int row = 25) {
 
 TEST(LineEdit, ARefusedKeySaysWhyUntilTheNextKey) {
   struct Case {
-    std::vector<std::string> keys;  // the last one is refused
+    std::vector<ScriptPiece> keys;  // the last one is refused
     int width;
     const char* reason;
   };
   const std::vector<Case> cases = {
       {{"12345", "6"}, 5, "This field holds 5 characters"},
       {{"1", "2"}, 1, "This field holds 1 character"},
-      {{"abcde", kIns, "f"}, 5, "This field holds 5 characters"},
-      {{"a", kLeft, kLeft}, 5, "The cursor is at the start of the field"},
-      {{"a", kRight}, 5, "The cursor is at the end of the text"},
-      {{kHome}, 5, "The field is empty"},
-      {{kEnd}, 5, "The field is empty"},
-      {{"ab", kDel}, 5, "Nothing to delete under the cursor"},
-      {{"ab", kHome, kBackspace}, 5, "Nothing to delete before the cursor"},
-      {{"ab", kHome, kRight, kCtrlLeft}, 5, "No word before the cursor"},
-      {{"ab", kCtrlRight}, 5, "No word after the cursor"},
-      {{"ab", kCtrlT}, 5, "No word after the cursor"},
-      {{kUp}, 5, "This key has no use in a field"},
+      {{"abcde", keys::kIns, "f"}, 5, "This field holds 5 characters"},
+      {{"a", keys::kLeft, keys::kLeft}, 5, "The cursor is at the start of the field"},
+      {{"a", keys::kRight}, 5, "The cursor is at the end of the text"},
+      {{keys::kHome}, 5, "The field is empty"},
+      {{keys::kEnd}, 5, "The field is empty"},
+      {{"ab", keys::kDel}, 5, "Nothing to delete under the cursor"},
+      {{"ab", keys::kHome, keys::kBackspace}, 5, "Nothing to delete before the cursor"},
+      {{"ab", keys::kHome, keys::kRight, keys::kCtrlLeft}, 5, "No word before the cursor"},
+      {{"ab", keys::kCtrlRight}, 5, "No word after the cursor"},
+      {{"ab", keys::kCtrlT}, 5, "No word after the cursor"},
+      {{keys::kUp}, 5, "This key has no use in a field"},
       {{"\t"}, 5, "This key has no use in a field"},
   };
   for (const Case& c : cases) {
@@ -255,7 +234,7 @@ TEST(LineEdit, ARefusedKeySaysWhyUntilTheNextKey) {
     ScriptedMachine next;
     next.screen().at(25, 3) = make_cell('x', Attribute(kYellow, kBlue));
     script(next.platform, c.keys);
-    next.platform.type("\x04" + kEnter);  // Ctrl+D is never refused
+    next.platform.press(keys::kCtrlD).press(keys::kEnter);  // Ctrl+D is never refused
     LINEEDIT(9, 20, c.width, kBrightWhite, kBlue, "", "");
     EXPECT_EQ(notice_row(next), "x") << c.reason << ": the next key takes the reason away";
     EXPECT_EQ(next.screen().at(25, 3), make_cell('x', Attribute(kYellow, kBlue)));
@@ -310,7 +289,7 @@ TEST(LineEdit, ReportsTheWidthOfANegativeWidthAndAGivenColumn) {
 class WatchedPlatform : public ScriptedPlatform {
  public:
   std::function<void()> on_poll;
-  std::string poll_key() override {
+  std::optional<Key> poll_key() override {
     if (on_poll) on_poll();
     return ScriptedPlatform::poll_key();
   }
@@ -325,7 +304,7 @@ TEST(LineEdit, CursorShowsTheModeWhileWaitingAndHidesAfterward) {
   WatchedMachine w;
   std::vector<CursorState> seen;
   w.platform.on_poll = [&] { seen.push_back(w.machine.cursor); };
-  w.platform.type("a").press(kIns);
+  w.platform.type("a").press(keys::kIns);
   w.platform.type("b\r");
   set_colour(kGreen, kGreen);
   EXPECT_EQ(LINEEDIT(4, 30, 5, kLightCyan, kRed, "", ""), "ab");
@@ -346,18 +325,18 @@ struct Geometry {
 };
 
 // A random key: mostly characters and the editing keys, now and then Enter.
-std::string random_key(std::mt19937& random) {
-  static const std::vector<std::string> editing = {kHome, kLeft, kRight, kEnd, kIns, kDel, kCtrlLeft, kCtrlRight,
-                                                   kF1, kUp};
-  static const std::vector<std::string> control = {kCtrlD, kBackspace, kCtrlT, kEsc, "\x01", "\t", std::string(1, '\0')};
+Key random_key(std::mt19937& random) {
+  static const std::vector<Key> editing = {keys::kHome, keys::kLeft,     keys::kRight,     keys::kEnd, keys::kIns,
+                                           keys::kDel,  keys::kCtrlLeft, keys::kCtrlRight, keys::kF1,  keys::kUp};
+  static const std::vector<Key> control = {keys::kCtrlD, keys::kBackspace, keys::kCtrlT, keys::kEsc, '\x01', '\t', '\0'};
   const int kind = std::uniform_int_distribution<int>(0, 99)(random);
   if (kind < 45) {
     const int code = kind < 10 ? ' ' : std::uniform_int_distribution<int>(32, 255)(random);
-    return std::string(1, static_cast<char>(code));
+    return Key::character(static_cast<unsigned char>(code));
   }
   if (kind < 80) return editing[std::uniform_int_distribution<std::size_t>(0, editing.size() - 1)(random)];
   if (kind < 96) return control[std::uniform_int_distribution<std::size_t>(0, control.size() - 1)(random)];
-  return kEnter;
+  return keys::kEnter;
 }
 
 // A field that offers its ways: F1 calls the help and the editing goes on
@@ -372,7 +351,7 @@ TEST(LineEdit, OfferedWaysHelpAndBack) {
                    set_colour(kRed, kGreen);  // a help that changes the colour
                  },
                  true};
-  script(m.platform, {"ab", kLeft, kF1, "c", kEnter});
+  script(m.platform, {"ab", keys::kLeft, keys::kF1, "c", keys::kEnter});
   FieldAnswer answer = edit_field(9, 20, 5, kYellow, kBlue, "", "", ways);
   EXPECT_EQ(answer.text, "acb");
   EXPECT_EQ(answer.end, FieldEnd::Enter);
@@ -380,14 +359,14 @@ TEST(LineEdit, OfferedWaysHelpAndBack) {
   EXPECT_EQ(m.attribute(9, 21), 0x1E) << "the c in the field's colour";
   EXPECT_EQ(chirps(m.platform), 0);
 
-  script(m.platform, {"ab", kEsc, kEsc});
+  script(m.platform, {"ab", keys::kEsc, keys::kEsc});
   answer = edit_field(9, 20, 5, kYellow, kBlue, "", "", ways);
   EXPECT_EQ(answer.end, FieldEnd::Back);
   EXPECT_EQ(answer.text, "");
   EXPECT_TRUE(m.platform.script_empty());
 
   // Only F1 is help: ";" is typed.
-  script(m.platform, {";", kEnter});
+  script(m.platform, {";", keys::kEnter});
   EXPECT_EQ(edit_field(9, 20, 5, kYellow, kBlue, "", "", ways).text, ";");
   EXPECT_EQ(helps, 1);
 }
@@ -442,12 +421,8 @@ TEST(LineEdit, RandomKeysStayInsideTheField) {
       if (polls % 16 == 0) check_screen("while editing");
     };
 
-    for (int i = 0; i < 4000; ++i) {
-      const std::string key = random_key(random);
-      if (key[0] == '\0' && key.size() == 2) w.platform.press(key);
-      else w.platform.type(key);
-    }
-    w.platform.type(kEnter);
+    for (int i = 0; i < 4000; ++i) w.platform.press(random_key(random));
+    w.platform.press(keys::kEnter);
 
     std::string text;
     bool edit = false;
