@@ -1,15 +1,11 @@
-# cmake -DCOMPILER=c++ -DINCLUDES="dir|dir..." -DCASES="name=builds|name=refused|..."
+# cmake -DCOMPILER=c++ -DFLAGS="-Idir|-Idir..." -DCASES="name=builds|name=refused|..."
 #       -DSOURCE=cases.cpp -P case_check.cmake
 # Compiles (syntax only) SOURCE once a case, with CASE_<name> defined, and
 # fails unless each "builds" case builds and each "refused" case does not.
-string(REPLACE "|" ";" includes "${INCLUDES}")
-string(REPLACE "|" ";" cases "${CASES}")
-set(flags)
-foreach(dir ${includes})
-  list(APPEND flags "-I${dir}")
-endforeach()
+string(REPLACE "|" ";" flags "${FLAGS}")
 set(wrong)
-foreach(case ${cases})
+string(REPLACE "|" ";" CASES "${CASES}")
+foreach(case ${CASES})
   string(REGEX REPLACE "=.*" "" name "${case}")
   string(REGEX REPLACE ".*=" "" expected "${case}")
   execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only ${flags} -DCASE_${name} ${SOURCE}
