@@ -47,8 +47,8 @@ class Attribute {
   // The attribute of a colour pair as the console forms it: a blinking
   // foreground sets bit 7, the background counts modulo 8.
   constexpr Attribute(Colour foreground, Colour background)
-      : byte_(static_cast<std::uint8_t>(((colour_number(foreground) & 16) ? 0x80 : 0) | ((colour_number(background) & 7) << 4) |
-                                        (colour_number(foreground) & 15))) {}
+      : byte_(static_cast<std::uint8_t>(((colour_number(foreground) & 16) ? 0x80 : 0) |
+                                        ((colour_number(background) & 7) << 4) | (colour_number(foreground) & 15))) {}
 
   // An attribute given as its byte, as the data files and the screens' tables give it.
   static constexpr Attribute from_byte(std::uint8_t byte) { return Attribute(byte); }

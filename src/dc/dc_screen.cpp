@@ -38,7 +38,9 @@ void voltage_echo(double volts, int row, int column, int cells) {
   FASTWRITE(Cp437Text::bytes(left_aligned(volt_echo(volts, cells), cells)), row, column, attribute::kPictureLabel);
 }
 
-void resistor_label(int row, int column, double ohms) { FASTWRITE(Cp437Text::bytes(FMTOHMS(ohms)), row, column, attribute::kPictureLabel); }
+void resistor_label(int row, int column, double ohms) {
+  FASTWRITE(Cp437Text::bytes(FMTOHMS(ohms)), row, column, attribute::kPictureLabel);
+}
 
 void picture_with_empty_panel(const ScreenLibrary& library, int picture, Colour panel_background) {
   show_library_screen(library, picture);

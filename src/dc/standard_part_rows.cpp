@@ -32,7 +32,8 @@ std::string outside_text(Coverage coverage, const std::string& names) {
 // as far as Rx beyond an end), that it has none.
 void full_part(int row, const StandardPart& part) {
   if (part.nearest.coverage != Coverage::Within) {
-    FASTWRITE(Cp437Text::bytes(outside_text(part.nearest.coverage, std::string(series_name(part.series)))), row, 51, attribute::kLabel);
+    FASTWRITE(Cp437Text::bytes(outside_text(part.nearest.coverage, std::string(series_name(part.series)))), row, 51,
+              attribute::kLabel);
     return;
   }
   FASTWRITE(Cp437Text::bytes(series_name(part.series)), row, 51, attribute::kLabel);

@@ -154,7 +154,8 @@ const TimeConstantProblem kLr{
 // An echo of an entered value, `name` and the value as it was understood,
 // blanked to the end of its room: a shorter echo keeps nothing of a longer one.
 void echo(Place place, std::string_view name, const std::string& value, int cells) {
-  PLACETEXT(place.row, place.column, kBrightWhite, kBlack, Cp437Text::bytes(std::string(name) + left_aligned(value, cells)));
+  PLACETEXT(place.row, place.column, kBrightWhite, kBlack,
+            Cp437Text::bytes(std::string(name) + left_aligned(value, cells)));
 }
 
 // The count field: opened again until the text passes the problem's rule, a

@@ -76,10 +76,11 @@ TEST(LibShow, StreamRunsOnAcrossRowsWhileTheScreenJumps) {
 
   // A whole screen of one run per row.
   std::vector<Cell> full;
-  for (int row = 1; row <= kScreenRows; ++row) full.insert(full.end(), {0x001A, 80, make_cell('a' + row, Attribute::from_byte(static_cast<std::uint8_t>(row)))});
+  const auto row_cell = [](int row) { return make_cell('a' + row, Attribute::from_byte(static_cast<std::uint8_t>(row))); };
+  for (int row = 1; row <= kScreenRows; ++row) full.insert(full.end(), {0x001A, 80, row_cell(row)});
   LIBSHOW(1, 1, 25, 80, full);
   for (int row = 1; row <= kScreenRows; ++row) {
-    EXPECT_EQ(row_cells(m.screen(), row), row_of(make_cell('a' + row, Attribute::from_byte(static_cast<std::uint8_t>(row))))) << "row " << row;
+    EXPECT_EQ(row_cells(m.screen(), row), row_of(row_cell(row))) << "row " << row;
   }
 }
 

@@ -384,7 +384,10 @@ TEST(LineEdit, RandomKeysStayInsideTheField) {
   for (const Geometry& g : geometries) {
     WatchedMachine w;
     CellMemory& screen = w.machine.screen;
-    for (int i = 0; i < kScreenCells; ++i) screen.data()[i] = make_cell(static_cast<std::uint8_t>(33 + i % 90), Attribute::from_byte(static_cast<std::uint8_t>(i * 7)));
+    for (int i = 0; i < kScreenCells; ++i) {
+      screen.data()[i] =
+          make_cell(static_cast<std::uint8_t>(33 + i % 90), Attribute::from_byte(static_cast<std::uint8_t>(i * 7)));
+    }
     const CellMemory before = screen;
 
     const int prompt_cells = g.prompt.empty() ? 0 : static_cast<int>(g.prompt.size()) + 2;
@@ -428,7 +431,8 @@ TEST(LineEdit, RandomKeysStayInsideTheField) {
     bool edit = false;
     int sessions = 0;
     while (!w.platform.script_empty()) {
-      text = LINEEDIT(g.row, g.column, edit ? -g.width : g.width, kYellow, kBlue, Cp437Text::bytes(g.prompt), Cp437Text::bytes(text));
+      text = LINEEDIT(g.row, g.column, edit ? -g.width : g.width, kYellow, kBlue, Cp437Text::bytes(g.prompt),
+                      Cp437Text::bytes(text));
       ++sessions;
       ASSERT_EQ(problem, "") << "field at " << g.row << "," << g.column << " width " << g.width;
       ASSERT_LE(text.size(), static_cast<std::size_t>(g.width));
