@@ -223,7 +223,9 @@ case "$command" in
     started=$SECONDS
     timed build build_tree build -- -DVOLTRIX_TESTS=ON -DVOLTRIX_WERROR=ON
     (cd build && timed ctest ctest --output-on-failure -j "$test_jobs")
-    timed "sanitizer build" build_tree build-sanitize -- -DVOLTRIX_TESTS=ON -DVOLTRIX_SANITIZE=ON -DVOLTRIX_WERROR=ON
+    # The sanitizer tree links the test cases compiled in build/ (tests/CMakeLists.txt).
+    timed "sanitizer build" build_tree build-sanitize -- -DVOLTRIX_TESTS=ON -DVOLTRIX_SANITIZE=ON -DVOLTRIX_WERROR=ON \
+      -DVOLTRIX_TEST_CASES_FROM="$PWD/build"
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       timed "sanitizer ctest" ctest --output-on-failure -j "$test_jobs")
     run_fuzz_targets

@@ -19,28 +19,29 @@ inline unsigned long hunt_setting(const char* name, unsigned long fallback) {
   return text != nullptr && *text != '\0' ? std::strtoul(text, nullptr, 10) : fallback;
 }
 
-// The share of its routine problems a property test draws in the sanitizer
-// tree, where each costs five to seven times as much; the normal tree draws
-// them all (tests/CMakeLists.txt says why).
-#ifdef VOLTRIX_SANITIZED_PROGRAM
-inline constexpr int kRoutineShare = 10;
-#else
-inline constexpr int kRoutineShare = 1;
-#endif
+// The share of its routine problems a property test draws:
+// VOLTRIX_ROUTINE_SHARE=10 (the sanitizer tree's ctest sets it, where each
+// problem costs five to seven times as much) draws one in ten; the normal tree
+// draws them all (tests/CMakeLists.txt says why).
+inline int routine_share_divisor() {
+  static const int divisor = static_cast<int>(hunt_setting("VOLTRIX_ROUTINE_SHARE", 1));
+  return divisor > 1 ? divisor : 1;
+}
 
 // How many problems to draw: `routine` in the suite (its share in the
 // sanitizer tree), VOLTRIX_HUNT in a hunt.
 inline int problem_count(int routine) {
-  return static_cast<int>(hunt_setting("VOLTRIX_HUNT", static_cast<unsigned long>(routine / kRoutineShare)));
+  return static_cast<int>(hunt_setting("VOLTRIX_HUNT", static_cast<unsigned long>(routine / routine_share_divisor())));
 }
 
 // The values of a fixed sample a property test goes through: all of them, or
-// every kRoutineShare-th in the sanitizer tree (unless hunting).
+// every routine_share_divisor()-th in the sanitizer tree (unless hunting).
 template <typename Value>
 std::vector<Value> routine_share(std::vector<Value> all) {
-  if (kRoutineShare == 1 || std::getenv("VOLTRIX_HUNT") != nullptr) return all;
+  const auto step = static_cast<std::size_t>(routine_share_divisor());
+  if (step == 1 || std::getenv("VOLTRIX_HUNT") != nullptr) return all;
   std::vector<Value> share;
-  for (std::size_t i = 0; i < all.size(); i += kRoutineShare) share.push_back(all[i]);
+  for (std::size_t i = 0; i < all.size(); i += step) share.push_back(all[i]);
   return share;
 }
 
