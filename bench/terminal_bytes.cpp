@@ -24,29 +24,30 @@
 namespace {
 
 using namespace voltrix;
+using namespace voltrix::colour;
 
 // The steps the child takes, each ended by one byte on the report pipe.
 constexpr int kSteps = 3;
 const char* const kStepNames[kSteps] = {"full screen", "13 cells of row 22", "1 cell (a seconds digit)"};
 
 // `count` copies of a one-cell glyph.
-std::string repeated(const std::string& glyph, int count) { return std::string(static_cast<std::size_t>(count), glyph[0]); }
+Cp437String repeated(const Cp437String& glyph, int count) { return Cp437String::repeated(glyph.front(), count); }
 
 // Something like a menu screen: a frame, text in a few colours, the clock tab.
 void draw_menu(Machine& machine) {
-  for (int row = 1; row <= 25; ++row) FASTWRITE(repeated("░"_cp, 80), row, 1, 0x17);
-  FASTWRITE("╔"_cp + repeated("═"_cp, 78) + "╗"_cp, 1, 1, 0x4C);
+  for (int row = 1; row <= 25; ++row) FASTWRITE(repeated("░"_cp, 80), row, 1, Attribute(kLightGrey, kBlue));
+  FASTWRITE("╔"_cp + repeated("═"_cp, 78) + "╗"_cp, 1, 1, Attribute(kLightRed, kRed));
   for (int row = 2; row <= 23; ++row) {
-    FASTWRITE("║"_cp, row, 1, 0x4C);
-    FASTWRITE("║"_cp, row, 80, 0x4C);
+    FASTWRITE("║"_cp, row, 1, Attribute(kLightRed, kRed));
+    FASTWRITE("║"_cp, row, 80, Attribute(kLightRed, kRed));
   }
-  FASTWRITE("╚"_cp + repeated("═"_cp, 78) + "╝"_cp, 24, 1, 0x4C);
-  FASTWRITE("  1  Direct current circuits  ", 8, 25, 0x1F);
-  FASTWRITE("  2  Time constants           ", 10, 25, 0x1F);
-  FASTWRITE("  3  Exit                     ", 12, 25, 0x1F);
-  FASTWRITE(" 03-05-2024 ", 22, 5, 0x4F);
-  FASTWRITE(" 10:59:59 AM ", 22, 60, 0x4F);
-  FASTWRITE("Press the number of your choice, F1 for help", 25, 3, 0x0E);
+  FASTWRITE("╚"_cp + repeated("═"_cp, 78) + "╝"_cp, 24, 1, Attribute(kLightRed, kRed));
+  FASTWRITE("  1  Direct current circuits  ", 8, 25, Attribute(kBrightWhite, kBlue));
+  FASTWRITE("  2  Time constants           ", 10, 25, Attribute(kBrightWhite, kBlue));
+  FASTWRITE("  3  Exit                     ", 12, 25, Attribute(kBrightWhite, kBlue));
+  FASTWRITE(" 03-05-2024 ", 22, 5, Attribute(kBrightWhite, kRed));
+  FASTWRITE(" 10:59:59 AM ", 22, 60, Attribute(kBrightWhite, kRed));
+  FASTWRITE("Press the number of your choice, F1 for help", 25, 3, Attribute(kYellow, kBlack));
   machine.cursor.visible = false;
 }
 
@@ -64,9 +65,9 @@ void draw_menu(Machine& machine) {
     draw_menu(machine);
     step_done();
     // Every one of the 13 cells of the tab changes.
-    FASTWRITE("[21.00.00_pm]", 22, 60, 0x4F);
+    FASTWRITE("[21.00.00_pm]", 22, 60, Attribute(kBrightWhite, kRed));
     step_done();
-    FASTWRITE("1", 22, 68, 0x4F);
+    FASTWRITE("1", 22, 68, Attribute(kBrightWhite, kRed));
     step_done();
   }
   _exit(0);

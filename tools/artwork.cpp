@@ -123,7 +123,7 @@ class SourceParser {
       std::array<std::uint8_t, kScreenColumns> attributes{};
       colour_row(colour_start + row, lines[colour_start + row], attributes);
       for (int column = 0; column < kScreenColumns; ++column) {
-        cells[row * kScreenColumns + column] = make_cell(characters[column], attributes[column]);
+        cells[row * kScreenColumns + column] = make_cell(characters[column], Attribute::from_byte(attributes[column]));
       }
     }
     if (failed_) return std::nullopt;

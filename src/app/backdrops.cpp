@@ -62,10 +62,10 @@ const std::vector<IntroScreen> kIntros = {
 void draw_intro_item(ScreenResources& resources, IntroItem item) {
   switch (item) {
     case DataEntryWindow:
-      data_entry_panel(0);
+      data_entry_panel(colour::kBlack);
       break;
     case DataEntryWindowBackground8:
-      data_entry_panel(8);
+      data_entry_panel(colour::kDarkGrey);  // counts as black, modulo 8
       break;
     case Save:
       SAVEREGION(resources.ScreenSave.data(), 1, 1, kSavedRows, 80);

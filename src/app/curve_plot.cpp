@@ -27,16 +27,17 @@ constexpr std::uint8_t kLeftTee = 0xB4;     // ┤
 constexpr std::uint8_t kUpTee = 0xC1;       // ┴
 constexpr std::uint8_t kCorner = 0xC0;      // └
 
-constexpr int kAxisAttribute = kLightGrey;
-constexpr int kCurveAttribute = kLightGreen;
-constexpr int kPointAttribute = kLightRed;
-constexpr int kLabelAttribute = kLightCyan;
-constexpr int kNoteAttribute = kYellow;
-constexpr int kFormulaAttribute = kBrightWhite;
+constexpr Attribute kAxisAttribute(kLightGrey, kBlack);
+constexpr Attribute kCurveAttribute(kLightGreen, kBlack);
+constexpr Attribute kPointAttribute(kLightRed, kBlack);
+constexpr Attribute kLabelAttribute(kLightCyan, kBlack);
+constexpr Attribute kNoteAttribute(kYellow, kBlack);
+constexpr Attribute kFormulaAttribute(kBrightWhite, kBlack);
 
 bool is_blank(Cell cell) { return cell_character(cell) == ' '; }
 
-void put(CellRow& row, int column, std::string_view cp437, int attribute) {
+void put(CellRow& row, int column, Cp437Text text, Attribute attribute) {
+  const std::string_view cp437 = text.view();
   for (std::size_t i = 0; i < cp437.size(); ++i) {
     const int at = column + static_cast<int>(i);
     if (at >= 0 && at < static_cast<int>(row.size())) {
@@ -75,12 +76,12 @@ std::string why_not_drawn(const ChargingCurve& curve) {
 std::vector<CellRow> time_label_rows(const ChargingCurve& curve, int width, int plot_left,
                                      const std::vector<int>& ticks) {
   struct Label {
-    std::string text;
+    Cp437String text;
     int start;
   };
   std::vector<Label> labels;
   for (std::size_t k = 0; k < ticks.size() && k < curve.time_labels.size(); ++k) {
-    std::string text = page_text(curve.time_labels[k]);
+    Cp437String text = page_text(curve.time_labels[k]);
     const int length = static_cast<int>(text.size());
     labels.push_back({std::move(text), std::clamp(plot_left + ticks[k] - (length - 1) / 2, 0, width - 1 - length)});
   }
@@ -103,7 +104,7 @@ std::vector<CellRow> time_label_rows(const ChargingCurve& curve, int width, int 
 
 }  // namespace
 
-std::string page_text(std::string_view utf8) {
+Cp437String page_text(std::string_view utf8) {
   std::string out;
   std::size_t pos = 0;
   char32_t ch = 0;
@@ -122,12 +123,12 @@ std::string page_text(std::string_view utf8) {
       out += code ? static_cast<char>(*code) : '?';
     }
   }
-  return out;
+  return Cp437String(std::move(out));
 }
 
-CellRow text_row(int width, std::string_view cp437, int attribute, int column) {
+CellRow text_row(int width, Cp437Text text, Attribute attribute, int column) {
   CellRow row(static_cast<std::size_t>(width), make_cell(' ', attribute));
-  put(row, column, cp437, attribute);
+  put(row, column, text, attribute);
   return row;
 }
 
@@ -181,7 +182,7 @@ std::vector<CellRow> curve_rows(const ChargingCurve& curve, int width) {
   // The values on the axis: the final value, the value after one time
   // constant, and 0.
   const auto value_label = [&](int r, const std::string& text) {
-    const std::string label = page_text(text).substr(0, kValueLabelCells);
+    const Cp437String label = page_text(text).substr(0, kValueLabelCells);
     put(plot[static_cast<std::size_t>(r)], axis - static_cast<int>(label.size()), label, kLabelAttribute);
     plot[static_cast<std::size_t>(r)][static_cast<std::size_t>(axis)] = make_cell(kLeftTee, kAxisAttribute);
   };
@@ -202,7 +203,7 @@ std::vector<CellRow> curve_rows(const ChargingCurve& curve, int width) {
   // The 63 % point named beside it: below and right of it, where the rising
   // curve leaves room, or above and left of it at the curve's end.
   if (std::isfinite(first)) {
-    const std::string name = page_text("63 % at 1 τ");
+    const Cp437String name = page_text("63 % at 1 τ");
     const int length = static_cast<int>(name.size());
     const int r = row_of(level_of(first)), x = left + ticks[1];
     if (r + 1 < kPlotRows && x + 2 + length <= left + plot_width && free_for(plot[static_cast<std::size_t>(r + 1)], x + 2, length)) {

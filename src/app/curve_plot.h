@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/cell_memory.h"
+#include "console/cp437_text.h"
 #include "timeconst/charging_curve.h"
 
 namespace voltrix {
@@ -35,10 +36,10 @@ std::vector<CellRow> curve_rows(const ChargingCurve& curve, int width);
 // `utf8` in code page 437 for the page: the minus sign (−) shows as "-" and
 // the parallel sign (∥) as "║", which code page 437 lacks; any other
 // character outside it as "?".
-std::string page_text(std::string_view utf8);
+Cp437String page_text(std::string_view utf8);
 
-// A row of `width` blanks in `attribute`, with `cp437` written from `column`
+// A row of `width` blanks in `attribute`, with `text` written from `column`
 // (0-based) in it, cut at the row's end.
-CellRow text_row(int width, std::string_view cp437, int attribute, int column = 0);
+CellRow text_row(int width, Cp437Text text, Attribute attribute, int column = 0);
 
 }  // namespace voltrix

@@ -25,8 +25,8 @@ std::string_view month_name(std::string_view month) {
 
 }  // namespace
 
-void DISPDATE(int row, int column, int foreground, int background, int bracket_foreground,
-              int bracket_background) {
+void DISPDATE(int row, int column, Colour foreground, Colour background, Colour bracket_foreground,
+              Colour bracket_background) {
   const std::string date = date_text();  // mm-dd-yyyy
   const std::string month = date.substr(0, 2);
   const std::string year = date.substr(date.size() - 4);
@@ -35,7 +35,7 @@ void DISPDATE(int row, int column, int foreground, int background, int bracket_f
   const std::string rest = day + ", " + year + " ";
   const std::string tab = std::string(month_name(month)) + rest;
 
-  FASTWRITE(tab, row, column, background * 16 + foreground);
+  FASTWRITE(Cp437Text::bytes(tab), row, column, Attribute(foreground, background));  // ASCII
   PLACETEXT(row, column - 1, bracket_foreground, bracket_background, "╡"_cp);
   PLACETEXT(row, column + static_cast<int>(tab.size()), bracket_foreground, bracket_background, "╞"_cp);
 }

@@ -4,6 +4,8 @@
 // screen stays up. The clock tab beside it lives in clock.h.
 #pragma once
 
+#include "console/colour.h"
+
 namespace voltrix {
 
 // Writes the local date as " March 5, 2024 " at (row, column) straight into the
@@ -11,7 +13,7 @@ namespace voltrix {
 // ╞ (just right of it) through PLACETEXT in the bracket colours, which leaves
 // the console colour at the bracket colours and the cursor behind ╞. Days
 // 01-09 lose their leading zero. Never serves the clock.
-void DISPDATE(int row, int column, int foreground, int background, int bracket_foreground,
-              int bracket_background);
+void DISPDATE(int row, int column, Colour foreground, Colour background, Colour bracket_foreground,
+              Colour bracket_background);
 
 }  // namespace voltrix

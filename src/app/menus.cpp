@@ -25,7 +25,7 @@ namespace voltrix {
 namespace {
 
 struct MenuText {
-  const char* text;
+  Cp437Text text;
   int row;
   int column;
 };
@@ -72,7 +72,7 @@ void draw_menu(const MenuLayout& menu) {
   FRAMELINE(menu.first_divider, menu.left, menu.first_divider, menu.right, 2, kYellow, kCyan);
   FRAMELINE(menu.second_divider, menu.left, menu.second_divider, menu.right, 2, kYellow, kCyan);
   for (const MenuText& item : menu.texts) FASTWRITE(item.text, item.row, item.column, attribute::kMenuText);
-  PLACETEXT(menu.marker_row, menu.marker_column, kBlink + kRed, kCyan, "_");
+  PLACETEXT(menu.marker_row, menu.marker_column, blinking(kRed), kCyan, "_");
 }
 
 // A key a menu accepts: the screen it leads to, and what the clock does on
@@ -119,7 +119,7 @@ Next main_menu(ProgramState& state, Entry entry) {
     draw_menu(kMainMenu);
     // In the tab the other menus draw, blinking here.
     open_help_tab();
-    PLACETEXT(24, 31, colour::kBlink + colour::kBrightWhite, colour::kBlack, "Press <F1> for Help");
+    PLACETEXT(24, 31, blinking(colour::kBrightWhite), colour::kBlack, "Press <F1> for Help");
   });
   step(arm_clock);
   return menu_choice(state, Screen::MainMenu, help_page::kMainMenu,
@@ -171,7 +171,7 @@ Next choice_bar(const ProgramState& state) {
   step([&] {
     PLACETEXT(25, 3, colour::kBlack, colour::kLightGrey,
               "    [ ]epeat    ▌    [ ]ast menu     ▌     [ ]ain menu     ▌     [ ]xit     "_cp);
-    const int letters = state.colours.ChoiceColor;
+    const Attribute letters = state.colours.ChoiceColor;
     FASTWRITE("R", 25, 8, letters);
     FASTWRITE("L", 25, 25, letters);
     FASTWRITE("M", 25, 47, letters);

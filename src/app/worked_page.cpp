@@ -35,10 +35,12 @@ constexpr int kRowCells = kRight - kLeft + 1;
 // The working's text keeps a blank from the frame on each side.
 constexpr int kTextCells = kRowCells - 2;
 
-constexpr int kFrameAttribute = kRed;
-constexpr int kTextAttribute = kLightGrey;
-constexpr int kHeadingAttribute = kYellow;
-constexpr int kBandBackground = 1;  // blue, as the help pages' titles
+constexpr Colour kFrameColour = kRed;
+constexpr Attribute kFrameAttribute(kFrameColour, kBlack);
+constexpr Attribute kTextAttribute(kLightGrey, kBlack);
+constexpr Attribute kHeadingAttribute(kYellow, kBlack);
+constexpr Attribute kBandAttribute(kBrightWhite, kBlue);  // as the help pages' titles
+constexpr Attribute kKeyAttribute(kLightCyan, kBlack);
 
 // The model's lines of the working, each one cell in from the frame; its
 // headings ("Working:", "Checks:") stand out.
@@ -66,21 +68,20 @@ std::optional<int> scrolled(Key key, int top, int count) {
 
 // The frame, the title band and the keys' row.
 void draw_page(const WorkedSolution& worked) {
-  FRAMEBOX(1, 1, 24, 80, 1, kFrameAttribute, kBlack, "");
-  FRAMELINE(22, 1, 22, 80, 1, kFrameAttribute, kBlack);
-  const std::string title = page_text("WORKED SOLUTION  ·  " + worked.title).substr(0, kTextCells);
-  const int band = colour_attribute(kBrightWhite, kBandBackground);
-  FASTWRITE(std::string(kTextCells, ' '), kTitleRow, kLeft + 1, band);
-  FASTWRITE(title, kTitleRow, kLeft + 1 + (kTextCells - static_cast<int>(title.size())) / 2, band);
-  FASTWRITE(std::string(kScreenColumns, ' '), 25, 1, kTextAttribute);
+  FRAMEBOX(1, 1, 24, 80, 1, kFrameColour, kBlack, "");
+  FRAMELINE(22, 1, 22, 80, 1, kFrameColour, kBlack);
+  const Cp437String title = page_text("WORKED SOLUTION  ·  " + worked.title).substr(0, kTextCells);
+  FASTWRITE(Cp437String::blanks(kTextCells), kTitleRow, kLeft + 1, kBandAttribute);
+  FASTWRITE(title, kTitleRow, kLeft + 1 + (kTextCells - static_cast<int>(title.size())) / 2, kBandAttribute);
+  FASTWRITE(Cp437String::blanks(kScreenColumns), 25, 1, kTextAttribute);
   // The keys in light cyan, as the help pages show keys; what they do in grey.
   int column = 3;
   for (const auto& [keys, what] : {std::pair{"PgUp PgDn ↑ ↓", "scroll"}, std::pair{"Home End", "start, end"},
                                    std::pair{"Esc", "back to the solution"}}) {
-    const std::string k = page_text(keys);
-    FASTWRITE(k, 25, column, kLightCyan);
+    const Cp437String k = page_text(keys);
+    FASTWRITE(k, 25, column, kKeyAttribute);
     column += static_cast<int>(k.size()) + 2;
-    FASTWRITE(what, 25, column, kTextAttribute);
+    FASTWRITE(Cp437Text::bytes(what), 25, column, kTextAttribute);  // ASCII
     column += static_cast<int>(std::string_view(what).size()) + 4;
   }
 }
@@ -100,10 +101,10 @@ void draw_rows(const std::vector<CellRow>& rows, int top) {
   const auto tab = [&](const std::string& where) {
     return page_text("╡ " + std::string(top > 0 ? "↑ " : "  ") + where + (last < count ? " ↓" : "  ") + " ╞");
   };
-  std::string shown_tab = tab("lines " + span);
+  Cp437String shown_tab = tab("lines " + span);
   if (static_cast<int>(shown_tab.size()) > kTabLast - kTabFirst + 1) shown_tab = tab(span);
   // The tab's place blank first: a shorter tab leaves nothing of a longer one.
-  FASTWRITE(std::string(kTabLast - kTabFirst + 1, static_cast<char>(0xCD)), 24, kTabFirst, kFrameAttribute);
+  FASTWRITE(Cp437String::repeated(static_cast<char>(0xCD), kTabLast - kTabFirst + 1), 24, kTabFirst, kFrameAttribute);
   FASTWRITE(shown_tab, 24, kTabFirst + (kTabLast - kTabFirst + 1 - static_cast<int>(shown_tab.size())) / 2,
             kFrameAttribute);
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "console/colour.h"
+
 namespace voltrix {
 
 using Cell = std::uint16_t;
@@ -21,8 +23,8 @@ inline constexpr int kScreenCells = kScreenRows * kScreenColumns;
 // The empty cell: character 0, light grey on black (the word 1792).
 inline constexpr Cell kBlankCell = 0x0700;
 
-constexpr Cell make_cell(std::uint8_t character, std::uint8_t attribute) {
-  return static_cast<Cell>(character | (attribute << 8));
+constexpr Cell make_cell(std::uint8_t character, Attribute attribute) {
+  return static_cast<Cell>(character | (attribute.byte() << 8));
 }
 constexpr std::uint8_t cell_character(Cell cell) { return static_cast<std::uint8_t>(cell & 0xFF); }
 constexpr std::uint8_t cell_attribute(Cell cell) { return static_cast<std::uint8_t>(cell >> 8); }

@@ -10,9 +10,9 @@ namespace voltrix {
 namespace {
 
 // The attribute byte that print and clear_screen write: the console's colour.
-std::uint8_t current_attribute() {
+Attribute current_attribute() {
   const ConsoleColour& colour = machine().colour;
-  return static_cast<std::uint8_t>(colour_attribute(colour.foreground, colour.background));
+  return Attribute(colour.foreground, colour.background);
 }
 
 // Column 1 of the next row; the bottom row stays the bottom row (no scrolling).
@@ -23,12 +23,9 @@ void next_line(CursorState& cursor) {
 
 }  // namespace
 
-int colour_attribute(int foreground, int background) {
-  return ((foreground & 16) ? 0x80 : 0) | ((background & 7) << 4) | (foreground & 15);
-}
-
-void set_colour(int foreground, int background) {
-  machine().colour = ConsoleColour{foreground & 31, background & 7};
+void set_colour(Colour foreground, Colour background) {
+  machine().colour = ConsoleColour{static_cast<Colour>(colour_number(foreground) & 31),
+                                   static_cast<Colour>(colour_number(background) & 7)};
 }
 
 void locate(int row, int column) {
@@ -56,9 +53,9 @@ void clear_screen() {
   locate(1, 1);
 }
 
-void print(std::string_view text) {
+void print(Cp437Text text) {
   Machine& m = machine();
-  const std::uint8_t attribute = current_attribute();
+  const Attribute attribute = current_attribute();
   CursorState& cursor = m.cursor;
   for (const char c : text) {
     if (on_screen(cursor.row, cursor.column)) {
@@ -68,13 +65,13 @@ void print(std::string_view text) {
   }
 }
 
-void print_line(std::string_view text) {
+void print_line(Cp437Text text) {
   print(text);
   next_line(machine().cursor);
 }
 
 void print_number(double value) {
-  print(decimal_text(static_cast<float>(value)));
+  print(Cp437Text::bytes(decimal_text(static_cast<float>(value))));  // digits
   print(" ");
 }
 

@@ -10,15 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "console/colour.h"
+#include "console/cp437_text.h"
 #include "console/key.h"
 
 namespace voltrix {
 
-// Sets the current colour: foreground 0-31 (16-31 blink), background 0-7.
-void set_colour(int foreground, int background);
-
-// The attribute byte of a colour pair (blink bit from foreground 16-31).
-int colour_attribute(int foreground, int background);
+// Sets the current colour: foreground 0-31 (16-31 blink), background 0-7
+// (a brighter one counts modulo 8).
+void set_colour(Colour foreground, Colour background);
 
 // Moves the cursor to (row, column); visibility and shape stay.
 void locate(int row, int column);
@@ -32,11 +32,11 @@ void set_cursor_visible(bool visible);
 // All cells become blanks in the current colour; the cursor goes to (1, 1).
 void clear_screen();
 
-// Prints code page 437 text at the cursor; the cursor ends behind the text.
-void print(std::string_view text);
+// Prints text at the cursor; the cursor ends behind the text.
+void print(Cp437Text text);
 // Prints the text, then ends the line: the cursor goes to column 1 of the next
 // row (it stays on row 25 at the bottom).
-void print_line(std::string_view text = {});
+void print_line(Cp437Text text = "");
 // Prints the decimal text of a number followed by one blank.
 void print_number(double value);
 

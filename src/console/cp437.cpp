@@ -135,6 +135,6 @@ std::optional<std::string> convert_utf8(std::string_view utf8, std::optional<cha
 
 std::optional<std::string> try_utf8_to_cp437(std::string_view utf8) { return convert_utf8(utf8, std::nullopt); }
 
-std::string utf8_to_cp437(std::string_view utf8) { return *convert_utf8(utf8, '?'); }
+Cp437String utf8_to_cp437(std::string_view utf8) { return Cp437String(*convert_utf8(utf8, '?')); }
 
 }  // namespace voltrix

@@ -3,13 +3,16 @@
 // Cell memory holds code page 437 bytes; the terminal shows Unicode. Program
 // texts are kept as code page 437 byte strings too (their lengths are screen
 // widths), and the few literals outside ASCII are written in UTF-8 in the source
-// and converted with the _cp literal where they enter the program.
+// and converted with the _cp literal where they enter the program. What is
+// drawn is a Cp437Text (cp437_text.h).
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "console/cp437_text.h"
 
 namespace voltrix {
 
@@ -29,7 +32,7 @@ std::string cp437_to_utf8(std::string_view cp437);
 std::optional<std::string> try_utf8_to_cp437(std::string_view utf8);
 
 // Converts UTF-8 text to code page 437; characters without a place become '?'.
-std::string utf8_to_cp437(std::string_view utf8);
+Cp437String utf8_to_cp437(std::string_view utf8);
 
 // Decodes the UTF-8 character at `pos` into `out` and steps `pos` past it;
 // false (and `pos` unchanged) on a malformed sequence.
@@ -40,7 +43,7 @@ void append_utf8(std::string& out, char32_t ch);
 
 inline namespace literals {
 // "Ω"_cp is the one-byte code page 437 string "\xEA".
-inline std::string operator""_cp(const char* text, std::size_t size) {
+inline Cp437String operator""_cp(const char* text, std::size_t size) {
   return utf8_to_cp437(std::string_view(text, size));
 }
 }  // namespace literals

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/cell_memory.h"
+#include "console/colour.h"
 #include "console/one_second_event.h"
 #include "console/platform.h"
 
@@ -19,8 +20,8 @@ namespace voltrix {
 
 // The current colour of the console: foreground 0-31 (16-31 blink), background 0-7.
 struct ConsoleColour {
-  int foreground = 7;
-  int background = 0;
+  Colour foreground = Colour::kLightGrey;
+  Colour background = Colour::kBlack;
 };
 
 class Machine {

@@ -33,12 +33,11 @@ std::uint32_t ticks_since(std::uint32_t start, std::uint32_t now) {
 
 }  // namespace
 
-void FASTWRITE(std::string_view text, int row, int column, int attribute) {
+void FASTWRITE(Cp437Text text, int row, int column, Attribute attribute) {
   Cell* cells = machine().screen.data();
-  const auto attr = static_cast<std::uint8_t>(attribute & 0xFF);
   int cell = cell_index(row, column);
   for (const char c : text) {
-    if (is_cell_index(cell)) cells[cell] = make_cell(static_cast<std::uint8_t>(c), attr);
+    if (is_cell_index(cell)) cells[cell] = make_cell(static_cast<std::uint8_t>(c), attribute);
     ++cell;
   }
 }

@@ -10,12 +10,13 @@
 #include <string_view>
 
 #include "console/cell_memory.h"
+#include "console/cp437_text.h"
 
 namespace voltrix {
 
-// Writes each character of `text` (code page 437) into consecutive cells from
-// (row, column), all with the low byte of `attribute`. Runs on across rows.
-void FASTWRITE(std::string_view text, int row, int column, int attribute);
+// Writes each character of `text` into consecutive cells from
+// (row, column), all with `attribute`. Runs on across rows.
+void FASTWRITE(Cp437Text text, int row, int column, Attribute attribute);
 
 // Copies the rectangle's cells, row after row without gaps, into `buffer`
 // ((bottom - top + 1) * (right - left + 1) words). Copies nothing for an empty

@@ -15,32 +15,34 @@ namespace voltrix {
 
 using namespace colour;
 
-void clear_hint_row() { PLACETEXT(25, 1, kLightGrey, kBlack, std::string(78, ' ')); }
+void clear_hint_row() { PLACETEXT(25, 1, kLightGrey, kBlack, Cp437String::blanks(78)); }
 
-void data_entry_panel(int background) {
+void data_entry_panel(Colour background) {
   FRAMEBOX(kPanelTop, kPanelLeft, kPanelBottom, kPanelRight, 2, kLightGreen, background, "[ Data Entry ]");
 }
 
 void panel_rule(int row) { FRAMELINE(row, kPanelLeft, row, kPanelRight, 2, kLightGreen, kBlack); }
 
-void formula_bar(const ColourScheme& colours, std::string_view bar) { PLACETEXT(21, 3, kBlack, colours.BarColor, bar); }
+void formula_bar(const ColourScheme& colours, Cp437Text bar) { PLACETEXT(21, 3, kBlack, colours.BarColor, bar); }
 
-void key_formula(const ColourScheme& colours, int column, std::string_view formula) {
+void key_formula(const ColourScheme& colours, int column, Cp437Text formula) {
   PLACETEXT(21, column, colours.KeyTextColor, colours.KeyColor, formula);
 }
 
-void numbered_label(std::string_view label, int row, int column, int digit_column, int number) {
+void numbered_label(Cp437Text label, int row, int column, int digit_column, int number) {
   FASTWRITE(label, row, column, attribute::kLabel);
-  FASTWRITE(std::to_string(number), row, digit_column, attribute::kLabel);
+  FASTWRITE(Cp437Text::bytes(std::to_string(number)), row, digit_column, attribute::kLabel);
 }
 
 void voltage_echo(double volts, int row, int column, int cells) {
-  FASTWRITE(left_aligned(volt_echo(volts, cells), cells), row, column, attribute::kPictureLabel);
+  FASTWRITE(Cp437Text::bytes(left_aligned(volt_echo(volts, cells), cells)), row, column, attribute::kPictureLabel);
 }
 
-void resistor_label(int row, int column, double ohms) { FASTWRITE(FMTOHMS(ohms), row, column, attribute::kPictureLabel); }
+void resistor_label(int row, int column, double ohms) {
+  FASTWRITE(Cp437Text::bytes(FMTOHMS(ohms)), row, column, attribute::kPictureLabel);
+}
 
-void picture_with_empty_panel(const ScreenLibrary& library, int picture, int panel_background) {
+void picture_with_empty_panel(const ScreenLibrary& library, int picture, Colour panel_background) {
   show_library_screen(library, picture);
   data_entry_panel(panel_background);
 }
@@ -52,7 +54,7 @@ std::optional<int> enter_resistor_count(std::string& text, const FieldWays& ways
   return static_cast<int>(count);
 }
 
-bool enter_dc_value(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
+bool enter_dc_value(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
                     double& value, const FieldWays& ways) {
   FieldEnd end = FieldEnd::Enter;
   step([&] { end = enter_quantity(rule, text, row, column, width, foreground, kBlack, value, ways); });

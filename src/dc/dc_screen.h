@@ -22,7 +22,7 @@ namespace voltrix {
 // The library picture at `picture` with the empty panel over it, light green
 // on `panel_background`: what a problem shows before its first value, after
 // the count question or on a repeat that keeps the count.
-void picture_with_empty_panel(const ScreenLibrary& library, int picture, int panel_background);
+void picture_with_empty_panel(const ScreenLibrary& library, int picture, Colour panel_background);
 
 // The panel occupies rows 4-20, columns 36-78 of every DC screen.
 inline constexpr int kPanelTop = 4;
@@ -36,24 +36,24 @@ void clear_hint_row();
 
 // Draws the empty data-entry panel, "[ Data Entry ]" in its top line, light
 // green on `background` (masked to black by the frame). Moves no cursor.
-void data_entry_panel(int background);
+void data_entry_panel(Colour background);
 
 // A double rule across the panel on `row`, joined to its frame. Moves no cursor.
 void panel_rule(int row);
 
 // Writes a formula bar (76 characters) at (21, 3), black on BarColor, through
 // the console.
-void formula_bar(const ColourScheme& colours, std::string_view bar);
+void formula_bar(const ColourScheme& colours, Cp437Text bar);
 
 // Writes the key formula over the gap of the bar at (21, column), KeyTextColor
 // on KeyColor (black on red; bright on black on a monochrome display), through
 // the console.
-void key_formula(const ColourScheme& colours, int column, std::string_view formula);
+void key_formula(const ColourScheme& colours, int column, Cp437Text formula);
 
 // Writes a label that names a numbered quantity in light grey on black: the
 // label (with a blank where the number goes) at (row, column), then the
 // decimal digits of `number` at (row, digit_column). Moves no cursor.
-void numbered_label(std::string_view label, int row, int column, int digit_column, int number);
+void numbered_label(Cp437Text label, int row, int column, int digit_column, int number);
 
 // Writes the echo of an entered voltage, the value as it was understood in
 // scaled units (volt_echo), at (row, column) in bright white on black, blanking
@@ -71,7 +71,7 @@ std::optional<int> enter_resistor_count(std::string& text, const FieldWays& ways
 // One value field of a DC problem, in a step: enter_quantity by `rule`
 // (a refused value says why), with `ways`. True when a value was entered,
 // false when the user goes back.
-bool enter_dc_value(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
+bool enter_dc_value(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
                     double& value, const FieldWays& ways);
 
 // Writes the six-character label of a resistance (FMTOHMS) at (row, column)

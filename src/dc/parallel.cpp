@@ -35,7 +35,8 @@ using namespace colour;
 
 // The picture of the chosen count with an empty panel.
 void show_count_picture(const ProgramState& state) {
-  picture_with_empty_panel(state.resources.ScreenLib, program_screen::parallel_picture(state.circuit.ResistorCount), 8);
+  picture_with_empty_panel(state.resources.ScreenLib, program_screen::parallel_picture(state.circuit.ResistorCount),
+                           kDarkGrey);
 }
 
 // The count question, then the picture of that many resistors. False when

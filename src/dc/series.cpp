@@ -42,14 +42,14 @@ using namespace colour;
 
 enum class Mode { Voltage, Current, Resistor };
 
-const std::string& source_bar() {
-  static const std::string bar =
+const Cp437String& source_bar() {
+  static const Cp437String bar =
       " Rt=R1+R2+R3+...Rn ▐          ▌  VRn=I∙Rn  ▐  PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn "_cp;
   return bar;
 }
 
-const std::string& resistor_bar() {
-  static const std::string bar =
+const Cp437String& resistor_bar() {
+  static const Cp437String bar =
       " Rt=V÷I ▐                        ▌ VRn=I∙Rn ▐ PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn "_cp;
   return bar;
 }
@@ -85,9 +85,9 @@ bool ask_resistor_count(Dialogue& d, std::string& text) {
 std::optional<Mode> choose_mode() {
   step([] {
     PLACETEXT(5, 38, kLightGrey, kBlack, " Variable to solve for [  ,  ,  x ]   ");
-    FASTWRITE("V", 5, 63, kBrightWhite);
-    FASTWRITE("I", 5, 66, kBrightWhite);
-    FASTWRITE("R", 5, 69, kBrightWhite);
+    FASTWRITE("V", 5, 63, Attribute(kBrightWhite, kBlack));
+    FASTWRITE("I", 5, 66, Attribute(kBrightWhite, kBlack));
+    FASTWRITE("R", 5, 69, Attribute(kBrightWhite, kBlack));
   });
   for (;;) {
     const Key key = read_key_in_upper_case();
@@ -104,7 +104,7 @@ std::optional<Mode> choose_mode() {
 // modes write it, so a repeated problem in another mode would keep the last
 // letter or the first digit of the previous current beside the new one
 // ("1.00mAA", "5  2.00mA").
-void clear_current() { FASTWRITE(std::string(12, ' '), 11, 45, attribute::kLabel); }
+void clear_current() { FASTWRITE(Cp437String::blanks(12), 11, 45, attribute::kLabel); }
 
 // "IT =" and the current on row 11, the current from `column` (45 when
 // solving for Rx, 46 otherwise) over the cleared cells.
@@ -125,7 +125,7 @@ void show_total_resistance(const CircuitState& c) {
 // the column of "Rtotal ="'s (56), its value from 58. The picture's label
 // of Rx is cut to four digits; this is not.
 constexpr int kAnswerRow = 8;
-void clear_answer() { FASTWRITE(std::string(41, ' '), kAnswerRow, 37, attribute::kLabel); }
+void clear_answer() { FASTWRITE(Cp437String::blanks(41), kAnswerRow, 37, attribute::kLabel); }
 
 void show_voltage_answer(const CircuitState& c) {
   clear_answer();
@@ -213,7 +213,7 @@ Next solve_for_current(const Dialogue& d, std::string& text) {
 
 Next show_impossible_problem() {
   step([] { clear_screen(); });
-  step([] { FASTWRITE("You have entered an impossible problem!", 12, 24, kBrightWhite); });
+  step([] { FASTWRITE("You have entered an impossible problem!", 12, 24, Attribute(kBrightWhite, kBlack)); });
   step([] { WAITSECS(2); });
   return Next{Screen::SERIESSTART};
 }
@@ -239,7 +239,7 @@ Next solve_for_resistor(const Dialogue& d, std::string& text) {
   if (impossible_problem(c)) return show_impossible_problem();
   step([&] {
     const LabelPlace place = series_label_place(n, n);
-    PLACETEXT(place.row, place.column, state.colours.FoundColor, kBlack, FMTOHMS(c.R[n]));
+    PLACETEXT(place.row, place.column, state.colours.FoundColor, kBlack, Cp437Text::bytes(FMTOHMS(c.R[n])));
   });
   step([&] { show_current(c, 45); });
   step([&] { show_total_resistance(c); });

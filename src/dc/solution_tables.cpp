@@ -36,8 +36,8 @@ constexpr int kSeriesLeftValue = 46, kSeriesRightValue = 67;
 // their values share column 63, two right of the longest label's "=".
 constexpr int kParallelTotalValue = 62, kSeriesParallelTotalValue = 63;
 
-const std::string& heading() {
-  static const std::string text = std::string(11, ' ') + "S O L U T I O N S" + std::string(11, ' ');
+const Cp437String& heading() {
+  static const Cp437String text(std::string(11, ' ') + "S O L U T I O N S" + std::string(11, ' '));
   return text;
 }
 
@@ -51,7 +51,7 @@ void series_frame(int n) {
   FASTWRITE("╬"_cp, 12, 57, attribute::kRule);
   const int bottom = n + 13;
   FASTWRITE("╞"_cp, bottom, 36, attribute::kRule);
-  FASTWRITE(std::string(41, "═"_cp.front()), bottom, 37, attribute::kRule);
+  FASTWRITE(Cp437String::repeated("═"_cp.front(), 41), bottom, 37, attribute::kRule);
   FASTWRITE("╡"_cp, bottom, 78, attribute::kRule);
   FASTWRITE("╩"_cp, bottom, 57, attribute::kRule);
 }

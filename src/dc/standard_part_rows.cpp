@@ -17,9 +17,9 @@ namespace {
 using namespace colour;
 
 constexpr int kFirstColumn = 37, kCells = 41;  // the panel's inside
-constexpr int kValue = kLightRed;             // values as the table writes them
+constexpr Attribute kValue(kLightRed, kBlack);  // values as the table writes them
 
-void blank_row(int row) { FASTWRITE(std::string(kCells, ' '), row, kFirstColumn, attribute::kLabel); }
+void blank_row(int row) { FASTWRITE(Cp437String::blanks(kCells), row, kFirstColumn, attribute::kLabel); }
 
 // "no E12/E24 part below 1Ω" for an Rx below the series, "... above 10MΩ"
 // above; `names` is "E12/E24", or the one series that has no part for it.
@@ -32,25 +32,26 @@ std::string outside_text(Coverage coverage, const std::string& names) {
 // as far as Rx beyond an end), that it has none.
 void full_part(int row, const StandardPart& part) {
   if (part.nearest.coverage != Coverage::Within) {
-    FASTWRITE(outside_text(part.nearest.coverage, std::string(series_name(part.series))), row, 51, attribute::kLabel);
+    FASTWRITE(Cp437Text::bytes(outside_text(part.nearest.coverage, std::string(series_name(part.series)))), row, 51,
+              attribute::kLabel);
     return;
   }
-  FASTWRITE(std::string(series_name(part.series)), row, 51, attribute::kLabel);
-  FASTWRITE(FMTOHMS(part.nearest.ohms), row, 55, kValue);
-  FASTWRITE(amps_text(part.current), row, 62, kValue);
-  FASTWRITE(current_change_text(part.error), row, 71, kValue);
+  FASTWRITE(Cp437Text::bytes(series_name(part.series)), row, 51, attribute::kLabel);
+  FASTWRITE(Cp437Text::bytes(FMTOHMS(part.nearest.ohms)), row, 55, kValue);
+  FASTWRITE(Cp437Text::bytes(amps_text(part.current)), row, 62, kValue);
+  FASTWRITE(Cp437Text::bytes(current_change_text(part.error)), row, 71, kValue);
 }
 
 // One part of the short form from `column`: its series, the part, the
 // change; "none" for a series that has no part near Rx.
 void short_part(int row, int column, const StandardPart& part) {
-  FASTWRITE(std::string(series_name(part.series)), row, column, attribute::kLabel);
+  FASTWRITE(Cp437Text::bytes(series_name(part.series)), row, column, attribute::kLabel);
   if (part.nearest.coverage != Coverage::Within) {
     FASTWRITE("  none", row, column + 4, attribute::kLabel);
     return;
   }
-  FASTWRITE(FMTOHMS(part.nearest.ohms), row, column + 4, kValue);
-  FASTWRITE(current_change_text(part.error), row, column + 11, kValue);
+  FASTWRITE(Cp437Text::bytes(FMTOHMS(part.nearest.ohms)), row, column + 4, kValue);
+  FASTWRITE(Cp437Text::bytes(current_change_text(part.error)), row, column + 11, kValue);
 }
 
 }  // namespace
@@ -94,12 +95,12 @@ void show_standard_parts(int count, double rx, const StandardPart& e24, const St
   const bool any_part = coverage == Coverage::Within;
   if (place.full) {
     FASTWRITE("Rx=", place.row, 38, attribute::kLabel);
-    FASTWRITE(ohms_text(rx), place.row, 41, kValue);
+    FASTWRITE(Cp437Text::bytes(ohms_text(rx)), place.row, 41, kValue);
     if (any_part) {
       full_part(place.row, e24);
       full_part(place.row + 1, e12);
     } else if (coverage != Coverage::Unknown) {
-      FASTWRITE(outside_text(coverage, "E12/E24"), place.row, 51, attribute::kLabel);
+      FASTWRITE(Cp437Text::bytes(outside_text(coverage, "E12/E24")), place.row, 51, attribute::kLabel);
     }
     return;
   }
@@ -107,7 +108,7 @@ void show_standard_parts(int count, double rx, const StandardPart& e24, const St
     short_part(place.row, 39, e24);
     short_part(place.row, 59, e12);
   } else if (coverage != Coverage::Unknown) {
-    FASTWRITE("Rx: " + outside_text(coverage, "E12/E24"), place.row, 39, attribute::kLabel);
+    FASTWRITE(Cp437Text::bytes("Rx: " + outside_text(coverage, "E12/E24")), place.row, 39, attribute::kLabel);
   }
 }
 

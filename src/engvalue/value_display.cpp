@@ -50,11 +50,11 @@ std::size_t band(double value) {
   return kBase;
 }
 
-// Prints a room text at (row, column) in the colours and ends the line.
-void show(int row, int column, int foreground, int background, const std::string& text) {
+// Prints a room text (code page 437) at (row, column) in the colours and ends the line.
+void show(int row, int column, Colour foreground, Colour background, const std::string& text) {
   set_colour(foreground, background);
   locate(row, column);
-  print(text);
+  print(Cp437Text::bytes(text));
   print_line();
 }
 
@@ -135,24 +135,24 @@ std::string ohms_text(double value) {
   return left_aligned(ohms_form(*digits), kOhmsRoom);
 }
 
-void DISPAMPS(int row, int column, int foreground, int background, double value) {
+void DISPAMPS(int row, int column, Colour foreground, Colour background, double value) {
   show(row, column, foreground, background, amps_text(value));
 }
 
-void DISPVOLT(int row, int column, int foreground, int background, double value) {
+void DISPVOLT(int row, int column, Colour foreground, Colour background, double value) {
   show(row, column, foreground, background, volts_text(value));
 }
 
-void DISPWATT(int row, int column, int foreground, int background, double value) {
+void DISPWATT(int row, int column, Colour foreground, Colour background, double value) {
   show(row, column, foreground, background, watts_text(value));
 }
 
-void DISPVSRC(int row, int column, int foreground, int background, double value) {
+void DISPVSRC(int row, int column, Colour foreground, Colour background, double value) {
   show(row, column, foreground, background, source_volts_text(value));
 }
 
-void DISPOHMS(int row, int column, int foreground, int background, double value) {
-  PLACETEXT(row, column, foreground, background, ohms_text(value));
+void DISPOHMS(int row, int column, Colour foreground, Colour background, double value) {
+  PLACETEXT(row, column, foreground, background, Cp437Text::bytes(ohms_text(value)));
 }
 
 }  // namespace voltrix

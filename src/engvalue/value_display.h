@@ -51,6 +51,8 @@
 
 #include <string>
 
+#include "console/colour.h"
+
 namespace voltrix {
 
 // The band limits of the picture operations: the doubles nearest these
@@ -74,13 +76,13 @@ std::string ohms_text(double value);
 
 // Each sets the colours, puts the cursor at (row, column), prints its room
 // text and ends the line (the cursor goes to column 1 of the next row).
-void DISPAMPS(int row, int column, int foreground, int background, double value);
-void DISPVOLT(int row, int column, int foreground, int background, double value);
-void DISPWATT(int row, int column, int foreground, int background, double value);
-void DISPVSRC(int row, int column, int foreground, int background, double value);
+void DISPAMPS(int row, int column, Colour foreground, Colour background, double value);
+void DISPVOLT(int row, int column, Colour foreground, Colour background, double value);
+void DISPWATT(int row, int column, Colour foreground, Colour background, double value);
+void DISPVSRC(int row, int column, Colour foreground, Colour background, double value);
 
 // Writes ohms_text(value) at (row, column) in the colours with PLACETEXT: the
 // cursor ends behind the room, no line end, the colours stay set.
-void DISPOHMS(int row, int column, int foreground, int background, double value);
+void DISPOHMS(int row, int column, Colour foreground, Colour background, double value);
 
 }  // namespace voltrix

@@ -28,9 +28,9 @@ void report_overflow() {
 // `trim_leading_blanks` the caller's text loses its leading blanks. Esc in
 // the empty field, where `ways` offers it, ends the entry at once.
 FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& text, int row, int column,
-                     int width, int foreground, int background, double& result, const FieldWays& ways) {
+                     int width, Colour foreground, Colour background, double& result, const FieldWays& ways) {
   for (;;) {
-    FieldAnswer answer = edit_field(row, column, width, foreground, background, "", text, ways);
+    FieldAnswer answer = edit_field(row, column, width, foreground, background, "", Cp437Text::bytes(text), ways);
     text = std::move(answer.text);
     if (answer.end == FieldEnd::Back) return FieldEnd::Back;
     if (trim_leading_blanks) text.erase(0, text.find_first_not_of(' '));
@@ -42,27 +42,27 @@ FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::strin
     if (checked.reading == Refusal::BeyondRange) {
       report_overflow();
     } else {
-      refuse_in_field(checked.reason);
+      refuse_in_field(Cp437Text::bytes(checked.reason));
     }
   }
 }
 
 }  // namespace
 
-FieldEnd GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result,
+FieldEnd GETVALUE(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
                   const FieldWays& ways) {
   return enter_value(EntryRule{Quantity::Voltage}, true, text, row, column, width, foreground, background, result,
                      ways);
 }
 
-FieldEnd GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result,
+FieldEnd GETOHMS(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
                  const FieldWays& ways) {
   return enter_value(EntryRule{Quantity::Resistance}, false, text, row, column, width, foreground, background, result,
                      ways);
 }
 
-FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
-                        int background, double& result, const FieldWays& ways) {
+FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
+                        Colour background, double& result, const FieldWays& ways) {
   return enter_value(rule, rule.quantity != Quantity::Resistance, text, row, column, width, foreground, background,
                      result, ways);
 }

@@ -33,21 +33,21 @@ namespace voltrix {
 // is accepted. Returns how the field ended.
 // Our screens read values through enter_quantity (below), with its limits;
 // GETVALUE stays as a routine of the library the screens are written against.
-FieldEnd GETVALUE(std::string& text, int row, int column, int width, int foreground, int background, double& result,
+FieldEnd GETVALUE(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
                   const FieldWays& ways = {});
 
 // Reads a resistance with the letters k, M (m is mega here) and R, as
 // read_value does for EntryKind::Ohms: zero and negatives are refused.
 // `text` receives the text exactly as typed; `result` is written once.
 // Returns how the field ended.
-FieldEnd GETOHMS(std::string& text, int row, int column, int width, int foreground, int background, double& result,
+FieldEnd GETOHMS(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
                  const FieldWays& ways = {});
 
 // Reads the value of `rule`'s quantity (GETOHMS's reading for a resistance,
 // GETVALUE's for the rest) until it also passes the rule: a value above the
 // limit, or not above zero where the rule asks it, is refused with its reason.
 // Returns how the field ended, as GETVALUE does.
-FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, int foreground,
-                        int background, double& result, const FieldWays& ways = {});
+FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
+                        Colour background, double& result, const FieldWays& ways = {});
 
 }  // namespace voltrix

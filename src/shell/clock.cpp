@@ -10,7 +10,7 @@
 
 namespace voltrix {
 
-void DISPTIME(int row, int column, int foreground, int background) {
+void DISPTIME(int row, int column, Colour foreground, Colour background) {
   const std::string time = time_text();  // hh:mm:ss
   int hour = (time[0] - '0') * 10 + (time[1] - '0');
   const bool morning = hour < 12;
@@ -21,13 +21,14 @@ void DISPTIME(int row, int column, int foreground, int background) {
   text += time.substr(time.size() - 6);  // :mm:ss
   if (hour < 10) text += ' ';  // keeps the text 13 cells wide
   text += morning ? " AM " : " PM ";
-  FASTWRITE(text, row, column, background * 16 + foreground);
+  FASTWRITE(Cp437Text::bytes(text), row, column, Attribute(foreground, background));  // digits
 }
 
 void CLOCKTICK() {
-  FASTWRITE("╡"_cp, 22, 33, 4);
-  FASTWRITE("╞"_cp, 22, 47, 4);
-  DISPTIME(22, 34, 10, 0);
+  using namespace colour;
+  FASTWRITE("╡"_cp, 22, 33, Attribute(kRed, kBlack));
+  FASTWRITE("╞"_cp, 22, 47, Attribute(kRed, kBlack));
+  DISPTIME(22, 34, kLightGreen, kBlack);
 }
 
 void arm_clock() {

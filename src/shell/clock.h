@@ -9,12 +9,14 @@
 // between. The date tab lives in dispdate.h.
 #pragma once
 
+#include "console/colour.h"
+
 namespace voltrix {
 
 // Writes the local time as 13 cells, " 1:05:09  PM " or " 12:30:00 PM ", at
 // (row, column) in foreground on background, straight into the cells.
 // Moves no cursor, changes no colour, serves nothing.
-void DISPTIME(int row, int column, int foreground, int background);
+void DISPTIME(int row, int column, Colour foreground, Colour background);
 
 // The one-second handler: ╡ at (22, 33), the time at columns 34-46, ╞ at
 // (22, 47), brackets red and time light green on black. Moves no cursor,

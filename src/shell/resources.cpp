@@ -27,7 +27,8 @@ void show_library_screen(const ScreenLibrary& library, int element) {
 }
 
 ColourScheme ColourScheme::for_display(bool monochrome) {
-  if (monochrome) return {0, 7, 31, 15, 15};
+  using namespace colour;
+  if (monochrome) return {kBlack, kLightGrey, blinking(kBrightWhite), Attribute(kBrightWhite, kBlack), kBrightWhite};
   return {};
 }
 

@@ -20,8 +20,9 @@ constexpr int kWorkTop = 5, kWorkLeft = 40, kWorkBottom = 20, kWorkRight = 77;
 // One framed result column: the box down to row n + 9 and the divider under
 // its heading.
 void draw_result_column(int left, int right, int n) {
-  FRAMEBOX(5, left, n + 9, right, 1, 10, 8, "");
-  FRAMELINE(7, left, 7, right, 1, 10, 8);
+  // Dark grey counts as black in a frame (modulo 8).
+  FRAMEBOX(5, left, n + 9, right, 1, colour::kLightGreen, colour::kDarkGrey, "");
+  FRAMELINE(7, left, 7, right, 1, colour::kLightGreen, colour::kDarkGrey);
 }
 
 }  // namespace
@@ -33,10 +34,10 @@ void blank_work_area(const BlankScreen& blank) {
 
 void close_hint_and_clear_row25() {
   close_help_tab();
-  PLACETEXT(25, 1, colour::kLightGrey, colour::kBlack, std::string(79, ' '));
+  PLACETEXT(25, 1, colour::kLightGrey, colour::kBlack, Cp437String::blanks(79));
 }
 
-void draw_data_entry_box() { FRAMEBOX(5, 40, 10, 75, 2, 10, 0, "[ Data Entry ]"); }
+void draw_data_entry_box() { FRAMEBOX(5, 40, 10, 75, 2, colour::kLightGreen, colour::kBlack, "[ Data Entry ]"); }
 
 int nearest_whole(double value) {
   // The default rounding mode rounds to nearest with ties to even, as CINT does.

@@ -64,18 +64,18 @@ struct TimeConstantProblem {
   int help_page;  // in HelpLib
   BlankScreen ScreenResources::*blank;  // BlankRC or BlankLR
   std::string_view formula_bar;         // UTF-8
-  std::string_view voltage_prompt;
+  Cp437Text voltage_prompt;
   Place resistance_echo;                 // "R=" and the resistance
-  std::string_view reactance_prompt;
+  Cp437Text reactance_prompt;
   Quantity reactance;                    // capacitance or inductance: above zero
   Place reactance_echo_place;
   std::string_view reactance_echo_name;  // "C=" or "L="
   std::string (*reactance_echo)(double value, int cells);  // farad_echo or henry_echo
   bool marks_terminals;                  // "+" and "-" beside the source
   CountRule count_rule;
-  std::string_view count_prompt;
-  std::string_view value_heading;        // over the value column
-  std::string_view time_heading;
+  Cp437Text count_prompt;
+  Cp437Text value_heading;        // over the value column
+  Cp437Text time_heading;
   // Computes line i (t, and the value) and shows it on `table_row`.
   void (*line)(Values& v, int i, int table_row);
 };
@@ -154,7 +154,8 @@ const TimeConstantProblem kLr{
 // An echo of an entered value, `name` and the value as it was understood,
 // blanked to the end of its room: a shorter echo keeps nothing of a longer one.
 void echo(Place place, std::string_view name, const std::string& value, int cells) {
-  PLACETEXT(place.row, place.column, kBrightWhite, kBlack, std::string(name) + left_aligned(value, cells));
+  PLACETEXT(place.row, place.column, kBrightWhite, kBlack,
+            Cp437Text::bytes(std::string(name) + left_aligned(value, cells)));
 }
 
 // The count field: opened again until the text passes the problem's rule, a
@@ -177,7 +178,7 @@ bool ask_count(const TimeConstantProblem& problem, Values& v, const FieldWays& w
       if (each_try && text.empty()) throw RuntimeFault("illegal function call");
       const std::optional<int> count = read_time_constant_count(text);
       if (!count) {
-        refuse_in_field(text.empty() ? "Type a value, then Enter" : time_constant_count_reason());
+        refuse_in_field(text.empty() ? "Type a value, then Enter" : Cp437Text::bytes(time_constant_count_reason()));
         return;
       }
       v.n = *count;

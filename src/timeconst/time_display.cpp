@@ -67,7 +67,7 @@ std::size_t lr_rung(double t) {
 }
 
 void print_time(const std::string& text) {
-  print(text);
+  print(Cp437Text::bytes(text));
   print_line();
 }
 

@@ -10,13 +10,13 @@
 namespace voltrix {
 namespace {
 
-constexpr int kNoticeAttribute = 15;  // bright white on black, as the error trap
+constexpr Attribute kNoticeAttribute(colour::kBrightWhite, colour::kBlack);  // as the error trap
 
 Cell* row_cells(int row) { return machine().screen.data() + cell_index(row, 1); }
 
 }  // namespace
 
-void show_field_notice(std::string_view reason, int row) {
+void show_field_notice(Cp437Text reason, int row) {
   Machine& m = machine();
   if (m.field_notice_cover && m.field_notice_cover->row != row) clear_field_notice();
   if (!m.field_notice_cover) {
@@ -24,11 +24,11 @@ void show_field_notice(std::string_view reason, int row) {
     std::copy_n(row_cells(row), kScreenColumns, covered.cells.begin());
     m.field_notice_cover = covered;
   }
-  reason = reason.substr(0, kScreenColumns - 2);
+  const std::string_view shown = reason.view().substr(0, kScreenColumns - 2);
   std::string line(kScreenColumns, ' ');
-  const std::size_t from = (kScreenColumns - reason.size()) / 2;
-  line.replace(from, reason.size(), reason);
-  FASTWRITE(line, row, 1, kNoticeAttribute);
+  const std::size_t from = (kScreenColumns - shown.size()) / 2;
+  line.replace(from, shown.size(), shown);
+  FASTWRITE(Cp437Text::bytes(line), row, 1, kNoticeAttribute);
 }
 
 void clear_field_notice() {

@@ -5,7 +5,7 @@
 // colour alone. Never serves the clock.
 #pragma once
 
-#include <string_view>
+#include "console/cp437_text.h"
 
 namespace voltrix {
 
@@ -13,11 +13,11 @@ namespace voltrix {
 // the row above.
 inline constexpr int kFieldNoticeRow = 25;
 
-// Shows `reason` (code page 437) centred on `row` in bright white on black,
+// Shows `reason` centred on `row` in bright white on black,
 // the rest of the row blank. The row as it stood is kept, to be put back by
 // clear_field_notice; a notice over a notice on the same row keeps the row of
 // the first.
-void show_field_notice(std::string_view reason, int row = kFieldNoticeRow);
+void show_field_notice(Cp437Text reason, int row = kFieldNoticeRow);
 
 // Puts row 25 back as it stood before the notice; nothing when none is shown.
 void clear_field_notice();

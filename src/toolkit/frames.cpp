@@ -3,13 +3,19 @@
 
 #include <string>
 
+#include "console/colour.h"
 #include "console/cp437.h"
 #include "console/video.h"
 
 namespace voltrix {
 namespace {
 
-int frame_attribute(int foreground, int background) { return ((background & 7) * 16 + foreground) & 0xFF; }
+// (background AND 7) * 16 + foreground: a blinking foreground runs into the
+// background's bits here, unlike the console's attribute.
+Attribute frame_attribute(Colour foreground, Colour background) {
+  const int byte = (colour_number(background) & 7) * 16 + colour_number(foreground);
+  return Attribute::from_byte(static_cast<std::uint8_t>(byte & 0xFF));
+}
 
 // Corners and lines of a box style 1-4: top left, top right, bottom left,
 // bottom right, horizontal, vertical.
@@ -36,24 +42,30 @@ LineSet line_set(int style) {
   return LineSet{s[0], s[1], s[2]};
 }
 
+// A row of the drawing, built from the line sets: code page 437.
+void write_frame_row(std::string_view cp437, int row, int column, Attribute attribute) {
+  FASTWRITE(Cp437Text::bytes(cp437), row, column, attribute);
+}
+
 std::string repeat(char c, int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 0), c); }
 
-void blank_rectangle(int top, int left, int bottom, int right, int attribute) {
+void blank_rectangle(int top, int left, int bottom, int right, Attribute attribute) {
   const std::string blanks = repeat(' ', right - left + 1);
-  for (int row = top; row <= bottom; ++row) FASTWRITE(blanks, row, left, attribute);
+  for (int row = top; row <= bottom; ++row) write_frame_row(blanks, row, left, attribute);
 }
 
 // Black cells one column left of the box and along the row below it.
 void shadow(int top, int left, int bottom, int right) {
-  for (int row = top + 1; row <= bottom; ++row) FASTWRITE(" ", row, left - 1, 0);
-  FASTWRITE(repeat(' ', right - left), bottom + 1, left - 1, 0);
+  constexpr Attribute kShadow(colour::kBlack, colour::kBlack);
+  for (int row = top + 1; row <= bottom; ++row) write_frame_row(" ", row, left - 1, kShadow);
+  write_frame_row(repeat(' ', right - left), bottom + 1, left - 1, kShadow);
 }
 
 }  // namespace
 
-void FRAMEBOX(int top, int left, int bottom, int right, int style, int foreground, int background,
-              std::string_view title) {
-  const int attribute = frame_attribute(foreground, background);
+void FRAMEBOX(int top, int left, int bottom, int right, int style, Colour foreground, Colour background,
+              Cp437Text title) {
+  const Attribute attribute = frame_attribute(foreground, background);
   if (style == 0) {
     blank_rectangle(top, left, bottom, right, attribute);
     return;
@@ -65,15 +77,15 @@ void FRAMEBOX(int top, int left, int bottom, int right, int style, int foregroun
   const BoxSet set = box_set(style);
   const int inner = right - left - 1;
   const std::string side = set.vertical + repeat(' ', inner) + set.vertical;
-  FASTWRITE(set.top_left + repeat(set.horizontal, inner) + set.top_right, top, left, attribute);
-  for (int row = top + 1; row <= bottom - 1; ++row) FASTWRITE(side, row, left, attribute);
-  FASTWRITE(set.bottom_left + repeat(set.horizontal, inner) + set.bottom_right, bottom, left, attribute);
+  write_frame_row(set.top_left + repeat(set.horizontal, inner) + set.top_right, top, left, attribute);
+  for (int row = top + 1; row <= bottom - 1; ++row) write_frame_row(side, row, left, attribute);
+  write_frame_row(set.bottom_left + repeat(set.horizontal, inner) + set.bottom_right, bottom, left, attribute);
   if (!title.empty()) FASTWRITE(title, top, left + 3, attribute);
 }
 
-void FRAMELINE(int first_row, int first_column, int last_row, int last_column, int style, int foreground,
-               int background) {
-  const int attribute = frame_attribute(foreground, background);
+void FRAMELINE(int first_row, int first_column, int last_row, int last_column, int style, Colour foreground,
+               Colour background) {
+  const Attribute attribute = frame_attribute(foreground, background);
   const LineSet set = line_set(style);
   if (style <= 4) {
     // The line runs from the first column; the first end piece takes its first
@@ -81,18 +93,18 @@ void FRAMELINE(int first_row, int first_column, int last_row, int last_column, i
     // divider is one string.
     const std::string row = set.first_end + repeat(set.line, last_column - first_column - 1);
     if (first_row == last_row && last_column > first_column) {
-      FASTWRITE(row + set.last_end, first_row, first_column, attribute);
+      write_frame_row(row + set.last_end, first_row, first_column, attribute);
     } else {
-      FASTWRITE(row, first_row, first_column, attribute);
-      FASTWRITE(std::string(1, set.last_end), last_row, last_column, attribute);
+      write_frame_row(row, first_row, first_column, attribute);
+      write_frame_row(std::string(1, set.last_end), last_row, last_column, attribute);
     }
     return;
   }
-  FASTWRITE(std::string(1, set.first_end), first_row, first_column, attribute);
+  write_frame_row(std::string(1, set.first_end), first_row, first_column, attribute);
   for (int row = first_row + 1; row <= last_row - 1; ++row) {
-    FASTWRITE(std::string(1, set.line), row, first_column, attribute);
+    write_frame_row(std::string(1, set.line), row, first_column, attribute);
   }
-  FASTWRITE(std::string(1, set.last_end), last_row, last_column, attribute);
+  write_frame_row(std::string(1, set.last_end), last_row, last_column, attribute);
 }
 
 }  // namespace voltrix

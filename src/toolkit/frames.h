@@ -11,6 +11,9 @@
 
 #include <string_view>
 
+#include "console/colour.h"
+#include "console/cp437_text.h"
+
 namespace voltrix {
 
 // Draws a box over the rectangle (corners included), its inside blanked.
@@ -18,14 +21,14 @@ namespace voltrix {
 // double across / single down, single across / double down, single; 5-8 the
 // same with a black shadow one column left of and one row below the box. A
 // non-empty title is written whole at (top, left + 3) over the top line.
-void FRAMEBOX(int top, int left, int bottom, int right, int style, int foreground, int background,
-              std::string_view title);
+void FRAMEBOX(int top, int left, int bottom, int right, int style, Colour foreground, Colour background,
+              Cp437Text title);
 
 // Draws a divider with the tee pieces that join it to a frame at both ends.
 // Styles 1-4 horizontal (first_row = last_row), for frame styles 1-4; styles
 // 5-8 vertical (first_column = last_column), for frame styles 1, 3, 2, 4 in
 // that order.
-void FRAMELINE(int first_row, int first_column, int last_row, int last_column, int style, int foreground,
-               int background);
+void FRAMELINE(int first_row, int first_column, int last_row, int last_column, int style, Colour foreground,
+               Colour background);
 
 }  // namespace voltrix

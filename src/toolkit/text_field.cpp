@@ -17,7 +17,8 @@ constexpr char kFieldOpen = 16;   // ►
 constexpr const char* kNoUse = "This key has no use in a field";
 constexpr char kFieldClose = 17;  // ◄
 
-// The field while it is edited. `line` holds, at index p - 1, the character
+// The field while it is edited; what is typed is code page 437 (the keys'
+// characters). `line` holds, at index p - 1, the character
 // shown in screen column p: the F - 1 filler blanks, then the typed text; it is
 // empty when nothing has been typed. The cursor column `k` runs from F to
 // N + 1 and never above the last screen column.
@@ -31,7 +32,7 @@ class Field {
     line_ = std::string(static_cast<std::size_t>(first_ - 1), ' ');
     line_ += text;
     locate(row_, first_);
-    print(text);
+    print(Cp437Text::bytes(text));
     k_ = std::min(first_ + static_cast<int>(text.size()), kScreenColumns);
   }
 
@@ -75,11 +76,11 @@ class Field {
       line_.append(static_cast<std::size_t>(k_ - n() - 1), ' ');
       line_ += c;
       locate(row_, k_);
-      print(std::string_view(&c, 1));
+      print(Cp437Text::bytes(std::string_view(&c, 1)));
     } else if (overtype_) {
       line_[at(k_)] = c;
       locate(row_, k_);
-      print(std::string_view(&c, 1));
+      print(Cp437Text::bytes(std::string_view(&c, 1)));
     } else {
       if (n() >= last_) return false;  // the field is full
       line_.insert(at(k_), 1, c);
@@ -194,7 +195,7 @@ class Field {
     line_.clear();
     k_ = first_;
     locate(row_, first_);
-    print(std::string(static_cast<std::size_t>(width()), ' '));
+    print(Cp437String::blanks(width()));
   }
 
   // Shows the typed text from column F and blanks the rest of the field.
@@ -206,7 +207,7 @@ class Field {
     std::string shown = typed();
     shown.resize(static_cast<std::size_t>(width()), ' ');
     locate(row_, first_);
-    print(shown);
+    print(Cp437Text::bytes(shown));
   }
 
   int row_;
@@ -219,7 +220,7 @@ class Field {
 
 }  // namespace
 
-int PLACETEXT(int row, int column, int foreground, int background, std::string_view text) {
+int PLACETEXT(int row, int column, Colour foreground, Colour background, Cp437Text text) {
   set_colour(foreground, background);
   const int half = static_cast<int>(text.size()) / 2;
   if (column == 0) column = 40 - half;
@@ -229,13 +230,13 @@ int PLACETEXT(int row, int column, int foreground, int background, std::string_v
   return column;
 }
 
-std::string LINEEDIT(int row, int column, int width, int foreground, int background,
-                     std::string_view prompt, std::string_view text, FieldPlace* used) {
+std::string LINEEDIT(int row, int column, int width, Colour foreground, Colour background,
+                     Cp437Text prompt, Cp437Text text, FieldPlace* used) {
   return edit_field(row, column, width, foreground, background, prompt, text, FieldWays{}, used).text;
 }
 
-FieldAnswer edit_field(int row, int column, int width, int foreground, int background, std::string_view prompt,
-                       std::string_view text, const FieldWays& ways, FieldPlace* used) {
+FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour background, Cp437Text prompt,
+                       Cp437Text text, const FieldWays& ways, FieldPlace* used) {
   set_colour(foreground, background);
   const bool edit = width < 0;
   width = std::abs(width);
@@ -254,8 +255,8 @@ FieldAnswer edit_field(int row, int column, int width, int foreground, int backg
   std::string brackets(1, kFieldOpen);
   brackets.append(static_cast<std::size_t>(width), ' ');
   brackets += kFieldClose;
-  print(brackets);
-  if (edit) field.preset(text);
+  print(Cp437Text::bytes(brackets));
+  if (edit) field.preset(text.view());
 
   for (;;) {
     locate(row, field.cursor(), true, field.overtype() ? 1 : 6, 7);
@@ -271,13 +272,14 @@ FieldAnswer edit_field(int row, int column, int width, int foreground, int backg
     }
     const std::string refusal = field.handle(key);
     if (!refusal.empty()) {
-      show_field_notice(refusal, row == kFieldNoticeRow ? kFieldNoticeRow - 1 : kFieldNoticeRow);
+      // The field's reasons are ASCII.
+      show_field_notice(Cp437Text::bytes(refusal), row == kFieldNoticeRow ? kFieldNoticeRow - 1 : kFieldNoticeRow);
       ERRBEEP();
     }
   }
 }
 
-void refuse_in_field(std::string_view reason) {
+void refuse_in_field(Cp437Text reason) {
   show_field_notice(reason);
   ERRBEEP();
 }

@@ -11,12 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "console/colour.h"
+#include "console/cp437_text.h"
+
 namespace voltrix {
 
 // Prints text at (row, column) in the colours through the console; column 0 centres on column 40,
 // -m centres on column m. Returns the column used.
 // Leaves the colour set and the cursor behind the text; its visibility stays.
-int PLACETEXT(int row, int column, int foreground, int background, std::string_view text);
+int PLACETEXT(int row, int column, Colour foreground, Colour background, Cp437Text text);
 
 // Where LINEEDIT put its field (column written back when 0 was passed; width when negative was passed).
 // Both are always filled: the column of the prompt (or of the field without one) and the field's width.
@@ -52,18 +55,18 @@ struct FieldAnswer {
 // colour is (foreground, background). Never serves the clock.
 // Our screens ask through edit_field (below); LINEEDIT stays as the plain field
 // of the library the screens are written against.
-std::string LINEEDIT(int row, int column, int width, int foreground, int background,
-                     std::string_view prompt, std::string_view text, FieldPlace* used = nullptr);
+std::string LINEEDIT(int row, int column, int width, Colour foreground, Colour background,
+                     Cp437Text prompt, Cp437Text text, FieldPlace* used = nullptr);
 
 // LINEEDIT with the ways of `ways`: F1 calls ways.help, after which the colour
 // is set to (foreground, background) again and the editing goes on; Esc in an
 // empty field returns FieldEnd::Back when ways.back is set.
-FieldAnswer edit_field(int row, int column, int width, int foreground, int background, std::string_view prompt,
-                       std::string_view text, const FieldWays& ways, FieldPlace* used = nullptr);
+FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour background, Cp437Text prompt,
+                       Cp437Text text, const FieldWays& ways, FieldPlace* used = nullptr);
 
 // A refusal in a field: `reason` on the notice row until the next key, and the
 // chirp. For the callers that refuse a whole entry after Enter.
-void refuse_in_field(std::string_view reason);
+void refuse_in_field(Cp437Text reason);
 
 // "This field holds N characters" ("1 character" for one).
 std::string field_full_reason(int width);

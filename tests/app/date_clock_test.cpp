@@ -15,12 +15,13 @@
 #include "toolkit/text_field.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 using testing::ScriptedMachine;
 
 // Row 22 as the backdrops draw it: a red double line.
-void draw_frame_line(int row) { FASTWRITE(std::string(80, static_cast<char>(205)), row, 1, 4); }
+void draw_frame_line(int row) { FASTWRITE(Cp437String::repeated(static_cast<char>(205), 80), row, 1, Attribute(kRed, kBlack)); }
 
 TEST(DispDate, WritesTheTabWithItsBrackets) {
   struct Case {
@@ -41,7 +42,7 @@ TEST(DispDate, WritesTheTabWithItsBrackets) {
     ScriptedMachine m;
     draw_frame_line(22);
     m.platform.set_local_time(LocalTime{c.year, c.month, c.day, 8, 30, 0, 0.0});
-    DISPDATE(22, 4, 15, 0, 4, 0);
+    DISPDATE(22, 4, kBrightWhite, kBlack, kRed, kBlack);
     const int length = static_cast<int>(utf8_to_cp437(c.tab).size());
     const int closing = 3 + length - 1;
     EXPECT_EQ(m.text(22, 3, length), c.tab);
@@ -74,16 +75,16 @@ TEST(DispTime, ThirteenCellsOfTwelveHourTime) {
     ScriptedMachine m;
     draw_frame_line(22);
     m.platform.set_local_time(LocalTime{2024, 3, 5, c.hour, c.minute, c.second, 0.25});
-    set_colour(14, 1);
+    set_colour(kYellow, kBlue);
     locate(9, 70);
-    DISPTIME(22, 34, 10, 0);
+    DISPTIME(22, 34, kLightGreen, kBlack);
     EXPECT_EQ(m.text(22, 34, 13), c.text);
     EXPECT_EQ(m.text(22, 33, 1) + m.text(22, 47, 1), "══") << c.text;
     for (int column = 34; column <= 46; ++column) EXPECT_EQ(m.attribute(22, column), 10) << c.text;
     EXPECT_EQ(m.machine.cursor.row, 9);
     EXPECT_EQ(m.machine.cursor.column, 70);
-    EXPECT_EQ(m.machine.colour.foreground, 14);
-    EXPECT_EQ(m.machine.colour.background, 1);
+    EXPECT_EQ(m.machine.colour.foreground, kYellow);
+    EXPECT_EQ(m.machine.colour.background, kBlue);
   }
 }
 
@@ -91,7 +92,7 @@ TEST(ClockTick, DrawsTheTabAndLeavesCursorAndColour) {
   ScriptedMachine m;
   draw_frame_line(22);
   m.platform.set_local_time(LocalTime{2024, 3, 5, 13, 5, 9, 0.0});
-  set_colour(20, 3);
+  set_colour(blinking(kRed), kCyan);
   locate(12, 49, false, 1, 7);
   const CursorState cursor = m.machine.cursor;
   CLOCKTICK();
@@ -100,8 +101,8 @@ TEST(ClockTick, DrawsTheTabAndLeavesCursorAndColour) {
   EXPECT_EQ(m.attribute(22, 47), 4);
   EXPECT_EQ(m.attribute(22, 40), 10);
   EXPECT_EQ(m.machine.cursor, cursor);
-  EXPECT_EQ(m.machine.colour.foreground, 20);
-  EXPECT_EQ(m.machine.colour.background, 3);
+  EXPECT_EQ(m.machine.colour.foreground, blinking(kRed));
+  EXPECT_EQ(m.machine.colour.background, kCyan);
 }
 
 // The clock tab's cells, cleared back to the frame line so that a redraw shows.
@@ -149,7 +150,7 @@ TEST(ClockEvent, NeverRunsInsideLineEdit) {
   arm_clock();
   m.platform.type("4").pause(5).type("7").pause(5).type("\r");
   std::string text;
-  step([&] { text = LINEEDIT(9, 70, 2, 15, 0, "", ""); });
+  step([&] { text = LINEEDIT(9, 70, 2, kBrightWhite, kBlack, "", ""); });
   EXPECT_EQ(text, "47");
   EXPECT_EQ(clock_tab(m), kNoClock);  // ten seconds with the field open, no tick
   step([] {});
@@ -162,7 +163,7 @@ TEST(ClockEvent, ATickBetweenTwoStepsLeavesTheirCursorAndColour) {
   arm_clock();
   // One step places the cursor and sets the colour, the next prints there.
   step([] {
-    set_colour(12, 0);
+    set_colour(kLightRed, kBlack);
     locate(11, 45);
   });
   m.platform.advance(2);

@@ -18,6 +18,7 @@
 #include "support/scripted_machine.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 using testing::Keys;
@@ -47,7 +48,7 @@ class WayBack : public ::testing::Test {
       for (int row = 0; row < 25; ++row) {
         state.resources.HelpLib.element(word++) = 26;
         state.resources.HelpLib.element(word++) = 80;
-        state.resources.HelpLib.element(word++) = make_cell(static_cast<std::uint8_t>(letter), 0x07);
+        state.resources.HelpLib.element(word++) = make_cell(static_cast<std::uint8_t>(letter), Attribute(kLightGrey, kBlack));
       }
     }
     arm_clock();

@@ -22,6 +22,7 @@
 #include "support/scripted_machine.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 using testing::ScriptedMachine;
@@ -35,28 +36,30 @@ TEST(RegionSize, UpperIndexOrMinusOne) {
 
 TEST(FastWrite, FillsTheLastTwoCellsOfTheScreen) {
   ScriptedMachine m;
-  FASTWRITE("AB", 25, 79, 0x1F);
-  EXPECT_EQ(m.screen().at(25, 79), make_cell('A', 0x1F));
-  EXPECT_EQ(m.screen().at(25, 80), make_cell('B', 0x1F));
+  FASTWRITE("AB", 25, 79, Attribute(kBrightWhite, kBlue));
+  EXPECT_EQ(m.screen().at(25, 79), make_cell('A', Attribute(kBrightWhite, kBlue)));
+  EXPECT_EQ(m.screen().at(25, 80), make_cell('B', Attribute(kBrightWhite, kBlue)));
   EXPECT_EQ(m.screen().at(25, 78), kBlankCell);
   // The cursor and the colour are not the routine's business.
   EXPECT_EQ(m.machine.cursor.row, 1);
-  EXPECT_EQ(m.machine.colour.foreground, 7);
+  EXPECT_EQ(m.machine.colour.foreground, kLightGrey);
 }
 
 TEST(FastWrite, DropsWhatWouldFallOffTheScreen) {
   ScriptedMachine m;
-  FASTWRITE("XYZ", 25, 80, 7);
+  FASTWRITE("XYZ", 25, 80, Attribute(kLightGrey, kBlack));
   EXPECT_EQ(m.screen().character(25, 80), 'X');
 }
 
 TEST(Regions, SaveAndRestoreRoundTrip) {
   ScriptedMachine m;
-  for (int row = 1; row <= 25; ++row) FASTWRITE(std::string(80, static_cast<char>('A' + row)), row, 1, row);
+  for (int row = 1; row <= 25; ++row) {
+    FASTWRITE(Cp437String::repeated(static_cast<char>('A' + row), 80), row, 1, Attribute::from_byte(static_cast<std::uint8_t>(row)));
+  }
   const CellMemory before = m.screen();
   std::vector<Cell> saved(REGIONSIZE(1, 1, 24, 80) + 1);
   SAVEREGION(saved.data(), 1, 1, 24, 80);
-  m.screen().fill(make_cell('.', 3));
+  m.screen().fill(make_cell('.', Attribute(kCyan, kBlack)));
   RESTOREREGION(saved.data(), 1, 1, 24, 80);
   for (int row = 1; row <= 24; ++row) EXPECT_EQ(m.screen().row_text(row), before.row_text(row));
   EXPECT_EQ(m.screen().row_text(25), std::string(80, '.'));
@@ -64,14 +67,14 @@ TEST(Regions, SaveAndRestoreRoundTrip) {
 
 TEST(Regions, RestoringFromABlankBufferClearsTheRectangle) {
   ScriptedMachine m;
-  m.screen().fill(make_cell('#', 0x4E));
+  m.screen().fill(make_cell('#', Attribute(kYellow, kRed)));
   const std::vector<Cell> blank(2001, kBlankCell);
   RESTOREREGION(blank.data(), 5, 40, 20, 77);
   int blanked = 0;
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
       const bool inside = row >= 5 && row <= 20 && column >= 40 && column <= 77;
-      EXPECT_EQ(m.screen().at(row, column), inside ? kBlankCell : make_cell('#', 0x4E)) << row << "," << column;
+      EXPECT_EQ(m.screen().at(row, column), inside ? kBlankCell : make_cell('#', Attribute(kYellow, kRed))) << row << "," << column;
       blanked += inside;
     }
   }
@@ -167,7 +170,7 @@ TEST(DosRead, ASignalThatEndsTheProgramEndsAWaitingRead) {
 
 TEST(Console, PrintWrapsAtColumn80AndNeverScrolls) {
   ScriptedMachine m;
-  set_colour(14, 1);
+  set_colour(kYellow, kBlue);
   locate(24, 79);
   print("abc");
   EXPECT_EQ(m.text(24, 79, 2), "ab");
@@ -180,11 +183,11 @@ TEST(Console, PrintWrapsAtColumn80AndNeverScrolls) {
 
 TEST(Console, BlinkingForegroundSetsTheBlinkBit) {
   ScriptedMachine m;
-  EXPECT_EQ(colour_attribute(27, 0), 0x8B);
-  EXPECT_EQ(colour_attribute(15, 9), 0x1F);
-  set_colour(20, 3);
+  EXPECT_EQ(Attribute(blinking(kLightCyan), kBlack).byte(), 0x8B);
+  EXPECT_EQ(Attribute(kBrightWhite, kLightBlue).byte(), 0x1F);
+  set_colour(blinking(kRed), kCyan);
   clear_screen();
-  EXPECT_EQ(m.screen().at(13, 40), make_cell(' ', 0xB4));
+  EXPECT_EQ(m.screen().at(13, 40), make_cell(' ', Attribute(blinking(kRed), kCyan)));
 }
 
 TEST(OneSecondEvent, RunsOnceHowEverManySecondsFellDue) {

@@ -9,12 +9,13 @@
 #include "support/scripted_machine.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 using testing::ScriptedMachine;
 
 // What the screen holds before LIBSHOW, so that untouched cells show.
-constexpr Cell kOld = make_cell('#', 0x4E);
+constexpr Cell kOld = make_cell('#', Attribute(kYellow, kRed));
 
 std::vector<Cell> row_of(Cell cell) { return std::vector<Cell>(kScreenColumns, cell); }
 
@@ -42,7 +43,7 @@ std::vector<Cell> cells_then(Cell first, Cell rest) {
 
 TEST(LibShow, RowCodesFillOneRow) {
   std::vector<Cell> literals;
-  for (int k = 0; k < kScreenColumns; ++k) literals.push_back(make_cell(static_cast<std::uint8_t>('0' + k % 10), 0x02));
+  for (int k = 0; k < kScreenColumns; ++k) literals.push_back(make_cell(static_cast<std::uint8_t>('0' + k % 10), Attribute(kGreen, kBlack)));
   const RowCase cases[] = {
       {"a run of 80 grey spaces", {0x001A, 0x0050, 0x0720}, row_of(0x0720)},
       {"white A on blue, then 79 blue spaces", {0x1F41, 0x001A, 0x004F, 0x1F20}, cells_then(0x1F41, 0x1F20)},
@@ -75,10 +76,11 @@ TEST(LibShow, StreamRunsOnAcrossRowsWhileTheScreenJumps) {
 
   // A whole screen of one run per row.
   std::vector<Cell> full;
-  for (int row = 1; row <= kScreenRows; ++row) full.insert(full.end(), {0x001A, 80, make_cell('a' + row, row)});
+  const auto row_cell = [](int row) { return make_cell('a' + row, Attribute::from_byte(static_cast<std::uint8_t>(row))); };
+  for (int row = 1; row <= kScreenRows; ++row) full.insert(full.end(), {0x001A, 80, row_cell(row)});
   LIBSHOW(1, 1, 25, 80, full);
   for (int row = 1; row <= kScreenRows; ++row) {
-    EXPECT_EQ(row_cells(m.screen(), row), row_of(make_cell('a' + row, row))) << "row " << row;
+    EXPECT_EQ(row_cells(m.screen(), row), row_of(row_cell(row))) << "row " << row;
   }
 }
 
@@ -137,7 +139,7 @@ TEST(LibShow, StreamThatRunsOutStopsWhereItEnds) {
 
   // A library whose last words start a screen: the stream is what is left of it.
   ScreenLibrary library(5);
-  for (int k = 1; k <= 5; ++k) library.element(k) = make_cell('a' + k, 7);
+  for (int k = 1; k <= 5; ++k) library.element(k) = make_cell('a' + k, Attribute(kLightGrey, kBlack));
   ScriptedMachine m;
   m.screen().fill(kOld);
   LIBSHOW(1, 1, 25, 80, library.from(4));

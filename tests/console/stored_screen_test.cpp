@@ -17,6 +17,7 @@
 #include "support/stored_screen.h"
 
 namespace voltrix::testing {
+using namespace colour;
 namespace {
 
 // A screen of every code page 437 character and many attributes, with code 0
@@ -27,7 +28,7 @@ CellMemory sample_screen() {
     const int column = i % kScreenColumns + 1;
     const auto character = static_cast<std::uint8_t>(column > 75 ? (i % 2 == 0 ? 0 : ' ') : i % 256);
     const auto attribute = static_cast<std::uint8_t>(i / 80 % 5 == 0 ? 0x07 : (i / 7) % 40 * 5);
-    screen.data()[i] = make_cell(character, attribute);
+    screen.data()[i] = make_cell(character, Attribute::from_byte(attribute));
   }
   return screen;
 }
@@ -65,10 +66,10 @@ TEST(ScreenPicture, ReadsBackWhatItWrites) {
 
 TEST(ScreenPicture, LegendLettersNameTheColoursAndSurviveARewrite) {
   CellMemory screen;
-  screen.fill(make_cell('x', 0x0F));
-  screen.at(3, 4) = make_cell('y', 0x0C);
-  screen.at(3, 5) = make_cell('y', 0x3E);
-  screen.at(3, 6) = make_cell('y', 0xB4);
+  screen.fill(make_cell('x', Attribute(kBrightWhite, kBlack)));
+  screen.at(3, 4) = make_cell('y', Attribute(kLightRed, kBlack));
+  screen.at(3, 5) = make_cell('y', Attribute(kYellow, kCyan));
+  screen.at(3, 6) = make_cell('y', Attribute(blinking(kRed), kCyan));
   const ShownScreen shown = ShownScreen::of(screen);
   const Legend legend = legend_for(shown, Legend{});
   EXPECT_EQ(legend.symbol_of(0x0F), 'W');
@@ -80,7 +81,7 @@ TEST(ScreenPicture, LegendLettersNameTheColoursAndSurviveARewrite) {
   // new attribute a free one; the attribute gone leaves the legend.
   Legend earlier;
   earlier.entries = {{'q', 0x3E}, {'W', 0x0F}, {'z', 0x70}};
-  screen.at(3, 4) = make_cell('y', 0x0B);
+  screen.at(3, 4) = make_cell('y', Attribute(kLightCyan, kBlack));
   const Legend rewritten = legend_for(ShownScreen::of(screen), earlier);
   EXPECT_EQ(rewritten.symbol_of(0x3E), 'q');
   EXPECT_EQ(rewritten.symbol_of(0x0F), 'W');
@@ -91,10 +92,10 @@ TEST(ScreenPicture, LegendLettersNameTheColoursAndSurviveARewrite) {
 
 TEST(ScreenPicture, SixtyTwoAttributesAtMost) {
   CellMemory screen;
-  screen.fill(make_cell('a', 1));
-  for (int i = 0; i < 62; ++i) screen.data()[i] = make_cell('a', static_cast<std::uint8_t>(i + 1));
+  screen.fill(make_cell('a', Attribute(kBlue, kBlack)));
+  for (int i = 0; i < 62; ++i) screen.data()[i] = make_cell('a', Attribute::from_byte(static_cast<std::uint8_t>(i + 1)));
   EXPECT_EQ(legend_for(ShownScreen::of(screen), Legend{}).entries.size(), 62u);
-  screen.data()[62] = make_cell('a', 200);
+  screen.data()[62] = make_cell('a', Attribute(blinking(kDarkGrey), kRed));
   EXPECT_THROW(legend_for(ShownScreen::of(screen), Legend{}), std::runtime_error);
 }
 
@@ -134,7 +135,7 @@ TEST(StoredScreen, ADifferenceIsListedAndMarkedAtItsCell) {
   const std::string stored = write_picture(shown, legend_for(shown, Legend{}), {});
   EXPECT_EQ(screen_difference("sample", "sample.txt", stored, screen), "");
 
-  screen.at(9, 47) = make_cell('z', cell_attribute(screen.at(9, 47)));
+  screen.at(9, 47) = make_cell('z', Attribute::from_byte(cell_attribute(screen.at(9, 47))));
   const std::string report = screen_difference("sample", "sample.txt", stored, screen);
   EXPECT_NE(report.find("differs from the stored screen \"sample\" in 1 cell:"), std::string::npos) << report;
   EXPECT_NE(report.find("  row 9, column 47: stored "), std::string::npos) << report;
@@ -147,7 +148,7 @@ TEST(StoredScreen, ADifferenceIsListedAndMarkedAtItsCell) {
 
   // An attribute alone: the text agrees, the attribute map shows the mark.
   screen = sample_screen();
-  screen.at(25, 1) = make_cell(cell_character(screen.at(25, 1)), 0x4F);
+  screen.at(25, 1) = make_cell(cell_character(screen.at(25, 1)), Attribute(kBrightWhite, kRed));
   const std::string attribute_report = screen_difference("sample", "sample.txt", stored, screen);
   EXPECT_NE(attribute_report.find("now text: as stored"), std::string::npos) << attribute_report;
   EXPECT_NE(attribute_report.find("4F white on red"), std::string::npos) << attribute_report;
@@ -185,7 +186,7 @@ TEST(StoredScreen, TheSwitchWritesAndRewritesTheFile) {
   EXPECT_TRUE(matches_stored_screen(screen, "sample", "a sample", directory.path()));
   const std::string first = read_file(file);
   EXPECT_EQ(first.rfind("# Stored screen \"sample\": a sample.\n", 0), 0u) << first;
-  screen.at(2, 2) = make_cell('#', 0x1F);
+  screen.at(2, 2) = make_cell('#', Attribute(kBrightWhite, kBlue));
   EXPECT_TRUE(matches_stored_screen(screen, "sample", "a sample", directory.path()));
   const std::string second = read_file(file);
   ::unsetenv(kUpdateScreensVariable);

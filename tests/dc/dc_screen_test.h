@@ -23,7 +23,7 @@ struct Shown {
   int row;
   int column;
   std::string text;
-  int attribute;
+  Attribute attribute;
 };
 
 // The number of screen cells a UTF-8 text fills.
@@ -46,7 +46,7 @@ class DcScreenTest : public ::testing::Test {
     for (int row = 0; row < 25; ++row) {
       library.element(word++) = 26;
       library.element(word++) = 80;
-      library.element(word++) = make_cell(static_cast<std::uint8_t>(marker), 0x07);
+      library.element(word++) = make_cell(static_cast<std::uint8_t>(marker), attribute::kLabel);
     }
   }
 
@@ -85,8 +85,8 @@ class DcScreenTest : public ::testing::Test {
     }
     for (int i = 0; i < count; ++i) {
       const int attribute = m.attribute(expected.row, expected.column + i);
-      if (attribute != expected.attribute) {
-        return ::testing::AssertionFailure() << "attribute " << attribute << " instead of " << expected.attribute
+      if (attribute != expected.attribute.byte()) {
+        return ::testing::AssertionFailure() << "attribute " << attribute << " instead of " << int{expected.attribute.byte()}
                                              << " at (" << expected.row << ", " << expected.column + i
                                              << ") of \"" << expected.text << "\"";
       }
@@ -120,10 +120,11 @@ class DcScreenTest : public ::testing::Test {
 };
 
 // Attributes the DC screens use (colour scheme of a colour display).
-inline constexpr int kGrey = attribute::kLabel;          // labels
-inline constexpr int kWhite = attribute::kPictureLabel;  // picture labels and typed values
-inline constexpr int kRed = colour::kLightRed;           // results, light red on black
-inline constexpr int kGreen = attribute::kRule;          // rules
-inline constexpr int kBar = ColourScheme{}.BarColor * 16;  // black on BarColor
+inline constexpr Attribute kGrey = attribute::kLabel;          // labels
+inline constexpr Attribute kWhite = attribute::kPictureLabel;  // picture labels and typed values
+inline constexpr Attribute kRed(colour::kLightRed, colour::kBlack);  // results
+inline constexpr Attribute kGreen = attribute::kRule;          // rules
+inline constexpr Attribute kBar(colour::kBlack, ColourScheme{}.BarColor);
+inline constexpr Attribute kFrame(colour::kRed, colour::kBlack);  // the frame lines of the backdrops
 
 }  // namespace voltrix::testing

@@ -12,6 +12,7 @@
 #include "dc/dc_screen_test.h"
 
 namespace voltrix::testing {
+using namespace colour;
 namespace {
 
 using ParallelTest = DcScreenTest;
@@ -29,12 +30,12 @@ TEST_F(ParallelTest, TwelveVoltsAcross100And300) {
 
 TEST_F(ParallelTest, FormulaBarAndClosedHints) {
   // A repeated problem keeps its count: its picture is drawn before the hints close.
-  m.screen().fill(make_cell('#', 0x1E));
+  m.screen().fill(make_cell('#', Attribute(kYellow, kBlue)));
   state.circuit.ResistorCount = 2;
   ASSERT_TRUE(waits_for_keys(PARENTRY));
   EXPECT_TRUE(shows({21, 3, " IRn=Vs÷Rn  ▌ It=I1+I2+...In  ▌ Rt=Vs÷It ▌  PRn=Vs∙IRn  ▌ Pt=PR1+PR2+...PRn ", kBar}));
   EXPECT_TRUE(shows({25, 1, std::string(78, ' '), kGrey}));
-  EXPECT_TRUE(shows({24, 28, "═════════════════════════", 4}));
+  EXPECT_TRUE(shows({24, 28, "═════════════════════════", kFrame}));
   EXPECT_TRUE(shows({4, 36, "╒══[ Data Entry ]═", kGreen}));
 }
 
@@ -108,7 +109,7 @@ TEST_F(ParallelTest, CountChoosesThePicture) {
   for (const int n : {2, 3, 4, 5}) {
     SCOPED_TRACE(n);
     state.circuit = CircuitState{};
-    m.screen().fill(make_cell('#', 0x1E));
+    m.screen().fill(make_cell('#', Attribute(kYellow, kBlue)));
     m.platform.type(std::to_string(n) + "\r");
     ASSERT_TRUE(waits_for_keys(PARENTRY));
     EXPECT_EQ(m.text(1, 1, 3), std::string(3, static_cast<char>('0' + n)));
@@ -150,9 +151,9 @@ TEST_F(ParallelTest, RepeatKeepsTheCountAndStartsFromACleanPicture) {
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
   ASSERT_TRUE(waits_for_keys(PARENTRY));
   EXPECT_EQ(state.circuit.ResistorCount, 3);
-  EXPECT_TRUE(shows({6, 6, "333333", 0x07}));   // R1 of the last problem is gone
-  EXPECT_TRUE(shows({6, 30, "333333", 0x07}));  // and R3
-  EXPECT_TRUE(shows({11, 3, "333", 0x07}));     // and its voltage
+  EXPECT_TRUE(shows({6, 6, "333333", kGrey}));   // R1 of the last problem is gone
+  EXPECT_TRUE(shows({6, 30, "333333", kGrey}));  // and R3
+  EXPECT_TRUE(shows({11, 3, "333", kGrey}));     // and its voltage
   EXPECT_TRUE(shows({5, 38, " Voltage in Volts (600 max)  ", kGrey}));
   for (int row = 6; row <= 19; ++row) EXPECT_TRUE(shows({row, 37, std::string(41, ' '), kGreen})) << "row " << row;
   EXPECT_TRUE(shows({25, 1, std::string(78, ' '), kGrey}));

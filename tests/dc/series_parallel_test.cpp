@@ -85,7 +85,7 @@ TEST_F(SeriesParallelTest, RepeatStartsFromACleanPicture) {
   ASSERT_TRUE(waits_for_keys(SPENTRY));
   expect_shown({{8, 7, "24V", kWhite},
                 {6, 9, "  330Ω", kWhite},
-                {8, 15, "PPPPPP", 0x07},  // R2 of the last problem is gone
+                {8, 15, "PPPPPP", kGrey},  // R2 of the last problem is gone
                 {7, 48, "R2 in Ohms =", kGrey}});
   for (int row = 8; row <= 19; ++row) EXPECT_TRUE(shows({row, 37, std::string(41, ' '), kGreen})) << "row " << row;
 }

@@ -14,6 +14,7 @@
 #include "dc/label_places.h"
 
 namespace voltrix::testing {
+using namespace colour;
 namespace {
 
 using SeriesTest = DcScreenTest;
@@ -124,10 +125,10 @@ TEST_F(SeriesTest, CountQuestionRefusesOneSixNineAndZero) {
 }
 
 TEST_F(SeriesTest, CountQuestionClosesTheIntroHints) {
-  m.screen().fill(make_cell('#', 0x1E));
+  m.screen().fill(make_cell('#', Attribute(kYellow, kBlue)));
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_TRUE(shows({25, 1, std::string(78, ' '), kGrey}));
-  EXPECT_TRUE(shows({24, 28, "═════════════════════════", 4}));
+  EXPECT_TRUE(shows({24, 28, "═════════════════════════", kFrame}));
   EXPECT_TRUE(shows({5, 38, " Number of Resistors (2 to 5)", kGrey}));
   EXPECT_EQ(m.text(5, 73, 3), "► ◄");
 }
@@ -138,7 +139,7 @@ TEST_F(SeriesTest, CountRedrawsThePanelExceptForFive) {
   for (const int n : {2, 3, 4, 5}) {
     SCOPED_TRACE(n);
     state.circuit = CircuitState{};
-    m.screen().fill(make_cell('#', 0x1E));
+    m.screen().fill(make_cell('#', Attribute(kYellow, kBlue)));
     m.platform.type(std::to_string(n) + "\r");
     ASSERT_TRUE(waits_for_keys(SERIESENTRY));
     if (n == 5) {
@@ -162,7 +163,7 @@ TEST_F(SeriesTest, CountChoosesThePicture) {
   for (const int n : {2, 3, 4, 5}) {
     SCOPED_TRACE(n);
     state.circuit = CircuitState{};
-    m.screen().fill(make_cell('#', 0x1E));
+    m.screen().fill(make_cell('#', Attribute(kYellow, kBlue)));
     m.platform.type(std::to_string(n) + "\r");
     ASSERT_TRUE(waits_for_keys(SERIESENTRY));
     EXPECT_EQ(m.text(1, 1, 3), n == 5 ? "###" : std::string(3, static_cast<char>('0' + n)));
@@ -307,8 +308,8 @@ TEST_F(SeriesTest, RepeatKeepsTheCountAndStartsFromACleanPicture) {
     EXPECT_EQ(state.circuit.ResistorCount, n);
     const std::string marker(6, static_cast<char>('0' + n));
     const LabelPlace r1 = series_label_place(n, 1);
-    EXPECT_TRUE(shows({r1.row, r1.column, marker, 0x07}));  // R1's label of the last problem is gone
-    EXPECT_TRUE(shows({kSeriesSourceLabel.row, kSeriesSourceLabel.column, marker, 0x07}));  // and its voltage
+    EXPECT_TRUE(shows({r1.row, r1.column, marker, kGrey}));  // R1's label of the last problem is gone
+    EXPECT_TRUE(shows({kSeriesSourceLabel.row, kSeriesSourceLabel.column, marker, kGrey}));  // and its voltage
     EXPECT_TRUE(shows({5, 39, "Current in A, mA, uA (max=10A)", kGrey}));
     for (int row = 6; row <= 19; ++row) EXPECT_EQ(m.text(row, 37, 41), std::string(41, ' ')) << "row " << row;
     EXPECT_TRUE(shows({25, 1, std::string(78, ' '), kGrey}));  // the choice bar went
@@ -355,8 +356,8 @@ TEST_F(SeriesTest, ClockTicksWhileTheChoiceWaits) {
   state.circuit.ResistorCount = 2;
   m.platform.pause(3).type("v");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
-  EXPECT_TRUE(shows({22, 33, "╡", 4}));
-  EXPECT_TRUE(shows({22, 47, "╞", 4}));
+  EXPECT_TRUE(shows({22, 33, "╡", kFrame}));
+  EXPECT_TRUE(shows({22, 47, "╞", kFrame}));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(DisplayProperties, EveryTextFillsItsRoomAndStatesItsValue) {
 
 // The operations write exactly their room text, whatever the value.
 TEST(DisplayProperties, TheOperationsWriteTheirRoomTexts) {
-  using Display = void (*)(int, int, int, int, double);
+  using Display = void (*)(int, int, Colour, Colour, double);
   const struct {
     Display display;
     std::string (*room_text)(double);
@@ -89,7 +89,7 @@ TEST(DisplayProperties, TheOperationsWriteTheirRoomTexts) {
   for (const double value : testing::routine_share(testing::display_sample({}, 200, 7))) {
     for (const auto& pair : pairs) {
       testing::ScriptedMachine m;
-      pair.display(12, 30, 12, 0, value);
+      pair.display(12, 30, Colour::kLightRed, Colour::kBlack, value);
       const std::string room = pair.room_text(value);
       EXPECT_EQ(m.text(12, 30, static_cast<int>(room.size())), cp437_to_utf8(room)) << value;
     }

@@ -13,11 +13,12 @@
 #include "support/scripted_machine.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 using testing::ScriptedMachine;
 
-using Display = void (*)(int, int, int, int, double);
+using Display = void (*)(int, int, Colour, Colour, double);
 using RoomText = std::string (*)(double);
 
 struct DisplayCase {
@@ -33,14 +34,14 @@ struct DisplayCase {
 void expect_pictures(const std::vector<DisplayCase>& cases) {
   for (const auto& c : cases) {
     ScriptedMachine m;
-    FASTWRITE(std::string(20, 'x'), 10, 20, 7);
-    c.display(10, 20, 12, 0, c.value);
+    FASTWRITE(Cp437String::repeated('x', 20), 10, 20, Attribute(kLightGrey, kBlack));
+    c.display(10, 20, kLightRed, kBlack, c.value);
     const int room = static_cast<int>(utf8_to_cp437(c.text).size());
     EXPECT_EQ(m.text(10, 20, room), c.text) << c.name << " of " << c.value;
     EXPECT_EQ(m.text(10, 20 + room, 1), "x") << c.name << " of " << c.value << " writes past its room";
     EXPECT_EQ(cp437_to_utf8(c.room_text(c.value)), c.text) << c.name << " of " << c.value;
-    EXPECT_EQ(m.attribute(10, 20), colour_attribute(12, 0)) << c.name;
-    EXPECT_EQ(m.attribute(10, 20 + room - 1), colour_attribute(12, 0)) << c.name;
+    EXPECT_EQ(m.attribute(10, 20), Attribute(kLightRed, kBlack).byte()) << c.name;
+    EXPECT_EQ(m.attribute(10, 20 + room - 1), Attribute(kLightRed, kBlack).byte()) << c.name;
     // The line is ended: the cursor waits at column 1 of the next row.
     EXPECT_EQ(m.machine.cursor.row, 11) << c.name;
     EXPECT_EQ(m.machine.cursor.column, 1) << c.name;
@@ -162,8 +163,8 @@ TEST(PictureOperations, TheValueIsNotChanged) {
   ScriptedMachine m;
   double value = 0.0005;
   const double before = value;
-  DISPAMPS(3, 3, 12, 0, value);
-  DISPWATT(4, 3, 12, 0, value);
+  DISPAMPS(3, 3, kLightRed, kBlack, value);
+  DISPWATT(4, 3, kLightRed, kBlack, value);
   EXPECT_EQ(value, before);
 }
 
@@ -175,13 +176,13 @@ struct OhmsCase {
 void expect_ohms(const std::vector<OhmsCase>& cases) {
   for (const auto& c : cases) {
     ScriptedMachine m;
-    FASTWRITE(std::string(12, 'x'), 19, 58, 7);
-    DISPOHMS(19, 58, 12, 0, c.value);
+    FASTWRITE(Cp437String::repeated('x', 12), 19, 58, Attribute(kLightGrey, kBlack));
+    DISPOHMS(19, 58, kLightRed, kBlack, c.value);
     EXPECT_EQ(utf8_to_cp437(c.text).size(), 9u) << c.text;
     EXPECT_EQ(m.text(19, 58, 10), c.text + "x") << "DISPOHMS of " << c.value;
     EXPECT_EQ(cp437_to_utf8(ohms_text(c.value)), c.text);
-    EXPECT_EQ(m.attribute(19, 58), colour_attribute(12, 0));
-    EXPECT_EQ(m.attribute(19, 66), colour_attribute(12, 0));
+    EXPECT_EQ(m.attribute(19, 58), Attribute(kLightRed, kBlack).byte());
+    EXPECT_EQ(m.attribute(19, 66), Attribute(kLightRed, kBlack).byte());
     // Written with PLACETEXT: the cursor stays behind the room, no line end.
     EXPECT_EQ(m.machine.cursor.row, 19);
     EXPECT_EQ(m.machine.cursor.column, 67);
@@ -270,10 +271,10 @@ TEST(DispOhms, UnknownValuesShowTheMarker) {
 
 TEST(DispOhms, AShorterTotalLeavesNothingOfALongerOneBehind) {
   ScriptedMachine m;
-  DISPOHMS(19, 58, 12, 0, 470.0);
-  DISPOHMS(19, 58, 12, 0, 4.7);
+  DISPOHMS(19, 58, kLightRed, kBlack, 470.0);
+  DISPOHMS(19, 58, kLightRed, kBlack, 4.7);
   EXPECT_EQ(m.text(19, 58, 10), "   4.7Ω   ");
-  DISPOHMS(19, 58, 12, 0, NAN);
+  DISPOHMS(19, 58, kLightRed, kBlack, NAN);
   EXPECT_EQ(m.text(19, 58, 10), "     ---  ");
   EXPECT_EQ(m.machine.cursor.column, 67);
 }

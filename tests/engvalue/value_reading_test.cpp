@@ -152,7 +152,7 @@ TEST(ReadValue, TheFieldsTakeWhatTheReaderAccepts) {
       faults = 0;
       std::string typed;
       double result = -1.0;
-      entry(typed, 5, 70, 6, 15, 0, result, {});
+      entry(typed, 5, 70, 6, Colour::kBrightWhite, Colour::kBlack, result, {});
       SCOPED_TRACE(std::string(kind_name(kind)) + " \"" + cp437_to_utf8(text) + '"');
       ASSERT_TRUE(m.platform.script_empty());
       ASSERT_EQ(result, taken ? expected.value : 7.0);

@@ -25,6 +25,8 @@
 
 namespace {
 
+using namespace voltrix::colour;
+
 using voltrix::fuzz::require;
 
 constexpr int kRow = 12;
@@ -51,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double result = -12345.0;
   bool accepted = false;
   try {
-    if (ohms) voltrix::GETOHMS(text, kRow, kColumn, width, 15, 1, result);
-    else voltrix::GETVALUE(text, kRow, kColumn, width, 15, 1, result);
+    if (ohms) voltrix::GETOHMS(text, kRow, kColumn, width, kBrightWhite, kBlue, result);
+    else voltrix::GETVALUE(text, kRow, kColumn, width, kBrightWhite, kBlue, result);
     accepted = true;
   } catch (const voltrix::ScriptExhausted&) {
   }

@@ -20,6 +20,7 @@
 #include "toolkit/text_field.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 const char* mode_name(ColourMode mode) {
@@ -51,53 +52,53 @@ class Probe {
   explicit Probe(TerminalPlatform& platform) : platform_(platform) {}
 
   void draw_fixed() {
-    set_colour(7, 0);
+    set_colour(kLightGrey, kBlack);
     clear_screen();
-    FASTWRITE(" Voltrix probe: keys, attributes, glyphs, cursor ", 1, 1, 0x1F);
+    FASTWRITE(" Voltrix probe: keys, attributes, glyphs, cursor ", 1, 1, Attribute(kBrightWhite, kBlue));
     locate(2, 2);
-    print(std::string("Mode: ") + mode_name(platform_.colour_mode()) +
-          "   Monochrome: " + (platform_.monochrome() ? "yes" : "no"));
+    print(Cp437Text::bytes(std::string("Mode: ") + mode_name(platform_.colour_mode()) +
+          "   Monochrome: " + (platform_.monochrome() ? "yes" : "no")));
     locate(8, 2);
     print("Attributes  fg: 0  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F");
     for (int background = 0; background < 8; ++background) {
       locate(9 + background, 2);
-      print("bg " + std::to_string(background));
+      print(Cp437Text::bytes("bg " + std::to_string(background)));
       for (int foreground = 0; foreground < 16; ++foreground) {
         const int attribute = background * 16 + foreground;
-        FASTWRITE(hex(attribute), 9 + background, 17 + foreground * 3, attribute);
+        FASTWRITE(Cp437Text::bytes(hex(attribute)), 9 + background, 17 + foreground * 3, Attribute::from_byte(static_cast<std::uint8_t>(attribute)));
       }
     }
     locate(17, 2);
     print("blink");
     for (int foreground = 0; foreground < 16; ++foreground) {
       const int attribute = 0x80 | (foreground == 0 ? 0x70 : 0) | foreground;
-      FASTWRITE(hex(attribute), 17, 17 + foreground * 3, attribute);
+      FASTWRITE(Cp437Text::bytes(hex(attribute)), 17, 17 + foreground * 3, Attribute::from_byte(static_cast<std::uint8_t>(attribute)));
     }
     locate(19, 2);
     print("Glyphs:");
     std::string glyphs;
     for (int code = 1; code < 32; ++code) glyphs += static_cast<char>(code);
     glyphs += "⌂░▒▓█─═╔╗╚╝Ωµ°é"_cp;
-    FASTWRITE(glyphs, 19, 10, 0x07);
+    FASTWRITE(Cp437Text::bytes(glyphs), 19, 10, Attribute(kLightGrey, kBlack));
     // Code 0 shows as a blank between the brackets.
-    FASTWRITE(std::string("[") + '\0' + "]", 19, 58, 0x07);
+    FASTWRITE(Cp437Text::bytes(std::string("[") + '\0' + "]"), 19, 58, Attribute(kLightGrey, kBlack));
     locate(24, 2);
     print("Ins toggles the cursor shape, s sleeps a second.  q or Ctrl+C quits.");
   }
 
   void draw_state() {
-    set_colour(7, 0);
+    set_colour(kLightGrey, kBlack);
     locate(4, 2);
-    print(padded("Last key: " + (keys_.empty() ? std::string("none") : key_codes(keys_.back())), 40));
+    print(Cp437Text::bytes(padded("Last key: " + (keys_.empty() ? std::string("none") : key_codes(keys_.back())), 40)));
     std::string recent = "Recent:";
     for (const Key key : keys_) recent += " [" + key_codes(key) + "]";
     locate(5, 2);
-    print(padded(recent, 78));
+    print(Cp437Text::bytes(padded(recent, 78)));
     locate(6, 2);
-    print(padded("Keys received: " + std::to_string(count_), 30));
+    print(Cp437Text::bytes(padded("Keys received: " + std::to_string(count_), 30)));
     locate(21, 2);
-    print(padded(std::string("Cursor: ") + (underline_ ? "underline (scan lines 6-7)" : "block (scan lines 1-7)"),
-                 50));
+    print(Cp437Text::bytes(padded(std::string("Cursor: ") + (underline_ ? "underline (scan lines 6-7)" : "block (scan lines 1-7)"),
+                 50)));
     locate(22, 2);
     print("Cursor here: >");
     locate(22, 16, true, underline_ ? 6 : 1, 7);
@@ -107,10 +108,10 @@ class Probe {
   // do); keys typed meanwhile must come afterwards, in order.
   void sleep_without_keys() {
     Machine& m = machine();
-    FASTWRITE("Sleeping for a second ...", 23, 2, 0x0E);
+    FASTWRITE("Sleeping for a second ...", 23, 2, Attribute(kYellow, kBlack));
     const double until = m.platform().monotonic_seconds() + 1.0;
     while (m.platform().monotonic_seconds() < until) m.sleep_until(until, false);
-    FASTWRITE("                         ", 23, 2, 0x07);
+    FASTWRITE("                         ", 23, 2, Attribute(kLightGrey, kBlack));
   }
 
   // Runs until "q"; ProgramInterrupted passes through.

@@ -11,6 +11,7 @@
 #include "support/stored_screen.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 using testing::matches_stored_screen;
@@ -18,7 +19,7 @@ using testing::ScriptedMachine;
 
 TEST(Notices, HelpHintAndAnyKeyLine) {
   ScriptedMachine m;
-  FASTWRITE(std::string(80, static_cast<char>(205)), 24, 1, 4);
+  FASTWRITE(Cp437String::repeated(static_cast<char>(205), 80), 24, 1, Attribute(kRed, kBlack));
   HELPHINT();
   ANYKEYLINE();
   EXPECT_TRUE(matches_stored_screen(m.screen(), "notices", "the help tab in a frame line of row 24, the any-key line"));

@@ -20,6 +20,7 @@
 #include "toolkit/text_field.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 using testing::ScriptedMachine;
@@ -81,7 +82,7 @@ TEST_F(Steps, TwoFaultingStepsShowTheLineTwice) {
   const FaultHandler noting([&] {
     ERRORTRAP();
     shown.push_back(m.text(25, 14, 54));
-    PLACETEXT(25, 1, 7, 0, std::string(78, ' '));  // as a later step would overwrite the row
+    PLACETEXT(25, 1, kLightGrey, kBlack, Cp437String::repeated(' ', 78));  // as a later step would overwrite the row
   });
   const std::uint32_t start = tick_count();
   double r = 1.0;

@@ -14,6 +14,7 @@
 #include "terminal/terminfo.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 using Cells = std::array<Cell, kScreenCells>;
@@ -265,7 +266,7 @@ TEST(ScreenWriter, TheTerminalShowsCellMemoryCentredThroughRandomChanges) {
   const auto pick = [&random](const auto& items) {
     return items[std::uniform_int_distribution<std::size_t>(0, std::size(items) - 1)(random)];
   };
-  const auto random_cell = [&] { return make_cell(pick(characters), pick(attributes)); };
+  const auto random_cell = [&] { return make_cell(pick(characters), Attribute::from_byte(pick(attributes))); };
   for (const TerminalCase& terminal_case : kTerminals) {
     Terminfo terminfo(terminal_case.term);
     ASSERT_TRUE(terminfo.ok()) << terminal_case.term;
@@ -312,8 +313,8 @@ TEST(ScreenWriter, TheTerminalShowsCellMemoryCentredThroughRandomChanges) {
 // next ones step back over it. Nothing else is sent: no reset after the
 // update, the attributes in force are the digit's own.
 TEST(ScreenWriter, AClockTickSendsTheDigitAndABackspace) {
-  constexpr Cell kFrame = make_cell(0xCD, 0x4C);
-  constexpr std::uint8_t kClock = 0x0A;  // light green on black
+  constexpr Cell kFrame = make_cell(0xCD, Attribute(kLightRed, kRed));
+  constexpr Attribute kClock(kLightGreen, kBlack);
   for (const TerminalCase& terminal_case : kTerminals) {
     SCOPED_TRACE(terminal_case.term);
     Terminfo terminfo(terminal_case.term);
@@ -352,21 +353,21 @@ TEST(ScreenWriter, AfterTheLastColumnTheCursorIsPlacedAnew) {
   Terminfo terminfo("xterm-256color");
   const TerminalCodes codes = terminal_codes(ColourMode::Colours256);
   ScreenWriter writer(codes, ColourMode::Colours256);
-  Cells cells = filled(make_cell('x', 0x1F));
+  Cells cells = filled(make_cell('x', Attribute(kBrightWhite, kBlue)));
   writer.update(cells, hidden_cursor());  // ends at the bottom-right cell
-  cells[static_cast<std::size_t>(index_of(25, 79))] = make_cell('y', 0x1F);
+  cells[static_cast<std::size_t>(index_of(25, 79))] = make_cell('y', Attribute(kBrightWhite, kBlue));
   EXPECT_EQ(writer.update(cells, hidden_cursor()), codes.cursor_to(24, 78) + "y");
   // In a wider terminal, column 80 of the screen is not the last: the cursor is known.
   writer.resize(25, 81);
   writer.update(cells, hidden_cursor());
-  cells[static_cast<std::size_t>(index_of(25, 79))] = make_cell('z', 0x1F);
+  cells[static_cast<std::size_t>(index_of(25, 79))] = make_cell('z', Attribute(kBrightWhite, kBlue));
   EXPECT_EQ(writer.update(cells, hidden_cursor()), "\b\bz");
 }
 
 TEST(ScreenWriter, AFullRedrawClearsOnceAndOnlyWhenItMust) {
   Terminfo terminfo("xterm-256color");
   ScreenWriter writer(terminal_codes(ColourMode::Colours256), ColourMode::Colours256);
-  const Cells cells = filled(make_cell('x', 0x1F));
+  const Cells cells = filled(make_cell('x', Attribute(kBrightWhite, kBlue)));
   const auto clears = [](const std::string& bytes) {
     int count = 0;
     for (std::size_t at = bytes.find("\x1b[2J"); at != std::string::npos; at = bytes.find("\x1b[2J", at + 1)) ++count;
@@ -390,8 +391,8 @@ TEST(ScreenWriter, AttributesTurnedOffTakeTheShortReset) {
   Terminfo terminfo("vt100");
   ScreenWriter writer(terminal_codes(ColourMode::Monochrome), ColourMode::Monochrome);
   Cells cells = filled(kBlankCell);
-  cells[0] = make_cell('B', 0x0F);  // bright: bold
-  cells[1] = make_cell('n', 0x07);  // normal
+  cells[0] = make_cell('B', Attribute(kBrightWhite, kBlack));  // bright: bold
+  cells[1] = make_cell('n', Attribute(kLightGrey, kBlack));  // normal
   const std::string bytes = writer.update(cells, hidden_cursor());
   EXPECT_EQ(bytes.rfind("\x1b[m\x0f\x1b[H\x1b[J", 0), 0u) << "the whole reset, without padding";
   EXPECT_NE(bytes.find("\x1b[1mB\x1b[mn"), std::string::npos) << bytes;

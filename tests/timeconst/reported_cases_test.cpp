@@ -16,6 +16,7 @@
 #include "timeconst/time_display.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 enum class Op { Amps, Volts, Watts, SourceVolts, Ohms, Label, RcTime, LrTime };
@@ -23,16 +24,16 @@ enum class Op { Amps, Volts, Watts, SourceVolts, Ohms, Label, RcTime, LrTime };
 // Writes `value` at (row, column) the way the solvers do.
 void write(Op op, int row, int column, double value) {
   switch (op) {
-    case Op::Amps: return DISPAMPS(row, column, 12, 0, value);
-    case Op::Volts: return DISPVOLT(row, column, 12, 0, value);
-    case Op::Watts: return DISPWATT(row, column, 12, 0, value);
-    case Op::SourceVolts: return DISPVSRC(row, column, 15, 0, value);
-    case Op::Ohms: return DISPOHMS(row, column, 12, 0, value);
-    case Op::Label: return (void)FASTWRITE(FMTOHMS(value), row, column, 15);
+    case Op::Amps: return DISPAMPS(row, column, kLightRed, kBlack, value);
+    case Op::Volts: return DISPVOLT(row, column, kLightRed, kBlack, value);
+    case Op::Watts: return DISPWATT(row, column, kLightRed, kBlack, value);
+    case Op::SourceVolts: return DISPVSRC(row, column, kBrightWhite, kBlack, value);
+    case Op::Ohms: return DISPOHMS(row, column, kLightRed, kBlack, value);
+    case Op::Label: return (void)FASTWRITE(Cp437Text::bytes(FMTOHMS(value)), row, column, Attribute(kBrightWhite, kBlack));
     case Op::RcTime:
     case Op::LrTime:
       locate(row, column);
-      set_colour(12, 0);
+      set_colour(kLightRed, kBlack);
       return op == Op::RcTime ? DISPRCTIME(value) : DISPLRTIME(value);
   }
 }
@@ -52,7 +53,7 @@ class ReportedCases : public ::testing::TestWithParam<ReportedCase> {};
 TEST_P(ReportedCases, ShowTheirValuesInTheirRooms) {
   const ReportedCase& c = GetParam();
   testing::ScriptedMachine m;
-  FASTWRITE(std::string(20, 'x'), 7, 60, 7);
+  FASTWRITE(Cp437String::repeated('x', 20), 7, 60, Attribute(kLightGrey, kBlack));
   if (c.before) write(c.op, 7, 60, *c.before);
   write(c.op, 7, 60, c.value);
   const int room = static_cast<int>(utf8_to_cp437(c.text).size());

@@ -16,6 +16,7 @@
 #include "timeconst/time_constants.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 using testing::kErrorLine;
@@ -308,7 +309,7 @@ TEST_F(TimeConstantScreen, RepeatStartsFromThePicture) {
     for (int row = 0; row < 25; ++row) {
       state.resources.ScreenLib.element(word++) = 26;
       state.resources.ScreenLib.element(word++) = 80;
-      state.resources.ScreenLib.element(word++) = make_cell('#', 0x07);
+      state.resources.ScreenLib.element(word++) = make_cell('#', Attribute(kLightGrey, kBlack));
     }
     ASSERT_EQ(run(c.solver, "600\r1k\r1u\r10\r").screen, Screen::ChoiceBar);
     EXPECT_THROW(run(c.solver, ""), ScriptExhausted);

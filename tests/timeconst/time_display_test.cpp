@@ -16,6 +16,7 @@
 #include "support/shown_number.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 struct TimeCase {
@@ -33,9 +34,9 @@ constexpr int kColumn = 65;
 // and the line end.
 void expect_time(void (*ladder)(double), std::string (*room_text)(double), const TimeCase& c) {
   testing::ScriptedMachine m;
-  FASTWRITE(std::string(16, 'x'), kRow, kColumn, 7);
+  FASTWRITE(Cp437String::repeated('x', 16), kRow, kColumn, Attribute(kLightGrey, kBlack));
   locate(kRow, kColumn);
-  set_colour(12, 0);
+  set_colour(kLightRed, kBlack);
   ladder(c.t);
   ASSERT_EQ(utf8_to_cp437(c.text).size(), 10u) << c.text;
   EXPECT_EQ(m.text(kRow, kColumn, 11), c.text + "x");

@@ -10,6 +10,7 @@
 #include "toolkit/dazzling.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 // A scripted platform that keeps the screen it is shown at every wait: the
@@ -23,7 +24,7 @@ class RecordingPlatform : public ScriptedPlatform {
   std::vector<CellMemory> frames;
 };
 
-constexpr Cell kOld = make_cell('#', 0x4E);
+constexpr Cell kOld = make_cell('#', Attribute(kYellow, kRed));
 
 // Every cell different, none equal to kOld.
 ScreenImage numbered_image() {

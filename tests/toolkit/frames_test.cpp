@@ -10,12 +10,13 @@
 #include "toolkit/frames.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 using testing::ScriptedMachine;
 
 // What the screen holds before a drawing: dots in grey on black.
-constexpr Cell kBackground = make_cell('.', 0x07);
+constexpr Cell kBackground = make_cell('.', Attribute(kLightGrey, kBlack));
 
 // A drawing: the rows from `top` and columns from `left` that the case looks
 // at, as UTF-8 text, and the same shape of attribute letters: 'b' the frame's
@@ -42,7 +43,8 @@ void expect_drawing(ScriptedMachine& m, const Drawing& d, int attribute, const s
 
 struct BoxCase {
   std::string name;
-  int top, left, bottom, right, style, foreground, background;
+  int top, left, bottom, right, style;
+  Colour foreground, background;
   std::string title;
   int attribute;
   Drawing drawing;
@@ -50,15 +52,21 @@ struct BoxCase {
 
 TEST(FrameBox, DrawsEachCaseCellForCell) {
   const std::vector<BoxCase> cases = {
-      {"style 1, empty title leaves the top line", 2, 3, 5, 8, 1, 14, 1, "", 0x1E,
+      {"style 1, empty title leaves the top line", 2, 3, 5, 8, 1, kYellow, kBlue, "", 0x1E,
        {1, 2,
         {"........", ".╔════╗.", ".║    ║.", ".║    ║.", ".╚════╝.", "........"},
         {"........", ".bbbbbb.", ".bbbbbb.", ".bbbbbb.", ".bbbbbb.", "........"}}},
-      {"style 0 blanks and ignores the title", 2, 3, 4, 8, 0, 7, 4, "[ X ]", 0x47,
+      {"style 0 blanks and ignores the title", 2, 3, 4, 8, 0, kLightGrey, kRed, "[ X ]", 0x47,
        {1, 2,
         {"........", ".      .", ".      .", ".      .", "........"},
         {"........", ".bbbbbb.", ".bbbbbb.", ".bbbbbb.", "........"}}},
-      {"style 6 from (2,10) to (5,30): a style 2 box and its shadow", 2, 10, 5, 30, 6, 14, 3, "", 0x3E,
+      // The frames' own sum, unlike the console's attribute (0x9E): a blinking
+      // foreground runs into the background.
+      {"style 0 with a blinking foreground", 2, 3, 4, 8, 0, blinking(kYellow), kBlue, "", 0x2E,
+       {1, 2,
+        {"........", ".      .", ".      .", ".      .", "........"},
+        {"........", ".bbbbbb.", ".bbbbbb.", ".bbbbbb.", "........"}}},
+      {"style 6 from (2,10) to (5,30): a style 2 box and its shadow", 2, 10, 5, 30, 6, kYellow, kCyan, "", 0x3E,
        {1, 8,
         {".........................",
          "..╒═══════════════════╕..",
@@ -74,36 +82,36 @@ TEST(FrameBox, DrawsEachCaseCellForCell) {
          ".sbbbbbbbbbbbbbbbbbbbbb..",
          ".ssssssssssssssssssss....",
          "........................."}}},
-      {"two columns wide: corners and verticals only", 2, 2, 4, 3, 4, 15, 0, "", 0x0F,
+      {"two columns wide: corners and verticals only", 2, 2, 4, 3, 4, kBrightWhite, kBlack, "", 0x0F,
        {1, 1, {"....", ".┌┐.", ".││.", ".└┘.", "...."}, {"....", ".bb.", ".bb.", ".bb.", "...."}}},
-      {"style 3 with a title over the top line", 1, 1, 3, 20, 3, 0, 7, "[ Data Entry ]", 0x70,
+      {"style 3 with a title over the top line", 1, 1, 3, 20, 3, kBlack, kLightGrey, "[ Data Entry ]", 0x70,
        {1, 1,
         {"╓──[ Data Entry ]──╖.", "║                  ║.", "╙──────────────────╜.", "....................."},
         {"bbbbbbbbbbbbbbbbbbbb.", "bbbbbbbbbbbbbbbbbbbb.", "bbbbbbbbbbbbbbbbbbbb.", "....................."}}},
-      {"style 5: double lines, shadow, background masked to three bits", 3, 3, 5, 6, 5, 15, 9, "", 0x1F,
+      {"style 5: double lines, shadow, background masked to three bits", 3, 3, 5, 6, 5, kBrightWhite, kLightBlue, "", 0x1F,
        {2, 1,
         {"......", "..╔══╗", ". ║  ║", ". ╚══╝", ".   .."},
         {"......", "..bbbb", ".sbbbb", ".sbbbb", ".sss.."}}},
-      {"style 8: single lines with a shadow", 10, 40, 12, 45, 8, 2, 0, "", 0x02,
+      {"style 8: single lines with a shadow", 10, 40, 12, 45, 8, kGreen, kBlack, "", 0x02,
        {9, 38,
         {"........", "..┌────┐", ". │    │", ". └────┘", ".     .."},
         {"........", "..bbbbbb", ".sbbbbbb", ".sbbbbbb", ".sssss.."}}},
       // The shadow's bottom strip is right - left cells from left - 1, one short of the box.
-      {"style 7: single across, double down, with a shadow", 10, 40, 12, 42, 7, 4, 6, "", 0x64,
+      {"style 7: single across, double down, with a shadow", 10, 40, 12, 42, 7, kRed, kBrown, "", 0x64,
        {10, 39, {".╓─╖", " ║ ║", " ╙─╜", "  .."}, {".bbb", "sbbb", "sbbb", "ss.."}}},
   };
   for (const BoxCase& c : cases) {
     ScriptedMachine m;
     m.screen().fill(kBackground);
-    set_colour(3, 5);
+    set_colour(kCyan, kMagenta);
     locate(7, 9);
-    FRAMEBOX(c.top, c.left, c.bottom, c.right, c.style, c.foreground, c.background, c.title);
+    FRAMEBOX(c.top, c.left, c.bottom, c.right, c.style, c.foreground, c.background, Cp437Text::bytes(c.title));
     expect_drawing(m, c.drawing, c.attribute, c.name);
     // Frames go straight into the cells: cursor and colour stay as they were.
     EXPECT_EQ(m.machine.cursor.row, 7) << c.name;
     EXPECT_EQ(m.machine.cursor.column, 9) << c.name;
-    EXPECT_EQ(m.machine.colour.foreground, 3) << c.name;
-    EXPECT_EQ(m.machine.colour.background, 5) << c.name;
+    EXPECT_EQ(m.machine.colour.foreground, kCyan) << c.name;
+    EXPECT_EQ(m.machine.colour.background, kMagenta) << c.name;
   }
 }
 
@@ -118,7 +126,7 @@ TEST(FrameLine, EachStyleEndsInItsTeePieces) {
   for (const LineCase& c : horizontal) {
     ScriptedMachine m;
     m.screen().fill(kBackground);
-    FRAMELINE(4, 10, 4, 20, c.style, 14, 11);
+    FRAMELINE(4, 10, 4, 20, c.style, kYellow, kLightCyan);
     EXPECT_EQ(m.text(4, 9, 13), "." + c.expected + ".") << "style " << c.style;
     for (int column = 10; column <= 20; ++column) EXPECT_EQ(m.attribute(4, column), 0x3E) << c.style;
     EXPECT_EQ(m.text(3, 10, 11), std::string(11, '.'));
@@ -129,7 +137,7 @@ TEST(FrameLine, EachStyleEndsInItsTeePieces) {
   for (const LineCase& c : vertical) {
     ScriptedMachine m;
     m.screen().fill(kBackground);
-    FRAMELINE(6, 30, 10, 30, c.style, 4, 7);
+    FRAMELINE(6, 30, 10, 30, c.style, kRed, kLightGrey);
     std::string column;
     for (int row = 5; row <= 11; ++row) column += m.text(row, 30, 1);
     EXPECT_EQ(column, "." + c.expected + ".") << "style " << c.style;
@@ -142,9 +150,9 @@ TEST(FrameLine, EachStyleEndsInItsTeePieces) {
 
 TEST(FrameLine, DividersSplitABoxIntoBands) {
   ScriptedMachine m;
-  FRAMEBOX(5, 27, 13, 53, 2, 14, 3, "");
-  FRAMELINE(7, 27, 7, 53, 2, 14, 3);
-  FRAMELINE(11, 27, 11, 53, 2, 14, 3);
+  FRAMEBOX(5, 27, 13, 53, 2, kYellow, kCyan, "");
+  FRAMELINE(7, 27, 7, 53, 2, kYellow, kCyan);
+  FRAMELINE(11, 27, 11, 53, 2, kYellow, kCyan);
   const std::string rule(25, ' ');
   EXPECT_EQ(m.text(5, 27, 27), "╒═════════════════════════╕");
   EXPECT_EQ(m.text(6, 27, 27), "│" + rule + "│");
@@ -153,7 +161,7 @@ TEST(FrameLine, DividersSplitABoxIntoBands) {
   EXPECT_EQ(m.text(11, 27, 27), "╞═════════════════════════╡");
   EXPECT_EQ(m.text(13, 27, 27), "╘═════════════════════════╛");
   // A vertical divider of style 7 meets the top and bottom of a style 2 frame.
-  FRAMELINE(11, 40, 13, 40, 7, 14, 3);
+  FRAMELINE(11, 40, 13, 40, 7, kYellow, kCyan);
   EXPECT_EQ(m.text(11, 40, 1) + m.text(12, 40, 1) + m.text(13, 40, 1), "╤│╧");
 }
 

@@ -17,6 +17,7 @@
 #include "toolkit/text_field.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 using testing::key_script;
@@ -64,7 +65,7 @@ TEST(ErrBeep, KeysTypedAheadNeverQueueMoreThanOneChirp) {
   ScriptedMachine m;
   m.platform.type(std::string(40, 'x') + "\r");
   const double started = m.platform.monotonic_seconds();
-  const std::string text = LINEEDIT(9, 20, 2, 15, 1, "", "");
+  const std::string text = LINEEDIT(9, 20, 2, kBrightWhite, kBlue, "", "");
   EXPECT_EQ(text, "xx");
   EXPECT_EQ(m.platform.monotonic_seconds(), started) << "the keys were held up";
   EXPECT_EQ(chirps(m.platform), 2);
@@ -72,7 +73,7 @@ TEST(ErrBeep, KeysTypedAheadNeverQueueMoreThanOneChirp) {
 
   m.platform.clear_tones();
   m.platform.pause(1).type("x").pause(1).type("\r");
-  LINEEDIT(9, 20, -2, 15, 1, "", "xx");
+  LINEEDIT(9, 20, -2, kBrightWhite, kBlue, "", "xx");
   EXPECT_EQ(chirps(m.platform), 1);
 }
 
@@ -92,16 +93,16 @@ TEST(PlaceText, CentresAndReportsTheColumnUsed) {
   for (const Case& c : cases) {
     ScriptedMachine m;
     m.machine.cursor.visible = false;
-    EXPECT_EQ(PLACETEXT(7, c.column, 30, 2, c.text), c.used) << c.text;
+    EXPECT_EQ(PLACETEXT(7, c.column, blinking(kYellow), kGreen, Cp437Text::bytes(c.text)), c.used) << c.text;
     EXPECT_EQ(m.text(7, c.used, static_cast<int>(c.text.size())), c.text);
-    EXPECT_EQ(m.attribute(7, c.used), colour_attribute(30, 2));
+    EXPECT_EQ(m.attribute(7, c.used), Attribute(blinking(kYellow), kGreen).byte());
     EXPECT_EQ(m.text(7, c.used - 1, 1), " ");  // code 0 reads as a blank: untouched
     EXPECT_EQ(m.screen().at(7, c.used - 1), kBlankCell);
     // The cursor stays behind the text, still hidden; the colour stays set.
     EXPECT_EQ(m.machine.cursor.column, c.used + static_cast<int>(c.text.size()));
     EXPECT_FALSE(m.machine.cursor.visible);
-    EXPECT_EQ(m.machine.colour.foreground, 30);
-    EXPECT_EQ(m.machine.colour.background, 2);
+    EXPECT_EQ(m.machine.colour.foreground, blinking(kYellow));
+    EXPECT_EQ(m.machine.colour.background, kGreen);
   }
 }
 
@@ -175,7 +176,7 @@ TEST(LineEdit, KeysGiveTextCursorAndChirps) {
     ScriptedMachine m;
     script(m.platform, c.keys);
     m.platform.press(keys::kEnter);
-    const std::string text = LINEEDIT(9, c.column, c.width, 15, 1, "", c.preset);
+    const std::string text = LINEEDIT(9, c.column, c.width, kBrightWhite, kBlue, "", Cp437Text::bytes(c.preset));
     EXPECT_EQ(text, c.text) << c.name;
     EXPECT_EQ(m.machine.cursor.column, c.cursor) << c.name;
     EXPECT_EQ(chirps(m.platform), c.chirps) << c.name;
@@ -222,21 +223,21 @@ TEST(LineEdit, ARefusedKeySaysWhyUntilTheNextKey) {
   };
   for (const Case& c : cases) {
     ScriptedMachine m;
-    m.screen().at(25, 3) = make_cell('x', 0x1E);  // what the row held is put back
+    m.screen().at(25, 3) = make_cell('x', Attribute(kYellow, kBlue));  // what the row held is put back
     script(m.platform, c.keys);
     m.platform.pause(kKeyGap);
-    EXPECT_THROW(LINEEDIT(9, 20, c.width, 15, 1, "", ""), ScriptExhausted);
+    EXPECT_THROW(LINEEDIT(9, 20, c.width, kBrightWhite, kBlue, "", ""), ScriptExhausted);
     EXPECT_EQ(notice_row(m), c.reason);
     EXPECT_EQ(m.attribute(25, 40), 0x0F) << "bright white on black, as the error trap";
     EXPECT_EQ(chirps(m.platform), 1) << "the tune stays";
 
     ScriptedMachine next;
-    next.screen().at(25, 3) = make_cell('x', 0x1E);
+    next.screen().at(25, 3) = make_cell('x', Attribute(kYellow, kBlue));
     script(next.platform, c.keys);
     next.platform.press(keys::kCtrlD).press(keys::kEnter);  // Ctrl+D is never refused
-    LINEEDIT(9, 20, c.width, 15, 1, "", "");
+    LINEEDIT(9, 20, c.width, kBrightWhite, kBlue, "", "");
     EXPECT_EQ(notice_row(next), "x") << c.reason << ": the next key takes the reason away";
-    EXPECT_EQ(next.screen().at(25, 3), make_cell('x', 0x1E));
+    EXPECT_EQ(next.screen().at(25, 3), make_cell('x', Attribute(kYellow, kBlue)));
   }
 }
 
@@ -244,27 +245,27 @@ TEST(LineEdit, AFieldOnTheNoticeRowSaysWhyOnTheRowAbove) {
   ScriptedMachine m;
   m.platform.type("123");
   m.platform.pause(kKeyGap);
-  EXPECT_THROW(LINEEDIT(25, 10, 2, 15, 1, "", ""), ScriptExhausted);
+  EXPECT_THROW(LINEEDIT(25, 10, 2, kBrightWhite, kBlue, "", ""), ScriptExhausted);
   EXPECT_EQ(notice_row(m, 24), "This field holds 2 characters");
   EXPECT_EQ(m.text(25, 9, 4), "►12◄");
 }
 
 TEST(LineEdit, DrawsBracketsAroundTheFieldInItsColours) {
   ScriptedMachine m;
-  m.screen().fill(make_cell('#', 0x07));
+  m.screen().fill(make_cell('#', Attribute(kLightGrey, kBlack)));
   m.platform.type("12\r");
-  EXPECT_EQ(LINEEDIT(9, 70, 2, 14, 1, "", ""), "12");
+  EXPECT_EQ(LINEEDIT(9, 70, 2, kYellow, kBlue, "", ""), "12");
   EXPECT_EQ(m.text(9, 68, 6), "#►12◄#");
   for (int column = 69; column <= 72; ++column) EXPECT_EQ(m.attribute(9, column), 0x1E);
 }
 
 TEST(LineEdit, CentresPromptAndFieldAndLeavesTheGapCell) {
   ScriptedMachine m;
-  m.screen().fill(make_cell('#', 0x07));
+  m.screen().fill(make_cell('#', Attribute(kLightGrey, kBlack)));
   m.platform.type("Ada\r");
   FieldPlace place;
   // Prompt 4 + 2 and field 10: 40 - 8 = 32.
-  EXPECT_EQ(LINEEDIT(12, 0, 10, 14, 1, "Name", "", &place), "Ada");
+  EXPECT_EQ(LINEEDIT(12, 0, 10, kYellow, kBlue, "Name", "", &place), "Ada");
   EXPECT_EQ(place.column, 32);
   EXPECT_EQ(place.width, 10);
   EXPECT_EQ(m.text(12, 31, 19), "#Name#►Ada       ◄#");
@@ -277,7 +278,7 @@ TEST(LineEdit, ReportsTheWidthOfANegativeWidthAndAGivenColumn) {
   ScriptedMachine m;
   m.platform.type("\r");
   FieldPlace place;
-  EXPECT_EQ(LINEEDIT(3, 10, -7, 7, 0, "R1", "4k7", &place), "4k7");
+  EXPECT_EQ(LINEEDIT(3, 10, -7, kLightGrey, kBlack, "R1", "4k7", &place), "4k7");
   EXPECT_EQ(place.column, 10);
   EXPECT_EQ(place.width, 7);
   EXPECT_EQ(m.text(3, 10, 12), "R1 ►4k7    ◄");
@@ -305,16 +306,16 @@ TEST(LineEdit, CursorShowsTheModeWhileWaitingAndHidesAfterward) {
   w.platform.on_poll = [&] { seen.push_back(w.machine.cursor); };
   w.platform.type("a").press(keys::kIns);
   w.platform.type("b\r");
-  set_colour(2, 2);
-  EXPECT_EQ(LINEEDIT(4, 30, 5, 11, 4, "", ""), "ab");
+  set_colour(kGreen, kGreen);
+  EXPECT_EQ(LINEEDIT(4, 30, 5, kLightCyan, kRed, "", ""), "ab");
   const std::vector<CursorState> expected = {
       {4, 30, true, 6, 7}, {4, 31, true, 6, 7}, {4, 31, true, 1, 7}, {4, 32, true, 1, 7}};
   EXPECT_EQ(seen, expected);
   EXPECT_FALSE(w.machine.cursor.visible);
   EXPECT_EQ(w.machine.cursor.shape_start, 6);
   EXPECT_EQ(w.machine.cursor.shape_stop, 7);
-  EXPECT_EQ(w.machine.colour.foreground, 11);
-  EXPECT_EQ(w.machine.colour.background, 4);
+  EXPECT_EQ(w.machine.colour.foreground, kLightCyan);
+  EXPECT_EQ(w.machine.colour.background, kRed);
 }
 
 // Field geometries of the random run.
@@ -347,11 +348,11 @@ TEST(LineEdit, OfferedWaysHelpAndBack) {
   int helps = 0;
   FieldWays ways{[&] {
                    ++helps;
-                   set_colour(4, 2);  // a help that changes the colour
+                   set_colour(kRed, kGreen);  // a help that changes the colour
                  },
                  true};
   script(m.platform, {"ab", keys::kLeft, keys::kF1, "c", keys::kEnter});
-  FieldAnswer answer = edit_field(9, 20, 5, 14, 1, "", "", ways);
+  FieldAnswer answer = edit_field(9, 20, 5, kYellow, kBlue, "", "", ways);
   EXPECT_EQ(answer.text, "acb");
   EXPECT_EQ(answer.end, FieldEnd::Enter);
   EXPECT_EQ(helps, 1);
@@ -359,14 +360,14 @@ TEST(LineEdit, OfferedWaysHelpAndBack) {
   EXPECT_EQ(chirps(m.platform), 0);
 
   script(m.platform, {"ab", keys::kEsc, keys::kEsc});
-  answer = edit_field(9, 20, 5, 14, 1, "", "", ways);
+  answer = edit_field(9, 20, 5, kYellow, kBlue, "", "", ways);
   EXPECT_EQ(answer.end, FieldEnd::Back);
   EXPECT_EQ(answer.text, "");
   EXPECT_TRUE(m.platform.script_empty());
 
   // Only F1 is help: ";" is typed.
   script(m.platform, {";", keys::kEnter});
-  EXPECT_EQ(edit_field(9, 20, 5, 14, 1, "", "", ways).text, ";");
+  EXPECT_EQ(edit_field(9, 20, 5, kYellow, kBlue, "", "", ways).text, ";");
   EXPECT_EQ(helps, 1);
 }
 
@@ -383,7 +384,10 @@ TEST(LineEdit, RandomKeysStayInsideTheField) {
   for (const Geometry& g : geometries) {
     WatchedMachine w;
     CellMemory& screen = w.machine.screen;
-    for (int i = 0; i < kScreenCells; ++i) screen.data()[i] = make_cell(static_cast<std::uint8_t>(33 + i % 90), static_cast<std::uint8_t>(i * 7));
+    for (int i = 0; i < kScreenCells; ++i) {
+      screen.data()[i] =
+          make_cell(static_cast<std::uint8_t>(33 + i % 90), Attribute::from_byte(static_cast<std::uint8_t>(i * 7)));
+    }
     const CellMemory before = screen;
 
     const int prompt_cells = g.prompt.empty() ? 0 : static_cast<int>(g.prompt.size()) + 2;
@@ -427,7 +431,8 @@ TEST(LineEdit, RandomKeysStayInsideTheField) {
     bool edit = false;
     int sessions = 0;
     while (!w.platform.script_empty()) {
-      text = LINEEDIT(g.row, g.column, edit ? -g.width : g.width, 14, 1, g.prompt, text);
+      text = LINEEDIT(g.row, g.column, edit ? -g.width : g.width, kYellow, kBlue, Cp437Text::bytes(g.prompt),
+                      Cp437Text::bytes(text));
       ++sessions;
       ASSERT_EQ(problem, "") << "field at " << g.row << "," << g.column << " width " << g.width;
       ASSERT_LE(text.size(), static_cast<std::size_t>(g.width));

@@ -24,6 +24,7 @@
 #include "support/scratch_directory.h"
 
 namespace voltrix {
+using namespace colour;
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,7 +32,7 @@ using namespace artwork;
 using testing::ScriptedMachine;
 
 const fs::path kArtwork = fs::path(VOLTRIX_SOURCE_DIR) / "artwork";
-constexpr Cell kOld = make_cell('#', 0x4E);
+constexpr Cell kOld = make_cell('#', Attribute(kYellow, kRed));
 
 Manifest real_manifest() {
   std::vector<Diagnostic> diagnostics;
@@ -258,11 +259,11 @@ TEST(SourceChecks, AcceptsTheFormatAndPads) {
   std::vector<Diagnostic> diagnostics;
   const auto cells = parse_screen_source(source_with(0, ""), "t.scr", diagnostics);
   ASSERT_TRUE(cells.has_value()) << (diagnostics.empty() ? "" : describe(diagnostics[0]));
-  EXPECT_EQ((*cells)[0], make_cell('r', 0x84));    // blink red
-  EXPECT_EQ((*cells)[2], make_cell('w', 0x07));    // the third letter is g
-  EXPECT_EQ((*cells)[6], make_cell(0xC9, 0x07));   // ╔
-  EXPECT_EQ((*cells)[79], make_cell(' ', 0x07));   // padded with blanks and the first colour
-  EXPECT_EQ((*cells)[1999], make_cell(' ', 0x07));
+  EXPECT_EQ((*cells)[0], make_cell('r', Attribute(blinking(kRed), kBlack)));    // blink red
+  EXPECT_EQ((*cells)[2], make_cell('w', Attribute(kLightGrey, kBlack)));    // the third letter is g
+  EXPECT_EQ((*cells)[6], make_cell(0xC9, Attribute(kLightGrey, kBlack)));   // ╔
+  EXPECT_EQ((*cells)[79], make_cell(' ', Attribute(kLightGrey, kBlack)));   // padded with blanks and the first colour
+  EXPECT_EQ((*cells)[1999], make_cell(' ', Attribute(kLightGrey, kBlack)));
 }
 
 TEST(SourceChecks, RefusesBadSourcesWithFileAndLine) {
