@@ -221,7 +221,10 @@ case "$command" in
     # however few the cores.
     test_jobs=$((jobs > 8 ? jobs : 8))
     started=$SECONDS
-    timed build build_tree build -- -DVOLTRIX_TESTS=ON -DVOLTRIX_WERROR=ON
+    # Line tables (-g1) are all the debugging a test run needs, for three
+    # quarters of the compile time of full debugging information.
+    timed build build_tree build -- -DVOLTRIX_TESTS=ON -DVOLTRIX_WERROR=ON \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     (cd build && timed ctest ctest --output-on-failure -j "$test_jobs")
     # The sanitizer tree links the test cases compiled in build/ (tests/CMakeLists.txt).
     timed "sanitizer build" build_tree build-sanitize -- -DVOLTRIX_TESTS=ON -DVOLTRIX_SANITIZE=ON -DVOLTRIX_WERROR=ON \
