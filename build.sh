@@ -134,7 +134,11 @@ run_fuzz_targets() {
   command -v clang++ >/dev/null 2>&1 || { echo "clang++ not found: the fuzz targets are not built"; return 0; }
   timed "fuzz build" build_tree build-fuzz --target fuzz_targets -- -DCMAKE_CXX_COMPILER=clang++ -DVOLTRIX_FUZZ=ON \
     -DVOLTRIX_TESTS=OFF -DVOLTRIX_FUZZ_SECONDS="${VOLTRIX_FUZZ_SECONDS:-5}"
-  (cd build-fuzz && timed fuzzing ctest --output-on-failure -j "$jobs" -L fuzz &&
+  # Each runs for a fixed time, so all at once however few the cores: on two,
+  # each fuzzes on a share of them rather than the step taking three turns.
+  local fuzz_jobs
+  fuzz_jobs=$(cd build-fuzz && ctest -N -L fuzz | grep -c 'Test *#' || true)
+  (cd build-fuzz && timed fuzzing ctest --output-on-failure -j "$((fuzz_jobs > jobs ? fuzz_jobs : jobs))" -L fuzz &&
     grep -h ' executions in ' Testing/Temporary/LastTest.log)
 }
 
