@@ -4,13 +4,12 @@
 # The program defaults to build/voltrix (run from its build directory, where
 # its data files are); build/tests/probe/voltrix-probe works as well.
 # Target: at most 0.5 % of one core.
-source "$(dirname "$0")/../tests/e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
 e2e_require_tmux
 
 program="${1:-$E2E_BINARY_DIR/voltrix}"
 seconds="${2:-10}"
-[ -x "$program" ] || { echo "not built: $program" >&2; exit 1; }
-program="$(cd "$(dirname "$program")" && pwd)/$(basename "$program")"
+program="$(bench_program "$program")" || exit 1
 
 # CPU nanoseconds of every thread of a process (schedstat: time on the CPU).
 cpu_ns() {

@@ -13,16 +13,12 @@
 #   bench/key_storms.sh [program]
 # The program defaults to build/voltrix and runs in its own directory, where
 # its data files are.
-source "$(dirname "$0")/../tests/e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
 e2e_require_tmux
 E2E_TIMEOUT=120
 
 program="${1:-$E2E_BINARY_DIR/voltrix}"
-[ -x "$program" ] || { echo "not built: $program" >&2; exit 1; }
-program="$(cd "$(dirname "$program")" && pwd)/$(basename "$program")"
-
-now() { date +%s.%N; }
-elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
+program="$(bench_program "$program")" || exit 1
 
 # A fresh program, in its RC voltage field.
 open_rc_voltage_field() {

@@ -11,17 +11,13 @@
 #   bench/paste_response.sh [program [size]]
 # The program defaults to build/voltrix and runs in its own directory, where
 # its data files are. Target: each answer within a second of the paste's end.
-source "$(dirname "$0")/../tests/e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
 e2e_require_tmux
 E2E_TIMEOUT=60
 
 program="${1:-$E2E_BINARY_DIR/voltrix}"
 size="${2:-1048576}"
-[ -x "$program" ] || { echo "not built: $program" >&2; exit 1; }
-program="$(cd "$(dirname "$program")" && pwd)/$(basename "$program")"
-
-now() { date +%s.%N; }
-elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
+program="$(bench_program "$program")" || exit 1
 
 # paste_file FIRST-LINE: FIRST-LINE, a line end, then lines of 79 characters
 # up to $size bytes in all.

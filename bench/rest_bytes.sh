@@ -10,7 +10,7 @@
 # tmux-256color, rxvt-unicode (88 colours: the 16-colour look), xterm and
 # screen (8 colours), vt100 (monochrome) and xterm-256color with NO_COLOR=1.
 # Target: at most 22 bytes a second, one write a tick.
-source "$(dirname "$0")/../tests/e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
 e2e_require_tmux
 
 program="$E2E_BINARY_DIR/voltrix"
@@ -23,8 +23,7 @@ while getopts p:s: option; do
   esac
 done
 shift $((OPTIND - 1))
-[ -x "$program" ] || { echo "not built: $program" >&2; exit 1; }
-program="$(cd "$(dirname "$program")" && pwd)/$(basename "$program")"
+program="$(bench_program "$program")" || exit 1
 terms=("$@")
 [ ${#terms[@]} -eq 0 ] && terms=(xterm-256color tmux-256color rxvt-unicode xterm screen vt100 xterm-256color:NO_COLOR)
 

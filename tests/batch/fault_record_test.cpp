@@ -7,34 +7,29 @@
 
 #include "batch/fault_record.h"
 #include "console/arith.h"
+#include "support/raise_fault.h"
 
 namespace voltrix {
 namespace {
 
-void fault(const char* what) {
-  try {
-    throw RuntimeFault(what);
-  } catch (const RuntimeFault&) {
-    handle_fault();
-  }
-}
+using testing::raise_fault;
 
 TEST(FaultRecord, ANestedRecordPutsBackTheOuterOne) {
   int trapped = 0;
   const FaultHandler program_trap([&] { ++trapped; });
   {
     FaultRecord outer;
-    fault("overflow");
+    raise_fault("overflow");
     {
       FaultRecord inner;
-      fault("division by zero");
+      raise_fault("division by zero");
       EXPECT_EQ(inner.faults(), (std::vector<std::string>{"division by zero"}));
     }
-    fault("underflow");
+    raise_fault("underflow");
     EXPECT_EQ(outer.faults(), (std::vector<std::string>{"overflow", "underflow"}));
   }
   EXPECT_EQ(trapped, 0);
-  fault("overflow");
+  raise_fault("overflow");
   EXPECT_EQ(trapped, 1);
 }
 

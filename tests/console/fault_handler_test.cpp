@@ -7,43 +7,37 @@
 #include <vector>
 
 #include "console/arith.h"
+#include "support/raise_fault.h"
 
 namespace voltrix {
 namespace {
 
-// Raises a fault and hands it to the trap in force, as the step runner does.
-void fault(const char* what) {
-  try {
-    throw RuntimeFault(what);
-  } catch (const RuntimeFault&) {
-    handle_fault();
-  }
-}
+using testing::raise_fault;
 
 TEST(FaultHandler, WithNoneInForceTheFaultGoesOn) {
-  EXPECT_THROW(fault("overflow"), RuntimeFault);
+  EXPECT_THROW(raise_fault("overflow"), RuntimeFault);
   const FaultHandler none(nullptr);
-  EXPECT_THROW(fault("overflow"), RuntimeFault);
+  EXPECT_THROW(raise_fault("overflow"), RuntimeFault);
 }
 
 TEST(FaultHandler, TheNewestTrapTakesTheFaultAndTheOneItReplacedIsBackAfterIt) {
   std::vector<std::string> seen;
   {
     const FaultHandler outer([&] { seen.push_back("outer"); });
-    fault("overflow");
+    raise_fault("overflow");
     {
       const FaultHandler inner([&] { seen.push_back("inner"); });
-      fault("overflow");
+      raise_fault("overflow");
       {
         const FaultHandler none(nullptr);
-        EXPECT_THROW(fault("overflow"), RuntimeFault);
+        EXPECT_THROW(raise_fault("overflow"), RuntimeFault);
       }
-      fault("overflow");
+      raise_fault("overflow");
     }
-    fault("overflow");
+    raise_fault("overflow");
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"outer", "inner", "inner", "outer"}));
-  EXPECT_THROW(fault("overflow"), RuntimeFault);
+  EXPECT_THROW(raise_fault("overflow"), RuntimeFault);
 }
 
 TEST(FaultHandler, ATrapThatGoesBeforeANewerOneLeavesTheNewerInForce) {
@@ -53,10 +47,10 @@ TEST(FaultHandler, ATrapThatGoesBeforeANewerOneLeavesTheNewerInForce) {
   {
     const FaultHandler newer([&] { seen.push_back("newer"); });
     older.reset();
-    fault("overflow");
+    raise_fault("overflow");
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"newer"}));
-  EXPECT_THROW(fault("overflow"), RuntimeFault);
+  EXPECT_THROW(raise_fault("overflow"), RuntimeFault);
 }
 
 }  // namespace

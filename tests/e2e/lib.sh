@@ -230,6 +230,19 @@ e2e_wait_for() {
   return 1
 }
 
+# e2e_wait_row ROW TEXT: waits until screen row ROW holds TEXT somewhere, or
+# fails. Prompts are waited for on their own row, since a repeated problem
+# still shows the previous one's.
+e2e_wait_row() { e2e_poll e2e_row_holds "$1" "$2" || e2e_fail "row $1 never showed \"$2\""; }
+
+# e2e_answer ROW PROMPT VALUE: waits for the prompt on its row, types the
+# value and Enter.
+e2e_answer() {
+  e2e_wait_row "$1" "$2"
+  e2e_type "$3"
+  e2e_send Enter
+}
+
 # e2e_wait_for_line REGEX: waits until a whole screen line matches REGEX
 # (extended, trailing blanks dropped). What a command prints is waited for so,
 # by a pattern its typed command line cannot match.

@@ -16,17 +16,8 @@ export LC_ALL=C.UTF-8
 e2e_require_tmux
 e2e_require_program
 
-wait_row() { e2e_poll e2e_row_holds "$1" "$2" || e2e_fail "row $1 never showed \"$2\""; }
-
-# answer ROW PROMPT VALUE: waits for the prompt on its row, types the value and Enter.
-answer() {
-  wait_row "$1" "$2"
-  e2e_type "$3"
-  e2e_send Enter
-}
-
 dc_menu() { e2e_wait_for "DC CIRCUITS TO SOLVE" || e2e_fail "${1:-no DC circuits menu}"; }
-choice_bar() { wait_row 25 "[R]epeat"; }
+choice_bar() { e2e_wait_row 25 "[R]epeat"; }
 
 # expect_blank ROW COLUMN LENGTH WHAT: those cells hold nothing.
 expect_blank() {
@@ -42,13 +33,13 @@ dc_menu
 e2e_type 1
 e2e_wait_for "Press any key to continue" || e2e_fail "no series intro screen"
 e2e_type x
-answer 5 "Number of Resistors (2 to 5)" 3
-wait_row 5 "Variable to solve for [ V, I, Rx ]"
+e2e_answer 5 "Number of Resistors (2 to 5)" 3
+e2e_wait_row 5 "Variable to solve for [ V, I, Rx ]"
 e2e_type V
-answer 5 "Current in A, mA, uA (max=10A)" 20m
-answer 7 "R1=" 1k
-answer 7 "R2=" 2k2
-answer 7 "R3=" 4k7
+e2e_answer 5 "Current in A, mA, uA (max=10A)" 20m
+e2e_answer 7 "R1=" 1k
+e2e_answer 7 "R2=" 2k2
+e2e_answer 7 "R3=" 4k7
 choice_bar
 e2e_expect_cell 11 40 "IT =   20.00mA"
 e2e_expect_cell 8 7 "158.00V"
@@ -56,7 +47,7 @@ e2e_expect_cell 8 7 "158.00V"
 # Repeat: the picture of three resistors and an empty panel before the first
 # question; the old table, labels and source voltage are gone.
 e2e_type r
-wait_row 5 "Variable to solve for [ V, I, Rx ]"
+e2e_wait_row 5 "Variable to solve for [ V, I, Rx ]"
 for row in $(seq 6 19); do expect_blank "$row" 37 41 "the panel of the repeat is not empty"; done
 expect_blank 8 7 9 "the last source voltage shows on the repeat"
 expect_blank 6 16 6 "the last R1 shows on the repeat"
@@ -65,19 +56,19 @@ e2e_pass "Repeat starts from a clean picture"
 
 # F1 in a field: the series help page; any key gives back the field with its text.
 e2e_type R
-answer 5 "Voltage in Volts, mV, uV, nV" 10
-wait_row 5 "Current in Amps, mA, uA, nA"
+e2e_answer 5 "Voltage in Volts, mV, uV, nV" 10
+e2e_wait_row 5 "Current in Amps, mA, uA, nA"
 e2e_type 5m
 e2e_send F1
 e2e_wait_for "HELP  ·  SERIES CIRCUITS" || e2e_fail "F1 in a field showed no help page"
-wait_row 25 "                         Press any key to continue ..."
+e2e_wait_row 25 "                         Press any key to continue ..."
 e2e_type x
-wait_row 5 "Current in Amps, mA, uA, nA"
+e2e_wait_row 5 "Current in Amps, mA, uA, nA"
 e2e_expect_cell 5 69 "►5m    ◄"
 expect_blank 25 1 78 "row 25 after the help page"
 e2e_send Enter
-answer 7 "R1=" 1k
-wait_row 7 "R2="
+e2e_answer 7 "R1=" 1k
+e2e_wait_row 7 "R2="
 e2e_expect_cell 5 69 "►5m    ◄"
 e2e_pass "F1 in a field shows help and gives the field back with its text"
 
@@ -94,14 +85,14 @@ dc_menu "Esc on the intro did not go back"
 e2e_type 2
 e2e_wait_for "Press any key to continue" || e2e_fail "no parallel intro screen"
 e2e_type x
-wait_row 5 "Number of Resistors (5 max)"
+e2e_wait_row 5 "Number of Resistors (5 max)"
 e2e_send Escape
 dc_menu "Esc at the count question did not go back"
 e2e_type 1
 e2e_wait_for "Press any key to continue" || e2e_fail "no series intro screen"
 e2e_type x
-answer 5 "Number of Resistors (2 to 5)" 2
-wait_row 5 "Variable to solve for [ V, I, Rx ]"
+e2e_answer 5 "Number of Resistors (2 to 5)" 2
+e2e_wait_row 5 "Variable to solve for [ V, I, Rx ]"
 e2e_send Escape
 dc_menu "Esc at the V/I/Rx choice did not go back"
 e2e_pass "Esc on an intro, at the count and at the choice goes back"
@@ -114,8 +105,8 @@ e2e_wait_for "[1] RC Time Constants" || e2e_fail "no time-constants menu"
 e2e_type 1
 e2e_wait_for "Press any key to continue" || e2e_fail "no RC intro screen"
 e2e_type x
-answer 6 "Voltage (Vs) (600max)" 10
-wait_row 7 "Resistance"
+e2e_answer 6 "Voltage (Vs) (600max)" 10
+e2e_wait_row 7 "Resistance"
 e2e_send Escape
 e2e_wait_for "[1] RC Time Constants" || e2e_fail "Esc in the RC field did not go back to the time-constants menu"
 e2e_pass "Esc goes back to the time-constants menu"
@@ -124,10 +115,10 @@ e2e_pass "Esc goes back to the time-constants menu"
 e2e_type 2
 e2e_wait_for "Press any key to continue" || e2e_fail "no L/R intro screen"
 e2e_type x
-answer 6 "Voltage (Vs) (600 max)" 10
-answer 7 "Resistance" 100
-answer 8 "Inductance" 10m
-answer 9 "Time constants" 2
+e2e_answer 6 "Voltage (Vs) (600 max)" 10
+e2e_answer 7 "Resistance" 100
+e2e_answer 8 "Inductance" 10m
+e2e_answer 9 "Time constants" 2
 choice_bar
 solution="$E2E_TMPDIR/solution"
 e2e_capture >"$solution"
@@ -153,10 +144,10 @@ dc_menu
 e2e_type 1
 e2e_wait_for "Press any key to continue" || e2e_fail "no series intro screen"
 e2e_type x
-answer 5 "Number of Resistors (2 to 5)" 2
-wait_row 5 "Variable to solve for [ V, I, Rx ]"
+e2e_answer 5 "Number of Resistors (2 to 5)" 2
+e2e_wait_row 5 "Variable to solve for [ V, I, Rx ]"
 e2e_type I
-wait_row 21 "  I=V÷Rt  "
+e2e_wait_row 21 "  I=V÷Rt  "
 e2e_expect_style 21 3 "fg=default bg=default reverse" "the monochrome formula bar"
 e2e_expect_style 21 25 "fg=default bg=default bold" "the monochrome key formula"
 e2e_pass "monochrome key formula shows bold"

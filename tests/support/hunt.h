@@ -19,6 +19,9 @@ inline unsigned long hunt_setting(const char* name, unsigned long fallback) {
   return text != nullptr && *text != '\0' ? std::strtoul(text, nullptr, 10) : fallback;
 }
 
+// Whether a hunt is on (VOLTRIX_HUNT set): it takes every value.
+inline bool hunting() { return std::getenv("VOLTRIX_HUNT") != nullptr; }
+
 // The share of its routine problems a property test draws:
 // VOLTRIX_ROUTINE_SHARE=10 (the sanitizer tree's ctest sets it, where each
 // problem costs five to seven times as much) draws one in ten; the normal tree
@@ -39,7 +42,7 @@ inline int problem_count(int routine) {
 template <typename Value>
 std::vector<Value> routine_share(std::vector<Value> all) {
   const auto step = static_cast<std::size_t>(routine_share_divisor());
-  if (step == 1 || std::getenv("VOLTRIX_HUNT") != nullptr) return all;
+  if (step == 1 || hunting()) return all;
   std::vector<Value> share;
   for (std::size_t i = 0; i < all.size(); i += step) share.push_back(all[i]);
   return share;
