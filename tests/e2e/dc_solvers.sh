@@ -18,7 +18,7 @@ e2e_require_program
 series_resistors() {
   local k=1 value
   for value in "$@"; do
-    e2e_answer 7 "R${k}=" "$value"
+    e2e_answer_on_row 7 "R${k}=" "$value"
     k=$((k + 1))
   done
 }
@@ -35,10 +35,10 @@ e2e_wait_for "[1]  Series Circuits" || e2e_fail "no DC circuits menu"
 e2e_type 1
 e2e_wait_for "Press any key to continue" || e2e_fail "no series intro screen"
 e2e_type x
-e2e_answer 5 "Number of Resistors (2 to 5)" 2
+e2e_answer_on_row 5 "Number of Resistors (2 to 5)" 2
 e2e_wait_row 5 "Variable to solve for [ V, I, Rx ]"
 e2e_type I
-e2e_answer 5 "Voltage in Volts, mV, uV, nV" 10
+e2e_answer_on_row 5 "Voltage in Volts, mV, uV, nV" 10
 series_resistors 1k 4k
 choice_bar
 e2e_expect_cell 21 3 " Rt=R1+R2+R3+...Rn ▐  I=V÷Rt  ▌  VRn=I∙Rn  ▐  PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn "
@@ -59,8 +59,8 @@ e2e_pass "series current solved"
 e2e_type r
 e2e_wait_row 5 "Variable to solve for [ V, I, Rx ]"
 e2e_type r
-e2e_answer 5 "Voltage in Volts, mV, uV, nV" 10
-e2e_answer 5 "Current in Amps, mA, uA, nA" 1m
+e2e_answer_on_row 5 "Voltage in Volts, mV, uV, nV" 10
+e2e_answer_on_row 5 "Current in Amps, mA, uA, nA" 1m
 series_resistors 4.7k
 choice_bar
 e2e_expect_cell 21 3 " Rt=V÷I ▐ Rx=Rt-(R1+R2+R3+...Rn) ▌ VRn=I∙Rn ▐ PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn "
@@ -79,16 +79,16 @@ e2e_pass "series last resistor solved on Repeat"
 e2e_type r
 e2e_wait_row 5 "Variable to solve for [ V, I, Rx ]"
 e2e_type r
-e2e_answer 5 "Voltage in Volts, mV, uV, nV" 10
-e2e_answer 5 "Current in Amps, mA, uA, nA" 1m
+e2e_answer_on_row 5 "Voltage in Volts, mV, uV, nV" 10
+e2e_answer_on_row 5 "Current in Amps, mA, uA, nA" 1m
 series_resistors 20k
 e2e_wait_for "You have entered an impossible problem!" || e2e_fail "no impossible-problem message"
 e2e_wait_for "Press any key to continue" || e2e_fail "the intro screen did not come back"
 e2e_type x
-e2e_answer 5 "Number of Resistors (2 to 5)" 3
+e2e_answer_on_row 5 "Number of Resistors (2 to 5)" 3
 e2e_wait_row 5 "Variable to solve for [ V, I, Rx ]"
 e2e_type v
-e2e_answer 5 "Current in A, mA, uA (max=10A)" 1m
+e2e_answer_on_row 5 "Current in A, mA, uA (max=10A)" 1m
 series_resistors 1k 2k 3k
 choice_bar
 e2e_expect_cell 21 3 " Rt=R1+R2+R3+...Rn ▐  V=I∙Rt  ▌"
@@ -109,10 +109,10 @@ e2e_wait_for "[2]  Parallel Circuits" || e2e_fail "no DC circuits menu after Las
 e2e_type 2
 e2e_wait_for "Press any key to continue" || e2e_fail "no parallel intro screen"
 e2e_type x
-e2e_answer 5 "Number of Resistors (5 max)" 2
-e2e_answer 5 "Voltage in Volts (600 max)" 12
-e2e_answer 7 "R1=" 100
-e2e_answer 9 "R2=" 300
+e2e_answer_on_row 5 "Number of Resistors (5 max)" 2
+e2e_answer_on_row 5 "Voltage in Volts (600 max)" 12
+e2e_answer_on_row 7 "R1=" 100
+e2e_answer_on_row 9 "R2=" 300
 choice_bar
 e2e_expect_cell 21 3 " IRn=Vs÷Rn  ▌ It=I1+I2+...In  ▌ Rt=Vs÷It ▌  PRn=Vs∙IRn  ▌ Pt=PR1+PR2+...PRn "
 e2e_expect_cell 18 5 "Every branch has Vs=12V"
@@ -132,10 +132,10 @@ e2e_wait_for "[3]  Series-Parallel Circuits" || e2e_fail "no DC circuits menu af
 e2e_type 3
 e2e_wait_for "Press any key to continue" || e2e_fail "no series-parallel intro screen"
 e2e_type x
-e2e_answer 5 "Voltage in Volts (600 max)" 12
-e2e_answer 7 "R1 in Ohms =" 100
-e2e_answer 7 "R2 in Ohms =" 200
-e2e_answer 7 "R3 in Ohms =" 200
+e2e_answer_on_row 5 "Voltage in Volts (600 max)" 12
+e2e_answer_on_row 7 "R1 in Ohms =" 100
+e2e_answer_on_row 7 "R2 in Ohms =" 200
+e2e_answer_on_row 7 "R3 in Ohms =" 200
 choice_bar
 e2e_expect_cell 21 3 " Rt=(R2∙R3)÷(R2+R3)+R1 ▌ It=V÷Rt  ▌  VR1=It∙R1  ▌ VR2,3=Vs-VR1 ▌ IR2=VR2÷R2 "
 e2e_expect_cell 8 7 "12V"

@@ -235,9 +235,9 @@ e2e_wait_for() {
 # still shows the previous one's.
 e2e_wait_row() { e2e_poll e2e_row_holds "$1" "$2" || e2e_fail "row $1 never showed \"$2\""; }
 
-# e2e_answer ROW PROMPT VALUE: waits for the prompt on its row, types the
-# value and Enter.
-e2e_answer() {
+# e2e_answer_on_row ROW PROMPT VALUE: e2e_answer, with the prompt waited for
+# on its own row.
+e2e_answer_on_row() {
   e2e_wait_row "$1" "$2"
   e2e_type "$3"
   e2e_send Enter

@@ -33,13 +33,13 @@ dc_menu
 e2e_type 1
 e2e_wait_for "Press any key to continue" || e2e_fail "no series intro screen"
 e2e_type x
-e2e_answer 5 "Number of Resistors (2 to 5)" 3
+e2e_answer_on_row 5 "Number of Resistors (2 to 5)" 3
 e2e_wait_row 5 "Variable to solve for [ V, I, Rx ]"
 e2e_type V
-e2e_answer 5 "Current in A, mA, uA (max=10A)" 20m
-e2e_answer 7 "R1=" 1k
-e2e_answer 7 "R2=" 2k2
-e2e_answer 7 "R3=" 4k7
+e2e_answer_on_row 5 "Current in A, mA, uA (max=10A)" 20m
+e2e_answer_on_row 7 "R1=" 1k
+e2e_answer_on_row 7 "R2=" 2k2
+e2e_answer_on_row 7 "R3=" 4k7
 choice_bar
 e2e_expect_cell 11 40 "IT =   20.00mA"
 e2e_expect_cell 8 7 "158.00V"
@@ -56,7 +56,7 @@ e2e_pass "Repeat starts from a clean picture"
 
 # F1 in a field: the series help page; any key gives back the field with its text.
 e2e_type R
-e2e_answer 5 "Voltage in Volts, mV, uV, nV" 10
+e2e_answer_on_row 5 "Voltage in Volts, mV, uV, nV" 10
 e2e_wait_row 5 "Current in Amps, mA, uA, nA"
 e2e_type 5m
 e2e_send F1
@@ -67,7 +67,7 @@ e2e_wait_row 5 "Current in Amps, mA, uA, nA"
 e2e_expect_cell 5 69 "►5m    ◄"
 expect_blank 25 1 78 "row 25 after the help page"
 e2e_send Enter
-e2e_answer 7 "R1=" 1k
+e2e_answer_on_row 7 "R1=" 1k
 e2e_wait_row 7 "R2="
 e2e_expect_cell 5 69 "►5m    ◄"
 e2e_pass "F1 in a field shows help and gives the field back with its text"
@@ -91,7 +91,7 @@ dc_menu "Esc at the count question did not go back"
 e2e_type 1
 e2e_wait_for "Press any key to continue" || e2e_fail "no series intro screen"
 e2e_type x
-e2e_answer 5 "Number of Resistors (2 to 5)" 2
+e2e_answer_on_row 5 "Number of Resistors (2 to 5)" 2
 e2e_wait_row 5 "Variable to solve for [ V, I, Rx ]"
 e2e_send Escape
 dc_menu "Esc at the V/I/Rx choice did not go back"
@@ -105,7 +105,7 @@ e2e_wait_for "[1] RC Time Constants" || e2e_fail "no time-constants menu"
 e2e_type 1
 e2e_wait_for "Press any key to continue" || e2e_fail "no RC intro screen"
 e2e_type x
-e2e_answer 6 "Voltage (Vs) (600max)" 10
+e2e_answer_on_row 6 "Voltage (Vs) (600max)" 10
 e2e_wait_row 7 "Resistance"
 e2e_send Escape
 e2e_wait_for "[1] RC Time Constants" || e2e_fail "Esc in the RC field did not go back to the time-constants menu"
@@ -115,10 +115,10 @@ e2e_pass "Esc goes back to the time-constants menu"
 e2e_type 2
 e2e_wait_for "Press any key to continue" || e2e_fail "no L/R intro screen"
 e2e_type x
-e2e_answer 6 "Voltage (Vs) (600 max)" 10
-e2e_answer 7 "Resistance" 100
-e2e_answer 8 "Inductance" 10m
-e2e_answer 9 "Time constants" 2
+e2e_answer_on_row 6 "Voltage (Vs) (600 max)" 10
+e2e_answer_on_row 7 "Resistance" 100
+e2e_answer_on_row 8 "Inductance" 10m
+e2e_answer_on_row 9 "Time constants" 2
 choice_bar
 solution="$E2E_TMPDIR/solution"
 e2e_capture >"$solution"
@@ -144,7 +144,7 @@ dc_menu
 e2e_type 1
 e2e_wait_for "Press any key to continue" || e2e_fail "no series intro screen"
 e2e_type x
-e2e_answer 5 "Number of Resistors (2 to 5)" 2
+e2e_answer_on_row 5 "Number of Resistors (2 to 5)" 2
 e2e_wait_row 5 "Variable to solve for [ V, I, Rx ]"
 e2e_type I
 e2e_wait_row 21 "  I=V÷Rt  "
