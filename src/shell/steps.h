@@ -11,7 +11,7 @@
 // the key wait below do.
 //
 //   step([&] { print_table_row(n); });
-//   store(Rt, [&] { return divide(V, It); });   // Rt unknown on a fault
+//   fault_step(solution.Rt);   // the error line where Rt's formula faulted
 #pragma once
 
 #include <functional>
@@ -19,6 +19,7 @@
 
 #include "console/arith.h"
 #include "console/key.h"
+#include "solution/found.h"
 
 namespace voltrix {
 
@@ -35,8 +36,8 @@ bool step(Body&& body) {
   try {
     std::invoke(std::forward<Body>(body));
     return true;
-  } catch (const RuntimeFault&) {
-    handle_fault();
+  } catch (const RuntimeFault& fault) {
+    handle_fault(fault);
     return false;
   }
 }
@@ -51,6 +52,17 @@ bool store(double& target, Formula&& formula) {
   const bool stored = step([&] { target = checked(static_cast<double>(std::invoke(formula))); });
   if (!stored) target = kUnknown;
   return stored;
+}
+
+// The step in which a screen shows a quantity's fault, found by a solve
+// (solution/found.h) where the screen once computed the quantity itself: it
+// serves the one-second event and, when the quantity's own formula faulted,
+// runs the error trap. Returns true when it had no fault.
+inline bool fault_step(const Found& quantity) {
+  serve_clock();
+  if (quantity.fault == nullptr) return true;
+  handle_fault(RuntimeFault(quantity.fault));
+  return false;
 }
 
 // Waits for a key the way the menus and the choice bar do: polls the keyboard

@@ -14,7 +14,7 @@
 #include "app/worked_page.h"
 #include "console/cp437.h"
 #include "console/machine.h"
-#include "engvalue/working.h"
+#include "solution/working.h"
 #include "shell/clock.h"
 #include "shell/program_state.h"
 #include "support/error_trap.h"

@@ -10,7 +10,7 @@
 
 #include "dc/dc_screen_test.h"
 #include "dc/series.h"
-#include "dc/series_solution.h"
+#include "solution/series_circuit.h"
 #include "dc/standard_part_rows.h"
 
 namespace voltrix::testing {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engvalue/working.h"
+#include "solution/working.h"
 
 namespace voltrix {
 namespace {
