@@ -5,10 +5,11 @@
 // once, however many seconds fell due). A step that raises a RuntimeFault (a
 // checked division, a result beyond the range of a double) ends there: the
 // installed error trap runs (ERRORTRAP: the error line, one second) and the
-// next step follows. A value that the failed step was computing becomes
-// unknown (console/arith.h), never its previous value. The toolkit, the value
-// routines and the effects never serve the clock; only these boundaries and
-// the key wait below do.
+// next step follows. The quantities of a problem are its solution's
+// (solution/): a screen shows a quantity's fault, met by the solve, in the
+// step where it shows the quantity. The toolkit, the value routines and the
+// effects never serve the clock; only these boundaries and the key wait
+// below do.
 //
 //   step([&] { print_table_row(n); });
 //   fault_step(solution.Rt);   // the error line where Rt's formula faulted
@@ -40,18 +41,6 @@ bool step(Body&& body) {
     handle_fault(fault);
     return false;
   }
-}
-
-// One step that evaluates `formula` (a double result), checks it and stores it
-// into `target`. On a fault (in the formula, or a result that overflows or
-// underflows a double: console/arith.h) the error trap runs and `target` becomes
-// unknown; a formula over an unknown value stores unknown without a fault.
-// Returns true when no fault was raised.
-template <typename Formula>
-bool store(double& target, Formula&& formula) {
-  const bool stored = step([&] { target = checked(static_cast<double>(std::invoke(formula))); });
-  if (!stored) target = kUnknown;
-  return stored;
 }
 
 // The step in which a screen shows a quantity's fault, found by a solve

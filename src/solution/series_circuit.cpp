@@ -100,25 +100,24 @@ SeriesSolution solve_series(const SeriesProblem& problem) {
   s.problem = problem;
   const SeriesProblem& p = s.problem;
   const int asked = p.resistances_asked();
+  // The given values, as soon as they are given.
+  if (p.find != SeriesUnknown::V && p.volts.known()) s.V = found(p.volts.value);
+  if (p.find != SeriesUnknown::I && p.current.known()) s.I = found(p.current.value);
   switch (p.find) {
     case SeriesUnknown::V:
       if (!p.current.known()) return s;
-      s.I = found(p.current.value);
       s.Rt = running_sum(p.resistances, asked);
       if (!entered_all(p)) return s;
       s.V = evaluate([&] { return s.I.value * s.Rt.value; });
       break;
     case SeriesUnknown::I:
       if (!p.volts.known()) return s;
-      s.V = found(p.volts.value);
       s.Rt = running_sum(p.resistances, asked);
       if (!entered_all(p)) return s;
       s.I = evaluate([&] { return divide(s.V.value, s.Rt.value); });
       break;
     case SeriesUnknown::Rx:
       if (!p.volts.known() || !p.current.known()) return s;
-      s.V = found(p.volts.value);
-      s.I = found(p.current.value);
       s.Rknown = running_sum(p.resistances, asked);
       if (!entered_all(p)) return s;
       s.Rt = evaluate([&] { return divide(s.V.value, s.I.value); });
