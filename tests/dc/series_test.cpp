@@ -369,3 +369,39 @@ TEST_F(SeriesTest, ClockTicksWhileTheChoiceWaits) {
 
 }  // namespace
 }  // namespace voltrix::testing
+
+namespace voltrix::testing {
+namespace {
+
+// A fault shows where the dialogue meets it, as each value comes: a total
+// that overflows with R2 shows the error line as R2 is entered, before R2's
+// label (solving for V or I) or after it (solving for Rx, where the entered
+// resistors are summed after their labels), and only once.
+TEST_F(SeriesTest, ASumThatOverflowsFaultsAsTheResistorComes) {
+  struct Case {
+    const char* keys;
+    bool label_first;
+  };
+  for (const Case& c : {Case{"V1\r1e308\r1e308\r", false}, Case{"I1\r1e308\r1e308\r", false},
+                        Case{"R1\r1\r1e308\r1e308\r", true}}) {
+    SCOPED_TRACE(c.keys);
+    state.circuit = CircuitState{};
+    state.circuit.ResistorCount = 3;
+    std::vector<std::string> labels_at_fault;
+    const LabelPlace r2 = series_label_place(3, 2);
+    const FaultHandler noting([&] { labels_at_fault.push_back(m.text(r2.row, r2.column, 6)); });
+    m.platform.type(c.keys);
+    if (c.label_first) {
+      // 1 V at 1 A is 1 Ω, which the two resistors pass: impossible, after the fault.
+      ASSERT_TRUE(runs_to(SERIESENTRY, Screen::SERIESSTART));
+    } else {
+      ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+      EXPECT_TRUE(shows({7, 52, "R3=", kGrey}));  // R3 is asked after the fault
+    }
+    ASSERT_EQ(labels_at_fault.size(), 1u);  // once, though what follows is computed from the sum
+    EXPECT_EQ(labels_at_fault[0] != std::string(6, ' '), c.label_first) << labels_at_fault[0];
+  }
+}
+
+}  // namespace
+}  // namespace voltrix::testing
