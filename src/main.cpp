@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "batch/practice_command.h"
 #include "batch/solve_command.h"
 #include "console/biosutil.h"
 #include "console/data_files.h"
@@ -25,7 +26,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: voltrix [-h | --help | -V | --version | --files]\n"
-    "       voltrix solve PROBLEM [--json] OPTIONS VALUES  (voltrix solve --help)\n";
+    "       voltrix solve PROBLEM [--json] OPTIONS VALUES  (voltrix solve --help)\n"
+    "       voltrix practice KIND [OPTIONS]  (voltrix practice --help)\n";
 
 constexpr const char* kHelp =
     "Voltrix is a full-screen calculator for DC circuits: series, parallel and\n"
@@ -40,6 +42,8 @@ constexpr const char* kHelp =
     "  --files        show where each data file was taken from, and exit\n"
     "  solve ...      solve one problem from the command line, without a terminal\n"
     "                 (voltrix solve --help lists the problems and their options)\n"
+    "  practice ...   a worksheet of practice problems with its answer key, or the\n"
+    "                 marking of answers (voltrix practice --help)\n"
     "\n"
     "Keys:\n"
     "  1 2 3 4        choose in a menu; F1 shows the help page of a menu or picture\n"
@@ -113,6 +117,9 @@ int main(int argc, char** argv) {
   voltrix::use_built_in_data_files(voltrix::packed_data_files());
   if (argc > 1 && std::strcmp(argv[1], "solve") == 0) {  // the batch front end: no terminal
     return voltrix::solve_command({argv + 2, argv + argc}, std::cout, std::cerr);
+  }
+  if (argc > 1 && std::strcmp(argv[1], "practice") == 0) {  // worksheets and marking: no terminal either
+    return voltrix::practice_command({argv + 2, argv + argc}, std::cin, std::cout, std::cerr);
   }
   if (argc > 1) {
     const char* option = argv[1];
