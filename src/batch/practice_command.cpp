@@ -130,6 +130,12 @@ constexpr std::size_t kSheetWidth = 78;
 // The indent under a problem's number: as wide as "N. " of the sheet's last.
 std::size_t indent_of(std::size_t problems) { return std::to_string(problems).size() + 2; }
 
+// "N. " right-aligned in `indent` cells: " 1. " on a sheet of ten or more.
+std::string numbered(std::size_t n, std::size_t indent) {
+  const std::string number = std::to_string(n) + ". ";
+  return std::string(indent > number.size() ? indent - number.size() : 0, ' ') + number;
+}
+
 // Flushes `out`; when it could not be written, says so and gives 1.
 int flushed(std::ostream& out, std::ostream& err, int status) {
   errno = 0;
@@ -238,7 +244,7 @@ void write_sheet_text(const SheetOptions& o, const std::vector<SheetProblem>& pr
   const std::size_t indent = indent_of(problems.size());
   for (std::size_t i = 0; i < problems.size(); ++i) {
     const PracticeProblem& p = problems[i].problem;
-    out << "\n" << i + 1 << ". " << name_text(p.name) << "\n";
+    out << "\n" << numbered(i + 1, indent) << name_text(p.name) << "\n";
     for (const std::string& line : wrapped(problem_words(p), indent, kSheetWidth)) out << line << "\n";
     for (const std::string& line : wrapped(asked_words(p), indent, kSheetWidth)) out << line << "\n";
   }
@@ -250,7 +256,8 @@ void write_sheet_text(const SheetOptions& o, const std::vector<SheetProblem>& pr
     for (const AskedQuantity& q : sp.problem.asked) {
       answers += (answers.empty() ? "" : ", ") + q.name + " = " + key_text(sp.report, q.name);
     }
-    out << (o.explain ? "\n" : "") << i + 1 << ". " << name_text(sp.problem.name) << ": " << answers << "\n";
+    out << (o.explain ? "\n" : "") << numbered(i + 1, indent) << name_text(sp.problem.name) << ": " << answers
+        << "\n";
     out << std::string(indent, ' ') << command_line(sp.solve) << "\n";
     if (o.explain) {
       for (const std::string& line : working_lines(sp.report.working, static_cast<int>(kSheetWidth - indent))) {

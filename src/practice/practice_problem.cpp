@@ -51,15 +51,17 @@ std::string listed(const std::vector<std::string>& items) {
   return out;
 }
 
-// "R1 = 1kΩ, R2 = 2.2kΩ and R3 = 4.7kΩ", from the given values named R.
-std::string resistor_list(const std::vector<GivenValue>& given, std::size_t from = 0) {
+// "R1 = 1kΩ, R2 = 2.2kΩ and R3 = 4.7kΩ", from the given values named R, and
+// `last` after them where it is not empty.
+std::string resistor_list(const std::vector<GivenValue>& given, const std::string& last = "") {
   std::vector<std::string> items;
   for (const GivenValue& g : given) {
     if (g.name.size() >= 2 && g.name[0] == 'R' && std::isdigit(static_cast<unsigned char>(g.name[1]))) {
       items.push_back(g.name + " = " + given_text(g));
     }
   }
-  return listed({items.begin() + static_cast<std::ptrdiff_t>(std::min(from, items.size())), items.end()});
+  if (!last.empty()) items.push_back(last);
+  return listed(items);
 }
 
 // "a" or "an" before a value as it is read out: an 8 (eight, eighty), an 11
@@ -253,7 +255,7 @@ std::string problem_words(const PracticeProblem& problem) {
             }
             return capitalised(a_or_an(given_text(given_named(given, "V")))) + " source drives " +
                    given_text(given_named(given, "IT")) + " through " + n + " resistors in series: " +
-                   resistor_list(given) + " and an unknown last one, R" + std::to_string(p.resistors) + " (Rx).";
+                   resistor_list(given, "an unknown last one, R" + std::to_string(p.resistors) + " (Rx)") + ".";
           },
           [&](const ParallelProblem& p) {
             return capitalised(count_word(p.resistors)) + " resistors in parallel, " + resistor_list(given) +

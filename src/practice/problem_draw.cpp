@@ -292,9 +292,10 @@ std::vector<AskedQuantity> draw_asked(Draw& d, const PracticeCircuit& circuit, c
                  [&](const TimeConstantProblem& p) {
                    const std::string n = std::to_string(p.count);
                    names = {"τ", (p.rc ? "Vc" : "IL") + n};
-                   if (count == 3) {
-                     const std::string line = std::to_string(d.between(1, p.count));
-                     names.push_back(p.rc || d.between(0, 1) == 0 ? "t" + line : "Imax");
+                   // A line's time other than τ itself, or for L/R Imax.
+                   if (count == 3 && (p.count >= 2 || !p.rc)) {
+                     const bool time = p.count >= 2 && (p.rc || d.between(0, 1) == 0);
+                     names.push_back(time ? "t" + std::to_string(d.between(2, p.count)) : "Imax");
                    }
                  },
              },
