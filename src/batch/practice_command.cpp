@@ -1,6 +1,7 @@
 // The practice front end: sheets, keys, workings and marks.
 #include "batch/practice_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -99,8 +100,11 @@ std::size_t utf8_cells(std::string_view utf8) {
   return n;
 }
 
-// `text` in lines of at most `width` cells, broken between words, each line
-// after `indent` blanks.
+// A blank no line breaks at, in the texts given to `wrapped`.
+constexpr char kBlankKept = '\x01';
+
+// `text` in lines of at most `width` cells, broken between words (not at a
+// kBlankKept, nor around " = "), each line after `indent` blanks.
 std::vector<std::string> wrapped(const std::string& text, std::size_t indent, std::size_t width) {
   std::vector<std::string> lines;
   std::istringstream words(text);
@@ -122,6 +126,7 @@ std::vector<std::string> wrapped(const std::string& text, std::size_t indent, st
     line += (line.empty() ? "" : " ") + word;
   }
   if (!line.empty()) lines.push_back(std::string(indent, ' ') + line);
+  for (std::string& l : lines) std::replace(l.begin(), l.end(), kBlankKept, ' ');
   return lines;
 }
 
@@ -254,11 +259,17 @@ void write_sheet_text(const SheetOptions& o, const std::vector<SheetProblem>& pr
     const SheetProblem& sp = problems[i];
     std::string answers;
     for (const AskedQuantity& q : sp.problem.asked) {
-      answers += (answers.empty() ? "" : ", ") + q.name + " = " + key_text(sp.report, q.name);
+      std::string text = key_text(sp.report, q.name);  // "37.037 µs" stays whole
+      std::replace(text.begin(), text.end(), ' ', kBlankKept);
+      answers += (answers.empty() ? "" : ", ") + q.name + " = " + text;
     }
-    out << (o.explain ? "\n" : "") << numbered(i + 1, indent) << name_text(sp.problem.name) << ": " << answers
-        << "\n";
-    out << std::string(indent, ' ') << command_line(sp.solve) << "\n";
+    if (o.explain) out << "\n";
+    std::vector<std::string> key = wrapped(name_text(sp.problem.name) + ": " + answers, indent, kSheetWidth);
+    key.front().replace(0, indent, numbered(i + 1, indent));
+    for (const std::string& line : key) out << line << "\n";
+    // The command as a shell takes it, its lines continued with a backslash.
+    const std::vector<std::string> command = wrapped(command_line(sp.solve), indent, kSheetWidth - 2);
+    for (std::size_t l = 0; l < command.size(); ++l) out << command[l] << (l + 1 < command.size() ? " \\" : "") << "\n";
     if (o.explain) {
       for (const std::string& line : working_lines(sp.report.working, static_cast<int>(kSheetWidth - indent))) {
         out << std::string(indent, ' ') << line << "\n";

@@ -98,6 +98,44 @@ TEST(PracticeCommand, EveryKeyAgreesWithVoltrixSolve) {
   }
 }
 
+std::size_t count_of_lines(const std::string& text, const std::string& line) {
+  std::size_t n = 0;
+  std::istringstream lines(text);
+  for (std::string l; std::getline(lines, l);) {
+    const std::size_t first = l.find_first_not_of(' ');
+    n += first != std::string::npos && l.substr(first) == line;
+  }
+  return n;
+}
+
+int sheet_cells(const std::string& utf8) {
+  int n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// The sheet with its workings keeps to 78 cells a line and holds each
+// problem's working whole; as JSON, the same lines.
+TEST(PracticeCommand, WorkingsKeepTo78CellsAndComeInTheJson) {
+  for (const Sheet& sheet : kSheets) {
+    SCOPED_TRACE(sheet.kind + " " + sheet.level);
+    const std::vector<std::string> arguments{sheet.kind, "--level", sheet.level, "--count", "12", "--explain"};
+    const BatchRun text = run_practice(arguments);
+    ASSERT_EQ(text.status, 0);
+    std::istringstream lines(text.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(sheet_cells(line), 78) << line;
+    EXPECT_EQ(count_of_lines(text.out, "Working:"), 12u);
+    std::vector<std::string> with_json = arguments;
+    with_json.push_back("--json");
+    const Json json = json_of(run_practice(with_json));
+    for (const Json& problem : json["problems"].items) {
+      ASSERT_FALSE(problem["working"].items.empty());
+      EXPECT_EQ(problem["working"].items.front().text, "Working:");
+      for (const Json& asked : problem["asked"].items) EXPECT_TRUE(asked.has("text"));
+    }
+  }
+}
+
 // The answers of a sheet's key, one problem a line, as shown (`in_base_units`
 // false) or in base units times `factor`.
 std::string key_lines(const Json& sheet, bool in_base_units, double factor = 1) {

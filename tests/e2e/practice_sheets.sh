@@ -23,8 +23,12 @@ e2e_pass "a sheet of twenty mixed problems, four of each kind"
 
 # The key's lines ("12. rc-textbook-41: τ = 2.640 ms, Vc2 = 8.65V") as a
 # student's answers ("rc-textbook-41 τ=2.640 ms Vc2=8.65V").
-answers=$(sed -n '/^Answers$/,$p' <<<"$sheet" | sed -n 's/^ *[0-9]*\. \([^:]*\): /\1 /p' |
-  sed 's/ = /=/g; s/, / /g')
+# An answer line may go on in the next ones, up to its voltrix solve command.
+answers=$(sed -n '/^Answers$/,$p' <<<"$sheet" | awk '
+  /^ *[0-9]+\. / { if (key != "") print key; sub(/^ *[0-9]+\. /, ""); key = $0; open = 1; next }
+  /^ *voltrix solve / { open = 0; next }
+  open { sub(/^ +/, " "); key = key $0 }
+  END { if (key != "") print key }' | sed 's/: / /; s/ = /=/g; s/, / /g')
 [ "$(wc -l <<<"$answers")" -eq 20 ] || e2e_fail "not twenty lines of answers: $answers"
 marks=$("$program" practice --mark <<<"$answers")
 status=$?
