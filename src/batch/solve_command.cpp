@@ -125,7 +125,11 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out, 
       return kRefused;
     case ParsedCommand::Kind::Solve: break;
   }
-  const std::optional<Report> report = solve_problem(parsed.request);
+  // A value taken in a meaning the user may not have meant says so, on the
+  // standard error and among the report's notes.
+  for (const std::string& notice : parsed.request.notices) err << "voltrix solve: " << notice << "\n";
+  std::optional<Report> report = solve_problem(parsed.request);
+  if (report) report->notes.insert(report->notes.begin(), parsed.request.notices.begin(), parsed.request.notices.end());
   if (!report) {
     err << "voltrix solve: an impossible problem: the resistors entered already reach V / I, so no positive Rx is "
            "left\n";
