@@ -151,7 +151,9 @@ std::vector<double> resistances(const Words& words, const std::string& problem, 
     throw Refused{problem + " needs " + wanted + " resistances, not " + std::to_string(n)};
   }
   std::vector<double> values;
-  for (std::size_t k = 0; k < n; ++k) values.push_back(resistance_of("R" + std::to_string(k + 1), words.values[k], notices));
+  for (std::size_t k = 0; k < n; ++k) {
+    values.push_back(resistance_of("R" + std::to_string(k + 1), words.values[k], notices));
+  }
   return values;
 }
 
@@ -163,7 +165,8 @@ void read_series(const Words& words, ProblemRequest& request) {
   if (letters == "V") {
     request.find = SeriesFind::V;
     only_options(words, "series --find V", {"--find", "--current"});
-    request.current = value_of("--current", required(words, "--current", "series --find V"), kSeriesCurrent, request.notices);
+    request.current =
+        value_of("--current", required(words, "--current", "series --find V"), kSeriesCurrent, request.notices);
     request.resistances = resistances(words, "series --find V", 2, 5, request.notices);
   } else if (letters == "I") {
     request.find = SeriesFind::I;
@@ -173,8 +176,10 @@ void read_series(const Words& words, ProblemRequest& request) {
   } else if (letters == "RX" || letters == "R") {
     request.find = SeriesFind::Rx;
     only_options(words, "series --find Rx", {"--find", "--volts", "--current"});
-    request.volts = value_of("--volts", required(words, "--volts", "series --find Rx"), kSeriesVoltage, request.notices);
-    request.current = value_of("--current", required(words, "--current", "series --find Rx"), kSeriesCurrent, request.notices);
+    request.volts =
+        value_of("--volts", required(words, "--volts", "series --find Rx"), kSeriesVoltage, request.notices);
+    request.current =
+        value_of("--current", required(words, "--current", "series --find Rx"), kSeriesCurrent, request.notices);
     // The last of the 2 to 5 resistors is Rx.
     request.resistances = resistances(words, "series --find Rx (Rx is the last resistor)", 1, 4, request.notices);
   } else {
@@ -223,7 +228,8 @@ ParsedCommand parse_solve_command(const std::vector<std::string>& arguments) {
         break;
       case BatchProblem::SeriesParallel:
         only_options(words, "series-parallel", {"--volts"});
-        request.volts = value_of("--volts", required(words, "--volts", "series-parallel"), kSupplyVoltage, request.notices);
+        request.volts =
+            value_of("--volts", required(words, "--volts", "series-parallel"), kSupplyVoltage, request.notices);
         request.resistances = resistances(words, "series-parallel", 3, 3, request.notices);
         break;
       case BatchProblem::RC: read_time_constant(words, request, "rc", "C", Quantity::Capacitance); break;

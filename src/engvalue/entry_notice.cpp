@@ -28,8 +28,8 @@ std::string sentence(const std::string& text, const std::string& understood, con
   return text + " is " + understood + ": " + rest;
 }
 
-}  // namespace
-
+// A decimal as plain digits ("0.0047", "1500"), or in exponent form ("1e-30",
+// "4.7e21") where the plain digits would run past 15 places.
 std::string decimal_digits_text(const DecimalDigits& value) {
   const std::string sign = value.negative && !value.digits.empty() ? "-" : "";
   if (value.digits.empty()) return "0";
@@ -41,10 +41,14 @@ std::string decimal_digits_text(const DecimalDigits& value) {
     return out + "e" + std::to_string(value.point - 1);
   }
   if (value.point <= 0) return sign + "0." + std::string(static_cast<std::size_t>(-value.point), '0') + value.digits;
-  if (value.point >= length) return sign + value.digits + std::string(static_cast<std::size_t>(value.point - length), '0');
+  if (value.point >= length) {
+    return sign + value.digits + std::string(static_cast<std::size_t>(value.point - length), '0');
+  }
   return sign + value.digits.substr(0, static_cast<std::size_t>(value.point)) + "." +
          value.digits.substr(static_cast<std::size_t>(value.point));
 }
+
+}  // namespace
 
 std::string entry_notice(std::string_view text, const ValueReading& reading, Quantity quantity) {
   if (!reading.accepted()) return "";

@@ -30,8 +30,4 @@ inline constexpr std::size_t kNoticeCells = 78;
 // `quantity`, in code page 437; empty when the value was taken as it reads.
 std::string entry_notice(std::string_view text, const ValueReading& reading, Quantity quantity);
 
-// A decimal as plain digits ("0.0047", "1500", "-0.5"), or in exponent form
-// ("1e-30", "4.7e21") where the plain digits would run past 15 places.
-std::string decimal_digits_text(const DecimalDigits& value);
-
 }  // namespace voltrix

@@ -42,7 +42,8 @@ FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::strin
       // What the value was taken as, where it may not be what was meant: it
       // stands like a refusal's reason, without the chirp.
       if (!checked.notice.empty()) {
-        show_field_notice(Cp437Text::bytes(checked.notice), row == kFieldNoticeRow ? kFieldNoticeRow - 1 : kFieldNoticeRow);
+        const int notice_row = row == kFieldNoticeRow ? kFieldNoticeRow - 1 : kFieldNoticeRow;
+        show_field_notice(Cp437Text::bytes(checked.notice), notice_row);
       }
       return FieldEnd::Enter;
     }
