@@ -17,6 +17,7 @@
 #include "console/data_files.h"
 #include "console/machine.h"
 #include "console/packed_data_files.h"
+#include "shell/resources.h"
 #include "terminal/sound_output.h"
 #include "terminal/terminal_platform.h"
 #include "terminal/terminal_session.h"
@@ -95,7 +96,7 @@ int finish_output(int status) {
 // one is found nowhere.
 int list_files() {
   const std::vector<std::string> directories = voltrix::data_directories();
-  const std::vector<voltrix::DataFileEntry> entries = voltrix::list_data_files(directories);
+  const std::vector<voltrix::DataFileEntry> entries = voltrix::list_data_files(directories, voltrix::data_file_refusal);
   std::fputs(voltrix::data_file_table(entries, directories, voltrix::has_built_in_data_files()).c_str(), stdout);
   const bool all_found = std::all_of(entries.begin(), entries.end(),
                                      [](const voltrix::DataFileEntry& e) { return e.built_in || !e.path.empty(); });
