@@ -266,6 +266,6 @@ case "$command" in
       exit 1
     fi
     say "built $package (lintian -I --pedantic: nothing to say)"
-    say "install it with: sudo dpkg -i $package (sudo dpkg -r voltrix removes it)"
+    say "install it with: sudo apt install ./$package (sudo apt remove voltrix removes it)"
     ;;
 esac
