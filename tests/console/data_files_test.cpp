@@ -22,6 +22,7 @@
 #include "console/data_files.h"
 #include "console/packed_data_files.h"
 #include "support/scratch_directory.h"
+#include "support/unprivileged.h"
 #include "support/scripted_machine.h"
 
 namespace voltrix {
@@ -168,20 +169,6 @@ TEST(DataFiles, TheFirstRegularFileInSearchOrderCountsAndNothingIsCreated) {
   ::alarm(0);
 }
 
-// Runs `check` as a user who may not read a file of mode 000: here, or for
-// root (who may read any file) in a child process that has given up root.
-bool holds_without_read_permission(const std::function<bool()>& check) {
-  if (::geteuid() != 0) return check();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const bool held = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
-    ::_exit(held ? 0 : 1);
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST(DataFiles, AFileThatCannotBeOpenedIsPassedOverForNoPermission) {
   const testing::ScratchDirectory scratch;
   std::vector<std::string> directories;
@@ -196,7 +183,7 @@ TEST(DataFiles, AFileThatCannotBeOpenedIsPassedOverForNoPermission) {
     fs::permissions(directory, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                    fs::perms::others_read | fs::perms::others_exec);
   }
-  EXPECT_TRUE(holds_without_read_permission([&] {
+  EXPECT_TRUE(testing::holds_without_root([&] {
     const DataFile file = find_data_file("SOLVE.BIN", directories);
     return file.fd() >= 0 && file.path() == directories[1] + "/SOLVE.BIN" && read_all(file.fd()) == "second" &&
            file.passed_over().size() == 1 && file.passed_over()[0].path == directories[0] + "/SOLVE.BIN" &&

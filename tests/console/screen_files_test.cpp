@@ -21,6 +21,7 @@
 #include "console/data_files.h"
 #include "console/screen_files.h"
 #include "support/scratch_directory.h"
+#include "support/unprivileged.h"
 
 namespace voltrix {
 namespace {
@@ -246,20 +247,6 @@ TEST_F(ScreenFiles, ARefusedFileIsPassedOverForTheNextPlace) {
   EXPECT_EQ(library.element(3), 0x0050);
 }
 
-// Runs `check` where opening a read-only file for writing fails: here, or for
-// root (who may write any file) in a child process that has given up root.
-bool holds_without_write_permission(const std::function<bool()>& check) {
-  if (::geteuid() != 0) return check();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const bool held = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
-    ::_exit(held ? 0 : 1);
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST_F(ScreenFiles, ReadOnlyFileIsStillRead) {
   const std::vector<unsigned char> bytes = counting_bytes(3735 + 4);
   write("DCHELP.PSL", bytes);
@@ -268,7 +255,7 @@ TEST_F(ScreenFiles, ReadOnlyFileIsStillRead) {
   fs::permissions(scratch_.path(), perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
                                        perms::others_exec);
   const Cell expected = word_at(bytes, 3735);
-  EXPECT_TRUE(holds_without_write_permission([&] {
+  EXPECT_TRUE(testing::holds_without_root([&] {
     return load_screen_library("DCHELP.PSL", 4).element(1) == expected;
   }));
 }
