@@ -56,7 +56,9 @@ std::vector<unsigned char> bytes_at(int fd, long long offset, std::size_t count)
 std::string screen_image_refusal(int fd) {
   const long long size = file_size(fd);
   if (size < 0) return "its size cannot be told";
-  if (size < kScreenImageBytes) return bytes_text(size) + ", where a screen image has " + std::to_string(kScreenImageBytes);
+  if (size < kScreenImageBytes) {
+    return bytes_text(size) + ", where a screen image has " + std::to_string(kScreenImageBytes);
+  }
   return "";
 }
 

@@ -150,7 +150,8 @@ TEST_F(ScreenFiles, FileFoundNowhereGivesBlankScreens) {
 
 // The bytes of a library file: the header (zeros), then `words`, each code
 // of `screens` at its element.
-std::vector<unsigned char> library_file(std::size_t words, const std::vector<std::pair<int, std::vector<Cell>>>& screens) {
+std::vector<unsigned char> library_file(std::size_t words,
+                                        const std::vector<std::pair<int, std::vector<Cell>>>& screens) {
   std::vector<unsigned char> bytes(static_cast<std::size_t>(kLibraryHeaderBytes) + 2 * words, 0);
   for (const auto& [element, code] : screens) {
     for (std::size_t k = 0; k < code.size(); ++k) {
@@ -189,7 +190,8 @@ TEST_F(ScreenFiles, ReadersRefuseWhatIsNotOneOfTheirFiles) {
     std::string refusal;
   };
   const Case cases[] = {
-      {"an image of 100 bytes", std::vector<unsigned char>(100, 0x41), false, "100 bytes, where a screen image has 4000"},
+      {"an image of 100 bytes", std::vector<unsigned char>(100, 0x41), false,
+       "100 bytes, where a screen image has 4000"},
       {"an empty image", {}, false, "0 bytes, where a screen image has 4000"},
       {"an image of one byte", {7}, false, "1 byte, where a screen image has 4000"},
       {"4000 random bytes are an image", random_image, false, ""},
@@ -220,7 +222,8 @@ TEST_F(ScreenFiles, ReadersRefuseWhatIsNotOneOfTheirFiles) {
   write("LONG.PSL", library_file(400, {{2, screen}, {290, screen}}));
   const int fd = ::open("LONG.PSL", O_RDONLY);
   ASSERT_GE(fd, 0);
-  EXPECT_EQ(screen_library_refusal(fd, kWords, std::vector<int>{2, 290}), "the screen at element 290 breaks off in row 4");
+  EXPECT_EQ(screen_library_refusal(fd, kWords, std::vector<int>{2, 290}),
+            "the screen at element 290 breaks off in row 4");
   EXPECT_EQ(screen_library_refusal(fd, 400, std::vector<int>{2, 290}), "");
   EXPECT_EQ(screen_library_refusal(fd, kWords, {}), "");  // no screens asked for: the header is enough
   ::close(fd);
