@@ -179,7 +179,7 @@ Next choice_bar(const ProgramState& state) {
       FASTWRITE("M", 25, 47, letters);
       FASTWRITE("E", 25, 69, letters);
     });
-    if (!state.worked.empty()) worked_solution_tab();
+    if (has_worked_solution(state.solved)) worked_solution_tab();
   });
   // The notice of the last value entered (1m is 1 MΩ here ...) stands over
   // the bar until a key takes it away; that key chooses nothing.
@@ -194,8 +194,8 @@ Next choice_bar(const ProgramState& state) {
       step([&] { help_over_screen(state.resources.HelpLib, help_page_of(state.LastProblem)); });
       continue;
     }
-    if (key == 'W' && !state.worked.empty()) {
-      step([&] { show_worked_page(state.worked); });
+    if (key == 'W' && has_worked_solution(state.solved)) {
+      step([&] { show_worked_page(worked_solution(state.solved)); });
       continue;
     }
     if (key == 'R') return {first_step_of(state.LastProblem)};

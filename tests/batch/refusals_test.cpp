@@ -181,7 +181,7 @@ TEST(Refusals, TheFieldsEdgesAreAccepted) {
 
 // A decimal text (digits, an optional point, an optional exponent) times
 // 10^power, exactly.
-mpq_class exact_value(const std::string& text, int power) {
+mpq_class typed_exact_value(const std::string& text, int power) {
   std::string digits;
   int decimals = 0;
   bool point = false;
@@ -202,7 +202,7 @@ mpq_class exact_value(const std::string& text, int power) {
 }
 
 // The digits a decimal text writes, from its first to its last other than 0.
-int significant_digits(const std::string& text) {
+int typed_significant_digits(const std::string& text) {
   const std::string mantissa = text.substr(0, text.find('e'));
   const std::size_t first = mantissa.find_first_of("123456789");
   if (first == std::string::npos) return 0;
@@ -249,7 +249,7 @@ TEST(Refusals, LimitsAndDigitsHoldTheExactDecimal) {
       number = number.substr(0, 1) + "." + std::to_string(whole).substr(1) + fraction + "e" + std::to_string(exponent);
     }
     const std::string text = number + (milli ? "m" : "");
-    const mpq_class value = exact_value(number, milli ? -3 : 0);
+    const mpq_class value = typed_exact_value(number, milli ? -3 : 0);
 
     std::vector<std::string> arguments = l.before;
     arguments.push_back(text);
@@ -261,10 +261,10 @@ TEST(Refusals, LimitsAndDigitsHoldTheExactDecimal) {
     if (value > l.limit) {
       ++above;
       ASSERT_EQ(refusal, named + l.reason);
-    } else if (significant_digits(number) > 12) {
+    } else if (typed_significant_digits(number) > 12) {
       ++too_long;
       ASSERT_EQ(refusal, named + "voltrix solve takes at most 12 significant digits, not " +
-                             std::to_string(significant_digits(number)));
+                             std::to_string(typed_significant_digits(number)));
     } else {
       ++taken;
       ASSERT_EQ(run.status, 0) << run.err;

@@ -17,6 +17,8 @@
 #include "support/scripted_machine.h"
 
 namespace voltrix::testing {
+// Its own namespace: the test programs compile in unity batches.
+namespace typed_units {
 namespace {
 
 enum class Field { Volts, Amperes, Farads, Henries, Ohms };
@@ -175,4 +177,5 @@ TEST(TypedUnits, TheBatchTakesTheSameForms) {
 }
 
 }  // namespace
+}  // namespace typed_units
 }  // namespace voltrix::testing

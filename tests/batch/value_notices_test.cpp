@@ -11,6 +11,8 @@
 #include "batch/json_reader.h"
 
 namespace voltrix::testing {
+// Its own namespace: the test programs compile in unity batches.
+namespace value_notices {
 namespace {
 
 struct Noticed {
@@ -81,4 +83,5 @@ TEST(ValueNotices, SayWhatTheValueWasTakenAs) {
 }
 
 }  // namespace
+}  // namespace value_notices
 }  // namespace voltrix::testing
