@@ -241,7 +241,12 @@ TEST(Refusals, LimitsAndDigitsHoldTheExactDecimal) {
     const bool milli = below(4) == 0;
     const int whole = (l.limit - below(2)) * (milli ? 1000 : 1);
     std::string fraction;
-    for (int n = below(22); n > 0; --n) fraction += digit();
+    if (below(3) == 0) {
+      // Beyond a double's digits: the limit, then zeros and one more digit.
+      fraction = std::string(static_cast<std::size_t>(10 + below(10)), '0') + static_cast<char>('1' + below(9));
+    } else {
+      for (int n = below(22); n > 0; --n) fraction += digit();
+    }
     std::string number = std::to_string(whole) + (fraction.empty() ? "" : "." + fraction);
     int exponent = 0;
     if (!milli && below(3) == 0) {  // the point moved into an exponent: 600.5 as 6.005e2
