@@ -24,8 +24,8 @@ bool ends_with(const std::string& text, std::string_view end, bool either_case) 
   return true;
 }
 
-// The unit symbols an answer in `measure` may end in, with what each counts
-// (code page 437: Ω is byte EA).
+// The unit symbols an answer in watts or seconds may end in, with what each
+// counts: no field takes these, so the fields' reading does not know them.
 struct UnitSuffix {
   std::string_view text;
   bool either_case;
@@ -34,15 +34,24 @@ struct UnitSuffix {
 
 std::vector<UnitSuffix> suffixes_of(Measure measure) {
   switch (measure) {
-    case Measure::Volts: return {{"V", true, 1}};
-    case Measure::Amps: return {{"A", true, 1}};
     case Measure::Watts: return {{"W", true, 1}};
-    case Measure::Ohms: return {{"ohms", true, 1}, {"ohm", true, 1}, {"\xEA", false, 1}};
     // "s" alone: an S is the siemens. Minutes before seconds ("min" is no "s").
     case Measure::Seconds: return {{"min", false, 60}, {"h", false, 3600}, {"s", false, 1}};
     default: break;
   }
   return {};
+}
+
+// The unit of the field that takes values of `measure`, which the fields'
+// reading knows after a value.
+FieldUnit field_unit_of(Measure measure) {
+  switch (measure) {
+    case Measure::Volts: return FieldUnit::Volts;
+    case Measure::Amps: return FieldUnit::Amperes;
+    case Measure::Ohms: return FieldUnit::Ohms;
+    default: break;
+  }
+  return FieldUnit::None;
 }
 
 bool near(double a, double b, double within) { return std::fabs(a - b) <= within * std::fabs(b); }
@@ -61,7 +70,8 @@ std::optional<double> read_answer(std::string_view text, Measure measure) {
       break;
     }
   }
-  const ValueReading reading = read_value(t, measure == Measure::Ohms ? EntryKind::Ohms : EntryKind::Value);
+  const ValueReading reading =
+      read_value(t, measure == Measure::Ohms ? EntryKind::Ohms : EntryKind::Value, field_unit_of(measure));
   if (!reading.accepted()) return std::nullopt;
   return reading.value * factor;
 }

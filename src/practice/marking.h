@@ -6,7 +6,8 @@
 // An answer is read as the fields read values (engvalue/value_reading.h), by
 // the quantity's unit: a number with a prefix letter (1.52m, 1520u, 0.00152;
 // k and M for ohms, where m is mega too), and the unit's symbol may follow it
-// (1.52mA, 4.7kΩ or 4.7kohm, 3.34V, 1.000ms; a time also in min or h). Pure.
+// as it may in a field (1.52mA, 4.7kΩ or 4.7kohm, 3.34V); a power in W, and
+// a time in s, min or h (1.000ms, 2.5min), which no field takes. Pure.
 #pragma once
 
 #include <optional>

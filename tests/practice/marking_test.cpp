@@ -86,7 +86,7 @@ TEST(Marking, SeriesForTheCurrent) {
   expect_right(s, "IT", {"1.519m", "1519u", "0.001519", "1.52m", "1.519mA", "1.519 mA", "1519µA", "1519μA",
                          "1.519e-3", "1m519"});
   expect_right(s, "it", {"1.519m"});
-  expect_right(s, "Rt", {"7.9k", "7900", "7k9", "7.9kΩ", "7.9kohm", "7.9 kOhms", "0.0079M", "0.0079m"});
+  expect_right(s, "Rt", {"7.9k", "7900", "7k9", "7.9kΩ", "7.9kohm", "7.9 kOhm", "0.0079M", "0.0079m"});
   expect_right(s, "VR2", {"3.342", "3342m", "3.342V"});
   // 1.5 % and 5 % off, near no mistake.
   expect_only_wrong(s, "IT", {"1.54m", "1.6m", "1.496m"});
