@@ -174,9 +174,10 @@ TEST(PracticeProblems, EveryNameDrawsASoundProblem) {
   const std::uint32_t solved_every = hunting() ? 1 : 10;
   for (const PracticeKind kind : kPracticeKinds) {
     for (const PracticeLevel level : kPracticeLevels) {
+      std::uint32_t drawn = 0;
       for (std::uint32_t number = kFirstProblemNumber; number <= kLastProblemNumber;
            number += static_cast<std::uint32_t>(share)) {
-        expect_sound({kind, level, number}, (number - kFirstProblemNumber) % solved_every == 0);
+        expect_sound({kind, level, number}, drawn++ % solved_every == 0);
         if (::testing::Test::HasFailure()) return;
       }
     }
