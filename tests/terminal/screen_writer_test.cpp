@@ -227,18 +227,20 @@ ShownCell expected_cell(Cell cell, ColourMode mode) {
   return {ch, style};
 }
 
-// Fails unless the emulated terminal shows `cells` centred, the margin
-// blank in the terminal's colours, and the cursor where it shows.
+// Fails unless the emulated terminal shows `cells` placed as screen_rows.h
+// says (centred; at 24 rows without row 23), the margin blank in the
+// terminal's colours, and the cursor where it shows.
 void expect_shown(const Emulator& terminal, const ScreenWriter& writer, const Cells& cells,
                   const CursorState& cursor, ColourMode mode, int rows, int columns) {
+  const ScreenRows& placement = writer.placement();
   int wrong = 0;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      const int r = row - writer.top();
-      const int c = column - writer.left();
-      const bool inside = r >= 0 && r < kScreenRows && c >= 0 && c < kScreenColumns;
+      const int r = placement.cell_row(row);
+      const int c = column - placement.left() + 1;
+      const bool inside = r != 0 && c >= 1 && c <= kScreenColumns;
       const ShownCell want =
-          inside ? expected_cell(cells[static_cast<std::size_t>(r * kScreenColumns + c)], mode) : ShownCell{};
+          inside ? expected_cell(cells[static_cast<std::size_t>(index_of(r, c))], mode) : ShownCell{};
       const ShownCell& got = terminal.at(row, column);
       if (!(got == want) && ++wrong <= 3) {
         ADD_FAILURE() << "terminal cell (" << row << "," << column << ") shows U+" << std::hex
@@ -250,9 +252,10 @@ void expect_shown(const Emulator& terminal, const ScreenWriter& writer, const Ce
   }
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(terminal.scrolled(), 0);
-  if (cursor.visible) {
-    EXPECT_EQ(terminal.row(), writer.top() + cursor.row - 1);
-    EXPECT_EQ(terminal.column(), writer.left() + cursor.column - 1);
+  const int cursor_row = placement.terminal_row(cursor.row);
+  if (cursor.visible && cursor_row >= 0) {
+    EXPECT_EQ(terminal.row(), cursor_row);
+    EXPECT_EQ(terminal.column(), placement.left() + cursor.column - 1);
   }
 }
 
@@ -261,7 +264,7 @@ TEST(ScreenWriter, TheTerminalShowsCellMemoryCentredThroughRandomChanges) {
   // of every kind come often.
   const std::uint8_t characters[] = {' ', 'A', '7', 0xCD /* ═ */, 0xB0 /* ░ */, 0};
   const std::uint8_t attributes[] = {0x07, 0x1F, 0x4E, 0x70, 0x8C, 0x00, 0x77, 0x08, 0x0A, 0x01, 0x9F};
-  const std::pair<int, int> sizes[] = {{25, 80}, {30, 101}, {26, 81}, {40, 120}};
+  const std::pair<int, int> sizes[] = {{25, 80}, {30, 101}, {26, 81}, {40, 120}, {24, 80}, {24, 93}};
   std::mt19937 random(2028);
   const auto pick = [&random](const auto& items) {
     return items[std::uniform_int_distribution<std::size_t>(0, std::size(items) - 1)(random)];
@@ -362,6 +365,32 @@ TEST(ScreenWriter, AfterTheLastColumnTheCursorIsPlacedAnew) {
   writer.update(cells, hidden_cursor());
   cells[static_cast<std::size_t>(index_of(25, 79))] = make_cell('z', Attribute(kBrightWhite, kBlue));
   EXPECT_EQ(writer.update(cells, hidden_cursor()), "\b\bz");
+}
+
+// At 24 rows the cursor of row 25 stands on the terminal's last row, and a
+// cursor on row 23, which that terminal leaves out, is hidden rather than
+// shown on a row of something else.
+TEST(ScreenWriter, AtTwentyFourRowsTheCursorFollowsItsRow) {
+  Terminfo terminfo("xterm-256color");
+  const TerminalCodes codes = terminal_codes(ColourMode::Colours256);
+  ScreenWriter writer(codes, ColourMode::Colours256);
+  writer.resize(24, 80);
+  const Cells cells = filled(make_cell(' ', Attribute(kLightGrey, kBlack)));
+  CursorState cursor;
+  cursor.row = 25;
+  cursor.column = 10;
+  Emulator terminal(24, 80);
+  terminal.run(writer.update(cells, cursor));
+  EXPECT_TRUE(terminal.cursor_visible());
+  EXPECT_EQ(terminal.row(), 23);
+  EXPECT_EQ(terminal.column(), 9);
+  cursor.row = 23;
+  terminal.run(writer.update(cells, cursor));
+  EXPECT_FALSE(terminal.cursor_visible());
+  cursor.row = 24;
+  terminal.run(writer.update(cells, cursor));
+  EXPECT_TRUE(terminal.cursor_visible());
+  EXPECT_EQ(terminal.row(), 22);
 }
 
 TEST(ScreenWriter, AFullRedrawClearsOnceAndOnlyWhenItMust) {
