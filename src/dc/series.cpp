@@ -33,6 +33,7 @@
 #include "shell/notices.h"
 #include "shell/resources.h"
 #include "shell/steps.h"
+#include "toolkit/bottom_row.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
@@ -81,21 +82,32 @@ bool ask_resistor_count(Dialogue& d, std::string& text) {
   return true;
 }
 
-// Offers V, I and Rx and waits for one of their letters; nothing on Esc.
-std::optional<Mode> choose_mode() {
+// Offers V, I and Rx and waits for one of their letters, naming the keys on
+// the bottom row meanwhile; F1 shows the problem's help over the screen (the
+// ways of its fields), nothing on Esc.
+std::optional<Mode> choose_mode(const FieldWays& ways) {
   step([] {
     PLACETEXT(5, 38, kLightGrey, kBlack, " Variable to solve for [  ,  ,  x ]   ");
     FASTWRITE("V", 5, 63, Attribute(kBrightWhite, kBlack));
     FASTWRITE("I", 5, 66, Attribute(kBrightWhite, kBlack));
     FASTWRITE("R", 5, 69, Attribute(kBrightWhite, kBlack));
   });
+  step([] { show_hint({{"V I R", "choose"}, {"F1", "help"}, {"Esc", "back"}}); });
   for (;;) {
     const Key key = read_key_in_upper_case();
-    if (key == 'V') return Mode::Voltage;
-    if (key == 'I') return Mode::Current;
-    if (key == 'R') return Mode::Resistor;
-    if (key == keys::kEsc) return std::nullopt;
-    REFUSETUNE();
+    std::optional<Mode> mode;
+    if (key == 'V') mode = Mode::Voltage;
+    if (key == 'I') mode = Mode::Current;
+    if (key == 'R') mode = Mode::Resistor;
+    if (mode || key == keys::kEsc) {
+      clear_hint();
+      return mode;
+    }
+    if (key == keys::kF1 && ways.help) {
+      step(ways.help);
+      continue;
+    }
+    refuse_choice("Press V, I or R to choose what to solve for, F1 for help, or Esc to go back");
   }
 }
 
@@ -274,7 +286,7 @@ Next SERIESENTRY(ProgramState& state) {
     clear_answer();
     clear_standard_parts(state.circuit.ResistorCount);
   });
-  const std::optional<Mode> mode = choose_mode();
+  const std::optional<Mode> mode = choose_mode(d.ways);
   if (!mode) return go_back();
   switch (*mode) {
     case Mode::Voltage: return solve_for_voltage(d, text);

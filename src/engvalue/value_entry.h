@@ -5,7 +5,7 @@
 // prompt) and read the text with read_value (value_reading.h, where the rules
 // of the letters, the notation 4k7 and the refusals live). They keep opening
 // the field until the text is accepted; a refused text shows its reason on the
-// notice row (entry_rules.h, toolkit/field_notice.h) with the refusal chirp,
+// bottom row (entry_rules.h, toolkit/bottom_row.h) with the refusal chirp,
 // and the field opens again blank. enter_quantity also holds the value to its
 // field's rule (a limit, above zero). None serves the one-second event: the
 // clock stands still while a field is open.

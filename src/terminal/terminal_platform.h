@@ -69,6 +69,8 @@ class TerminalPlatform : public Platform {
   void play(const std::vector<Tone>& tones) override;
   // True with NO_COLOR set and not empty, or on a terminal without colours.
   bool monochrome() override { return mode_ == ColourMode::Monochrome; }
+  // True with VOLTRIX_SOUND=off.
+  bool silent() override { return sound_.silent(); }
   // Raises ProgramInterrupted when a termination signal has come.
   void check_interrupt() override { check_signals(); }
 

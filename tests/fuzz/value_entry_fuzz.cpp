@@ -17,7 +17,7 @@
 #include "console/machine.h"
 #include "console/numbers.h"
 #include "console/key.h"
-#include "toolkit/field_notice.h"
+#include "toolkit/bottom_row.h"
 #include "support/scripted_platform.h"
 #include "engvalue/value_entry.h"
 #include "engvalue/value_reading.h"
@@ -59,14 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const voltrix::ScriptExhausted&) {
   }
 
-  // Only the field (and its brackets) on its row were written, and the notice
-  // row while a refusal's reason waits for the next key: once Enter is taken,
-  // no reason is left.
+  // Only the field (and its brackets) on its row were written, and the bottom
+  // row while the field waits (its hint, a refusal's reason until the next
+  // key): once Enter is taken, neither is left.
   for (int row = 1; row <= voltrix::kScreenRows; ++row) {
     for (int column = 1; column <= voltrix::kScreenColumns; ++column) {
       const bool field = row == kRow && column >= kColumn - 1 && column <= kColumn + width;
       const voltrix::Cell cell = machine.screen.at(row, column);
-      if (row == voltrix::kFieldNoticeRow && !accepted && voltrix::cell_attribute(cell) == 15) continue;
+      if (row == voltrix::kBottomRow && !accepted) continue;
       if (!field) require(cell == voltrix::kBlankCell, "a cell outside the field was written");
     }
   }
