@@ -203,7 +203,7 @@ e2e_pass "TERM=dumb, a bad VOLTRIX_SOUND and an unknown option end with status 2
 
 help="$("$PROGRAM" -h)" || e2e_fail "voltrix -h failed"
 [ "$help" = "$("$PROGRAM" --help)" ] || e2e_fail "-h and --help differ"
-for needed in "Usage: voltrix" "Ctrl+C" "Ctrl+Z" "80 columns by 25 rows" "UTF-8" "NO_COLOR" "VOLTRIX_SOUND" \
+for needed in "Usage: voltrix" "Ctrl+C" "Ctrl+Z" "80 columns by 24 rows" "UTF-8" "NO_COLOR" "VOLTRIX_SOUND" \
   "alsa" "bell" "off" "--files" "current directory" "voltrix(1)"; do
   case "$help" in *"$needed"*) ;; *) e2e_fail "--help does not mention $needed" ;; esac
 done
