@@ -7,6 +7,7 @@
 # runs at 80x25, and at every stop the 80x24 terminal shows exactly the 80x25
 # screen without its row 23 (the banner, or the worked page's title): every
 # screen whole, the choice bar, the reasons and the hints on its last row.
+# A resize between the two sizes redraws the screen for the new one.
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 export LC_ALL=C.UTF-8
@@ -206,3 +207,17 @@ for whole in "$E2E_TMPDIR"/80x25/*.txt; do
   [ "$(wc -l <"$E2E_TMPDIR/80x24/$name.txt")" -eq 24 ] || e2e_fail "$name: not 24 rows at 80x24"
 done
 e2e_pass "at 80x24 every screen of the walk shows whole but for its banner row"
+
+# From 80x25 to 80x24 and back while the program runs: each time the screen
+# of that size, nothing lost.
+e2e_start -s 80x25 VOLTRIX_SOUND=off -- bash -c "cd $(printf '%q' "$E2E_BINARY_DIR") && exec ./voltrix"
+e2e_wait_for "Press <F1> for Help" || e2e_fail "no main menu for the resize"
+shows_stop() { masked 2>/dev/null | cmp -s - "$E2E_TMPDIR/$1/main_menu.txt"; }
+for size in 80x24 80x25 80x24; do
+  e2e_resize "${size%x*}" "${size#*x}"
+  e2e_poll shows_stop "$size" || {
+    masked | diff "$E2E_TMPDIR/$size/main_menu.txt" - >&2
+    e2e_fail "after a resize to $size the main menu is not as that size shows it"
+  }
+done
+e2e_pass "a resize between 80x25 and 80x24 redraws the screen for the new size"
