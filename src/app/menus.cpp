@@ -204,9 +204,10 @@ Next choice_bar(const ProgramState& state) {
       return {Screen::Exit};
     }
     // The bar is the row's own: the reason stands above it.
-    refuse_choice(state.worked.empty() ? Cp437Text("Press R, L, M or E, or F1 for help")
-                                       : Cp437Text("Press R, L, M or E, W for the worked solution, or F1 for help"),
-                  BottomRowUse::ScreensOwn);
+    const Cp437Text reason = has_worked_solution(state.solved)
+                                 ? Cp437Text("Press R, L, M or E, W for the worked solution, or F1 for help")
+                                 : Cp437Text("Press R, L, M or E, or F1 for help");
+    refuse_choice(reason, BottomRowUse::ScreensOwn);
   }
 }
 

@@ -44,7 +44,9 @@ Overlay* in_force() {
 
 // Takes the overlay away, putting back the row as it was before it.
 void put_back() {
-  if (Overlay* overlay = in_force()) std::copy(overlay->beneath.begin(), overlay->beneath.end(), row_cells(overlay->row));
+  if (const Overlay* overlay = in_force()) {
+    std::copy(overlay->beneath.begin(), overlay->beneath.end(), row_cells(overlay->row));
+  }
   machine().bottom_row.reset();
 }
 

@@ -41,7 +41,8 @@ export DISPLAY=":$(head -n 1 "$E2E_TMPDIR/display")"
 # under script(1) in the build folder (beside its data files).
 log="$E2E_TMPDIR/voltrix.log"
 mkdir -p "$E2E_TMPDIR/home"
-inside="stty size >$(printf '%q' "$E2E_TMPDIR/size"); cd $(printf '%q' "$E2E_BINARY_DIR") && exec script -q -f -c ./voltrix $(printf '%q' "$log")"
+inside="stty size >$(printf '%q' "$E2E_TMPDIR/size"); cd $(printf '%q' "$E2E_BINARY_DIR") &&"
+inside+=" exec script -q -f -c ./voltrix $(printf '%q' "$log")"
 HOME="$E2E_TMPDIR/home" XENVIRONMENT=/dev/null xterm -e sh -c "$inside" >"$E2E_TMPDIR/xterm.log" 2>&1 &
 xterm_pid=$!
 
@@ -50,7 +51,8 @@ window_up() { window="$(xdotool search --class xterm 2>/dev/null | head -n 1)" &
 e2e_poll window_up || e2e_fail "no xterm window"
 size_noted() { [ -s "$E2E_TMPDIR/size" ]; }
 e2e_poll size_noted || e2e_fail "xterm ran no command"
-[ "$(cat "$E2E_TMPDIR/size")" = "24 80" ] || e2e_fail "stock xterm opened at $(cat "$E2E_TMPDIR/size") (rows columns), not 24 80"
+opened="$(cat "$E2E_TMPDIR/size")"
+[ "$opened" = "24 80" ] || e2e_fail "stock xterm opened at $opened (rows columns), not 24 80"
 e2e_pass "stock xterm opens at 80x24"
 
 # Keys go to the focused window (xterm ignores sent events).
