@@ -171,15 +171,19 @@ Next tc_menu(ProgramState& state, Entry entry) {
 }
 
 Next choice_bar(const ProgramState& state) {
+  // The bar is the bottom row's own: the notice of the last value entered
+  // (1m is 1 MΩ here ...) stands above it until the next key.
   step([&] {
-    PLACETEXT(25, 3, colour::kBlack, colour::kLightGrey,
-              "    [ ]epeat    ▌    [ ]ast menu     ▌     [ ]ain menu     ▌     [ ]xit     "_cp);
-    const Attribute letters = state.colours.ChoiceColor;
-    FASTWRITE("R", 25, 8, letters);
-    FASTWRITE("L", 25, 25, letters);
-    FASTWRITE("M", 25, 47, letters);
-    FASTWRITE("E", 25, 69, letters);
-    if (has_worked_solution(state.solved)) worked_solution_tab();
+    draw_own_line([&] {
+      PLACETEXT(25, 3, colour::kBlack, colour::kLightGrey,
+                "    [ ]epeat    ▌    [ ]ast menu     ▌     [ ]ain menu     ▌     [ ]xit     "_cp);
+      const Attribute letters = state.colours.ChoiceColor;
+      FASTWRITE("R", 25, 8, letters);
+      FASTWRITE("L", 25, 25, letters);
+      FASTWRITE("M", 25, 47, letters);
+      FASTWRITE("E", 25, 69, letters);
+      if (has_worked_solution(state.solved)) worked_solution_tab();
+    });
   });
   for (;;) {
     const Key key = read_key_in_upper_case();

@@ -104,6 +104,26 @@ void end_reason() {
   }
 }
 
+bool reason_standing() {
+  const Overlay* overlay = in_force();
+  return overlay != nullptr && overlay->reason;
+}
+
+void draw_own_line(const std::function<void()>& draw) {
+  const Overlay* overlay = in_force();
+  std::optional<RowCells> reason;
+  if (overlay != nullptr && overlay->row == kBottomRow) {
+    if (overlay->reason) reason = overlay->shown;
+    // The line is drawn over the row as the screen had it.
+    put_back();
+  }
+  draw();
+  if (!reason) return;
+  Overlay& above = overlay_on(reason_row(BottomRowUse::ScreensOwn));
+  above.reason = true;
+  lay(above, *reason);
+}
+
 void show_hint(std::initializer_list<KeyHint> keys) {
   std::vector<std::pair<std::string, Attribute>> pieces;
   for (const KeyHint& key : keys) {

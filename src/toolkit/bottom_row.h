@@ -48,6 +48,15 @@ void show_notice(const std::function<void()>& draw);
 // set, otherwise the row as it was.
 void end_reason();
 
+// True while a reason or notice stands (until the next key).
+bool reason_standing();
+
+// A screen draws its own line on the bottom row (the choice bar), by rule 1:
+// a hint or reason there is taken away, `draw` runs over the row as it was,
+// and a reason that stood there (the notice of the last value entered) stands
+// on the row above, as `draw` left that row, until the next key.
+void draw_own_line(const std::function<void()>& draw);
+
 // A key and what it does, for a hint: "F1" "help".
 struct KeyHint {
   Cp437Text key;

@@ -18,6 +18,7 @@
 #include "support/scratch_directory.h"
 #include "support/key_script.h"
 #include "support/scripted_machine.h"
+#include "toolkit/bottom_row.h"
 
 namespace voltrix {
 namespace {
@@ -154,6 +155,7 @@ TEST_F(Shell, WithSoundOffARefusedChoiceSaysWhy) {
       SCOPED_TRACE(std::string(c.name) + (silent ? ", sound off" : ", sound on"));
       m.platform.set_silent(silent);
       m.platform.clear_tones();
+      end_reason();  // the last case's reason, which a key would have ended
       EXPECT_THROW(run(c.screen, {}), ScriptExhausted);
       const std::string before = m.text(c.row, 1, 80);
       EXPECT_THROW(run(c.screen, {'x', '5'}), ScriptExhausted);

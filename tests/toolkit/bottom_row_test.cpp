@@ -155,6 +155,34 @@ TEST(BottomRow, ARowTheScreenDrewOverIsTheScreens) {
   EXPECT_EQ(m.bottom(), bar);
 }
 
+// A screen that draws its own line on the bottom row (the choice bar) while
+// a reason stands there (the notice of the last value entered): the line is
+// drawn, the reason stands above it until the next key, and that row comes
+// back as the drawing left it. Without a reason it only draws; a hint goes.
+TEST(BottomRow, AScreensOwnLineMovesAReasonAboveIt) {
+  MarkedScreen m;
+  show_reason("1m is 1 M here");
+  EXPECT_TRUE(reason_standing());
+  draw_own_line([] {
+    PLACETEXT(kBottomRow, 1, kBlack, kLightGrey, "the bar");
+    PLACETEXT(kBottomRow - 1, 1, kRed, kBlack, "the tab");
+  });
+  EXPECT_EQ(m.text(kBottomRow, 1, 7), "the bar");
+  EXPECT_EQ(m.text(kBottomRow - 1, 1, 80), hint_row("1m is 1 M here"));
+  EXPECT_TRUE(reason_standing());
+  end_reason();
+  EXPECT_FALSE(reason_standing());
+  EXPECT_EQ(m.text(kBottomRow - 1, 1, 7), "the tab");
+  EXPECT_EQ(m.text(kBottomRow, 1, 7), "the bar");
+
+  show_hint({{"F1", "help"}});
+  draw_own_line([] { PLACETEXT(kBottomRow, 1, kBlack, kLightGrey, "alone  "); });
+  EXPECT_EQ(m.text(kBottomRow, 1, 7), "alone  ");
+  EXPECT_FALSE(reason_standing());
+  clear_hint();
+  EXPECT_EQ(m.text(kBottomRow, 1, 7), "alone  ") << "the hint is gone with what lay under it";
+}
+
 // Where the bottom row is the screen's own line, a reason goes on the row
 // above and that row comes back after it; the own line is never touched. A
 // field on the bottom row shows no hint.
