@@ -1,10 +1,13 @@
-// The five problems through the solvers' formulas, reported with the screen's texts.
+// The five problems through the solvers' formulas, reported with the screen's
+// texts and the resistors' power ratings; the technician's jobs by job_reports.h.
 #include "batch/batch_solvers.h"
 
 #include <string>
 #include <vector>
 
 #include "batch/fault_record.h"
+#include "batch/job_reports.h"
+#include "batch/rating_rows.h"
 #include "dc/dc_working.h"
 #include "dc/label_places.h"
 #include "dc/parallel_solution.h"
@@ -209,6 +212,7 @@ std::optional<Report> solve_series(const ProblemRequest& request) {
     report.working =
         series_working({unknown_of(request.find), c, {powers.begin(), powers.end()}, e24, e12}, report.faults);
   }
+  add_power_ratings(report, n);
   return report;
 }
 
@@ -245,6 +249,7 @@ Report solve_parallel(const ProblemRequest& request) {
     report.working =
         parallel_working({c, {currents.begin(), currents.end()}, {powers.begin(), powers.end()}}, report.faults);
   }
+  add_power_ratings(report, n);
   return report;
 }
 
@@ -272,6 +277,7 @@ Report solve_series_parallel_problem(const ProblemRequest& request) {
   report_totals(out, c);
   report.faults = faults.faults();
   if (request.explain) report.working = series_parallel_working(c, report.faults);
+  add_power_ratings(report, 3);
   return report;
 }
 
@@ -342,6 +348,9 @@ std::optional<Report> solve_problem(const ProblemRequest& request) {
     case BatchProblem::Series: return solve_series(request);
     case BatchProblem::Parallel: return solve_parallel(request);
     case BatchProblem::SeriesParallel: return solve_series_parallel_problem(request);
+    case BatchProblem::Ohms:
+    case BatchProblem::Led:
+    case BatchProblem::Divider: return job_report(request);
     case BatchProblem::RC:
     case BatchProblem::LR: break;
   }

@@ -10,6 +10,7 @@
 
 #include "console/cp437.h"
 #include "engvalue/entry_rules.h"
+#include "engvalue/value_echo.h"
 #include "shell/field_limits.h"
 
 namespace voltrix {
@@ -26,9 +27,13 @@ const EntryRule kSupplyVoltage{Quantity::Voltage, kSupplyVoltageLimit};
 
 const std::map<std::string_view, BatchProblem> kProblems{
     {"series", BatchProblem::Series}, {"parallel", BatchProblem::Parallel},
-    {"series-parallel", BatchProblem::SeriesParallel}, {"rc", BatchProblem::RC}, {"lr", BatchProblem::LR}};
+    {"series-parallel", BatchProblem::SeriesParallel}, {"rc", BatchProblem::RC}, {"lr", BatchProblem::LR},
+    {"ohms", BatchProblem::Ohms}, {"led", BatchProblem::Led}, {"divider", BatchProblem::Divider}};
 
-constexpr std::string_view kOptionsWithValues[] = {"--find", "--volts", "--current", "--count"};
+const std::string kProblemNames = "series, parallel, series-parallel, rc, lr, ohms, led or divider";
+
+constexpr std::string_view kOptionsWithValues[] = {"--find", "--volts", "--current", "--count", "--ohms",
+                                                   "--watts", "--forward", "--out", "--r1", "--r2"};
 
 bool takes_value(std::string_view option) {
   for (const std::string_view o : kOptionsWithValues) {
@@ -186,6 +191,71 @@ void read_time_constant(const Words& words, ProblemRequest& request, const std::
   request.count = count_of(required(words, "--count", problem));
 }
 
+// The technician's jobs take every value after an option.
+void no_values(const Words& words, const std::string& problem) {
+  if (!words.values.empty()) {
+    throw Refused{problem + " takes its values after its options, not " + quoted(words.values.front())};
+  }
+}
+
+// Their values: above zero, no upper limit (no field of a screen holds them).
+const EntryRule kAnyVoltage{Quantity::Voltage, kNoLimit, true};
+const EntryRule kAnyCurrent{Quantity::Current, kNoLimit, true};
+const EntryRule kAnyPower{Quantity::Power, kNoLimit, true};
+
+// A voltage as it was understood, for a reason that names it: "12V", with
+// every digit (16 cells hold the 12 a value keeps).
+std::string volts_as_understood(double volts) { return volt_echo(volts, 16); }
+
+void read_one_resistor(const Words& words, OneResistorProblem& problem) {
+  only_options(words, "ohms", {"--volts", "--current", "--ohms", "--watts"});
+  no_values(words, "ohms");
+  int given = 0;
+  for (const char* option : {"--volts", "--current", "--ohms", "--watts"}) given += words.options.count(option) ? 1 : 0;
+  if (given != 2) {
+    throw Refused{"ohms needs two of --volts, --current, --ohms and --watts, not " + std::to_string(given)};
+  }
+  const auto read = [&](const char* option, double& target, const auto& read_value) {
+    const auto found = words.options.find(option);
+    if (found != words.options.end()) target = read_value(found->second);
+  };
+  read("--volts", problem.volts, [](const std::string& t) { return value_of("--volts", t, kAnyVoltage); });
+  read("--current", problem.amps, [](const std::string& t) { return value_of("--current", t, kAnyCurrent); });
+  read("--ohms", problem.ohms, [](const std::string& t) { return resistance_of("--ohms", t); });
+  read("--watts", problem.watts, [](const std::string& t) { return value_of("--watts", t, kAnyPower); });
+}
+
+void read_led(const Words& words, LedProblem& problem) {
+  only_options(words, "led", {"--volts", "--forward", "--current"});
+  no_values(words, "led");
+  problem.supply = value_of("--volts", required(words, "--volts", "led"), kAnyVoltage);
+  const std::string& forward = required(words, "--forward", "led");
+  problem.forward = value_of("--forward", forward, kAnyVoltage);
+  problem.current = value_of("--current", required(words, "--current", "led"), kAnyCurrent);
+  if (!(problem.forward < problem.supply)) {
+    throw refusal("--forward", forward,
+                  "The forward voltage must be below the supply voltage " + volts_as_understood(problem.supply));
+  }
+}
+
+void read_divider(const Words& words, DividerProblem& problem) {
+  only_options(words, "divider", {"--volts", "--out", "--r1", "--r2"});
+  no_values(words, "divider");
+  problem.input = value_of("--volts", required(words, "--volts", "divider"), kAnyVoltage);
+  const std::string& out = required(words, "--out", "divider");
+  problem.output = value_of("--out", out, kAnyVoltage);
+  const bool r1 = words.options.count("--r1") > 0, r2 = words.options.count("--r2") > 0;
+  if (r1 == r2) throw Refused{r1 ? "divider takes one of --r1 and --r2, not both" : "divider needs --r1 or --r2"};
+  if (r1) {
+    problem.r1 = resistance_of("--r1", words.options.at("--r1"));
+  } else {
+    problem.r2 = resistance_of("--r2", words.options.at("--r2"));
+  }
+  if (!(problem.output < problem.input)) {
+    throw refusal("--out", out, "The output must be below the input voltage " + volts_as_understood(problem.input));
+  }
+}
+
 }  // namespace
 
 ParsedCommand parse_solve_command(const std::vector<std::string>& arguments) {
@@ -196,10 +266,10 @@ ParsedCommand parse_solve_command(const std::vector<std::string>& arguments) {
       parsed.kind = ParsedCommand::Kind::Help;
       return parsed;
     }
-    if (!words.problem) throw Refused{"which problem? series, parallel, series-parallel, rc or lr"};
+    if (!words.problem) throw Refused{"which problem? " + kProblemNames};
     const auto problem = kProblems.find(*words.problem);
     if (problem == kProblems.end()) {
-      throw Refused{"unknown problem " + quoted(*words.problem) + ": series, parallel, series-parallel, rc or lr"};
+      throw Refused{"unknown problem " + quoted(*words.problem) + ": " + kProblemNames};
     }
     ProblemRequest& request = parsed.request;
     request.problem = problem->second;
@@ -219,6 +289,9 @@ ParsedCommand parse_solve_command(const std::vector<std::string>& arguments) {
         break;
       case BatchProblem::RC: read_time_constant(words, request, "rc", "C", Quantity::Capacitance); break;
       case BatchProblem::LR: read_time_constant(words, request, "lr", "L", Quantity::Inductance); break;
+      case BatchProblem::Ohms: read_one_resistor(words, request.one_resistor); break;
+      case BatchProblem::Led: read_led(words, request.led); break;
+      case BatchProblem::Divider: read_divider(words, request.divider); break;
     }
     parsed.kind = ParsedCommand::Kind::Solve;
   } catch (const Refused& refused) {

@@ -7,17 +7,25 @@
 // resistances, capacitances and inductances above zero, 2 to 5 resistors, a
 // count of time constants a whole number from 1 to 10. µ (either character, or
 // code page 437's) is micro. The widths of the fields do not apply: a command
-// line has room for any value. Pure: it prints nothing.
+// line has room for any value. The technician's jobs (ohms, led, divider) have
+// no field on a screen: each of their values is above zero, with no upper
+// limit, and an LED's forward voltage and a divider's output below the supply.
+// Pure: it prints nothing.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "batch/led_resistor.h"
+#include "batch/one_resistor.h"
+#include "batch/voltage_divider.h"
 #include "console/arith.h"
 
 namespace voltrix {
 
-enum class BatchProblem { Series, Parallel, SeriesParallel, RC, LR };
+// The screen's five problems, and the technician's jobs of the batch alone:
+// one resistor (ohms), an LED's series resistor (led), a voltage divider.
+enum class BatchProblem { Series, Parallel, SeriesParallel, RC, LR, Ohms, Led, Divider };
 
 // What a series problem solves for.
 enum class SeriesFind { V, I, Rx };
@@ -30,6 +38,9 @@ struct ProblemRequest {
   std::vector<double> resistances;    // R1, R2 ... (for rc and lr, R alone)
   double reactance = kUnknown;        // rc: C, lr: L
   int count = 0;                     // --count: time constants
+  OneResistorProblem one_resistor;   // ohms
+  LedProblem led;                    // led
+  DividerProblem divider;            // divider
   bool json = false;                 // --json
   bool explain = false;              // --explain: the working too
 };

@@ -21,6 +21,7 @@ Name name_of(Quantity quantity) {
     case Quantity::Resistance: return {"A", "resistance", "\xEA"};
     case Quantity::Capacitance: return {"A", "capacitance", "F"};
     case Quantity::Inductance: return {"An", "inductance", "H"};
+    case Quantity::Power: return {"A", "power", "W"};
     case Quantity::ResistorCount: break;
   }
   return {"A", "number of resistors", ""};

@@ -1,0 +1,45 @@
+// The standard part nearest a resistor found for a job (one resistor, an
+// LED's series resistor), and what it changes: the current it gives, and
+// that current's change against the one asked for.
+//
+// The part is the E24 or E12 value nearest the resistance as it is shown
+// (dc/standard_resistors.h, its 12-digit rounding), within the series' reach
+// (1 Ω to 10 MΩ, and the end parts' tolerance beyond), as for a series Rx.
+// Pure: no fault handler, nothing shown.
+#pragma once
+
+#include "batch/solved_quantity.h"
+#include "console/typed_decimals.h"
+#include "dc/standard_resistors.h"
+
+namespace voltrix {
+
+// A resistance as the quotient of two exact decimals of the typed values
+// (V / I, V ∙ V / P, (VS − VF) / IF), so that a part's change of the current is
+// exact but for the division's rounding: a part equal to the resistance
+// changes nothing, not the noise of a double.
+struct ExactResistance {
+  ExactDecimal numerator;
+  ExactDecimal denominator;
+};
+
+// The exact decimal of a standard part's value (the double of
+// nearest_standard, whose shortest decimal is the part's).
+ExactDecimal exact_part(double ohms);
+
+struct FittedPart {
+  ESeries series = ESeries::E24;
+  NearestStandard nearest;  // Coverage::Within: the part
+  // The current with the part across `volts`, volts / part, and its change
+  // against the asked current, (current − I) / I, that is resistance / part − 1
+  // (0.01 is 1 %). Unknown without a fault where there is no part.
+  SolvedQuantity current;
+  SolvedQuantity change;
+};
+
+// The part of `series` for `resistance` (its double, and the same exactly),
+// across `volts`, which a fault names `volts_name`.
+FittedPart fit_part(ESeries series, const SolvedQuantity& resistance, const ExactResistance& exact,
+                    const SolvedQuantity& volts, const char* volts_name);
+
+}  // namespace voltrix
