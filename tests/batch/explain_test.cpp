@@ -259,6 +259,11 @@ const std::vector<StoredExample>& stored_examples() {
       {"mixed-parallel", {"parallel", "--volts", "9", "4k75", "220", "1M", "2R2"}},
       {"mixed-rc", {"rc", "--volts", "5", "4M7", "220n", "--count", "3"}},
       {"fault-series-V", {"series", "--find", "V", "--current", "10", "1e307", "1e307"}},
+      {"ohms", {"ohms", "--volts", "12", "--current", "20m"}},
+      {"led", {"led", "--volts", "12", "--forward", "2", "--current", "20m"}},
+      {"divider", {"divider", "--volts", "12", "--out", "3.3", "--r2", "10k"}},
+      {"ohms-power-resistor", {"ohms", "--ohms", "4R7", "--current", "1.5"}},
+      {"mixed-divider", {"divider", "--volts", "5", "--out", "1.8", "--r1", "4k75"}},
   };
   return examples;
 }

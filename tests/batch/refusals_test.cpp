@@ -74,8 +74,8 @@ TEST(Refusals, NameTheValueWithStatusTwo) {
       {{"rc", "--volts", "10", "1k", "1u", "--count", "1e9"},
        "--count \"1e9\": The number of time constants is a whole number from 1 to 10"},
       // The shape of the command.
-      {{}, "which problem? series, parallel, series-parallel, rc or lr"},
-      {{"star"}, "unknown problem \"star\": series, parallel, series-parallel, rc or lr"},
+      {{}, "which problem? series, parallel, series-parallel, rc, lr, ohms, led or divider"},
+      {{"star"}, "unknown problem \"star\": series, parallel, series-parallel, rc, lr, ohms, led or divider"},
       {{"series", "1k", "1k"}, "series needs --find V, I or Rx"},
       {{"series", "--find", "P", "1k", "1k"}, "--find \"P\" is refused: series solves for V, I or Rx"},
       {{"series", "--find", "I", "1k", "1k"}, "series --find I needs --volts"},
