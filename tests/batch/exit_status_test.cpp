@@ -66,7 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"parallel", "--volts", "0", "2.3e-308", "2.3e-308", "2.3e-308", "2.3e-308", "2.3e-308"}, 3,
                    "no complete solution: overflow, overflow, overflow"},
         StatusCase{"UnknownQuantityAsJson", {"rc", "--json", "--volts", "10", "1e-307", "1e-307", "--count", "2"}, 3,
-                   "no complete solution: division by zero, division by zero"}),
+                   "no complete solution: division by zero, division by zero"},
+        StatusCase{"AJobSolved", {"led", "--volts", "12", "--forward", "2", "--current", "20m"}, 0, ""},
+        StatusCase{"AJobRefused", {"led", "--volts", "2", "--forward", "2", "--current", "20m"}, 2,
+                   "The forward voltage must be below the supply voltage"},
+        StatusCase{"AJobLeftUnknown", {"ohms", "--volts", "1e300", "--current", "1e300"}, 3,
+                   "no complete solution: overflow"},
+        // A power that is a double, twice which is not: the rating overflows.
+        StatusCase{"ARatingBeyondADouble", {"ohms", "--ohms", "1e308", "--current", "1.2"}, 3,
+                   "no complete solution: overflow"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // An output that cannot be written is status 1 with a message, whatever was

@@ -95,6 +95,32 @@ TEST(Refusals, NameTheValueWithStatusTwo) {
       {{"parallel", "--amps", "12", "1k", "1k"}, "unknown option \"--amps\""},
       {{"parallel", "1k", "1k", "--volts"}, "--volts needs a value"},
       {{"parallel", "--json=yes", "--volts", "1", "1k", "1k"}, "--json takes no value"},
+      // The technician's jobs: their shapes, every value above zero, an LED
+      // below its supply, a divider's output below its input.
+      {{"ohms", "--volts", "12"}, "ohms needs two of --volts, --current, --ohms and --watts, not 1"},
+      {{"ohms", "--volts", "12", "--current", "1", "--ohms", "3"},
+       "ohms needs two of --volts, --current, --ohms and --watts, not 3"},
+      {{"ohms", "--volts", "12", "--current", "1", "5"}, "ohms takes its values after its options, not \"5\""},
+      {{"ohms", "--volts", "12", "--find", "V", "--current", "1"}, "--find is not an option of ohms"},
+      {{"ohms", "--volts", "12", "--current", "0"}, "--current \"0\": The current must be above zero"},
+      {{"ohms", "--volts", "-12", "--current", "1"}, "--volts \"-12\": The voltage must be above zero"},
+      {{"ohms", "--ohms", "0", "--current", "1"}, "--ohms \"0\": The resistance must be above zero"},
+      {{"ohms", "--watts", "0", "--current", "1"}, "--watts \"0\": The power must be above zero"},
+      {{"ohms", "--watts", "5k", "--ohms", "1"}, "--watts \"5k\": A power takes p, n, u (µ) or m"},
+      {{"led", "--volts", "5", "--forward", "2"}, "led needs --current"},
+      {{"led", "--volts", "5", "--forward", "5", "--current", "20m"},
+       "--forward \"5\": The forward voltage must be below the supply voltage 5V"},
+      {{"led", "--volts", "500m", "--forward", "1.8", "--current", "2m"},
+       "--forward \"1.8\": The forward voltage must be below the supply voltage 500mV"},
+      {{"led", "--volts", "5", "--forward", "2", "--current", "20m", "--out", "1"}, "--out is not an option of led"},
+      {{"divider", "--volts", "12", "--out", "3"}, "divider needs --r1 or --r2"},
+      {{"divider", "--volts", "12", "--out", "3", "--r1", "1k", "--r2", "1k"},
+       "divider takes one of --r1 and --r2, not both"},
+      {{"divider", "--volts", "12", "--r1", "1k"}, "divider needs --out"},
+      {{"divider", "--volts", "12", "--out", "12", "--r1", "1k"},
+       "--out \"12\": The output must be below the input voltage 12V"},
+      {{"divider", "--volts", "12", "--out", "0", "--r1", "1k"}, "--out \"0\": The voltage must be above zero"},
+      {{"divider", "--volts", "12", "--out", "3", "--r2", "-1k"}, "--r2 \"-1k\": The resistance must be above zero"},
   };
   for (const Refusal& c : cases) {
     std::string command;
@@ -141,6 +167,11 @@ TEST(Refusals, TheFieldsEdgesAreAccepted) {
       {{"lr", "--volts", "10", "1k", "1", "--count", "1"}, "L", "1H"},
       {{"rc", "--count=1", "--volts=10", "--", "1k", "1u"}, "Vc1", "6.32V"},
       {{"series", "--find", "r", "--volts", "10", "--current", "1m", "--", "-1"}, "", ""},
+      // The jobs have no upper limit, and take an LED just below its supply.
+      {{"ohms", "--volts=20000", "--current", "1"}, "V", "20kV"},
+      {{"ohms", "--volts", "1e30", "--ohms", "1M"}, "V", "1E30V"},
+      {{"led", "--volts", "3.3", "--forward", "3.29", "--current", "10m"}, "R", "1.000Ω"},
+      {{"divider", "--out", "1n", "--volts", "1", "--r2", "1"}, "R1", "999.99MΩ"},
   };
   for (const Accepted& c : cases) {
     std::string command;
