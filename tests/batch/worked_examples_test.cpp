@@ -169,7 +169,10 @@ TEST(WorkedExamples, HelpDescribesEveryProblemAndOption) {
   EXPECT_EQ(run.err, "");
   for (const char* word : {"series --find V --current", "series --find I --volts", "series --find Rx --volts",
                            "parallel --volts", "series-parallel --volts", "rc --volts", "lr --volts", "--find",
-                           "--volts", "--current", "--count", "--json", "--help", "Exit status", "---"}) {
+                           "--volts", "--current", "--count", "--json", "--help", "Exit status", "---",
+                           "ohms (two of --volts V, --current I, --ohms R, --watts P)",
+                           "led --volts VS --forward VF --current IF", "divider --volts VIN --out VOUT", "--ohms",
+                           "--watts", "--forward", "--out", "--r1", "--r2", "rating(R1)"}) {
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   }
   EXPECT_EQ(run_solve({"rc", "--help"}).out, run.out);
