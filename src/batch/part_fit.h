@@ -23,10 +23,6 @@ struct ExactResistance {
   ExactDecimal denominator;
 };
 
-// The exact decimal of a standard part's value (the double of
-// nearest_standard, whose shortest decimal is the part's).
-ExactDecimal exact_part(double ohms);
-
 struct FittedPart {
   ESeries series = ESeries::E24;
   NearestStandard nearest;  // Coverage::Within: the part

@@ -22,12 +22,13 @@ std::vector<StandardValue> standard_values(ESeries series) {
   std::vector<StandardValue> values;
   for (int decade = 0; decade <= 6; ++decade) {
     for (const int d : series_digits(series)) {
-      // As nearest_standard forms them: 1.2 Ω is 12 / 10, not 12 × 0.1.
+      // As nearest_standard forms them: 1.2 Ω is 12 / 10, not 12 × 0.1, the
+      // double whose shortest decimal is the part's.
       const double ohms = decade == 0 ? d / 10.0 : d * std::pow(10.0, decade - 1);
-      values.push_back({ohms, ExactDecimal{false, std::to_string(d), decade - 1}});
+      values.push_back({ohms, typed_decimal(ohms)});
     }
   }
-  values.push_back({1e7, ExactDecimal{false, "1", 7}});
+  values.push_back({1e7, typed_decimal(1e7)});
   return values;
 }
 
