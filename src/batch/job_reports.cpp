@@ -14,7 +14,7 @@
 #include "engvalue/resistor_label.h"
 #include "engvalue/value_display.h"
 #include "engvalue/value_echo.h"
-#include "engvalue/working.h"
+#include "solution/working.h"
 
 namespace voltrix {
 namespace {
@@ -63,41 +63,50 @@ const char* unit_of(Measure measure) {
   return "";
 }
 
-// Rows and steps of one report.
+// Rows and steps of one report: the rows in order, the steps gathered until
+// they are flushed into the report's working (the rating's step follows the
+// steps before it, rating_rows.h).
 class JobWriter {
  public:
   JobWriter(Report& report, bool explain) : report_(report), explain_(explain) {}
 
-  void given(std::string name, const SolvedQuantity& q, Measure measure, std::string meaning) {
-    row(std::move(name), q.value, measure, in_full(q.value, measure), std::move(meaning), true);
+  void given(std::string name, const Given& g, Measure measure, std::string meaning) {
+    row(std::move(name), g.value, measure, in_full(g.value, measure), std::move(meaning), true);
   }
-  void found(std::string name, const SolvedQuantity& q, Measure measure, std::string meaning) {
+  void found(std::string name, const Found& q, Measure measure, std::string meaning) {
     row(std::move(name), q.value, measure, as_table(q.value, measure), std::move(meaning), false);
   }
   void part(std::string name, double ohms, std::string meaning) {
     row(std::move(name), ohms, Measure::Ohms, part_label(ohms), std::move(meaning), false);
   }
   // `name` given when `is_given`, found otherwise.
-  void quantity(std::string name, const SolvedQuantity& q, Measure measure, std::string meaning, bool is_given) {
+  void quantity(std::string name, const Found& q, Measure measure, std::string meaning, bool is_given) {
     if (is_given) {
-      given(std::move(name), q, measure, std::move(meaning));
+      row(std::move(name), q.value, measure, in_full(q.value, measure), std::move(meaning), true);
     } else {
       found(std::move(name), q, measure, std::move(meaning));
     }
   }
-  // The step finding `q`, shown as the table shows it; only with --explain.
-  void step(std::string name, std::string rule, std::string formula, const Expression& substituted,
-            const SolvedQuantity& q, Measure measure) {
-    step_with_result(std::move(name), std::move(rule), std::move(formula), substituted, as_table(q.value, measure), q);
+  // The step finding `q` from `operands`, its result as the table shows it.
+  void step(std::string name, std::string rule, std::string formula, const Expression& substituted, const Found& q,
+            Measure measure, const std::vector<Operand>& operands = {}) {
+    step_with_result(std::move(name), std::move(rule), std::move(formula), substituted, as_table(q.value, measure),
+                     q, operands);
   }
   void step_with_result(std::string name, std::string rule, std::string formula, const Expression& substituted,
-                        const ShownValue& result, const SolvedQuantity& q) {
+                        const ShownValue& result, const Found& q, const std::vector<Operand>& operands = {}) {
+    if (explain_) steps_.step(std::move(name), std::move(rule), std::move(formula), substituted, result, q, operands);
+  }
+  WorkingBuilder& checks() { return steps_; }
+  // The steps and checks so far, after those already in the report's working.
+  void flush() {
     if (!explain_) return;
-    report_.working.steps.push_back(
-        worked_step(std::move(name), std::move(rule), std::move(formula), substituted, result, q.fault));
+    const Working w = steps_.working();
+    report_.working.steps.insert(report_.working.steps.end(), w.steps.begin(), w.steps.end());
+    report_.working.checks.insert(report_.working.checks.end(), w.checks.begin(), w.checks.end());
+    steps_ = WorkingBuilder();
   }
   void note(std::string text) { report_.notes.push_back(std::move(text)); }
-  bool explaining() const { return explain_; }
 
  private:
   void row(std::string name, double value, Measure measure, const ShownValue& text, std::string meaning,
@@ -106,7 +115,11 @@ class JobWriter {
   }
   Report& report_;
   bool explain_;
+  WorkingBuilder steps_;
 };
+
+// The faults by name, in the order met.
+std::vector<std::string> fault_names(const std::vector<const char*>& faults) { return {faults.begin(), faults.end()}; }
 
 // ---------------------------------------------------------------------------
 // The standard parts of one resistor (ohms, led).
@@ -119,6 +132,7 @@ struct PartTerms {
   std::string current;   // "I", "IF"
   std::string current_meaning;  // "current with the": the series and " part" follow
   ShownValue resistance, volts_value, current_value;
+  double volts_found;  // the voltage across it, maybe unknown
 };
 
 void part_rows(JobWriter& out, const FittedPart& part, const PartTerms& t) {
@@ -131,11 +145,12 @@ void part_rows(JobWriter& out, const FittedPart& part, const PartTerms& t) {
   const ShownValue label = part_label(part.nearest.ohms);
   out.step_with_result(series, "The nearest value of the " + series + " series (IEC 60063) to " + t.resistor,
                        series + " = nearest(" + t.resistor + ")",
-                       Expression().symbol("nearest(").value(t.resistance).symbol(")"), label, {});
+                       Expression().symbol("nearest(").value(t.resistance).symbol(")"), label,
+                       found(part.nearest.ohms));
   out.step(current, "With the " + series + " part in place of " + t.resistor + ", the current is " + t.volts +
                         " over it",
            current + " = " + t.volts + " ÷ " + series, Expression().value(t.volts_value).symbol(" ÷ ").value(label),
-           part.current, Measure::Amps);
+           part.current, Measure::Amps, {{t.volts, t.volts_found}});
   // The change from the given values, not from the rounded current above.
   out.step("change(" + series + ")", "Its change against the asked current",
            "change = (" + t.volts + " ÷ " + series + " − " + t.current + ") ÷ " + t.current,
@@ -237,9 +252,11 @@ Report one_resistor_report(const OneResistorProblem& problem, bool explain) {
                Expression().symbol("√(").value(p).symbol(" ÷ ").value(r).symbol(")"), s.I, Measure::Amps);
       break;
   }
-  report.faults = s.faults;
+  report.faults = fault_names(faults_met(s));
+  out.flush();
   add_power_rating(report, "R", "P");
-  standard_parts(out, s.e24, s.e12, {"R", "V", "I", "current with the", r, v, i});
+  standard_parts(out, s.e24, s.e12, {"R", "V", "I", "current with the", r, v, i, s.V.value});
+  out.flush();
   return report;
 }
 
@@ -253,31 +270,30 @@ Report led_report(const LedProblem& problem, bool explain) {
   report.resistors = 1;
   report.title = "Series resistor of an LED, from the supply, the LED's forward voltage and its current";
   JobWriter out(report, explain);
-  out.given("VS", s.VS, Measure::Volts, "supply voltage");
-  out.given("VF", s.VF, Measure::Volts, "forward voltage of the LED");
-  out.given("IF", s.IF, Measure::Amps, "current of the LED");
+  const LedProblem& p = s.problem;
+  out.given("VS", p.supply, Measure::Volts, "supply voltage");
+  out.given("VF", p.forward, Measure::Volts, "forward voltage of the LED");
+  out.given("IF", p.current, Measure::Amps, "current of the LED");
   out.found("VR", s.VR, Measure::Volts, "drop across R, the supply less VF");
   out.found("R", s.R, Measure::Ohms, "series resistor");
   out.found("PR", s.PR, Measure::Watts, "power in R");
 
-  const ShownValue vs = in_full(s.VS.value, Measure::Volts), vf = in_full(s.VF.value, Measure::Volts);
-  const ShownValue i = in_full(s.IF.value, Measure::Amps), vr = in_full(s.VR.value, Measure::Volts);
+  const ShownValue vs = in_full(p.supply.value, Measure::Volts), vf = in_full(p.forward.value, Measure::Volts);
+  const ShownValue i = in_full(p.current.value, Measure::Amps), vr = in_full(s.VR.value, Measure::Volts);
   out.step("VR", "The resistor takes what the LED leaves of the supply", "VR = VS − VF",
            Expression().value(vs).symbol(" − ").value(vf), s.VR, Measure::Volts);
   out.step("R", "Ohm's law: the resistor is its drop over the LED's current", "R = VR ÷ IF",
            Expression().value(vr).symbol(" ÷ ").value(i), s.R, Measure::Ohms);
   out.step("PR", "The power in the resistor is its drop times the current", "PR = VR ∙ IF",
-           Expression().value(vr).symbol(" ∙ ").value(i), s.PR, Measure::Watts);
-  report.faults = s.faults;
+           Expression().value(vr).symbol(" ∙ ").value(i), s.PR, Measure::Watts, {{"VR", s.VR.value}});
+  report.faults = fault_names(faults_met(s));
+  out.flush();
   add_power_rating(report, "R", "PR");
   standard_parts(out, s.e24, s.e12,
-                 {"R", "VR", "IF", "LED current with the", in_full(s.R.value, Measure::Ohms), vr, i});
-  if (out.explaining()) {
-    WorkingBuilder checks(report.faults);
-    checks.check("The drops add up to the supply voltage VS", {"VR", "VF"}, {vr, vf}, {s.VR.value, s.VF.value}, "VS",
-                 vs, s.VS.value);
-    report.working.checks = checks.working().checks;
-  }
+                 {"R", "VR", "IF", "LED current with the", in_full(s.R.value, Measure::Ohms), vr, i, s.VR.value});
+  out.checks().check("The drops add up to the supply voltage VS", {"VR", "VF"}, {vr, vf},
+                     {s.VR.value, p.forward.value}, "VS", vs, p.supply.value);
+  out.flush();
   return report;
 }
 
@@ -297,13 +313,12 @@ void pair_rows(JobWriter& out, const DividerPair& pair, bool r1_given, const Sho
   const std::string rule = "Of all pairs of " + series + " values from 1Ω to 10MΩ, the one whose output comes " +
                            "nearest Vout (of equally near ones, the one nearest the given " +
                            (r1_given ? "R1" : "R2") + ")";
-  const SolvedQuantity known_part{0, "", false};
   for (const bool first : {true, false}) {
     const std::string which = first ? "R1" : "R2";
     out.step_with_result(first ? r1 : r2, first ? rule + ": its R1" : "The same pair's R2",
                          (first ? r1 : r2) + " = " + which + " of the " + series + " pair nearest Vout",
                          Expression().symbol(which + " of the " + series + " pair nearest " + vout.text),
-                         first ? a : b, known_part);
+                         first ? a : b, found(first ? pair.r1 : pair.r2));
   }
   const auto output_of = [&](Expression& e) -> Expression& {
     return e.value(vin).symbol(" ∙ ").value(b).symbol(" ÷ (").value(a).symbol(" + ").value(b).symbol(")");
@@ -328,12 +343,13 @@ Report divider_report(const DividerProblem& problem, bool explain) {
   report.title = std::string("Voltage divider, unloaded: R1 from Vin to the output, R2 from the output to 0V; ") +
                  (s.r1_given ? "R2" : "R1") + " found";
   JobWriter out(report, explain);
-  out.given("Vin", s.Vin, Measure::Volts, "input voltage");
-  out.given("Vout", s.Vout, Measure::Volts, "output wanted");
+  out.given("Vin", s.problem.input, Measure::Volts, "input voltage");
+  out.given("Vout", s.problem.output, Measure::Volts, "output wanted");
   out.quantity("R1", s.R1, Measure::Ohms, "resistor from the input to the output", s.r1_given);
   out.quantity("R2", s.R2, Measure::Ohms, "resistor from the output to 0V", !s.r1_given);
 
-  const ShownValue vin = in_full(s.Vin.value, Measure::Volts), vout = in_full(s.Vout.value, Measure::Volts);
+  const ShownValue vin = in_full(s.problem.input.value, Measure::Volts);
+  const ShownValue vout = in_full(s.problem.output.value, Measure::Volts);
   const std::string rule = "An unloaded divider shares Vin between its resistors as their resistances: ";
   if (s.r1_given) {
     out.step("R2", rule + "R2 over R1 is Vout over the rest, Vin − Vout", "R2 = R1 ∙ Vout ÷ (Vin − Vout)",
@@ -361,7 +377,8 @@ Report divider_report(const DividerProblem& problem, bool explain) {
   }
   pair_rows(out, s.e24, s.r1_given, vin, vout);
   pair_rows(out, s.e12, s.r1_given, vin, vout);
-  report.faults = s.faults;
+  report.faults = fault_names(faults_met(s));
+  out.flush();
   return report;
 }
 

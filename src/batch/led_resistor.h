@@ -5,33 +5,36 @@
 // (`voltrix solve led`).
 //
 // The problem is plain values; solve_led_resistor is pure: the same problem
-// gives the same solution, and it touches no screen, fault handler or global.
+// gives the same solution, and nothing here draws, waits or raises a fault
+// (each is kept in the quantity it left unknown, solution/found.h).
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "batch/part_fit.h"
-#include "batch/solved_quantity.h"
+#include "solution/found.h"
+#include "solution/given.h"
 
 namespace voltrix {
 
 // Every value above zero, and VF below VS (the command line refuses the
 // rest: an LED needs a supply above its forward voltage).
 struct LedProblem {
-  double supply = kUnknown;   // VS
-  double forward = kUnknown;  // VF
-  double current = kUnknown;  // IF
+  Given supply;   // VS
+  Given forward;  // VF
+  Given current;  // IF
 };
 
 struct LedSolution {
-  SolvedQuantity VS, VF, IF;  // given
-  SolvedQuantity VR;          // the resistor's drop, VS − VF, exact but for one rounding
-  SolvedQuantity R, PR;
-  FittedPart e24, e12;        // the current each gives, VR / part, and its change against IF
-  std::vector<std::string> faults;  // raised on the way, in order
+  LedProblem problem;
+  Found VR;    // the resistor's drop, VS − VF, of the decimals and rounded once
+  Found R, PR;
+  FittedPart e24, e12;  // the current each gives, VR / part, and its change against IF
 };
 
 LedSolution solve_led_resistor(const LedProblem& problem);
+
+// The faults the solution met, in the order its formulas met them.
+std::vector<const char*> faults_met(const LedSolution& s);
 
 }  // namespace voltrix

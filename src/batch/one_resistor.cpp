@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "console/typed_decimals.h"
+
 namespace voltrix {
 namespace {
 
@@ -11,8 +13,8 @@ const ExactDecimal kOne{false, "1", 0};
 }  // namespace
 
 GivenPair given_pair(const OneResistorProblem& problem) {
-  const bool v = !is_unknown(problem.volts), i = !is_unknown(problem.amps);
-  const bool r = !is_unknown(problem.ohms), p = !is_unknown(problem.watts);
+  const bool v = problem.volts.known(), i = problem.amps.known();
+  const bool r = problem.ohms.known(), p = problem.watts.known();
   if (v && i) return GivenPair::VoltsAmps;
   if (v && r) return GivenPair::VoltsOhms;
   if (v && p) return GivenPair::VoltsWatts;
@@ -24,58 +26,62 @@ GivenPair given_pair(const OneResistorProblem& problem) {
 
 OneResistorSolution solve_one_resistor(const OneResistorProblem& problem) {
   OneResistorSolution s;
+  s.problem = problem;
   s.given = given_pair(problem);
-  const ExactDecimal v = typed_decimal(problem.volts), i = typed_decimal(problem.amps);
-  const ExactDecimal r = typed_decimal(problem.ohms), p = typed_decimal(problem.watts);
-  ExactResistance exact{r, kOne};
+  const double v = problem.volts.value, i = problem.amps.value, r = problem.ohms.value, p = problem.watts.value;
+  const ExactDecimal exact_v = typed_decimal(v), exact_i = typed_decimal(i), exact_p = typed_decimal(p);
+  ExactResistance exact{typed_decimal(r), kOne};
   // Each formula is written so that no intermediate leaves the doubles where
   // its result would not: V ∙ (V ÷ R), not V² ÷ R.
   switch (s.given) {
     case GivenPair::VoltsAmps:
-      s.V = given_quantity(problem.volts);
-      s.I = given_quantity(problem.amps);
-      s.R = computed({{"V", s.V}, {"I", s.I}}, [&] { return divide(s.V.value, s.I.value); });
-      s.P = computed({{"V", s.V}, {"I", s.I}}, [&] { return s.V.value * s.I.value; });
-      exact = {v, i};
+      s.V = found(v);
+      s.I = found(i);
+      s.R = evaluate([&] { return divide(v, i); });
+      s.P = evaluate([&] { return v * i; });
+      exact = {exact_v, exact_i};
       break;
     case GivenPair::VoltsOhms:
-      s.V = given_quantity(problem.volts);
-      s.R = given_quantity(problem.ohms);
-      s.I = computed({{"V", s.V}, {"R", s.R}}, [&] { return divide(s.V.value, s.R.value); });
-      s.P = computed({{"V", s.V}, {"R", s.R}}, [&] { return s.V.value * divide(s.V.value, s.R.value); });
+      s.V = found(v);
+      s.R = found(r);
+      s.I = evaluate([&] { return divide(v, r); });
+      s.P = evaluate([&] { return v * divide(v, r); });
       break;
     case GivenPair::VoltsWatts:
-      s.V = given_quantity(problem.volts);
-      s.P = given_quantity(problem.watts);
-      s.I = computed({{"V", s.V}, {"P", s.P}}, [&] { return divide(s.P.value, s.V.value); });
-      s.R = computed({{"V", s.V}, {"P", s.P}}, [&] { return s.V.value * divide(s.V.value, s.P.value); });
-      exact = {v * v, p};
+      s.V = found(v);
+      s.P = found(p);
+      s.I = evaluate([&] { return divide(p, v); });
+      s.R = evaluate([&] { return v * divide(v, p); });
+      exact = {exact_v * exact_v, exact_p};
       break;
     case GivenPair::AmpsOhms:
-      s.I = given_quantity(problem.amps);
-      s.R = given_quantity(problem.ohms);
-      s.V = computed({{"I", s.I}, {"R", s.R}}, [&] { return s.I.value * s.R.value; });
-      s.P = computed({{"I", s.I}, {"R", s.R}}, [&] { return s.I.value * (s.I.value * s.R.value); });
+      s.I = found(i);
+      s.R = found(r);
+      s.V = evaluate([&] { return i * r; });
+      s.P = evaluate([&] { return i * (i * r); });
       break;
     case GivenPair::AmpsWatts:
-      s.I = given_quantity(problem.amps);
-      s.P = given_quantity(problem.watts);
-      s.V = computed({{"I", s.I}, {"P", s.P}}, [&] { return divide(s.P.value, s.I.value); });
-      s.R = computed({{"I", s.I}, {"P", s.P}}, [&] { return divide(divide(s.P.value, s.I.value), s.I.value); });
-      exact = {p, i * i};
+      s.I = found(i);
+      s.P = found(p);
+      s.V = evaluate([&] { return divide(p, i); });
+      s.R = evaluate([&] { return divide(divide(p, i), i); });
+      exact = {exact_p, exact_i * exact_i};
       break;
     case GivenPair::OhmsWatts:
-      s.R = given_quantity(problem.ohms);
-      s.P = given_quantity(problem.watts);
+      s.R = found(r);
+      s.P = found(p);
       // √(P ∙ R) as √P ∙ √R, which cannot overflow.
-      s.V = computed({{"P", s.P}, {"R", s.R}}, [&] { return std::sqrt(s.P.value) * std::sqrt(s.R.value); });
-      s.I = computed({{"P", s.P}, {"R", s.R}}, [&] { return std::sqrt(s.P.value) / std::sqrt(s.R.value); });
+      s.V = evaluate([&] { return std::sqrt(p) * std::sqrt(r); });
+      s.I = evaluate([&] { return std::sqrt(p) / std::sqrt(r); });
       break;
   }
-  s.e24 = fit_part(ESeries::E24, s.R, exact, s.V, "V");
-  s.e12 = fit_part(ESeries::E12, s.R, exact, s.V, "V");
-  s.faults = raised_faults({&s.V, &s.I, &s.R, &s.P, &s.e24.current, &s.e24.change, &s.e12.current, &s.e12.change});
+  s.e24 = fit_part(ESeries::E24, s.R, exact, s.V);
+  s.e12 = fit_part(ESeries::E12, s.R, exact, s.V);
   return s;
+}
+
+std::vector<const char*> faults_met(const OneResistorSolution& s) {
+  return faults_of({&s.V, &s.I, &s.R, &s.P, &s.e24.current, &s.e24.change, &s.e12.current, &s.e12.change});
 }
 
 }  // namespace voltrix

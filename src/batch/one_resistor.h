@@ -3,33 +3,34 @@
 // current each gives across the same voltage (`voltrix solve ohms`).
 //
 // The problem is plain values; solve_one_resistor is pure: the same problem
-// gives the same solution, and it touches no screen, fault handler or global.
+// gives the same solution, and nothing here draws, waits or raises a fault
+// (each is kept in the quantity it left unknown, solution/found.h).
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "batch/part_fit.h"
-#include "batch/solved_quantity.h"
+#include "solution/found.h"
+#include "solution/given.h"
 
 namespace voltrix {
 
-// Two of the four given, each above zero; the other two unknown (not a number).
+// Two of the four given, each above zero; the other two not given.
 struct OneResistorProblem {
-  double volts = kUnknown;
-  double amps = kUnknown;
-  double ohms = kUnknown;
-  double watts = kUnknown;
+  Given volts;
+  Given amps;
+  Given ohms;
+  Given watts;
 };
 
 // Which two were given, in the order V, I, R, P.
 enum class GivenPair { VoltsAmps, VoltsOhms, VoltsWatts, AmpsOhms, AmpsWatts, OhmsWatts };
 
 struct OneResistorSolution {
+  OneResistorProblem problem;
   GivenPair given = GivenPair::VoltsAmps;
-  SolvedQuantity V, I, R, P;  // the given two as typed, the other two found
+  Found V, I, R, P;  // the given two as typed, the other two found
   FittedPart e24, e12;
-  std::vector<std::string> faults;  // raised on the way, in order
 };
 
 // The pair given in `problem`: the first two known of V, I, R and P. A
@@ -38,5 +39,8 @@ struct OneResistorSolution {
 GivenPair given_pair(const OneResistorProblem& problem);
 
 OneResistorSolution solve_one_resistor(const OneResistorProblem& problem);
+
+// The faults the solution met, in the order its formulas met them.
+std::vector<const char*> faults_met(const OneResistorSolution& s);
 
 }  // namespace voltrix

@@ -3,14 +3,14 @@
 // that current's change against the one asked for.
 //
 // The part is the E24 or E12 value nearest the resistance as it is shown
-// (dc/standard_resistors.h, its 12-digit rounding), within the series' reach
-// (1 Ω to 10 MΩ, and the end parts' tolerance beyond), as for a series Rx.
-// Pure: no fault handler, nothing shown.
+// (solution/standard_resistors.h, its 12-digit rounding), within the series'
+// reach (1 Ω to 10 MΩ, and the end parts' tolerance beyond), as for a series
+// Rx. Pure: nothing shown, no fault raised (each is kept in its quantity).
 #pragma once
 
-#include "batch/solved_quantity.h"
 #include "console/typed_decimals.h"
-#include "dc/standard_resistors.h"
+#include "solution/found.h"
+#include "solution/standard_resistors.h"
 
 namespace voltrix {
 
@@ -26,16 +26,15 @@ struct ExactResistance {
 struct FittedPart {
   ESeries series = ESeries::E24;
   NearestStandard nearest;  // Coverage::Within: the part
-  // The current with the part across `volts`, volts / part, and its change
-  // against the asked current, (current − I) / I, that is resistance / part − 1
-  // (0.01 is 1 %). Unknown without a fault where there is no part.
-  SolvedQuantity current;
-  SolvedQuantity change;
+  // The current with the part across the voltage, volts / part, and its
+  // change against the asked current, (current − I) / I, that is
+  // resistance / part − 1 (0.01 is 1 %). Not found where there is no part.
+  Found current;
+  Found change;
 };
 
 // The part of `series` for `resistance` (its double, and the same exactly),
-// across `volts`, which a fault names `volts_name`.
-FittedPart fit_part(ESeries series, const SolvedQuantity& resistance, const ExactResistance& exact,
-                    const SolvedQuantity& volts, const char* volts_name);
+// across `volts`.
+FittedPart fit_part(ESeries series, const Found& resistance, const ExactResistance& exact, const Found& volts);
 
 }  // namespace voltrix

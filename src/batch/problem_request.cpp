@@ -157,17 +157,17 @@ void read_series(const Words& words, ProblemRequest& request) {
   std::string letters;
   for (const char c : find->second) letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (letters == "V") {
-    request.find = SeriesFind::V;
+    request.find = SeriesUnknown::V;
     only_options(words, "series --find V", {"--find", "--current"});
     request.current = value_of("--current", required(words, "--current", "series --find V"), kSeriesCurrent);
     request.resistances = resistances(words, "series --find V", 2, 5);
   } else if (letters == "I") {
-    request.find = SeriesFind::I;
+    request.find = SeriesUnknown::I;
     only_options(words, "series --find I", {"--find", "--volts"});
     request.volts = value_of("--volts", required(words, "--volts", "series --find I"), kSeriesVoltage);
     request.resistances = resistances(words, "series --find I", 2, 5);
   } else if (letters == "RX" || letters == "R") {
-    request.find = SeriesFind::Rx;
+    request.find = SeriesUnknown::Rx;
     only_options(words, "series --find Rx", {"--find", "--volts", "--current"});
     request.volts = value_of("--volts", required(words, "--volts", "series --find Rx"), kSeriesVoltage);
     request.current = value_of("--current", required(words, "--current", "series --find Rx"), kSeriesCurrent);
@@ -203,6 +203,20 @@ const EntryRule kAnyVoltage{Quantity::Voltage, kNoLimit, true};
 const EntryRule kAnyCurrent{Quantity::Current, kNoLimit, true};
 const EntryRule kAnyPower{Quantity::Power, kNoLimit, true};
 
+// A value's word as typed, in UTF-8 (a word that is not UTF-8 is code page
+// 437, as value_of reads it).
+std::string typed_text(const std::string& word) {
+  return try_utf8_to_cp437(word) ? word : cp437_to_utf8(word);
+}
+
+// The word given for `name`, read by `rule`, with its text as typed.
+Given given_of(const std::string& name, const std::string& word, const EntryRule& rule) {
+  const double value = value_of(name, word, rule);
+  return Given{value, typed_text(word)};
+}
+
+const EntryRule kAnyResistance{Quantity::Resistance};
+
 // A voltage as it was understood, for a reason that names it: "12V", with
 // every digit (16 cells hold the 12 a value keeps).
 std::string volts_as_understood(double volts) { return volt_echo(volts, 16); }
@@ -215,44 +229,50 @@ void read_one_resistor(const Words& words, OneResistorProblem& problem) {
   if (given != 2) {
     throw Refused{"ohms needs two of --volts, --current, --ohms and --watts, not " + std::to_string(given)};
   }
-  const auto read = [&](const char* option, double& target, const auto& read_value) {
+  const auto read = [&](const std::string& option, const EntryRule& rule, Given& target) {
     const auto found = words.options.find(option);
-    if (found != words.options.end()) target = read_value(found->second);
+    if (found != words.options.end()) target = given_of(option, found->second, rule);
   };
-  read("--volts", problem.volts, [](const std::string& t) { return value_of("--volts", t, kAnyVoltage); });
-  read("--current", problem.amps, [](const std::string& t) { return value_of("--current", t, kAnyCurrent); });
-  read("--ohms", problem.ohms, [](const std::string& t) { return resistance_of("--ohms", t); });
-  read("--watts", problem.watts, [](const std::string& t) { return value_of("--watts", t, kAnyPower); });
+  read("--volts", kAnyVoltage, problem.volts);
+  read("--current", kAnyCurrent, problem.amps);
+  read("--ohms", kAnyResistance, problem.ohms);
+  read("--watts", kAnyPower, problem.watts);
 }
 
 void read_led(const Words& words, LedProblem& problem) {
   only_options(words, "led", {"--volts", "--forward", "--current"});
   no_values(words, "led");
-  problem.supply = value_of("--volts", required(words, "--volts", "led"), kAnyVoltage);
+  const std::string& supply = required(words, "--volts", "led");
   const std::string& forward = required(words, "--forward", "led");
-  problem.forward = value_of("--forward", forward, kAnyVoltage);
-  problem.current = value_of("--current", required(words, "--current", "led"), kAnyCurrent);
-  if (!(problem.forward < problem.supply)) {
+  const std::string& current = required(words, "--current", "led");
+  problem.supply = given_of("--volts", supply, kAnyVoltage);
+  problem.forward = given_of("--forward", forward, kAnyVoltage);
+  problem.current = given_of("--current", current, kAnyCurrent);
+  if (!(problem.forward.value < problem.supply.value)) {
     throw refusal("--forward", forward,
-                  "The forward voltage must be below the supply voltage " + volts_as_understood(problem.supply));
+                  "The forward voltage must be below the supply voltage " + volts_as_understood(problem.supply.value));
   }
 }
 
 void read_divider(const Words& words, DividerProblem& problem) {
   only_options(words, "divider", {"--volts", "--out", "--r1", "--r2"});
   no_values(words, "divider");
-  problem.input = value_of("--volts", required(words, "--volts", "divider"), kAnyVoltage);
+  const std::string& in = required(words, "--volts", "divider");
   const std::string& out = required(words, "--out", "divider");
-  problem.output = value_of("--out", out, kAnyVoltage);
+  problem.input = given_of("--volts", in, kAnyVoltage);
+  problem.output = given_of("--out", out, kAnyVoltage);
   const bool r1 = words.options.count("--r1") > 0, r2 = words.options.count("--r2") > 0;
   if (r1 == r2) throw Refused{r1 ? "divider takes one of --r1 and --r2, not both" : "divider needs --r1 or --r2"};
+  const std::string option = r1 ? "--r1" : "--r2";
+  const Given resistor = given_of(option, words.options.at(option), kAnyResistance);
   if (r1) {
-    problem.r1 = resistance_of("--r1", words.options.at("--r1"));
+    problem.r1 = resistor;
   } else {
-    problem.r2 = resistance_of("--r2", words.options.at("--r2"));
+    problem.r2 = resistor;
   }
-  if (!(problem.output < problem.input)) {
-    throw refusal("--out", out, "The output must be below the input voltage " + volts_as_understood(problem.input));
+  if (!(problem.output.value < problem.input.value)) {
+    throw refusal("--out", out,
+                  "The output must be below the input voltage " + volts_as_understood(problem.input.value));
   }
 }
 

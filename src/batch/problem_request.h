@@ -20,6 +20,7 @@
 #include "batch/one_resistor.h"
 #include "batch/voltage_divider.h"
 #include "console/arith.h"
+#include "solution/series_circuit.h"
 
 namespace voltrix {
 
@@ -27,12 +28,9 @@ namespace voltrix {
 // one resistor (ohms), an LED's series resistor (led), a voltage divider.
 enum class BatchProblem { Series, Parallel, SeriesParallel, RC, LR, Ohms, Led, Divider };
 
-// What a series problem solves for.
-enum class SeriesFind { V, I, Rx };
-
 struct ProblemRequest {
   BatchProblem problem = BatchProblem::Series;
-  SeriesFind find = SeriesFind::V;
+  SeriesUnknown find = SeriesUnknown::V;
   double volts = kUnknown;            // --volts: V or Vs
   double current = kUnknown;          // --current: the series I
   std::vector<double> resistances;    // R1, R2 ... (for rc and lr, R alone)

@@ -7,7 +7,7 @@
 #include "batch/power_rating.h"
 #include "engvalue/value_display.h"
 #include "engvalue/value_echo.h"
-#include "engvalue/working.h"
+#include "solution/working.h"
 
 namespace voltrix {
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "batch/exact_quotient.h"
 #include "console/typed_decimals.h"
 
 namespace voltrix {
@@ -76,13 +77,13 @@ class PairSearch {
  public:
   PairSearch(ESeries series, const DividerProblem& p, bool r1_given)
       : values_(values_of(series)),
-        vin_(p.input),
-        vout_(p.output),
-        exact_vin_(typed_decimal(p.input)),
-        exact_vout_(typed_decimal(p.output)),
+        vin_(p.input.value),
+        vout_(p.output.value),
+        exact_vin_(typed_decimal(p.input.value)),
+        exact_vout_(typed_decimal(p.output.value)),
         r1_given_(r1_given),
-        given_known_(!is_unknown(r1_given ? p.r1 : p.r2)),
-        given_(typed_decimal(r1_given ? p.r1 : p.r2)) {}
+        given_known_((r1_given ? p.r1 : p.r2).known()),
+        given_(typed_decimal((r1_given ? p.r1 : p.r2).value)) {}
 
   Candidate best() {
     // For each R2 part, the best R1 lies beside R2 ∙ (Vin − Vout) / Vout: the
@@ -155,18 +156,18 @@ class PairSearch {
   ExactDecimal given_;
 };
 
-DividerPair nearest_pair(ESeries series, const DividerProblem& p, const DividerSolution& s) {
+DividerPair nearest_pair(ESeries series, const DividerProblem& p, bool r1_given) {
   DividerPair pair;
   pair.series = series;
-  PairSearch search(series, p, s.r1_given);
+  PairSearch search(series, p, r1_given);
   const Candidate best = search.best();
   pair.r1 = search.part(best.a);
   pair.r2 = search.part(best.b);
-  const ExactDecimal vin = typed_decimal(p.input), vout = typed_decimal(p.output);
-  pair.output = computed({{"Vin", s.Vin}, {"Vout", s.Vout}},
-                         [&] { return exact_quotient(search.exact_part(best.b) * vin, *best.sum); });
-  pair.change = computed({{"Vin", s.Vin}, {"Vout", s.Vout}},
-                         [&] { return exact_quotient(*best.numerator, vout * *best.sum); });
+  const bool given = p.input.known() && p.output.known();
+  const ExactDecimal vin = typed_decimal(p.input.value), vout = typed_decimal(p.output.value);
+  pair.output =
+      evaluate([&] { return given ? exact_quotient(search.exact_part(best.b) * vin, *best.sum) : kUnknown; });
+  pair.change = evaluate([&] { return given ? exact_quotient(*best.numerator, vout * *best.sum) : kUnknown; });
   return pair;
 }
 
@@ -174,24 +175,27 @@ DividerPair nearest_pair(ESeries series, const DividerProblem& p, const DividerS
 
 DividerSolution solve_voltage_divider(const DividerProblem& problem) {
   DividerSolution s;
-  s.r1_given = !is_unknown(problem.r1);
-  s.Vin = given_quantity(problem.input);
-  s.Vout = given_quantity(problem.output);
-  const ExactDecimal vin = typed_decimal(problem.input), vout = typed_decimal(problem.output);
+  s.problem = problem;
+  s.r1_given = problem.r1.known();
+  const Given& resistor = s.r1_given ? problem.r1 : problem.r2;
+  const bool given = problem.input.known() && problem.output.known() && resistor.known();
+  const ExactDecimal vin = typed_decimal(problem.input.value), vout = typed_decimal(problem.output.value);
+  const ExactDecimal r = typed_decimal(resistor.value);
   // The resistors share Vin as the voltages across them: R1 / R2 = (Vin − Vout) / Vout.
   if (s.r1_given) {
-    s.R1 = given_quantity(problem.r1);
-    s.R2 = computed({{"Vin", s.Vin}, {"Vout", s.Vout}, {"R1", s.R1}},
-                    [&] { return exact_quotient(typed_decimal(problem.r1) * vout, vin - vout); });
+    s.R1 = found(problem.r1.value);
+    s.R2 = evaluate([&] { return given ? exact_quotient(r * vout, vin - vout) : kUnknown; });
   } else {
-    s.R2 = given_quantity(problem.r2);
-    s.R1 = computed({{"Vin", s.Vin}, {"Vout", s.Vout}, {"R2", s.R2}},
-                    [&] { return exact_quotient(typed_decimal(problem.r2) * (vin - vout), vout); });
+    s.R2 = found(problem.r2.value);
+    s.R1 = evaluate([&] { return given ? exact_quotient(r * (vin - vout), vout) : kUnknown; });
   }
-  s.e24 = nearest_pair(ESeries::E24, problem, s);
-  s.e12 = nearest_pair(ESeries::E12, problem, s);
-  s.faults = raised_faults({&s.R1, &s.R2, &s.e24.output, &s.e24.change, &s.e12.output, &s.e12.change});
+  s.e24 = nearest_pair(ESeries::E24, problem, s.r1_given);
+  s.e12 = nearest_pair(ESeries::E12, problem, s.r1_given);
   return s;
+}
+
+std::vector<const char*> faults_met(const DividerSolution& s) {
+  return faults_of({&s.R1, &s.R2, &s.e24.output, &s.e24.change, &s.e12.output, &s.e12.change});
 }
 
 }  // namespace voltrix

@@ -11,42 +11,45 @@
 // exactly, on the decimals as typed.
 //
 // The problem is plain values; solve_voltage_divider is pure: the same
-// problem gives the same solution, and it touches no screen, fault handler or
-// global.
+// problem gives the same solution, and nothing here draws, waits or raises a
+// fault (each is kept in the quantity it left unknown, solution/found.h).
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "batch/solved_quantity.h"
-#include "dc/standard_resistors.h"
+#include "solution/found.h"
+#include "solution/given.h"
+#include "solution/standard_resistors.h"
 
 namespace voltrix {
 
 // Vin and Vout above zero, Vout below Vin, and one of R1 and R2 given (the
-// command line refuses the rest); the other unknown (not a number).
+// command line refuses the rest); the other not given.
 struct DividerProblem {
-  double input = kUnknown;   // Vin
-  double output = kUnknown;  // Vout
-  double r1 = kUnknown;
-  double r2 = kUnknown;
+  Given input;   // Vin
+  Given output;  // Vout
+  Given r1;
+  Given r2;
 };
 
 // A pair of standard parts, and the output it gives.
 struct DividerPair {
   ESeries series = ESeries::E24;
   double r1 = 0, r2 = 0;   // the parts, ohms
-  SolvedQuantity output;   // Vin ∙ r2 / (r1 + r2)
-  SolvedQuantity change;   // (output − Vout) / Vout, 0.01 for 1 %
+  Found output;            // Vin ∙ r2 / (r1 + r2)
+  Found change;            // (output − Vout) / Vout, 0.01 for 1 %
 };
 
 struct DividerSolution {
-  bool r1_given = false;          // R1 given and R2 found, or the other way round
-  SolvedQuantity Vin, Vout, R1, R2;
+  DividerProblem problem;
+  bool r1_given = false;  // R1 given and R2 found, or the other way round
+  Found R1, R2;           // the given one as typed, the other found
   DividerPair e24, e12;
-  std::vector<std::string> faults;  // raised on the way, in order
 };
 
 DividerSolution solve_voltage_divider(const DividerProblem& problem);
+
+// The faults the solution met, in the order its formulas met them.
+std::vector<const char*> faults_met(const DividerSolution& s);
 
 }  // namespace voltrix

@@ -1,15 +1,9 @@
-// The faults of a solution, and exact quotients.
-#include "batch/solved_quantity.h"
+// Exact quotients of typed decimals.
+#include "batch/exact_quotient.h"
+
+#include "console/arith.h"
 
 namespace voltrix {
-
-std::vector<std::string> raised_faults(std::initializer_list<const SolvedQuantity*> quantities) {
-  std::vector<std::string> faults;
-  for (const SolvedQuantity* q : quantities) {
-    if (q->raised) faults.push_back(q->fault);
-  }
-  return faults;
-}
 
 double exact_quotient(ExactDecimal a, ExactDecimal b) {
   if (b.digits.empty()) throw RuntimeFault("division by zero");
