@@ -151,7 +151,8 @@ void part_rows(JobWriter& out, const FittedPart& part, const PartTerms& t) {
                         " over it",
            current + " = " + t.volts + " ÷ " + series, Expression().value(t.volts_value).symbol(" ÷ ").value(label),
            part.current, Measure::Amps, {{t.volts, t.volts_found}});
-  // The change from the given values, not from the rounded current above.
+  // The change from the voltage and the current with all their digits, not
+  // from the rounded current above.
   out.step("change(" + series + ")", "Its change against the asked current",
            "change = (" + t.volts + " ÷ " + series + " − " + t.current + ") ÷ " + t.current,
            Expression()
