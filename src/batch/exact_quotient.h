@@ -9,9 +9,9 @@
 namespace voltrix {
 
 // a / b, to within a few units in the last place of a double however large
-// or small both are (both are scaled by the same power of ten first): raises
-// a division by zero for b zero (console/arith.h, divide), and an overflow
-// only when the quotient itself is beyond the doubles.
+// or small both are: raises a division by zero for b zero, and an overflow or
+// an underflow (console/arith.h) exactly where the quotient is beyond the
+// doubles; 0 for a zero a.
 double exact_quotient(ExactDecimal a, ExactDecimal b);
 
 }  // namespace voltrix

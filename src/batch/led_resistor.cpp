@@ -16,7 +16,7 @@ LedSolution solve_led_resistor(const LedProblem& problem) {
   const ExactDecimal current = typed_decimal(problem.current.value);
   s.VR = evaluate([&] { return given ? nearest_double(drop) : kUnknown; });
   s.R = evaluate([&] { return given ? exact_quotient(drop, current) : kUnknown; });
-  s.PR = evaluate([&] { return s.VR.value * problem.current.value; });
+  s.PR = evaluate([&] { return multiply(s.VR.value, problem.current.value); });
   s.e24 = fit_part(ESeries::E24, s.R, {drop, current}, s.VR);
   s.e12 = fit_part(ESeries::E12, s.R, {drop, current}, s.VR);
   return s;

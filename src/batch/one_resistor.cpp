@@ -38,27 +38,27 @@ OneResistorSolution solve_one_resistor(const OneResistorProblem& problem) {
       s.V = found(v);
       s.I = found(i);
       s.R = evaluate([&] { return divide(v, i); });
-      s.P = evaluate([&] { return v * i; });
+      s.P = evaluate([&] { return multiply(v, i); });
       exact = {exact_v, exact_i};
       break;
     case GivenPair::VoltsOhms:
       s.V = found(v);
       s.R = found(r);
       s.I = evaluate([&] { return divide(v, r); });
-      s.P = evaluate([&] { return v * divide(v, r); });
+      s.P = evaluate([&] { return multiply(v, divide(v, r)); });
       break;
     case GivenPair::VoltsWatts:
       s.V = found(v);
       s.P = found(p);
       s.I = evaluate([&] { return divide(p, v); });
-      s.R = evaluate([&] { return v * divide(v, p); });
+      s.R = evaluate([&] { return multiply(v, divide(v, p)); });
       exact = {exact_v * exact_v, exact_p};
       break;
     case GivenPair::AmpsOhms:
       s.I = found(i);
       s.R = found(r);
-      s.V = evaluate([&] { return i * r; });
-      s.P = evaluate([&] { return i * (i * r); });
+      s.V = evaluate([&] { return multiply(i, r); });
+      s.P = evaluate([&] { return multiply(i, multiply(i, r)); });
       break;
     case GivenPair::AmpsWatts:
       s.I = found(i);
@@ -71,8 +71,8 @@ OneResistorSolution solve_one_resistor(const OneResistorProblem& problem) {
       s.R = found(r);
       s.P = found(p);
       // √(P ∙ R) as √P ∙ √R, which cannot overflow.
-      s.V = evaluate([&] { return std::sqrt(p) * std::sqrt(r); });
-      s.I = evaluate([&] { return std::sqrt(p) / std::sqrt(r); });
+      s.V = evaluate([&] { return multiply(std::sqrt(p), std::sqrt(r)); });
+      s.I = evaluate([&] { return divide(std::sqrt(p), std::sqrt(r)); });
       break;
   }
   s.e24 = fit_part(ESeries::E24, s.R, exact, s.V);
