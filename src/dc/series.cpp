@@ -35,6 +35,7 @@
 #include "shell/resources.h"
 #include "shell/steps.h"
 #include "solution/series_circuit.h"
+#include "toolkit/bottom_row.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
@@ -87,21 +88,32 @@ bool ask_resistor_count(Dialogue& d, std::string& text) {
   return true;
 }
 
-// Offers V, I and Rx and waits for one of their letters; nothing on Esc.
-std::optional<SeriesUnknown> choose_mode() {
+// Offers V, I and Rx and waits for one of their letters, naming the keys on
+// the bottom row meanwhile; F1 shows the problem's help over the screen (the
+// ways of its fields), nothing on Esc.
+std::optional<SeriesUnknown> choose_mode(const FieldWays& ways) {
   step([] {
     PLACETEXT(5, 38, kLightGrey, kBlack, " Variable to solve for [  ,  ,  x ]   ");
     FASTWRITE("V", 5, 63, Attribute(kBrightWhite, kBlack));
     FASTWRITE("I", 5, 66, Attribute(kBrightWhite, kBlack));
     FASTWRITE("R", 5, 69, Attribute(kBrightWhite, kBlack));
   });
+  step([] { show_hint({{"V I R", "choose"}, {"F1", "help"}, {"Esc", "back"}}); });
   for (;;) {
     const Key key = read_key_in_upper_case();
-    if (key == 'V') return SeriesUnknown::V;
-    if (key == 'I') return SeriesUnknown::I;
-    if (key == 'R') return SeriesUnknown::Rx;
-    if (key == keys::kEsc) return std::nullopt;
-    REFUSETUNE();
+    std::optional<SeriesUnknown> find;
+    if (key == 'V') find = SeriesUnknown::V;
+    if (key == 'I') find = SeriesUnknown::I;
+    if (key == 'R') find = SeriesUnknown::Rx;
+    if (find || key == keys::kEsc) {
+      clear_hint();
+      return find;
+    }
+    if (key == keys::kF1 && ways.help) {
+      step(ways.help);
+      continue;
+    }
+    refuse_choice("Press V, I or R to choose what to solve for, F1 for help, or Esc to go back");
   }
 }
 
@@ -292,7 +304,7 @@ Next SERIESENTRY(ProgramState& state) {
     clear_answer();
     clear_standard_parts(d.count());
   });
-  const std::optional<SeriesUnknown> find = choose_mode();
+  const std::optional<SeriesUnknown> find = choose_mode(d.ways);
   if (!find) return go_back();
   d.problem = SeriesProblem{*find, d.count(), {}, {}, {}};
   d.solve();

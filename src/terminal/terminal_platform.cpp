@@ -22,6 +22,7 @@
 #include <curses.h>
 
 #include "console/cp437.h"
+#include "terminal/screen_rows.h"
 #include "terminal/terminal_session.h"
 #include "terminal/terminfo.h"
 
@@ -149,7 +150,7 @@ void TerminalPlatform::note_size() {
     columns_ = COLS;
     writer_->resize(rows_, columns_);
   }
-  too_small_ = rows_ < kScreenRows || columns_ < kScreenColumns;
+  too_small_ = !ScreenRows(rows_, columns_).fits();
 }
 
 bool TerminalPlatform::drain_terminal() {
@@ -241,7 +242,8 @@ LocalTime TerminalPlatform::local_time() {
 
 void TerminalPlatform::show_size_notice() {
   write_to_terminal(writer_->notice({
-      "Voltrix needs a terminal of " + std::to_string(kScreenColumns) + "x" + std::to_string(kScreenRows) + ".",
+      "Voltrix needs a terminal of at least " + std::to_string(kScreenColumns) + "x" +
+          std::to_string(kFewestTerminalRows) + ".",
       "This one is " + std::to_string(columns_) + "x" + std::to_string(rows_) + ".",
       "Make it larger, or press Ctrl+C to quit.",
   }));
