@@ -20,6 +20,7 @@
 #include "console/video.h"
 #include "dc/dc_screen.h"
 #include "dc/label_places.h"
+#include "dc/series_verdict.h"
 #include "dc/solution_tables.h"
 #include "dc/standard_part_rows.h"
 #include "engvalue/resistor_label.h"
@@ -241,10 +242,22 @@ Next solve_for_current(Dialogue& d) {
   return SERIESTABLE(state, s);
 }
 
-Next show_impossible_problem() {
+// The message, and under it why (rows 14 and 15, centred), for two
+// seconds; then the intro again, which shows why on its bottom row until the
+// next key.
+Next show_impossible_problem(Dialogue& d) {
+  const std::string reason = impossible_reason(d.solution);
   step([] { clear_screen(); });
   step([] { FASTWRITE("You have entered an impossible problem!", 12, 24, Attribute(kBrightWhite, kBlack)); });
+  step([&] {
+    int row = 14;
+    for (const std::string& line : {reason + ",", std::string("so ") + kNoRxLeft + "."}) {
+      const Cp437String text = utf8_to_cp437(line);
+      FASTWRITE(text, row++, 41 - static_cast<int>(text.size()) / 2, attribute::kLabel);
+    }
+  });
   step([] { WAITSECS(2); });
+  d.state.reason_on_arrival = "Impossible: " + reason;
   return Next{Screen::SERIESSTART};
 }
 
@@ -265,7 +278,7 @@ Next solve_for_resistor(Dialogue& d) {
   if (!enter_resistances(d)) return go_back();
   fault_step(s.Rt);
   fault_step(s.Rx);
-  if (s.impossible) return show_impossible_problem();
+  if (s.impossible) return show_impossible_problem(d);
   step([&] {
     const LabelPlace place = series_label_place(n, n);
     PLACETEXT(place.row, place.column, state.colours.FoundColor, kBlack, Cp437Text::bytes(FMTOHMS(s.Rx.value)));

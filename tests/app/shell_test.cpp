@@ -217,6 +217,18 @@ TEST_F(Shell, IntroScreensResetTheCountForTheirSolver) {
   EXPECT_EQ(state.circuit.ResistorCount, 0);
 }
 
+// An impossible problem goes back to its intro, which says why above its own
+// "Press any key" line until the next key, once.
+TEST_F(Shell, TheIntroAfterAnImpossibleProblemSaysWhy) {
+  state.reason_on_arrival = "Impossible: R1 = 20kΩ, at least V ÷ I = 10V ÷ 1mA = 10kΩ";
+  EXPECT_THROW(run({Screen::SERIESSTART}, {}), ScriptExhausted);
+  EXPECT_EQ(m.text(24, 13, 56), "Impossible: R1 = 20kΩ, at least V ÷ I = 10V ÷ 1mA = 10kΩ");
+  EXPECT_EQ(m.text(25, 26, 29), "Press any key to continue ...");
+  EXPECT_TRUE(state.reason_on_arrival.empty());
+  EXPECT_THROW(run({Screen::SERIESSTART}, {}), ScriptExhausted);
+  EXPECT_EQ(m.text(24, 13, 56).find("Impossible"), std::string::npos);
+}
+
 TEST_F(Shell, HelpFromAnIntroRestoresRowsOneToTwentyFourAndKeepsThePagesLastRow) {
   EXPECT_THROW(run({Screen::PARSTART}, {}), ScriptExhausted);
   const CellMemory intro = m.screen();

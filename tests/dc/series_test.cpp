@@ -299,8 +299,12 @@ TEST_F(SeriesTest, ImpossibleProblemRestartsWithTheIntro) {
   const double before = m.platform.monotonic_seconds();
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::SERIESSTART));
   EXPECT_TRUE(shows({12, 24, "You have entered an impossible problem!", kWhite}));
+  // Why, with its numbers, under it; the intro shows it again.
+  EXPECT_TRUE(shows({14, 19, "R1 = 20kΩ, at least V ÷ I = 10V ÷ 1mA = 10kΩ,", kGrey}));
+  EXPECT_TRUE(shows({15, 28, "so no positive Rx is left.", kGrey}));
+  EXPECT_EQ(state.reason_on_arrival, "Impossible: R1 = 20kΩ, at least V ÷ I = 10V ÷ 1mA = 10kΩ");
   for (int row = 1; row <= 25; ++row) {
-    if (row == 12 || row == 22) continue;  // the message, and the clock may tick
+    if (row == 12 || row == 14 || row == 15 || row == 22) continue;  // the message, and the clock may tick
     EXPECT_EQ(m.text(row, 1, 80), std::string(80, ' ')) << "row " << row;
   }
   EXPECT_GE(m.platform.monotonic_seconds() - before, 35 / 18.2065);  // 36 ticks, the first one partly
