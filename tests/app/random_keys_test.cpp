@@ -204,10 +204,12 @@ class WatchingPlatform : public ScriptedPlatform {
   // At a key wait the screen stands complete. Every screen but the notices
   // has the common frame; where most of it shows, all of it must, in one
   // colour. No value crosses it: each is written within its room. A reason
-  // above the choice bar stands in place of the frame's bottom line.
+  // above the choice bar, or above the series intro's "Press any key" after
+  // an impossible problem, stands in place of the frame's bottom line.
   void check_frame(const CellMemory& screen, bool for_key) {
     if (!for_key) return;
-    const bool reason_above_bar = screen_ == Screen::ChoiceBar && notice_above_choice_bar(screen);
+    const bool reason_above_bar =
+        (screen_ == Screen::ChoiceBar || screen_ == Screen::SERIESSTART) && notice_above_choice_bar(screen);
     const auto checked = [&](int row, int column) {
       return frame_cell(row, column) && !(reason_above_bar && row == kScreenRows - 1);
     };
