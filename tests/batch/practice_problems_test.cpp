@@ -30,7 +30,7 @@ namespace {
 // A shown text read back, independently of the displays: "1.52mA", "803.84µW",
 // "1.930kΩ", "16.667 min", "2.000 ms"; NaN for what it cannot read (an
 // exponent form, "---").
-double read_shown(const std::string& text) {
+double value_of_shown(const std::string& text) {
   if (text.find('E') != std::string::npos || text.find("---") != std::string::npos) return NAN;
   char* end = nullptr;
   const double number = std::strtod(text.c_str(), &end);
@@ -73,10 +73,12 @@ bool in_series(double ohms, ESeries series) {
 }
 
 // The quantities a table lists that a student does not find: the values
-// given, the label of a solved Rx, the standard parts and the picture's label.
+// given, the label of a solved Rx, the standard parts, the resistors' power
+// ratings and the picture's label.
 bool not_an_answer(const ReportedQuantity& q, const Report& report) {
   return q.given || q.name == "R" + std::to_string(report.resistors) || q.name.find("E24") != std::string::npos ||
-         q.name.find("E12") != std::string::npos || q.name == "Vc" || q.name == "IL";
+         q.name.find("E12") != std::string::npos || q.name.rfind("rating(", 0) == 0 || q.name == "Vc" ||
+         q.name == "IL";
 }
 
 // The core's solution has no fault, and a series problem is not impossible.
@@ -148,10 +150,11 @@ void expect_sound(const ProblemName& name, bool through_solve) {
     EXPECT_LE(report->time_constants, textbook ? 5 : kTimeConstantsLimit);
   }
   EXPECT_TRUE(report->faults.empty());
-  EXPECT_TRUE(report->notes.empty()) << report->notes.front();
+  // A solved Rx has its standard parts (a power resistor's note may come).
+  for (const std::string& note : report->notes) EXPECT_EQ(note.find("Rx lies"), std::string::npos) << note;
   for (const ReportedQuantity& q : report->quantities) {
     if (not_an_answer(q, *report)) continue;
-    EXPECT_NEAR(read_shown(q.text), q.value, 0.005 * std::fabs(q.value)) << q.name << " " << q.text;
+    EXPECT_NEAR(value_of_shown(q.text), q.value, 0.005 * std::fabs(q.value)) << q.name << " " << q.text;
   }
 
   ASSERT_GE(p.asked.size(), 1u);
