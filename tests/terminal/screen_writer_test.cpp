@@ -1,7 +1,8 @@
 // The screen writer, with the terminfo entries of real terminals: what a
-// clock tick sends, and a small terminal that runs what the writer sends for
-// random screens and changes, which must then show exactly cell memory,
-// centred, with the margin blank in the terminal's own colours.
+// clock tick sends, and a small terminal (support/terminal_emulator.h) that
+// runs what the writer sends for random screens and changes, which must then
+// show exactly cell memory, centred, with the margin blank in the
+// terminal's own colours.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -12,6 +13,7 @@
 #include "terminal/cell_style.h"
 #include "terminal/screen_writer.h"
 #include "terminal/terminfo.h"
+#include "support/terminal_emulator.h"
 
 namespace voltrix {
 using namespace colour;
@@ -58,198 +60,13 @@ CursorState hidden_cursor() {
   return cursor;
 }
 
-// ---------------------------------------------------------------------------
-// A terminal of the ECMA-48 kind, as far as the writer's sequences for the
-// four terminals go: cursor moves, SGR, the clear, UTF-8 text, and the wait at
-// the last column that xterm and its kind keep before they wrap.
-
-struct ShownCell {
-  char32_t ch = U' ';
-  CellStyle style;
-  bool operator==(const ShownCell&) const = default;
-};
-
-class Emulator {
- public:
-  Emulator(int rows, int columns)
-      : rows_(rows), columns_(columns), grid_(static_cast<std::size_t>(rows * columns)) {}
-
-  // Runs `bytes`; a sequence it does not know, or a move it cannot be sure
-  // of, fails the test.
-  void run(const std::string& bytes) {
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-      const auto byte = static_cast<unsigned char>(bytes[at]);
-      if (byte == 0x1B) {
-        at = escape(bytes, at + 1);
-      } else if (byte == '\b') {
-        ASSERT_FALSE(pending_wrap_) << "a backspace from the wrap position";
-        if (column_ > 0) --column_;
-        ++at;
-      } else if (byte == 0x0F) {
-        ++at;  // shift in: the ASCII set, which it is anyway
-      } else {
-        ASSERT_GE(byte, 0x20) << "control character " << static_cast<int>(byte);
-        char32_t ch = 0;
-        ASSERT_TRUE(next_utf8(bytes, at, ch)) << "bad UTF-8";
-        print(ch);
-      }
-    }
-  }
-
-  const ShownCell& at(int row, int column) const {
-    return grid_[static_cast<std::size_t>(row * columns_ + column)];
-  }
-  int row() const { return row_; }
-  int column() const { return column_; }
-  bool cursor_visible() const { return cursor_visible_; }
-  int scrolled() const { return scrolled_; }
-
- private:
-  void print(char32_t ch) {
-    if (pending_wrap_) {
-      pending_wrap_ = false;
-      column_ = 0;
-      if (++row_ == rows_) {
-        ++scrolled_;
-        row_ = rows_ - 1;
-      }
-    }
-    grid_[static_cast<std::size_t>(row_ * columns_ + column_)] = {ch, style_};
-    if (column_ + 1 == columns_) {
-      pending_wrap_ = true;
-    } else {
-      ++column_;
-    }
-  }
-
-  std::size_t escape(const std::string& bytes, std::size_t at) {
-    EXPECT_LT(at, bytes.size());
-    if (at >= bytes.size()) return at;
-    if (bytes[at] == '(') return at + 2;  // a character set
-    EXPECT_EQ(bytes[at], '[') << "ESC " << bytes[at];
-    std::string parameters;
-    ++at;
-    while (at < bytes.size() && ((bytes[at] >= '0' && bytes[at] <= '9') || bytes[at] == ';' || bytes[at] == '?' ||
-                                 bytes[at] == ' ')) {
-      parameters += bytes[at++];
-    }
-    EXPECT_LT(at, bytes.size()) << "a sequence cut short";
-    if (at >= bytes.size()) return at;
-    const char final = bytes[at];
-    std::vector<int> numbers;
-    if (parameters.empty() || parameters[0] != '?') {
-      std::size_t from = 0;
-      while (from <= parameters.size()) {
-        const std::size_t to = std::min(parameters.find(';', from), parameters.size());
-        numbers.push_back(to > from ? std::stoi(parameters.substr(from, to - from)) : 0);
-        from = to + 1;
-      }
-    }
-    const auto number = [&](std::size_t i, int otherwise) {
-      return i < numbers.size() && numbers[i] != 0 ? numbers[i] : otherwise;
-    };
-    switch (final) {
-      case 'H':
-        pending_wrap_ = false;
-        row_ = number(0, 1) - 1;
-        column_ = number(1, 1) - 1;
-        EXPECT_TRUE(row_ < rows_ && column_ < columns_);
-        break;
-      case 'G':
-        pending_wrap_ = false;
-        column_ = number(0, 1) - 1;
-        break;
-      case 'J':
-        // Erase below (or all); with the cursor at home, everything.
-        EXPECT_TRUE(numbers[0] == 0 || numbers[0] == 2);
-        for (int i = numbers[0] == 2 ? 0 : row_ * columns_ + column_; i < rows_ * columns_; ++i) {
-          grid_[static_cast<std::size_t>(i)] = {U' ', CellStyle{-1, style_.background}};
-        }
-        break;
-      case 'm': sgr(numbers); break;
-      case 'l':
-      case 'h':
-        if (parameters == "?25") cursor_visible_ = final == 'h';
-        // (screen makes the cursor normal with 34h.)
-        EXPECT_TRUE(parameters == "?25" || parameters == "?12" || parameters == "34") << parameters << final;
-        break;
-      case 'q': EXPECT_EQ(parameters.back(), ' '); break;  // the cursor's shape
-      default: ADD_FAILURE() << "unknown sequence ESC [ " << parameters << final; break;
-    }
-    return at + 1;
-  }
-
-  void sgr(const std::vector<int>& numbers) {
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-      const int n = numbers[i];
-      if (n == 0) {
-        style_ = CellStyle{};
-      } else if (n == 1) {
-        style_.bold = true;
-      } else if (n == 4) {
-        style_.underline = true;
-      } else if (n == 5) {
-        style_.blink = true;
-      } else if (n == 7) {
-        style_.reverse = true;
-      } else if (n >= 30 && n <= 37) {
-        style_.foreground = n - 30;
-      } else if (n >= 90 && n <= 97) {
-        style_.foreground = n - 90 + 8;
-      } else if (n >= 40 && n <= 47) {
-        style_.background = n - 40;
-      } else if (n >= 100 && n <= 107) {
-        style_.background = n - 100 + 8;
-      } else if ((n == 38 || n == 48) && i + 2 < numbers.size() && numbers[i + 1] == 5) {
-        (n == 38 ? style_.foreground : style_.background) = numbers[i + 2];
-        i += 2;
-      } else {
-        ADD_FAILURE() << "unknown SGR " << n;
-      }
-    }
-  }
-
-  int rows_, columns_;
-  std::vector<ShownCell> grid_;
-  int row_ = 0, column_ = 0;
-  bool pending_wrap_ = false;
-  CellStyle style_;
-  bool cursor_visible_ = true;
-  int scrolled_ = 0;
-};
-
-// What the terminal must show for `cell`.
-ShownCell expected_cell(Cell cell, ColourMode mode) {
-  CellStyle style = cell_style(cell_attribute(cell), mode);
-  const char32_t ch = style.hidden ? U' ' : cp437_to_unicode(cell_character(cell));
-  style.hidden = false;
-  return {ch, style};
-}
-
 // Fails unless the emulated terminal shows `cells` centred, the margin
 // blank in the terminal's colours, and the cursor where it shows.
-void expect_shown(const Emulator& terminal, const ScreenWriter& writer, const Cells& cells,
-                  const CursorState& cursor, ColourMode mode, int rows, int columns) {
-  int wrong = 0;
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      const int r = row - writer.top();
-      const int c = column - writer.left();
-      const bool inside = r >= 0 && r < kScreenRows && c >= 0 && c < kScreenColumns;
-      const ShownCell want =
-          inside ? expected_cell(cells[static_cast<std::size_t>(r * kScreenColumns + c)], mode) : ShownCell{};
-      const ShownCell& got = terminal.at(row, column);
-      if (!(got == want) && ++wrong <= 3) {
-        ADD_FAILURE() << "terminal cell (" << row << "," << column << ") shows U+" << std::hex
-                      << static_cast<int>(got.ch) << " fg " << std::dec << got.style.foreground << " bg "
-                      << got.style.background << ", expected U+" << std::hex << static_cast<int>(want.ch) << " fg "
-                      << std::dec << want.style.foreground << " bg " << want.style.background;
-      }
-    }
-  }
-  EXPECT_EQ(wrong, 0);
-  EXPECT_EQ(terminal.scrolled(), 0);
+void expect_shown(const testing::TerminalEmulator& terminal, const ScreenWriter& writer, const Cells& cells,
+                  const CursorState& cursor, ColourMode mode) {
+  EXPECT_TRUE(terminal.faults().empty()) << terminal.faults().front();
+  EXPECT_TRUE(terminal.idle()) << "an update ends within a sequence or a character";
+  EXPECT_EQ(testing::shown_differences(terminal, cells, mode, writer.top(), writer.left()), "");
   if (cursor.visible) {
     EXPECT_EQ(terminal.row(), writer.top() + cursor.row - 1);
     EXPECT_EQ(terminal.column(), writer.left() + cursor.column - 1);
@@ -274,13 +91,13 @@ TEST(ScreenWriter, TheTerminalShowsCellMemoryCentredThroughRandomChanges) {
       SCOPED_TRACE(std::string(terminal_case.term) + " " + std::to_string(columns) + "x" + std::to_string(rows));
       ScreenWriter writer(terminal_codes(terminal_case.mode), terminal_case.mode);
       writer.resize(rows, columns);
-      Emulator terminal(rows, columns);
+      testing::TerminalEmulator terminal(rows, columns);
       Cells cells;
       for (Cell& cell : cells) cell = random_cell();
       CursorState cursor = hidden_cursor();
       for (int step = 0; step < 60; ++step) {
         terminal.run(writer.update(cells, cursor));
-        expect_shown(terminal, writer, cells, cursor, terminal_case.mode, rows, columns);
+        expect_shown(terminal, writer, cells, cursor, terminal_case.mode);
         if (HasFailure()) return;
         // The next change: a few cells, a run along a row, or a new screen.
         const int kind = std::uniform_int_distribution<int>(0, 9)(random);
