@@ -91,11 +91,12 @@ bool write_fully(TerminalDevice& device, std::string_view bytes, double give_up_
     if (n < 0 && errno == EINTR) continue;
     const bool refused = n == 0 || errno == EAGAIN || errno == EWOULDBLOCK;
     if (!refused || (n == 0 && ++empty_writes > kMaxEmptyWrites)) return false;
-    // Until the terminal takes more; a signal that asks us to give up ends the wait.
+    // Until the terminal takes more; a signal that asks us to give up ends
+    // the wait, also one that came before it (its wake already taken).
     for (;;) {
+      if (give_up != nullptr && give_up()) return false;
       const TerminalEvents events = device.wait(false, true, give_up_at);
       if (events.output || events.hung_up) break;
-      if (events.woken && give_up != nullptr && give_up()) return false;
       if (!events.woken && device.now() >= give_up_at) return false;
     }
   }

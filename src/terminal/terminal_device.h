@@ -75,7 +75,8 @@ SystemTerminal& system_terminal();
 // Writes all of `bytes` through `device` (see above). Gives up, false, when a
 // write fails for good (an error other than EINTR and EAGAIN), when the
 // device's clock reaches `give_up_at` while it waits, or when `give_up` (if
-// given) says so after a signal woke the wait. True when every byte went.
+// given) says so while it waits (checked before each wait and when a signal
+// wakes it). True when every byte went.
 // Async-signal-safe with the SystemTerminal and a safe `give_up`.
 bool write_fully(TerminalDevice& device, std::string_view bytes,
                  double give_up_at = std::numeric_limits<double>::infinity(), bool (*give_up)() = nullptr);

@@ -163,9 +163,9 @@ struct TrickleCase {
 };
 
 // What a menu does: serves its clock (a digit in cell memory) each second,
-// between the keys it reads, until the program is interrupted. The report:
-// the signal, how long after it was raised it was answered, the seconds
-// served, and how the screen differs from cell memory at the end.
+// between the keys it reads, until the program is interrupted; then the
+// last picture. The report: the signal, how long after it was raised it was
+// answered, the seconds served, and whether the screen was stale.
 std::string serve_clock_until_interrupted(TerminalPlatform& platform, TestTerminal& terminal, bool drawn) {
   CellMemory screen = busy_screen(4);
   int seconds = 0;
@@ -189,6 +189,9 @@ std::string serve_clock_until_interrupted(TerminalPlatform& platform, TestTermin
     out << ", " << seconds << " seconds served";
     // The last turn drew what the clock left in cell memory before the signal.
     if (drawn && !differences(terminal, platform, screen).empty()) out << ", the screen is stale";
+    // The program's last picture, as main shows it: it returns, even to a
+    // terminal that takes nothing, the signal having come.
+    platform.present(screen, no_cursor());
   }
   return out.str();
 }
