@@ -186,12 +186,12 @@ void KeyDecoder::bytes(std::string_view input) {
       if (at == std::string_view::npos) return;
     }
     const bool was_pending = escape_pending();
-    byte(static_cast<unsigned char>(input[at++]));
+    take_byte(static_cast<unsigned char>(input[at++]));
     if (!was_pending && escape_pending()) ++escapes_begun_;
   }
 }
 
-void KeyDecoder::byte(unsigned char byte) {
+void KeyDecoder::take_byte(unsigned char byte) {
   if (utf8_needed_ > 0) {
     if ((byte & 0xC0) == 0x80) {
       utf8_value_ = (utf8_value_ << 6) | (byte & 0x3F);

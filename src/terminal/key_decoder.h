@@ -96,7 +96,7 @@ class KeyDecoder {
   }
   void emit(Key key);
   // One byte of what the terminal sent; one character, past UTF-8.
-  void byte(unsigned char byte);
+  void take_byte(unsigned char byte);
   void decode(char32_t ch);
   // True where a paste's bytes are skipped: past its first line, between sequences.
   bool skipping_paste() const { return pasting_ && paste_line_ended_ && state_ == State::Ground && utf8_needed_ == 0; }
