@@ -62,12 +62,13 @@ start_program() {
 # "Hangup": 128 + n).
 ends_at_once() {
   e2e_shell_run "$1; while kill -0 $pid 2>/dev/null; do sleep 0.1; done" || e2e_fail "$3 did not end the program"
-  e2e_has_line "\[1\]\+ +$2 +\./voltrix" || e2e_wait_for_line "\[1\]\+ +$2 +\./voltrix" ||
+  # (The job's mark is + or -, as the shell's other jobs have it.)
+  e2e_has_line "\[1\][-+] +$2 +\./voltrix" || e2e_wait_for_line "\[1\][-+] +$2 +\./voltrix" ||
     e2e_fail "$3: the shell does not say the job ended by \"$2\""
 }
 stop_program() {
   e2e_send C-z
-  e2e_wait_for_line '\[1\]\+ +Stopped +\./voltrix' || e2e_fail "$1: Ctrl+Z did not stop the program"
+  e2e_wait_for_line '\[1\][-+] +Stopped +\./voltrix' || e2e_fail "$1: Ctrl+Z did not stop the program"
   e2e_wait_for_prompt || e2e_fail "$1: no prompt after Ctrl+Z"
   mark_output
 }

@@ -52,7 +52,8 @@ constexpr auto kLongestChild = std::chrono::seconds(60);
 
 }  // namespace
 
-ChildReport run_on_own_terminal(int rows, int columns, const std::function<std::string()>& scenario) {
+ChildReport run_on_own_terminal(int rows, int columns, const std::function<std::string()>& scenario,
+                                double stall_seconds) {
   const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) throw std::runtime_error("no pseudo-terminal");
   const std::string name = ptsname(terminal);
@@ -70,14 +71,18 @@ ChildReport run_on_own_terminal(int rows, int columns, const std::function<std::
   }
   close(pipe_ends[1]);
   ChildReport result;
-  const auto give_up = std::chrono::steady_clock::now() + kLongestChild;
+  const auto started = std::chrono::steady_clock::now();
+  const auto give_up = started + kLongestChild;
+  const auto read_from = started + std::chrono::duration<double>(stall_seconds);
   bool report_open = true;
   while (report_open && std::chrono::steady_clock::now() < give_up) {
-    pollfd ends[2] = {{pipe_ends[0], POLLIN, 0}, {terminal, POLLIN, 0}};
-    if (poll(ends, 2, 1000) <= 0) continue;
+    const bool reading = std::chrono::steady_clock::now() >= read_from;
+    pollfd ends[2] = {{pipe_ends[0], POLLIN, 0}, {terminal, static_cast<short>(reading ? POLLIN : 0), 0}};
+    if (poll(ends, 2, reading ? 1000 : 10) <= 0) continue;
     char buffer[4096];
     if (ends[1].revents & POLLIN) {
-      [[maybe_unused]] const ssize_t dropped = read(terminal, buffer, sizeof buffer);
+      const ssize_t n = read(terminal, buffer, sizeof buffer);
+      if (n > 0) result.received.append(buffer, static_cast<std::size_t>(n));
     }
     if (ends[0].revents & (POLLIN | POLLHUP)) {
       const ssize_t n = read(pipe_ends[0], buffer, sizeof buffer);
@@ -91,6 +96,15 @@ ChildReport run_on_own_terminal(int rows, int columns, const std::function<std::
   if (report_open) kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
+  // What the child wrote last, still in the terminal.
+  for (;;) {
+    pollfd end{terminal, POLLIN, 0};
+    char buffer[4096];
+    if (poll(&end, 1, 0) <= 0 || (end.revents & POLLIN) == 0) break;
+    const ssize_t n = read(terminal, buffer, sizeof buffer);
+    if (n <= 0) break;
+    result.received.append(buffer, static_cast<std::size_t>(n));
+  }
   close(pipe_ends[0]);
   close(terminal);
   result.finished = !result.report.empty() && result.report[0] == 'R';
