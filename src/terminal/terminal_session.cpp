@@ -155,9 +155,12 @@ void leave_screen_clean() {
 }
 
 // While the terminal is the shell's (we are stopped, or continued in the
-// background), the signals that end the program have their default action:
-// one ends it at once, with the terminal as the shell has it, even while it
-// is stopped (a caught signal would wait for `fg`). Put back on leaving.
+// background), the signals that end the program have their default action,
+// so that one ends it with the terminal as the shell has it: in the
+// background at once, and while stopped the moment it is continued (`kill %1`
+// sends SIGTERM and SIGCONT, a hang-up SIGHUP and SIGCONT), before any code
+// of ours could touch the terminal (a caught one would wait for `fg`). Put
+// back on leaving.
 class EndingsByDefault {
  public:
   EndingsByDefault() { set_all(SIG_DFL); }

@@ -17,7 +17,8 @@
 // sends SIGTERM and SIGCONT), the program touches nothing of the terminal
 // until it has it again: it stops again, as SIGTTOU stops any program that
 // needs the terminal, and while the terminal is the shell's a signal that
-// ends the program ends it at once. Nothing here draws or reads keys.
+// ends the program ends it as soon as it runs at all (a stopped process takes
+// its signals when continued). Nothing here draws or reads keys.
 #pragma once
 
 namespace voltrix::terminal_session {
