@@ -65,8 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"ConductanceBeyondADouble",
                    {"parallel", "--volts", "0", "2.3e-308", "2.3e-308", "2.3e-308", "2.3e-308", "2.3e-308"}, 3,
                    "no complete solution: overflow, overflow, overflow"},
+        // 1e-330 V is no zero: the drop left the doubles' range downward (it
+        // showed 0.00nV with status 0, while 1e-310 V was already unknown).
+        StatusCase{"ResultBelowTheDoubles", {"series", "--find", "V", "--current", "1e-300", "1e-30", "1"}, 3,
+                   "no complete solution: underflow"},
+        // t = 1e-614 s is no zero: it left the doubles' range (each line's t).
         StatusCase{"UnknownQuantityAsJson", {"rc", "--json", "--volts", "10", "1e-307", "1e-307", "--count", "2"}, 3,
-                   "no complete solution: division by zero, division by zero"}),
+                   "no complete solution: underflow, underflow"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // An output that cannot be written is status 1 with a message, whatever was
