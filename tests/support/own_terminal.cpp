@@ -96,11 +96,11 @@ ChildReport run_on_own_terminal(int rows, int columns, const std::function<std::
   if (report_open) kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
-  // What the child wrote last, still in the terminal.
+  // What the child wrote last, still in the terminal: with the child gone, a
+  // read takes what the kernel still holds (it waits for what is on its
+  // way) and then fails.
   for (;;) {
-    pollfd end{terminal, POLLIN, 0};
     char buffer[4096];
-    if (poll(&end, 1, 0) <= 0 || (end.revents & POLLIN) == 0) break;
     const ssize_t n = read(terminal, buffer, sizeof buffer);
     if (n <= 0) break;
     result.received.append(buffer, static_cast<std::size_t>(n));
