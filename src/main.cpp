@@ -32,7 +32,7 @@ constexpr const char* kUsage =
 // (doc/voltrix.1) is the one full reference.
 constexpr const char* kHelp =
     "A full-screen calculator for DC circuits and RC and L/R time constants, in a\n"
-    "terminal of at least 80 columns by 25 rows, drawn in UTF-8.\n"
+    "terminal of at least 80 columns by 24 rows, drawn in UTF-8.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"

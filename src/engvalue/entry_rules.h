@@ -1,5 +1,5 @@
 // What a value field takes, and the one-line reason it gives for what it
-// refuses: the same words on the screen (the notice row) and on the command
+// refuses: the same words on the screen (the bottom row) and on the command
 // line of `voltrix solve`.
 //
 // A rule names the quantity of a field, its upper limit and whether it must

@@ -22,6 +22,7 @@
 #include <curses.h>
 
 #include "console/cp437.h"
+#include "terminal/screen_rows.h"
 #include "terminal/terminal_session.h"
 #include "terminal/terminfo.h"
 
@@ -166,7 +167,7 @@ void TerminalPlatform::note_size() {
     columns_ = COLS;
     writer_->resize(rows_, columns_);
   }
-  too_small_ = rows_ < kScreenRows || columns_ < kScreenColumns;
+  too_small_ = !ScreenRows(rows_, columns_).fits();
 }
 
 void TerminalPlatform::take_input_turn() {
@@ -290,7 +291,8 @@ LocalTime TerminalPlatform::local_time() {
 
 void TerminalPlatform::show_size_notice() {
   send(writer_->notice({
-      "Voltrix needs a terminal of " + std::to_string(kScreenColumns) + "x" + std::to_string(kScreenRows) + ".",
+      "Voltrix needs a terminal of at least " + std::to_string(kScreenColumns) + "x" +
+          std::to_string(kFewestTerminalRows) + ".",
       "This one is " + std::to_string(columns_) + "x" + std::to_string(rows_) + ".",
       "Make it larger, or press Ctrl+C to quit.",
   }));

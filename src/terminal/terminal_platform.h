@@ -8,10 +8,11 @@
 // terminal only in wait(), when the program is about to sleep, in one write
 // of only what changed. The program writes UTF-8 whatever the locale says (it
 // switches the character type to a UTF-8 locale). The 80x25 screen stands
-// centred in a larger terminal, centred again after a resize; a terminal
-// smaller than 80x25 is asked to grow, and one that stays smaller shows a
-// notice instead, and the program is held in its wait until the terminal is
-// large enough again, when the screen is redrawn from cell memory. Ctrl+L
+// centred in a larger terminal, centred again after a resize, and shows
+// without its row 23 on a terminal of 24 rows (screen_rows.h); a terminal
+// smaller than 80x24 is asked to become 80x25, and one that stays smaller
+// shows a notice instead, and the program is held in its wait until the
+// terminal is large enough again, when the screen is redrawn from cell memory. Ctrl+L
 // redraws it too; Ctrl+Z stops the program for the shell, and it is redrawn
 // when it goes on.
 //
@@ -86,6 +87,8 @@ class TerminalPlatform : public Platform {
   void play(const std::vector<Tone>& tones) override;
   // True with NO_COLOR set and not empty, or on a terminal without colours.
   bool monochrome() override { return mode_ == ColourMode::Monochrome; }
+  // True with VOLTRIX_SOUND=off.
+  bool silent() override { return sound_.silent(); }
   // Raises ProgramInterrupted when a termination signal has come.
   void check_interrupt() override { check_signals(); }
 
@@ -136,11 +139,11 @@ class TerminalPlatform : public Platform {
   void come_back();
   // After a stop: the terminal's modes and every cell to be sent again.
   void retake_terminal();
-  // Asks a terminal smaller than 80x25 to become 80x25 and waits a moment
-  // for it to do so.
+  // Asks a terminal too small for the screen to become 80x25 and waits a
+  // moment for it to do so.
   void request_size();
-  // Reads the terminal's size; on a change, the screen is redrawn (centred
-  // anew) and curses told. Notes whether it is smaller than 80x25.
+  // Reads the terminal's size; on a change, the screen is redrawn (placed
+  // anew) and curses told. Notes whether it is too small (screen_rows.h).
   void note_size();
   // Replaces the picture with the notice of the size needed and found.
   void show_size_notice();

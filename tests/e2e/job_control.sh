@@ -19,7 +19,8 @@ e2e_require_program
 # Readline turns bracketed paste on at its prompt; off, whatever turns it on
 # in the pane is the program.
 echo 'set enable-bracketed-paste off' >"$E2E_TMPDIR/inputrc"
-e2e_start_shell INPUTRC="$E2E_TMPDIR/inputrc"
+# At 80x24, the size most terminals open at (80x25 is the rest of the suite's).
+e2e_start_shell -s 80x24 INPUTRC="$E2E_TMPDIR/inputrc"
 log="$E2E_TMPDIR/pane.log"
 : >"$log"
 e2e_tmux pipe-pane -o -t "$E2E_TARGET" "cat >>$(printf '%q' "$log")"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End to end: the terminal never stays wrong. On terminals without an
-# alternate screen (vt100, linux) every way out leaves a clean shell: the
-# screen cleared, the prompt on the bottom row; a typed Ctrl+C ends with
-# status 130. A paste whose end marker never comes is over by the clock, so
-# an F1 half a second later is F1. (Trickles finer than tmux can time, and
-# terminals that refuse writes, are the terminal platform's unit tests.)
+# alternate screen (vt100, linux; at 80x25 and 80x24) every way out leaves a
+# clean shell: the screen cleared, the prompt on the bottom row; a typed
+# Ctrl+C ends with status 130. A paste whose end marker never comes is over
+# by the clock, so an F1 half a second later is F1. (Trickles finer than tmux
+# can time, and terminals that refuse writes, are the terminal platform's
+# unit tests.)
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 export LC_ALL=C.UTF-8
@@ -15,8 +16,10 @@ e2e_require_program
 # ---- No alternate screen: a clean shell after the exit and after Ctrl+C ----
 # frame_left: any of the frame's characters still on the screen.
 frame_left() { e2e_capture | grep -q '[║═╔╚]'; }
-for term in vt100 linux; do
-  e2e_start_shell TERM="$term"
+for setting in vt100:25 linux:25 vt100:24; do
+  term="${setting%:*}"
+  rows="${setting#*:}"
+  e2e_start_shell -s "80x$rows" TERM="$term"
   e2e_shell_run "cd $(printf '%q' "$E2E_BINARY_DIR")" || e2e_fail "the shell does not run commands"
   for way in 3 C-c; do
     e2e_shell_type "clear; ./voltrix"
@@ -25,11 +28,12 @@ for term in vt100 linux; do
     e2e_shell_status || e2e_fail "TERM=$term: $way did not end the program"
     expected=0
     [ "$way" = C-c ] && expected=130
-    [ "$e2e_status" = "$expected" ] || e2e_fail "TERM=$term, $way: status $e2e_status, expected $expected"
-    frame_left && e2e_fail "TERM=$term, $way: the last picture stays on the shell's screen"
+    [ "$e2e_status" = "$expected" ] || e2e_fail "TERM=$term at 80x$rows, $way: status $e2e_status, expected $expected"
+    frame_left && e2e_fail "TERM=$term at 80x$rows, $way: the last picture stays on the shell's screen"
     # The status line, then the prompt, stand at the bottom.
-    e2e_row_starts 24 "status=$expected" || e2e_fail "TERM=$term, $way: the shell did not go on at the bottom-left"
-    e2e_pass "TERM=$term, $way: the screen cleared, the prompt at the bottom-left, status $expected"
+    e2e_row_starts "$((rows - 1))" "status=$expected" ||
+      e2e_fail "TERM=$term at 80x$rows, $way: the shell did not go on at the bottom-left"
+    e2e_pass "TERM=$term at 80x$rows, $way: the screen cleared, the prompt at the bottom-left, status $expected"
   done
 done
 

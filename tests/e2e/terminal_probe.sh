@@ -123,7 +123,7 @@ e2e_pass "attributes in 256 colours"
 before="$E2E_TMPDIR/before.txt"
 e2e_capture -e >"$before"
 e2e_resize 70 20
-e2e_wait_for "Voltrix needs a terminal of 80x25." || e2e_fail "no size notice at 70x20"
+e2e_wait_for "Voltrix needs a terminal of at least 80x24." || e2e_fail "no size notice at 70x20"
 e2e_wait_for "This one is 70x20." || e2e_fail "the notice should give the size found"
 e2e_resize 80 25
 e2e_wait_for_screen "$before" -e || e2e_fail "the screen did not come back intact at 80x25"

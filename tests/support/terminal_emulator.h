@@ -1,5 +1,9 @@
-// A terminal of the ECMA-48 kind for the terminal layer's tests, as far as
-// the screen writer's sequences for the terminals the tests use go: cursor
+// What the terminal layer's tests share: a terminfo entry in force for a
+// scope, and a small terminal that runs what the screen writer sends, so a
+// test sees what a real terminal would show.
+//
+// The terminal is of the ECMA-48 kind, as far as the screen writer's
+// sequences for the terminals the tests use go: cursor
 // moves, SGR, the clear, UTF-8 text, and the wait at the last column that
 // xterm and its kind keep before they wrap. It takes what the writer sends
 // in pieces of any size (a sequence or a character cut between two writes
@@ -20,8 +24,25 @@
 #include "console/cell_memory.h"
 #include "console/cp437.h"
 #include "terminal/cell_style.h"
+#include "terminal/screen_rows.h"
+#include "terminal/terminfo.h"
 
 namespace voltrix::testing {
+
+// The terminfo entry of `name`, set up for the lifetime of the object.
+class Terminfo {
+ public:
+  explicit Terminfo(const char* name) : ok_(use_terminfo_entry(name)) {}
+  ~Terminfo() {
+    if (ok_) release_terminfo_entry();
+  }
+  Terminfo(const Terminfo&) = delete;
+  Terminfo& operator=(const Terminfo&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_ = false;
+};
 
 struct ShownCell {
   char32_t ch = U' ';
@@ -238,20 +259,20 @@ inline ShownCell expected_cell(Cell cell, ColourMode mode) {
   return {ch, style};
 }
 
-// How the terminal differs from `cells` shown with their top-left cell at
-// (`top`, `left`), the margin blank in the terminal's own colours: the first
-// few cells that differ and their count, or "" when it shows them exactly.
+// How the terminal differs from `cells` placed as `placement` says
+// (centred; at 24 rows without row 23), the margin blank in the terminal's
+// own colours: the first few cells that differ and their count, or "" when
+// it shows them exactly.
 inline std::string shown_differences(const TerminalEmulator& terminal, std::span<const Cell, kScreenCells> cells,
-                                     ColourMode mode, int top, int left) {
+                                     ColourMode mode, const ScreenRows& placement) {
   std::ostringstream out;
   int wrong = 0;
   for (int row = 0; row < terminal.rows(); ++row) {
     for (int column = 0; column < terminal.columns(); ++column) {
-      const int r = row - top;
-      const int c = column - left;
-      const bool inside = r >= 0 && r < kScreenRows && c >= 0 && c < kScreenColumns;
-      const ShownCell want =
-          inside ? expected_cell(cells[static_cast<std::size_t>(r * kScreenColumns + c)], mode) : ShownCell{};
+      const int r = placement.cell_row(row);
+      const int c = column - placement.left() + 1;
+      const bool inside = r != 0 && c >= 1 && c <= kScreenColumns;
+      const ShownCell want = inside ? expected_cell(cells[static_cast<std::size_t>(cell_index(r, c))], mode) : ShownCell{};
       const ShownCell& got = terminal.at(row, column);
       if (got == want || ++wrong > 3) continue;
       out << "terminal cell (" << row << "," << column << ") shows U+" << std::hex << static_cast<int>(got.ch)

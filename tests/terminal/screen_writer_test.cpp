@@ -19,22 +19,10 @@ namespace voltrix {
 using namespace colour;
 namespace {
 
+using testing::ShownCell;
+using testing::TerminalEmulator;
+using testing::Terminfo;
 using Cells = std::array<Cell, kScreenCells>;
-
-// The terminfo entry of `name`, set up for the lifetime of the object.
-class Terminfo {
- public:
-  explicit Terminfo(const char* name) : ok_(use_terminfo_entry(name)) {}
-  ~Terminfo() {
-    if (ok_) release_terminfo_entry();
-  }
-  Terminfo(const Terminfo&) = delete;
-  Terminfo& operator=(const Terminfo&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_ = false;
-};
 
 struct TerminalCase {
   const char* term;
@@ -60,16 +48,19 @@ CursorState hidden_cursor() {
   return cursor;
 }
 
-// Fails unless the emulated terminal shows `cells` centred, the margin
-// blank in the terminal's colours, and the cursor where it shows.
-void expect_shown(const testing::TerminalEmulator& terminal, const ScreenWriter& writer, const Cells& cells,
+// Fails unless the emulated terminal shows `cells` placed as screen_rows.h
+// says (centred; at 24 rows without row 23), the margin blank in the
+// terminal's colours, and the cursor where it shows.
+void expect_shown(const TerminalEmulator& terminal, const ScreenWriter& writer, const Cells& cells,
                   const CursorState& cursor, ColourMode mode) {
+  const ScreenRows& placement = writer.placement();
   EXPECT_TRUE(terminal.faults().empty()) << terminal.faults().front();
   EXPECT_TRUE(terminal.idle()) << "an update ends within a sequence or a character";
-  EXPECT_EQ(testing::shown_differences(terminal, cells, mode, writer.top(), writer.left()), "");
-  if (cursor.visible) {
-    EXPECT_EQ(terminal.row(), writer.top() + cursor.row - 1);
-    EXPECT_EQ(terminal.column(), writer.left() + cursor.column - 1);
+  EXPECT_EQ(testing::shown_differences(terminal, cells, mode, placement), "");
+  const int cursor_row = placement.terminal_row(cursor.row);
+  if (cursor.visible && cursor_row >= 0) {
+    EXPECT_EQ(terminal.row(), cursor_row);
+    EXPECT_EQ(terminal.column(), placement.left() + cursor.column - 1);
   }
 }
 
@@ -78,7 +69,7 @@ TEST(ScreenWriter, TheTerminalShowsCellMemoryCentredThroughRandomChanges) {
   // of every kind come often.
   const std::uint8_t characters[] = {' ', 'A', '7', 0xCD /* ═ */, 0xB0 /* ░ */, 0};
   const std::uint8_t attributes[] = {0x07, 0x1F, 0x4E, 0x70, 0x8C, 0x00, 0x77, 0x08, 0x0A, 0x01, 0x9F};
-  const std::pair<int, int> sizes[] = {{25, 80}, {30, 101}, {26, 81}, {40, 120}};
+  const std::pair<int, int> sizes[] = {{25, 80}, {30, 101}, {26, 81}, {40, 120}, {24, 80}, {24, 93}};
   std::mt19937 random(2028);
   const auto pick = [&random](const auto& items) {
     return items[std::uniform_int_distribution<std::size_t>(0, std::size(items) - 1)(random)];
@@ -91,7 +82,7 @@ TEST(ScreenWriter, TheTerminalShowsCellMemoryCentredThroughRandomChanges) {
       SCOPED_TRACE(std::string(terminal_case.term) + " " + std::to_string(columns) + "x" + std::to_string(rows));
       ScreenWriter writer(terminal_codes(terminal_case.mode), terminal_case.mode);
       writer.resize(rows, columns);
-      testing::TerminalEmulator terminal(rows, columns);
+      TerminalEmulator terminal(rows, columns);
       Cells cells;
       for (Cell& cell : cells) cell = random_cell();
       CursorState cursor = hidden_cursor();
@@ -179,6 +170,32 @@ TEST(ScreenWriter, AfterTheLastColumnTheCursorIsPlacedAnew) {
   writer.update(cells, hidden_cursor());
   cells[static_cast<std::size_t>(index_of(25, 79))] = make_cell('z', Attribute(kBrightWhite, kBlue));
   EXPECT_EQ(writer.update(cells, hidden_cursor()), "\b\bz");
+}
+
+// At 24 rows the cursor of row 25 stands on the terminal's last row, and a
+// cursor on row 23, which that terminal leaves out, is hidden rather than
+// shown on a row of something else.
+TEST(ScreenWriter, AtTwentyFourRowsTheCursorFollowsItsRow) {
+  Terminfo terminfo("xterm-256color");
+  const TerminalCodes codes = terminal_codes(ColourMode::Colours256);
+  ScreenWriter writer(codes, ColourMode::Colours256);
+  writer.resize(24, 80);
+  const Cells cells = filled(make_cell(' ', Attribute(kLightGrey, kBlack)));
+  CursorState cursor;
+  cursor.row = 25;
+  cursor.column = 10;
+  TerminalEmulator terminal(24, 80);
+  terminal.run(writer.update(cells, cursor));
+  EXPECT_TRUE(terminal.cursor_visible());
+  EXPECT_EQ(terminal.row(), 23);
+  EXPECT_EQ(terminal.column(), 9);
+  cursor.row = 23;
+  terminal.run(writer.update(cells, cursor));
+  EXPECT_FALSE(terminal.cursor_visible());
+  cursor.row = 24;
+  terminal.run(writer.update(cells, cursor));
+  EXPECT_TRUE(terminal.cursor_visible());
+  EXPECT_EQ(terminal.row(), 22);
 }
 
 TEST(ScreenWriter, AFullRedrawClearsOnceAndOnlyWhenItMust) {

@@ -21,6 +21,7 @@
 #include "support/own_terminal.h"
 #include "support/terminal_emulator.h"
 #include "support/test_terminal.h"
+#include "terminal/screen_rows.h"
 #include "terminal/terminal_platform.h"
 
 namespace voltrix {
@@ -35,9 +36,9 @@ constexpr double kAnswerBound = 0.1;
 struct Size {
   int rows, columns;
 };
-// The screen at its own size, and centred in the larger terminal the issue
-// found garbled.
-const Size kSizes[] = {{25, 80}, {60, 200}};
+// The screen at its own size, at 80x24 (without row 23), and centred in the
+// larger terminal the issue found garbled.
+const Size kSizes[] = {{25, 80}, {24, 80}, {60, 200}};
 
 // A screen that costs many bytes: every cell another character and colour.
 CellMemory busy_screen(int seed) {
@@ -48,6 +49,16 @@ CellMemory busy_screen(int seed) {
     screen.data()[i] = make_cell(character, Attribute::from_byte(attribute));
   }
   return screen;
+}
+
+// Each case of `cases` at each size of kSizes.
+template <typename Case, std::size_t n>
+std::vector<std::pair<Case, Size>> each_at_each_size(const Case (&cases)[n]) {
+  std::vector<std::pair<Case, Size>> all;
+  for (const Size size : kSizes) {
+    for (const Case& c : cases) all.emplace_back(c, size);
+  }
+  return all;
 }
 
 CursorState no_cursor() {
@@ -61,10 +72,9 @@ std::string differences(const TestTerminal& terminal, const TerminalPlatform& pl
   std::string out;
   for (const std::string& fault : terminal.screen().faults()) out += "the terminal could not follow: " + fault + "\n";
   if (!terminal.screen().idle()) out += "the output ends within a sequence\n";
-  const int top = (terminal.screen().rows() - kScreenRows) / 2;
-  const int left = (terminal.screen().columns() - kScreenColumns) / 2;
+  const ScreenRows placement(terminal.screen().rows(), terminal.screen().columns());
   return out + testing::shown_differences(terminal.screen(), std::span<const Cell, kScreenCells>(screen.data(), kScreenCells),
-                                          platform.colour_mode(), top, left);
+                                          platform.colour_mode(), placement);
 }
 
 // Runs `body` on a platform over `terminal` in a child on a terminal of its
@@ -97,28 +107,26 @@ TEST(TerminalPlatform, TheScreenArrivesWholeWhateverTheTerminalRefuses) {
        [](TestTerminal& t) { t.take_at_most(1000).fail_write(2, EAGAIN).refuse_writes(1.0, 1.2).fail_write(9, EAGAIN); }},
       {"interrupted writes", [](TestTerminal& t) { t.take_at_most(300).fail_write(2, EINTR).fail_write(7, EINTR); }},
   };
-  for (const Size size : kSizes) {
-    for (const OutputCase& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(size.columns) + "x" + std::to_string(size.rows));
-      TestTerminal terminal(size.rows, size.columns);
-      c.set_up(terminal);
-      const std::string report = run_platform(terminal, [](TerminalPlatform& platform, TestTerminal& t) {
-        std::ostringstream out;
-        // A whole screen, then another in its place (most cells change).
-        const CellMemory first = busy_screen(1);
-        platform.wait(1.0, false, first, no_cursor());
-        out << differences(t, platform, first);
-        const CellMemory second = busy_screen(2);
-        platform.wait(2.0, false, second, no_cursor());
-        out << differences(t, platform, second);
-        // Each refusal waited for the terminal once, in the device's wait: no spin, no retry without it.
-        if (t.waits_for_output() != t.refused()) {
-          out << t.refused() << " writes refused, " << t.waits_for_output() << " waits for output\n";
-        }
-        return out.str();
-      });
-      EXPECT_EQ(report, "");
-    }
+  for (const auto& [c, size] : each_at_each_size(cases)) {
+    SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(size.columns) + "x" + std::to_string(size.rows));
+    TestTerminal terminal(size.rows, size.columns);
+    c.set_up(terminal);
+    const std::string report = run_platform(terminal, [](TerminalPlatform& platform, TestTerminal& t) {
+      std::ostringstream out;
+      // A whole screen, then another in its place (most cells change).
+      const CellMemory first = busy_screen(1);
+      platform.wait(1.0, false, first, no_cursor());
+      out << differences(t, platform, first);
+      const CellMemory second = busy_screen(2);
+      platform.wait(2.0, false, second, no_cursor());
+      out << differences(t, platform, second);
+      // Each refusal waited for the terminal once, in the device's wait: no spin, no retry without it.
+      if (t.waits_for_output() != t.refused()) {
+        out << t.refused() << " writes refused, " << t.waits_for_output() << " waits for output\n";
+      }
+      return out.str();
+    });
+    EXPECT_EQ(report, "");
   }
 }
 
@@ -133,9 +141,9 @@ TEST(TerminalPlatform, AfterAWriteThatFailsForGoodTheScreenIsRedrawnWhole) {
       {"the next update, without one", false, false},
       {"Ctrl+L", false, true},
   };
-  for (const FailureCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    TestTerminal terminal(25, 80);
+  for (const auto& [c, size] : each_at_each_size(cases)) {
+    SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(size.columns) + "x" + std::to_string(size.rows));
+    TestTerminal terminal(size.rows, size.columns);
     // The third piece of the first update is lost: the terminal shows only part of it.
     terminal.take_at_most(2000).fail_write(3, EIO);
     if (c.type_ctrl_l) terminal.arrive(1.5, "\x0c");
@@ -213,9 +221,9 @@ TEST(TerminalPlatform, ATrickleOfInputKeepsNeitherTheClockNorASignalWaiting) {
       {"a terminal that takes nothing", [](TestTerminal& t) { t.refuse_writes(0.5, kNever); },
        "signal 15, 2 seconds served", false},
   };
-  for (const TrickleCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    TestTerminal terminal(25, 80);
+  for (const auto& [c, size] : each_at_each_size(cases)) {
+    SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(size.columns) + "x" + std::to_string(size.rows));
+    TestTerminal terminal(size.rows, size.columns);
     c.set_up(terminal);
     terminal.signal(3.5, SIGTERM);
     const std::string report = run_platform(terminal, [&c](TerminalPlatform& platform, TestTerminal& t) {
