@@ -53,6 +53,10 @@ constexpr const char* kHelp =
     "Environment: NO_COLOR (monochrome), VOLTRIX_SOUND (alsa, bell or off).\n"
     "See voltrix(1) for the keys, values, results and files in full.\n";
 
+// The exit status after a typed Ctrl+C: 128 + SIGINT, as if the terminal
+// had sent the signal (in raw mode it sends the key instead).
+constexpr int kInterruptedStatus = 130;
+
 // What an option that only writes to standard output ends with: `status`, or
 // 1 with a message when the output could not be written (a full disk ...).
 int finish_output(int status) {
@@ -116,6 +120,7 @@ int main(int argc, char** argv) {
   }
 
   int signal_number = 0;
+  bool typed_interrupt = false;
   std::string missing_note;
   try {
     voltrix::TerminalPlatform platform(*sound);
@@ -127,6 +132,7 @@ int main(int argc, char** argv) {
       voltrix::close_program();
       platform.present(machine.screen, machine.cursor);
       signal_number = interrupted.signal_number();
+      typed_interrupt = signal_number == 0;
     } catch (...) {
       missing_note = voltrix::missing_data_files_note();
       throw;
@@ -141,8 +147,9 @@ int main(int argc, char** argv) {
     report_missing_files(missing_note);
     return 1;
   }
-  // The platform has given the terminal back; a signal ends us as it would have.
+  // The platform has given the terminal back; a signal ends us as it would
+  // have, and a typed Ctrl+C with the status of SIGINT, as shells expect.
   report_missing_files(missing_note);
   if (signal_number != 0) voltrix::terminal_session::die_by_signal(signal_number);
-  return 0;
+  return typed_interrupt ? kInterruptedStatus : 0;
 }
