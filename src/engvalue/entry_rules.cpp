@@ -24,6 +24,7 @@ Name name_of(Quantity quantity) {
     case Quantity::Capacitance: return {"A", "capacitance", "F"};
     case Quantity::Inductance: return {"An", "inductance", "H"};
     case Quantity::Power: return {"A", "power", "W"};
+    case Quantity::Time: return {"A", "time", "s"};
     case Quantity::ResistorCount: break;
   }
   return {"A", "number of resistors", ""};
@@ -103,6 +104,7 @@ FieldUnit field_unit(Quantity quantity) {
     case Quantity::Capacitance: return FieldUnit::Farads;
     case Quantity::Inductance: return FieldUnit::Henries;
     case Quantity::Power: return FieldUnit::Watts;
+    case Quantity::Time:  // its units are read off before the rule (practice/marking.h)
     case Quantity::ResistorCount: break;
   }
   return FieldUnit::None;

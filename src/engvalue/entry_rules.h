@@ -13,7 +13,7 @@
 //   (a full field is LINEEDIT's: "This field holds N characters")
 //   empty             "Type a value, then Enter"
 //   unknown letter    "A capacitance takes p, n, u (µ) or m" (voltage, current,
-//                     inductance, power alike), "A resistance takes k, M or R"
+//                     inductance, power, time alike), "A resistance takes k, M or R"
 //   another unit      "This field is in volts" (amperes, ohms, farads,
 //                     henries, watts alike)
 //   not a value       "Type a number and at most one letter"
@@ -35,8 +35,11 @@
 namespace voltrix {
 
 // The quantity a field holds.
-// Power is typed on the command line only (voltrix solve ohms --watts).
-enum class Quantity { Voltage, Current, Resistance, Capacitance, Inductance, Power, ResistorCount };
+// Power is typed on the command line only (voltrix solve ohms --watts), and
+// as an answer to a practice problem; so is a time, whose unit (s, min, h)
+// the answer's reading takes off before the rule reads the rest
+// (practice/marking.h).
+enum class Quantity { Voltage, Current, Resistance, Capacitance, Inductance, Power, Time, ResistorCount };
 
 struct EntryRule {
   Quantity quantity = Quantity::Voltage;

@@ -17,20 +17,20 @@ namespace {
 void report_overflow() { handle_fault(RuntimeFault("overflow")); }
 
 // Opens the field (no prompt; every caller passes a positive width, so it
-// starts empty) until its text passes `rule`. A refused text shows its reason
-// on the bottom row with the chirp, and the field opens again blank; one
-// beyond a double goes to the error trap instead. An accepted text with a
+// starts empty) until `check` accepts its text. A refused text shows its
+// reason on the bottom row with the chirp, and the field opens again blank;
+// one beyond a double goes to the error trap instead. An accepted text with a
 // notice (entry_notice.h) shows it on the bottom row until the next key. With
 // `trim_leading_blanks` the caller's text loses its leading blanks. Esc in
 // the empty field, where `ways` offers it, ends the entry at once.
-FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& text, int row, int column,
+FieldEnd enter_value(const EntryCheck& check, bool trim_leading_blanks, std::string& text, int row, int column,
                      int width, Colour foreground, Colour background, double& result, const FieldWays& ways) {
   for (;;) {
     FieldAnswer answer = edit_field(row, column, width, foreground, background, "", Cp437Text::bytes(text), ways);
     text = std::move(answer.text);
     if (answer.end == FieldEnd::Back) return FieldEnd::Back;
     if (trim_leading_blanks) text.erase(0, text.find_first_not_of(' '));
-    const CheckedEntry checked = check_entry(text, rule);
+    const CheckedEntry checked = check(text);
     if (checked.accepted()) {
       result = checked.value;
       // What the value was taken as, where it may not be what was meant: it
@@ -49,24 +49,33 @@ FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::strin
   }
 }
 
+EntryCheck by_rule(const EntryRule& rule) {
+  return [rule](std::string_view text) { return check_entry(text, rule); };
+}
+
 }  // namespace
 
 FieldEnd GETVALUE(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
                   const FieldWays& ways) {
-  return enter_value(EntryRule{Quantity::Voltage}, true, text, row, column, width, foreground, background, result,
+  return enter_value(by_rule(EntryRule{Quantity::Voltage}), true, text, row, column, width, foreground, background, result,
                      ways);
 }
 
 FieldEnd GETOHMS(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
                  const FieldWays& ways) {
-  return enter_value(EntryRule{Quantity::Resistance}, false, text, row, column, width, foreground, background, result,
+  return enter_value(by_rule(EntryRule{Quantity::Resistance}), false, text, row, column, width, foreground, background, result,
                      ways);
 }
 
 FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
                         Colour background, double& result, const FieldWays& ways) {
-  return enter_value(rule, rule.quantity != Quantity::Resistance, text, row, column, width, foreground, background,
-                     result, ways);
+  return enter_value(by_rule(rule), rule.quantity != Quantity::Resistance, text, row, column, width, foreground,
+                     background, result, ways);
+}
+
+FieldEnd enter_checked(const EntryCheck& check, std::string& text, int row, int column, int width, Colour foreground,
+                       Colour background, double& result, const FieldWays& ways) {
+  return enter_value(check, true, text, row, column, width, foreground, background, result, ways);
 }
 
 }  // namespace voltrix

@@ -22,7 +22,9 @@
 // error trap (its message, one second) and the field opens again.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engvalue/entry_rules.h"
 #include "toolkit/text_field.h"
@@ -52,5 +54,15 @@ FieldEnd GETOHMS(std::string& text, int row, int column, int width, Colour foreg
 // Returns how the field ended, as GETVALUE does.
 FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
                         Colour background, double& result, const FieldWays& ways = {});
+
+// How a field of another reading checks its text (code page 437): its
+// value, or why it refuses it, and a notice, as check_entry gives them.
+using EntryCheck = std::function<CheckedEntry(std::string_view text)>;
+
+// The same field loop over `check` (the answers of a practice problem,
+// read as the fields read values with their units: practice/marking.h):
+// refusals, the overflow and notices as above; leading blanks go.
+FieldEnd enter_checked(const EntryCheck& check, std::string& text, int row, int column, int width, Colour foreground,
+                       Colour background, double& result, const FieldWays& ways = {});
 
 }  // namespace voltrix

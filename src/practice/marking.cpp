@@ -1,79 +1,71 @@
 // Marking answers to practice problems.
 #include "practice/marking.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "console/cp437.h"
-#include "engvalue/value_reading.h"
 #include "practice/mistakes.h"
 #include "practice/practice_problem.h"
 
 namespace voltrix {
 namespace {
 
-bool ends_with(const std::string& text, std::string_view end, bool either_case) {
-  if (text.size() < end.size()) return false;
-  for (std::size_t i = 0; i < end.size(); ++i) {
-    const char a = text[text.size() - end.size() + i], b = end[i];
-    if (a != b && !(either_case && std::tolower(static_cast<unsigned char>(a)) ==
-                                       std::tolower(static_cast<unsigned char>(b)))) {
-      return false;
-    }
-  }
-  return true;
+bool ends_with(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// The unit symbols an answer in watts or seconds may end in, with what each
-// counts: no field takes these, so the fields' reading does not know them.
-struct UnitSuffix {
+// The units a time may end in, with what each counts: no field takes a
+// time, so the fields' reading does not know them. "s" alone: an S is the
+// siemens. Minutes before seconds ("min" is no "s").
+struct TimeUnit {
   std::string_view text;
-  bool either_case;
   double factor;
 };
+constexpr TimeUnit kTimeUnits[] = {{"min", 60}, {"h", 3600}, {"s", 1}};
 
-std::vector<UnitSuffix> suffixes_of(Measure measure) {
+// The quantity whose field reads values of `measure`.
+Quantity quantity_of(Measure measure) {
   switch (measure) {
-    case Measure::Watts: return {{"W", true, 1}};
-    // "s" alone: an S is the siemens. Minutes before seconds ("min" is no "s").
-    case Measure::Seconds: return {{"min", false, 60}, {"h", false, 3600}, {"s", false, 1}};
-    default: break;
+    case Measure::Volts: return Quantity::Voltage;
+    case Measure::Amps: return Quantity::Current;
+    case Measure::Ohms: return Quantity::Resistance;
+    case Measure::Watts: return Quantity::Power;
+    case Measure::Farads: return Quantity::Capacitance;
+    case Measure::Henries: return Quantity::Inductance;
+    case Measure::Seconds:
+    case Measure::Percent:
+    case Measure::Number: break;
   }
-  return {};
-}
-
-// The unit of the field that takes values of `measure`, which the fields'
-// reading knows after a value.
-FieldUnit field_unit_of(Measure measure) {
-  switch (measure) {
-    case Measure::Volts: return FieldUnit::Volts;
-    case Measure::Amps: return FieldUnit::Amperes;
-    case Measure::Ohms: return FieldUnit::Ohms;
-    default: break;
-  }
-  return FieldUnit::None;
+  return Quantity::Time;
 }
 
 bool near(double a, double b, double within) { return std::fabs(a - b) <= within * std::fabs(b); }
 
 }  // namespace
 
-std::optional<double> read_answer(std::string_view text, Measure measure) {
-  const std::optional<std::string> cp437 = try_utf8_to_cp437(text);
-  std::string t = cp437 ? *cp437 : std::string(text);
+CheckedEntry check_answer(std::string_view text, Measure measure) {
+  std::string t(text);
   while (!t.empty() && t.back() == ' ') t.pop_back();
   double factor = 1;
-  for (const UnitSuffix& suffix : suffixes_of(measure)) {
-    if (t.size() > suffix.text.size() && ends_with(t, suffix.text, suffix.either_case)) {
-      t.resize(t.size() - suffix.text.size());
-      factor = suffix.factor;
-      break;
+  if (measure == Measure::Seconds) {
+    for (const TimeUnit& unit : kTimeUnits) {
+      if (t.size() > unit.text.size() && ends_with(t, unit.text)) {
+        t.resize(t.size() - unit.text.size());
+        factor = unit.factor;
+        break;
+      }
     }
   }
-  const ValueReading reading =
-      read_value(t, measure == Measure::Ohms ? EntryKind::Ohms : EntryKind::Value, field_unit_of(measure));
-  if (!reading.accepted()) return std::nullopt;
-  return reading.value * factor;
+  CheckedEntry checked = check_entry(t, EntryRule{quantity_of(measure)});
+  checked.value *= factor;
+  return checked;
+}
+
+std::optional<double> read_answer(std::string_view text, Measure measure) {
+  const std::optional<std::string> cp437 = try_utf8_to_cp437(text);
+  const CheckedEntry checked = check_answer(cp437 ? *cp437 : std::string(text), measure);
+  if (!checked.accepted()) return std::nullopt;
+  return checked.value;
 }
 
 Mark mark_answer(const SolvedProblem& solved, std::string_view quantity, std::string_view answer) {
@@ -84,15 +76,27 @@ Mark mark_answer(const SolvedProblem& solved, std::string_view quantity, std::st
     mark.quantity = std::string(quantity);
     return mark;
   }
-  mark.quantity = q->name;
   const std::optional<double> value = read_answer(answer, q->measure);
   if (!value) {
     mark.verdict = Verdict::Unread;
+    mark.quantity = q->name;
     return mark;
   }
-  mark.answer = *value;
+  return mark_value(solved, quantity, *value);
+}
+
+Mark mark_value(const SolvedProblem& solved, std::string_view quantity, double value) {
+  Mark mark;
+  const std::optional<SolvedQuantity> q = solved_quantity(solved, quantity);
+  if (!q || !q->value.known()) {
+    mark.verdict = Verdict::NoSuchQuantity;
+    mark.quantity = std::string(quantity);
+    return mark;
+  }
+  mark.quantity = q->name;
+  mark.answer = value;
   const double exact = q->value.value;
-  if (near(*value, exact, kRightWithin)) {
+  if (near(value, exact, kRightWithin)) {
     mark.verdict = Verdict::Right;
     return mark;
   }
@@ -100,7 +104,7 @@ Mark mark_answer(const SolvedProblem& solved, std::string_view quantity, std::st
   for (const Mistake& m : mistakes_for(solved, q->name)) {
     // A mistake an answer could not tell from the right one names nothing.
     if (near(m.value, exact, 2 * kRightWithin)) continue;
-    if (near(*value, m.value, kRightWithin)) {
+    if (near(value, m.value, kRightWithin)) {
       mark.diagnosis = m.diagnosis;
       break;
     }

@@ -226,5 +226,49 @@ TEST(Marking, WhatIsNoValueOrNoQuantity) {
   EXPECT_EQ(mark_answer(s, "rtotal", "3.2k").quantity, "Rtotal");
 }
 
+// An answer on the screen is checked as a field of its quantity checks a
+// value: the same reasons, the same notices, each unit after its value, and a
+// time with its own units; no field's limit holds it.
+TEST(Marking, AnAnswerIsCheckedAsTheFieldsCheckValues) {
+  struct Case {
+    const char* text;  // code page 437, as a field holds it
+    Measure measure;
+    double value;        // in base units, when it is taken
+    const char* reason;  // when it is refused
+    const char* notice = "";
+  };
+  const Case cases[] = {
+      {"1.52m", Measure::Amps, 1.52e-3, ""},
+      {"1.52mA ", Measure::Amps, 1.52e-3, ""},
+      {".5", Measure::Amps, 0.5e-6, "", ".5 is 0.5 \xE6" "A here: a leading point means micro; type 0.5 for 0.5 A"},
+      {"1m", Measure::Ohms, 1e6, "", "1m is 1 M\xEA here: m means mega; type 0.001 for 1 m\xEA"},
+      {"4k7\xEA", Measure::Ohms, 4700, ""},
+      {"24.38mW", Measure::Watts, 24.38e-3, ""},
+      {"2w", Measure::Watts, 2, ""},
+      {"9999", Measure::Volts, 9999, ""},  // above every field's limit, and only wrong if it is
+      {"470ms", Measure::Seconds, 0.47, ""},
+      {"470m", Measure::Seconds, 0.47, ""},
+      {"2.5min", Measure::Seconds, 150, ""},
+      {"1h", Measure::Seconds, 3600, ""},
+      {"4.7\xE6" "F", Measure::Farads, 4.7e-6, ""},
+      {"", Measure::Volts, 0, "Type a value, then Enter"},
+      {"12A", Measure::Volts, 0, "This field is in volts"},
+      {"5k", Measure::Amps, 0, "A current takes p, n, u (\xE6) or m"},
+      {"5k", Measure::Watts, 0, "A power takes p, n, u (\xE6) or m"},
+      {"5ks", Measure::Seconds, 0, "A time takes p, n, u (\xE6) or m"},
+      {"0", Measure::Ohms, 0, "The resistance must be above zero"},
+      {"1 2", Measure::Seconds, 0, "Type a number and at most one letter"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const CheckedEntry checked = check_answer(c.text, c.measure);
+    EXPECT_EQ(checked.reason, c.reason);
+    EXPECT_EQ(checked.notice, c.notice);
+    if (c.reason[0] == '\0') {
+      EXPECT_NEAR(checked.value, c.value, 1e-12 * c.value);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace voltrix::testing
