@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/backdrops.h"
+#include "app/menu_window.h"
 #include "app/navigation.h"
+#include "app/practice_screen.h"
 #include "app/worked_page.h"
 #include "console/cp437.h"
 #include "console/video.h"
@@ -25,26 +27,14 @@
 namespace voltrix {
 namespace {
 
-struct MenuText {
-  Cp437Text text;
-  int row;
-  int column;
-};
-
-// A menu window: its frame, its two dividers, its texts and the blinking marker
-// inside the "[ ]" of its response line.
-struct MenuLayout {
-  int top, left, bottom, right;
-  int first_divider, second_divider;
-  std::vector<MenuText> texts;
-  int marker_row, marker_column;
-};
-
-const MenuLayout kMainMenu{5, 27, 13, 53, 7, 11,
-                           {{" DC CIRCUIT SOLUTIONS ", 6, 30},
-                            {"[1] DC Circuits", 8, 30},
-                            {"[2] Time Constants", 9, 30},
-                            {"[3] Return to System", 10, 30},
+// The main menu's window stands a row higher than the other menus' to hold
+// its fourth item; the backdrop's wires meet it there.
+const MenuLayout kMainMenu{4, 27, 13, 53, 6, 11,
+                           {{" DC CIRCUIT SOLUTIONS ", 5, 30},
+                            {"[1] DC Circuits", 7, 30},
+                            {"[2] Time Constants", 8, 30},
+                            {"[3] Return to System", 9, 30},
+                            {"[4] Practice Problems", 10, 30},
                             {"Select Response  [ ]", 12, 31}},
                            12, 49};
 
@@ -65,53 +55,24 @@ const MenuLayout kTcMenu{5, 27, 13, 53, 7, 11,
                           {"Select Response  [ ]", 12, 31}},
                          12, 49};
 
-// Yellow frame on cyan, the texts in red on cyan (on colour and monochrome
-// displays alike), the blinking "_" marker.
-void draw_menu(const MenuLayout& menu) {
+// A tab on the frame's bottom line: its key in white, what it does in light
+// red, the brackets red. Returns the column after it.
+int key_tab(int column, Cp437Text key, Cp437Text what) {
   using namespace colour;
-  FRAMEBOX(menu.top, menu.left, menu.bottom, menu.right, 2, kYellow, kCyan, "");
-  FRAMELINE(menu.first_divider, menu.left, menu.first_divider, menu.right, 2, kYellow, kCyan);
-  FRAMELINE(menu.second_divider, menu.left, menu.second_divider, menu.right, 2, kYellow, kCyan);
-  for (const MenuText& item : menu.texts) FASTWRITE(item.text, item.row, item.column, attribute::kMenuText);
-  PLACETEXT(menu.marker_row, menu.marker_column, blinking(kRed), kCyan, "_");
+  const int cells = static_cast<int>(what.size()) + 7;  // "╡ W  what ╞"
+  PLACETEXT(24, column, kRed, kBlack, "╡"_cp + Cp437String::blanks(cells - 2) + "╞"_cp);
+  PLACETEXT(24, column + 2, kBrightWhite, kBlack, key);
+  PLACETEXT(24, column + 5, kLightRed, kBlack, what);
+  return column + cells;
 }
 
-// A key a menu accepts: the screen it leads to, and what the clock does on
-// the way there (nothing, armed or switched off), in a step of its own.
-struct MenuChoice {
-  int key;
-  Next next;
-  void (*clock)() = nullptr;
-};
-
-// A menu's wait: KEYREAD until F1 or one of `choices` comes. F1 shows the help
-// page `help` and comes back to `menu` redrawn after it; any other key plays
-// the refusal tune (with sound off, `refusal` says which keys to press) and
-// the wait goes on, nothing redrawn.
-Next menu_choice(const ProgramState& state, Screen menu, int help, Cp437Text refusal,
-                 std::initializer_list<MenuChoice> choices) {
-  for (;;) {
-    const int key = KEYREAD();
-    if (key == kHelpKey) {
-      step([&] { HELPPAGE(state.resources.HelpLib, help); });
-      return {menu, Entry::AfterHelp};
-    }
-    for (const MenuChoice& choice : choices) {
-      if (choice.key != key) continue;
-      if (choice.clock != nullptr) step(choice.clock);
-      return choice.next;
-    }
-    refuse_choice(refusal);
-  }
-}
-
-// The tab of the worked solution on the frame's bottom line, where the help
-// tab stands on the other screens: the key in white, the brackets red.
-void worked_solution_tab() {
-  using namespace colour;
-  PLACETEXT(24, 29, kRed, kBlack, "╡                    ╞"_cp);
-  PLACETEXT(24, 31, kBrightWhite, kBlack, "W");
-  PLACETEXT(24, 34, kLightRed, kBlack, "worked solution");
+// The tabs of the worked solution and of practice, side by side in the
+// middle of the frame's bottom line, where the help tab stands on the other
+// screens.
+void solution_tabs() {
+  const int after = key_tab(14, "W", "worked solution");
+  PLACETEXT(24, after, colour::kRed, colour::kBlack, "══"_cp);  // the frame's line between them
+  key_tab(after + 2, "P", "practise one like this");
 }
 
 }  // namespace
@@ -125,10 +86,11 @@ Next main_menu(ProgramState& state, Entry entry) {
     PLACETEXT(24, 31, blinking(colour::kBrightWhite), colour::kBlack, "Press <F1> for Help");
   });
   step(arm_clock);
-  return menu_choice(state, Screen::MainMenu, help_page::kMainMenu, "Press 1, 2 or 3 to choose, or F1 for help",
+  return menu_choice(state, Screen::MainMenu, help_page::kMainMenu, "Press 1, 2, 3 or 4 to choose, or F1 for help",
                      {{'1', {Screen::DcMenu, Entry::Normal}},
                       {'2', {Screen::TcMenu, Entry::Normal}, arm_clock},
-                      {'3', {Screen::Exit}, clock_off}});
+                      {'3', {Screen::Exit}, clock_off},
+                      {'4', {Screen::PracticeMenu, Entry::Normal}}});
 }
 
 Next dc_menu(ProgramState& state, Entry entry) {
@@ -170,7 +132,7 @@ Next tc_menu(ProgramState& state, Entry entry) {
                      {{'1', {Screen::RCSTART}}, {'2', {Screen::LRSTART}}, {'3', {Screen::MainMenu, Entry::Normal}}});
 }
 
-Next choice_bar(const ProgramState& state) {
+Next choice_bar(ProgramState& state) {
   // The bar is the bottom row's own: the notice of the last value entered
   // (1m is 1 MΩ here ...) stands above it until the next key.
   step([&] {
@@ -182,7 +144,7 @@ Next choice_bar(const ProgramState& state) {
       FASTWRITE("L", 25, 25, letters);
       FASTWRITE("M", 25, 47, letters);
       FASTWRITE("E", 25, 69, letters);
-      if (has_worked_solution(state.solved)) worked_solution_tab();
+      if (has_worked_solution(state.solved)) solution_tabs();
     });
   });
   for (;;) {
@@ -196,6 +158,7 @@ Next choice_bar(const ProgramState& state) {
       step([&] { show_worked_page(worked_solution(state.solved)); });
       continue;
     }
+    if (key == 'P' && has_worked_solution(state.solved)) return practise_one_like(state);
     if (key == 'R') return {first_step_of(state.LastProblem)};
     if (key == 'L') {
       if (state.LastMenu == Menu::DcCircuits) return {Screen::DcMenu, Entry::FromChoiceBar};
@@ -208,9 +171,10 @@ Next choice_bar(const ProgramState& state) {
       return {Screen::Exit};
     }
     // The bar is the row's own: the reason stands above it.
-    const Cp437Text reason = has_worked_solution(state.solved)
-                                 ? Cp437Text("Press R, L, M or E, W for the worked solution, or F1 for help")
-                                 : Cp437Text("Press R, L, M or E, or F1 for help");
+    const Cp437Text reason =
+        has_worked_solution(state.solved)
+            ? Cp437Text("Press R, L, M or E, W for the worked solution, P to practise, or F1 for help")
+            : Cp437Text("Press R, L, M or E, or F1 for help");
     refuse_choice(reason, BottomRowUse::ScreensOwn);
   }
 }

@@ -1,4 +1,5 @@
-// The three menus and the after-solution choice bar.
+// The three menus and the after-solution choice bar; the practice menus
+// live in practice_menus.h.
 //
 // Each menu draws itself over its backdrop, arms or resumes the clock as its
 // entry asks, then waits for a key and returns the next screen. A refused key
@@ -14,7 +15,8 @@ namespace voltrix {
 
 // The main menu, entered as `entry` says (start-up, return or after its help
 // page): backdrop and date tab, window, clock armed; "1" DC circuits, "2" the
-// time constants (arming the clock), "3" the exit (clock off), F1 its help.
+// time constants (arming the clock), "3" the exit (clock off), "4" the
+// practice problems, F1 its help.
 Next main_menu(ProgramState& state, Entry entry);
 
 // The DC circuits menu: wipe 5 from the main menu, wipe 1 back from a problem,
@@ -31,8 +33,9 @@ Next tc_menu(ProgramState& state, Entry entry);
 // without its intro), Last menu (by LastMenu), Main menu, Exit (clock off), in
 // either case; F1 shows the solved problem's help page and then the solution
 // again as it was; W, shown in a tab on row 24, the worked solution's page
-// (worked_page.h), and then the bar again as it was; anything else plays the
-// refusal tune.
-Next choice_bar(const ProgramState& state);
+// (worked_page.h), and then the bar again as it was; P, in a tab beside it,
+// a practice problem like the one solved (practice_screen.h); anything else
+// plays the refusal tune.
+Next choice_bar(ProgramState& state);
 
 }  // namespace voltrix

@@ -3,6 +3,8 @@
 
 #include "app/backdrops.h"
 #include "app/menus.h"
+#include "app/practice_menus.h"
+#include "app/practice_screen.h"
 #include "dc/parallel.h"
 #include "dc/series.h"
 #include "dc/series_parallel.h"
@@ -49,6 +51,9 @@ Next run_screen(ProgramState& state, Next next) {
     case Screen::RCENTRY: return RCENTRY(state);
     case Screen::LRENTRY: return LRENTRY(state);
     case Screen::ChoiceBar: return choice_bar(state);
+    case Screen::PracticeMenu: return practice_menu(state, next.entry);
+    case Screen::PracticeLevelMenu: return practice_level_menu(state);
+    case Screen::PracticeProblem: return practice_problem(state);
     case Screen::Exit: break;
   }
   return {Screen::Exit};

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/cp437.h"
@@ -41,15 +42,38 @@ constexpr Attribute kTextAttribute(kLightGrey, kBlack);
 constexpr Attribute kHeadingAttribute(kYellow, kBlack);
 constexpr Attribute kBandAttribute(kBrightWhite, kBlue);  // as the help pages' titles
 constexpr Attribute kKeyAttribute(kLightCyan, kBlack);
+constexpr Attribute kAskedAttribute(kBrightWhite, kBlack);  // an asked step: bright, in monochrome too
+constexpr std::uint8_t kAskedMark = 0x10;                   // ►
+
+// The steps of `working` that find one of `asked` stand out among `rows`,
+// its lines as add_working laid them from `first`: the lines of each such
+// step bright, a ► before its first. A step's lines are as many as the
+// working of that step alone has (its number keeps its width).
+void mark_asked_steps(std::vector<CellRow>& rows, std::size_t first, const Working& working,
+                      const std::vector<std::string>& asked) {
+  std::size_t row = first + 1;  // after the heading
+  for (const WorkedStep& step : working.steps) {
+    const std::size_t count = working_lines(Working{{step}, {}}, kTextCells).size() - 1;
+    if (std::find(asked.begin(), asked.end(), step.quantity) != asked.end()) {
+      for (std::size_t r = row; r < row + count && r < rows.size(); ++r) {
+        for (Cell& cell : rows[r]) cell = make_cell(cell_character(cell), kAskedAttribute);
+      }
+      if (row < rows.size()) rows[row][0] = make_cell(kAskedMark, kAskedAttribute);
+    }
+    row += count;
+  }
+}
 
 // The model's lines of the working, each one cell in from the frame; its
-// headings ("Working:", "Checks:") stand out.
-void add_working(std::vector<CellRow>& rows, const Working& working) {
+// headings ("Working:", "Checks:") stand out, and so do the steps of `asked`.
+void add_working(std::vector<CellRow>& rows, const Working& working, const std::vector<std::string>& asked) {
+  const std::size_t first = rows.size();
   for (const std::string& line : working_lines(working, kTextCells)) {
     const bool heading = !line.empty() && line.front() != ' ';
     rows.push_back(text_row(kRowCells, page_text(line).substr(0, kTextCells),
                             heading ? kHeadingAttribute : kTextAttribute, 1));
   }
+  mark_asked_steps(rows, first, working, asked);
 }
 
 // Where the page's top row goes for `key`, shown from `top` of `count` rows;
@@ -141,7 +165,13 @@ std::vector<CellRow> worked_page_rows(const WorkedSolution& worked) {
     rows.push_back(text_row(kRowCells, "", kTextAttribute));
   }
   if (!worked.working.empty()) {
-    add_working(rows, worked.working);
+    if (!worked.asked.empty()) {
+      std::string names;
+      for (const std::string& name : worked.asked) names += (names.empty() ? "" : ", ") + name;
+      rows.push_back(text_row(kRowCells, page_text("► The steps of what was asked: " + names),
+                              kAskedAttribute));
+    }
+    add_working(rows, worked.working, worked.asked);
   } else {
     rows.push_back(text_row(kRowCells, "Nothing to work out: the problem has no steps.", kTextAttribute, 1));
   }

@@ -6,7 +6,9 @@
 // its lines on rows 22 and 24), the title in the help pages' blue band
 // between them, the steps of the model's working as its
 // own layout laid them out (solution/working.h), and for the RC and L/R
-// problems the charging curve above them (curve_plot.h). It holds the clock
+// problems the charging curve above them (curve_plot.h). The steps of what a
+// practice problem asked stand out: bright, a ► before each, and a line above
+// the working names them. It holds the clock
 // as a help page does. Longer than the screen, it scrolls with PgUp, PgDn,
 // the arrows, Home and End; a tab in its bottom line says which lines show
 // and whether more lie above or below, and row 25 names the keys.

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "solution/solved_problem.h"
 #include "solution/working.h"
@@ -18,6 +19,9 @@ struct WorkedSolution {
   std::string title;  // what was solved, UTF-8: "Series circuit of 3 resistors, solved for V"
   Working working;
   std::optional<ChargingCurve> curve;  // the RC and L/R problems; none for the others
+  // What a practice problem asked (the table's names): the steps that find
+  // them stand out on the page (worked_page.h); none for a problem solved.
+  std::vector<std::string> asked;
 };
 
 // True when a problem was solved, so there is a worked solution to show.

@@ -5,17 +5,16 @@
 
 namespace voltrix {
 
-void LIBSHOW(int top, int left, int bottom, int right, std::span<const Cell> code) {
-  Cell* cells = machine().screen.data();
-  const int width = right - left + 1;
-  const int height = bottom - top + 1;
-  // Cells of an overlong run spill on into the cells after the row, as they do
-  // in video memory; only those inside cell memory are written.
-  const auto put = [&](int cell, Cell word) {
-    if (is_cell_index(cell)) cells[cell] = word;
-  };
+namespace {
+
+// Unpacks `code` onto `height` rows of `width` cells, the first row from
+// cell `first`, each row 80 cells after the one before; `put(cell, word)`
+// writes a cell. Cells of an overlong run spill on into the cells after the
+// row, as they do in video memory; `put` takes only the cells it holds.
+template <typename Put>
+void unpack(std::span<const Cell> code, int first, int width, int height, Put put) {
   std::size_t next = 0;
-  int row_start = cell_index(top, left);
+  int row_start = first;
   for (int row = 0; row < height; ++row, row_start += kScreenColumns) {
     int cell = row_start;
     int remaining = width;
@@ -37,6 +36,23 @@ void LIBSHOW(int top, int left, int bottom, int right, std::span<const Cell> cod
       remaining -= n;
     }
   }
+}
+
+}  // namespace
+
+void LIBSHOW(int top, int left, int bottom, int right, std::span<const Cell> code) {
+  Cell* cells = machine().screen.data();
+  unpack(code, cell_index(top, left), right - left + 1, bottom - top + 1, [cells](int cell, Cell word) {
+    if (is_cell_index(cell)) cells[cell] = word;
+  });
+}
+
+ScreenImage unpacked_screen(std::span<const Cell> code) {
+  ScreenImage image;
+  unpack(code, 0, kScreenColumns, kScreenRows, [&image](int cell, Cell word) {
+    if (is_cell_index(cell)) image[cell] = word;
+  });
+  return image;
 }
 
 std::string packed_screen_fault(std::span<const Cell> code) {

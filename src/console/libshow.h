@@ -11,6 +11,7 @@
 #include <string>
 
 #include "console/cell_memory.h"
+#include "console/screen_files.h"
 
 namespace voltrix {
 
@@ -24,6 +25,11 @@ inline constexpr Cell kRunMarker = 26;
 // past the end of `code`; writes no cell outside cell memory; moves no cursor,
 // changes no colour, never serves the clock.
 void LIBSHOW(int top, int left, int bottom, int right, std::span<const Cell> code);
+
+// The whole screen `code` packs, as an image (for a wipe): the cells LIBSHOW
+// would draw over rows 1-25, those it would leave as they were 0. Touches
+// no cell memory.
+ScreenImage unpacked_screen(std::span<const Cell> code);
 
 // What is wrong with `code` as a whole packed screen, in words for the user:
 // "" when it unpacks into 25 rows of exactly 80 cells; else "breaks off in row

@@ -29,7 +29,7 @@ inline constexpr int kScreenImageBytes = 4000;
 inline constexpr int kLibraryHeaderBytes = 3735;
 // Words the program reads of its two libraries.
 inline constexpr int kProgramLibraryWords = 11000;  // VOLTRIX.PSL
-inline constexpr int kHelpLibraryWords = 7300;      // DCHELP.PSL
+inline constexpr int kHelpLibraryWords = 8700;      // DCHELP.PSL: the practice page after the eight
 
 // A full-screen image: word k (0-1999) is cell k, character low, attribute high.
 struct ScreenImage {

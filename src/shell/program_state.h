@@ -1,7 +1,8 @@
 // The program's state, in one object the screens receive: the screen
 // resources and the colour scheme fixed at start-up, the resistor count the
-// DC dialogues keep, and the hand-back codes and the solved problem the
-// choice bar reads. A test builds a fresh one; nothing of it lives anywhere else.
+// DC dialogues keep, the hand-back codes and the solved problem the choice
+// bar reads, and the practice session. A test builds a fresh one; nothing of
+// it lives anywhere else.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,10 @@
 
 namespace voltrix {
 
+// The practice screens' session (practice/practice_session.h): only they
+// know it; the state keeps it from one of them to the next.
+class PracticeSession;
+
 struct ProgramState {
   ScreenResources resources;
   ColourScheme colours;
@@ -24,8 +29,12 @@ struct ProgramState {
   // each solver just before the choice bar.
   Problem LastProblem = Problem::Series;
   Menu LastMenu = Menu::DcCircuits;
-  // That problem's solution, for the choice bar's W; left with them.
+  // That problem's solution, for the choice bar's W and P; left with them.
   SolvedProblem solved;
+  // The practice session on screen (its choice, its problem, its score):
+  // begun as practice is entered from outside it (the main menu, the choice
+  // bar's P), kept while the practice screens follow each other.
+  std::shared_ptr<PracticeSession> practice;
   // A reason the next screen shows by the bottom row's rule until the next
   // key (UTF-8; empty for none): why an impossible problem went back to its
   // intro. That screen takes it.

@@ -40,6 +40,7 @@ ScreenResources load_resources() {
   resources.TcImage = load_screen_image("RCSOLVE.BIN");
   resources.ScreenLib = load(kProgramLibrary);
   resources.HelpLib = load(kHelpLibrary);
+  resources.PracticeImage = unpacked_screen(resources.ScreenLib.from(program_screen::kPracticeBackdrop));
   return resources;
 }
 

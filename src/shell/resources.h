@@ -25,6 +25,7 @@ struct ScreenResources {
   ScreenImage MainImage;  // SOLVE.BIN, the main menu's backdrop
   ScreenImage DcImage;    // VOLTRIX.BIN, the DC circuits menu's
   ScreenImage TcImage;    // RCSOLVE.BIN, the time-constants menu's
+  ScreenImage PracticeImage;  // the practice menus', unpacked from its screen of VOLTRIX.PSL for the wipes
   ScreenLibrary ScreenLib{kProgramLibraryWords};  // VOLTRIX.PSL
   ScreenLibrary HelpLib{kHelpLibraryWords};       // DCHELP.PSL
   // Rows 1-24 of an intro screen, kept for the return from its help page.

@@ -24,14 +24,17 @@ enum class Screen {
   RCENTRY,
   LRENTRY,
   ChoiceBar,
+  PracticeMenu,       // the practice problems: a kind, or a problem by its name
+  PracticeLevelMenu,  // the level of the kind chosen
+  PracticeProblem,    // the problem the practice session has on screen
   Exit,
 };
 
 // How a menu is entered; it decides the backdrop.
 enum class Entry {
-  Normal,         // main menu: from another menu (wipe 6, direction 2); DC menu: from the main menu (wipe 5)
+  Normal,         // main menu: from another menu (wipe 6, direction 2); DC and practice menus: from the main menu (wipe 5)
   StartUp,        // main menu at start-up (wipe 2, direction 2)
-  FromChoiceBar,  // back from a problem, by "L" or by leaving it: DC menu wipe 1; time-constants menu as from the main menu
+  FromChoiceBar,  // back from a problem, by "L" or by leaving it: DC and practice menus wipe 1; time-constants menu as from the main menu
   AfterHelp,      // a menu redrawn from its library backdrop after its help page
 };
 

@@ -4,12 +4,16 @@
 #include <cmath>
 #include <string>
 
-#include "shell/colour_scheme.h"
 #include "console/arith.h"
 #include "console/console.h"
 #include "console/video.h"
-#include "toolkit/frames.h"
+#include "engvalue/room_text.h"
+#include "engvalue/value_echo.h"
+#include "shell/colour_scheme.h"
+#include "shell/library_screens.h"
 #include "shell/notices.h"
+#include "timeconst/time_constant_entry.h"
+#include "toolkit/frames.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
@@ -23,6 +27,12 @@ void draw_result_column(int left, int right, int n) {
   // Dark grey counts as black in a frame (modulo 8).
   FRAMEBOX(5, left, n + 9, right, 1, colour::kLightGreen, colour::kDarkGrey, "");
   FRAMELINE(7, left, 7, right, 1, colour::kLightGreen, colour::kDarkGrey);
+}
+
+// An echo: `name` and the value's text in its room of `cells`, blanked to its end.
+void echo(int row, int column, std::string_view name, const std::string& value, int cells) {
+  PLACETEXT(row, column, colour::kBrightWhite, colour::kBlack,
+            Cp437Text::bytes(std::string(name) + left_aligned(value, cells)));
 }
 
 }  // namespace
@@ -55,6 +65,34 @@ void print_count_headings(int counter) {
 void place_time_cell(int table_row) {
   locate(table_row, 65);
   set_colour(colour::kLightRed, colour::kBlack);
+}
+
+void echo_supply_voltage(double volts, bool rc) {
+  echo(13, 8, "Vs=", volt_echo(volts, kSourceEchoCells), kSourceEchoCells);
+  if (rc) {
+    PLACETEXT(10, 32, colour::kBrightWhite, colour::kBlack, "+");
+    PLACETEXT(13, 32, colour::kBrightWhite, colour::kBlack, "-");
+  }
+}
+
+void echo_resistance(double ohms, bool rc) {
+  echo(8, rc ? 15 : 17, "R=", ohm_echo(ohms, kResistanceEchoCells), kResistanceEchoCells);
+}
+
+void echo_reactance(double value, bool rc) {
+  if (rc) {
+    echo(14, 24, "C=", farad_echo(value, kReactanceEchoCells), kReactanceEchoCells);
+  } else {
+    echo(13, 23, "L=", henry_echo(value, kReactanceEchoCells), kReactanceEchoCells);
+  }
+}
+
+void time_constant_picture_with_givens(const ScreenResources& resources, const TimeConstantProblem& problem) {
+  show_library_screen(resources.ScreenLib, problem.rc ? program_screen::kRc : program_screen::kLr);
+  blank_work_area(problem.rc ? resources.BlankRC : resources.BlankLR);
+  echo_supply_voltage(problem.volts.value, problem.rc);
+  echo_resistance(problem.resistance.value, problem.rc);
+  echo_reactance(problem.reactance.value, problem.rc);
 }
 
 }  // namespace voltrix

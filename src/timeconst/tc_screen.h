@@ -12,6 +12,7 @@
 #pragma once
 
 #include "shell/resources.h"
+#include "solution/time_constant_circuit.h"
 
 namespace voltrix {
 
@@ -39,5 +40,20 @@ void print_count_headings(int counter);
 // Puts the cursor on the time cell of `table_row` (column 65) and sets the
 // table's colour, light red on black, for DISPRCTIME or DISPLRTIME.
 void place_time_cell(int table_row);
+
+// The echoes of the entered values on the RC (`rc`) or L/R picture, each
+// value as it was understood, in bright white on black through PLACETEXT,
+// blanked to the end of its room (time_constant_entry.h), so a shorter echo
+// keeps nothing of a longer one: "Vs=" at (13, 8), with "+" and "-" beside
+// the RC picture's source; "R=" at (8, 15) on the RC picture, (8, 17) on the
+// L/R one; "C=" at (14, 24) or "L=" at (13, 23).
+void echo_supply_voltage(double volts, bool rc);
+void echo_resistance(double ohms, bool rc);
+void echo_reactance(double value, bool rc);
+
+// The problem's picture (the RC or L/R intro's) with the values `problem`
+// gives echoed on it as the solver echoes them, and its work area blank
+// (rows 5-20, columns 40-77), for a problem set rather than asked.
+void time_constant_picture_with_givens(const ScreenResources& resources, const TimeConstantProblem& problem);
 
 }  // namespace voltrix

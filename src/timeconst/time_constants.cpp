@@ -15,9 +15,7 @@
 
 #include "console/arith.h"
 #include "console/cp437.h"
-#include "engvalue/room_text.h"
 #include "engvalue/value_display.h"
-#include "engvalue/value_echo.h"
 #include "engvalue/value_entry.h"
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
@@ -36,10 +34,6 @@ namespace voltrix {
 namespace {
 
 using namespace colour;
-
-struct Place {
-  int row, column;
-};
 
 // The first cell of the value fields, right of their prompts (columns 43-66);
 // the field's ◄ falls on column 74, inside the entry box.
@@ -62,13 +56,8 @@ struct TimeConstantScreen {
   BlankScreen ScreenResources::*blank;  // BlankRC or BlankLR
   std::string_view formula_bar;         // UTF-8
   Cp437Text voltage_prompt;
-  Place resistance_echo;                 // "R=" and the resistance
   Cp437Text reactance_prompt;
   Quantity reactance;                    // capacitance or inductance: above zero
-  Place reactance_echo_place;
-  std::string_view reactance_echo_name;  // "C=" or "L="
-  std::string (*reactance_echo)(double value, int cells);  // farad_echo or henry_echo
-  bool marks_terminals;                  // "+" and "-" beside the source
   CountRule count_rule;
   Cp437Text count_prompt;
   Cp437Text value_heading;        // over the value column
@@ -115,13 +104,8 @@ const TimeConstantScreen kRc{
     &ScreenResources::BlankRC,
     "  T=R∙C   ▌   n = number of time constants   ▌   t=T∙n   ▌  Vc=Vs∙(1-e^-n)  ",
     "Voltage (Vs) (600max)...",
-    {8, 15},
     "Capacitance.............",
     Quantity::Capacitance,
-    {14, 24},
-    "C=",
-    farad_echo,
-    true,
     CountRule::PromptEachTry,
     "Time constants (10 max)....",
     "Vc=",
@@ -136,26 +120,14 @@ const TimeConstantScreen kLr{
     &ScreenResources::BlankLR,
     "  T=L÷R   ▌   n = number of time constants   ▌ Imax=Vs÷R ▌ IL=Imax∙(1-e^-n) ",
     "Voltage (Vs) (600 max)..",
-    {8, 17},
     "Inductance..............",
     Quantity::Inductance,
-    {13, 23},
-    "L=",
-    henry_echo,
-    false,
     CountRule::PromptOnce,
     "Time constants (10 max)...",
     "IL=",
     "T= L/R",
     lr_line,
 };
-
-// An echo of an entered value, `name` and the value as it was understood,
-// blanked to the end of its room: a shorter echo keeps nothing of a longer one.
-void echo(Place place, std::string_view name, const std::string& value, int cells) {
-  PLACETEXT(place.row, place.column, kBrightWhite, kBlack,
-            Cp437Text::bytes(std::string(name) + left_aligned(value, cells)));
-}
 
 // The count field: opened again until the text passes the problem's rule, a
 // first digit and a rounded count of 1 to 10; a refused count says why. False
@@ -198,32 +170,21 @@ bool enter_values(const TimeConstantScreen& problem, TimeConstantProblem& v, con
                          kValueFieldCells, kBrightWhite, kBlack, v.volts.value, ways);
   });
   if (end == FieldEnd::Back) return false;
-  step([&] {
-    echo({13, 8}, "Vs=", volt_echo(v.volts.value, kSourceEchoCells), kSourceEchoCells);
-    if (problem.marks_terminals) {
-      PLACETEXT(10, 32, kBrightWhite, kBlack, "+");
-      PLACETEXT(13, 32, kBrightWhite, kBlack, "-");
-    }
-  });
+  step([&] { echo_supply_voltage(v.volts.value, v.rc); });
   step([&] {
     PLACETEXT(7, 43, kLightGrey, kBlack, "Resistance..............");
     end = GETOHMS(v.resistance.text, 7, kFieldColumn, kValueFieldCells, kBrightWhite, kBlack, v.resistance.value,
                   ways);
   });
   if (end == FieldEnd::Back) return false;
-  step([&] {
-    echo(problem.resistance_echo, "R=", ohm_echo(v.resistance.value, kResistanceEchoCells), kResistanceEchoCells);
-  });
+  step([&] { echo_resistance(v.resistance.value, v.rc); });
   step([&] {
     PLACETEXT(8, 43, kLightGrey, kBlack, problem.reactance_prompt);
     end = enter_quantity(EntryRule{problem.reactance, kNoLimit, true}, v.reactance.text, 8, kFieldColumn,
                          kValueFieldCells, kBrightWhite, kBlack, v.reactance.value, ways);
   });
   if (end == FieldEnd::Back) return false;
-  step([&] {
-    echo(problem.reactance_echo_place, problem.reactance_echo_name,
-         problem.reactance_echo(v.reactance.value, kReactanceEchoCells), kReactanceEchoCells);
-  });
+  step([&] { echo_reactance(v.reactance.value, v.rc); });
   return ask_count(problem, v, ways);
 }
 

@@ -69,10 +69,13 @@ std::optional<Field> field_at(const CellMemory& screen, const CursorState& curso
   return field;
 }
 
-// The cells of the common frame, without the tabs the program cuts into it.
-bool frame_cell(int row, int column) {
+// The cells of the common frame on `screen`, without the tabs the program
+// cuts into it.
+bool frame_cell(Screen screen, int row, int column) {
   if (row == 22 && ((column >= 3 && column <= 31) || (column >= 33 && column <= 47))) return false;  // date, clock
   if (row == 24 && column >= 28 && column <= 52) return false;                                      // help tab
+  // The choice bar's tabs of the worked solution and of practice.
+  if (screen == Screen::ChoiceBar && row == 24 && column >= 14 && column <= 66) return false;
   return row == 1 || row == 22 || row == 24 || ((column == 1 || column == 80) && row <= 24);
 }
 bool clock_or_date_cell(int row, int column) { return row == 22 && column >= 3 && column <= 47; }
@@ -87,11 +90,16 @@ bool menu_takes(Screen screen, Key key) {
   const int last = key.code();
   const int help = keys::kF1.code();
   switch (screen) {
-    case Screen::MainMenu: return last == '1' || last == '2' || last == '3' || last == help;
+    case Screen::MainMenu: return (last >= '1' && last <= '4') || last == help;
     case Screen::DcMenu: return (last >= '1' && last <= '4') || last == help;
     case Screen::TcMenu: return last == '1' || last == '2' || last == '3' || last == help;
     case Screen::ChoiceBar:
-      return (!key.is_extended() && !key.is_pasted() && std::string_view("RrLlMmEeWw").find(static_cast<char>(last)) != std::string::npos) ||
+      return (!key.is_extended() && !key.is_pasted() && std::string_view("RrLlMmEeWwPp").find(static_cast<char>(last)) != std::string::npos) ||
+             key == keys::kF1;
+    case Screen::PracticeMenu: return (last >= '0' && last <= '9') || last == 'N' || last == 'n' || last == 27 || last == help;
+    case Screen::PracticeLevelMenu: return (last >= '1' && last <= '3') || last == 27 || last == help;
+    case Screen::PracticeProblem:
+      return (!key.is_extended() && !key.is_pasted() && std::string_view("RrWwNn\x1b").find(static_cast<char>(last)) != std::string::npos) ||
              key == keys::kF1;
     default: return true;
   }
@@ -107,10 +115,28 @@ bool worked_page_shown(const CellMemory& screen) {
 // place of the frame's bottom line, until a key, any key, takes it away.
 bool notice_above_choice_bar(const CellMemory& screen) { return screen.text(24, 1, 1) != "╚"; }
 
+// A screen's "Press any key to continue ...": every key goes on from there.
+bool any_key_line(const CellMemory& screen) {
+  return screen.text(25, 26, 29) == "Press any key to continue ...";
+}
+
 bool is_menu(Screen screen) {
   return screen == Screen::MainMenu || screen == Screen::DcMenu || screen == Screen::TcMenu ||
-         screen == Screen::ChoiceBar;
+         screen == Screen::ChoiceBar || screen == Screen::PracticeMenu || screen == Screen::PracticeLevelMenu ||
+         screen == Screen::PracticeProblem;
 }
+
+// Whether `screen` waits as a menu waits (for a key that moves on, no field
+// open): a practice problem once it is answered, its keys named on the
+// bottom row; the practice menu while it asks no name.
+bool waits_as_a_menu(Screen screen, const CellMemory& cells) {
+  if (screen == Screen::PracticeProblem) return cells.text(25, 1, 80).find("R next") != std::string::npos;
+  if (screen == Screen::PracticeMenu) return cells.text(18, 21, 40).find("Select Response") != std::string::npos;
+  return true;
+}
+
+// The screens whose help page comes over them and goes with the next key.
+bool help_over(Screen screen) { return screen == Screen::ChoiceBar || screen == Screen::PracticeProblem; }
 
 // Keys that come together: typed ahead, pasted, or one held down.
 struct Burst {
@@ -205,13 +231,15 @@ class WatchingPlatform : public ScriptedPlatform {
   // has the common frame; where most of it shows, all of it must, in one
   // colour. No value crosses it: each is written within its room. A reason
   // above the choice bar, or above the series intro's "Press any key" after
-  // an impossible problem, stands in place of the frame's bottom line.
+  // an impossible problem or a practice answer's second wrong try, stands in
+  // place of the frame's bottom line.
   void check_frame(const CellMemory& screen, bool for_key) {
     if (!for_key) return;
-    const bool reason_above_bar =
-        (screen_ == Screen::ChoiceBar || screen_ == Screen::SERIESSTART) && notice_above_choice_bar(screen);
+    const bool reason_above_bar = (screen_ == Screen::ChoiceBar || screen_ == Screen::SERIESSTART ||
+                                   screen_ == Screen::PracticeProblem) &&
+                                  notice_above_choice_bar(screen);
     const auto checked = [&](int row, int column) {
-      return frame_cell(row, column) && !(reason_above_bar && row == kScreenRows - 1);
+      return frame_cell(screen_, row, column) && !(reason_above_bar && row == kScreenRows - 1);
     };
     int cells = 0;
     int glyphs = 0;
@@ -248,16 +276,20 @@ class WatchingPlatform : public ScriptedPlatform {
                                        << describe(taken_since_wait_) << where() << "\n" << screen.dump();
       }
       if (field && last_->field == field && !enter) compare = true;
-      if (!field && !last_->field && is_menu(screen_) && !cursor.visible) {
+      const bool menu_wait = waits_as_a_menu(screen_, screen) && waits_as_a_menu(screen_, last_->screen);
+      if (!field && !last_->field && is_menu(screen_) && menu_wait && !cursor.visible) {
         const bool page = worked_page_shown(last_->screen);
-        const bool notice = screen_ == Screen::ChoiceBar && !page && notice_above_choice_bar(last_->screen);
+        const bool notice = (screen_ == Screen::ChoiceBar || screen_ == Screen::PracticeProblem) && !page &&
+                            notice_above_choice_bar(last_->screen);
+        const bool any_key = any_key_line(last_->screen);
         compare = !notice && std::none_of(taken_since_wait_.begin(), taken_since_wait_.end(), [&](Key key) {
-          return page ? !key.is_pasted() : menu_takes(screen_, key);
+          return page || any_key ? !key.is_pasted() : menu_takes(screen_, key);
         });
       }
     }
-    // The key after F1 on the choice bar takes its help page away: the solution comes back.
-    const bool help_page_up = screen_ == Screen::ChoiceBar &&
+    // The key after F1 on the choice bar takes its help page away: the
+    // solution comes back; so on a practice problem.
+    const bool help_page_up = help_over(screen_) &&
                               std::find(taken_since_wait_.begin(), taken_since_wait_.end(),
                                         keys::kF1) != taken_since_wait_.end();
     if (help_page_was_up_) compare = false;

@@ -74,7 +74,9 @@ TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
       {"main Alt+N", {Screen::MainMenu, Entry::Normal}, {keys::kAltN}, {Screen::DcMenu}, 0, kOn},
       {"main 2", {Screen::MainMenu, Entry::Normal}, {'2'}, {Screen::TcMenu, Entry::Normal}, 0, kOn},
       {"main 3", {Screen::MainMenu, Entry::Normal}, {'3'}, {Screen::Exit}, 0, kOff},
-      {"main refuses 4 and Esc", {Screen::MainMenu, Entry::Normal}, {'4', keys::kEsc, '3'}, {Screen::Exit}, 2, kOff},
+      {"main 4", {Screen::MainMenu, Entry::Normal}, {'4'}, {Screen::PracticeMenu, Entry::Normal}, 0, kOn},
+      {"main Alt+period", {Screen::MainMenu, Entry::Normal}, {keys::kAltPeriod}, {Screen::PracticeMenu}, 0, kOn},
+      {"main refuses 5 and Esc", {Screen::MainMenu, Entry::Normal}, {'5', keys::kEsc, '3'}, {Screen::Exit}, 2, kOff},
       {"main ignores a paste", {Screen::MainMenu, Entry::Normal}, {Key::pasted('['), Key::pasted('3'), '3'}, {Screen::Exit},
        0, kOff},
       {"a help page ignores a paste", {Screen::MainMenu, Entry::Normal}, {keys::kF1, Key::pasted('3'), 'x'},
@@ -91,6 +93,23 @@ TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
       {"tc 2", {Screen::TcMenu, Entry::AfterHelp}, {'2'}, {Screen::LRSTART}, 0, kOn},
       {"tc 3", {Screen::TcMenu, Entry::FromChoiceBar}, {'3'}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
       {"tc refuses 4", {Screen::TcMenu, Entry::Normal}, {'4', '3'}, {Screen::MainMenu}, 1, kOn},
+      {"practice F1", {Screen::PracticeMenu, Entry::Normal}, {keys::kF1, 'x'}, {Screen::PracticeMenu, Entry::AfterHelp},
+       0, kHeld},
+      {"practice 1", {Screen::PracticeMenu, Entry::AfterHelp}, {'1'}, {Screen::PracticeLevelMenu}, 0, kOn},
+      {"practice 9", {Screen::PracticeMenu, Entry::FromChoiceBar}, {'9'}, {Screen::PracticeLevelMenu}, 0, kOn},
+      {"practice 0", {Screen::PracticeMenu, Entry::Normal}, {'0'}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
+      {"practice Esc", {Screen::PracticeMenu, Entry::Normal}, {keys::kEsc}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
+      {"practice refuses x and a", {Screen::PracticeMenu, Entry::Normal}, {'x', 'a', '0'}, {Screen::MainMenu}, 2, kOn},
+      {"practice N, then Esc in the empty name", {Screen::PracticeMenu, Entry::Normal}, {'n', keys::kEsc, '0'},
+       {Screen::MainMenu}, 0, kOn},
+      {"practice N and a name", {Screen::PracticeMenu, Entry::Normal}, testing::keys("Nlr-mixed-7\r"),
+       {Screen::PracticeProblem}, 0, kOn},
+      {"level F1", {Screen::PracticeLevelMenu}, {keys::kF1, 'x'}, {Screen::PracticeLevelMenu}, 0, kHeld},
+      {"level 1", {Screen::PracticeLevelMenu}, {'1'}, {Screen::PracticeProblem}, 0, kOn},
+      {"level 2", {Screen::PracticeLevelMenu}, {'2'}, {Screen::PracticeProblem}, 0, kOn},
+      {"level 3", {Screen::PracticeLevelMenu}, {'3'}, {Screen::PracticeMenu, Entry::FromChoiceBar}, 0, kOn},
+      {"level Esc", {Screen::PracticeLevelMenu}, {keys::kEsc}, {Screen::PracticeMenu, Entry::FromChoiceBar}, 0, kOn},
+      {"level refuses 4", {Screen::PracticeLevelMenu}, {'4', '3'}, {Screen::PracticeMenu}, 1, kOn},
       {"intro any key", {Screen::SERIESSTART}, {' '}, {Screen::SERIESENTRY}, 0, kOn},
       {"intro Esc goes back to the DC menu", {Screen::SPSTART}, {keys::kEsc}, {Screen::DcMenu, Entry::FromChoiceBar}, 0,
        kOn},
@@ -108,6 +127,7 @@ TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
       {"choice m", {Screen::ChoiceBar}, {'m'}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
       {"choice refuses x, ; and Esc", {Screen::ChoiceBar}, {'x', ';', keys::kEsc, 'M'}, {Screen::MainMenu, Entry::Normal},
        3, kOn},
+      {"choice refuses P with nothing solved", {Screen::ChoiceBar}, {'P', 'M'}, {Screen::MainMenu, Entry::Normal}, 1, kOn},
       {"choice F1 shows help and comes back", {Screen::ChoiceBar}, {keys::kF1, 'x', 'M'}, {Screen::MainMenu, Entry::Normal},
        0, kOn},
       {"choice ignores a paste", {Screen::ChoiceBar}, {Key::pasted('E'), 'M'}, {Screen::MainMenu, Entry::Normal}, 0, kOn},
@@ -138,9 +158,13 @@ TEST_F(Shell, WithSoundOffARefusedChoiceSaysWhy) {
     Next screen;
     int row;
     const char* reason;
+    Keys refused = {'x', '5'};
   };
   const Case cases[] = {
-      {"main menu", {Screen::MainMenu, Entry::Normal}, 25, "Press 1, 2 or 3 to choose, or F1 for help"},
+      {"main menu", {Screen::MainMenu, Entry::Normal}, 25, "Press 1, 2, 3 or 4 to choose, or F1 for help"},
+      {"practice menu", {Screen::PracticeMenu, Entry::Normal}, 25,
+       "Press 1 to 9 for a kind, N for a name, 0 to go back, or F1 for help", {'x', 'a'}},
+      {"practice level menu", {Screen::PracticeLevelMenu}, 25, "Press 1 or 2 for a level, 3 to go back, or F1 for help"},
       {"DC circuits menu", {Screen::DcMenu, Entry::Normal}, 25, "Press 1, 2, 3 or 4 to choose, or F1 for help"},
       {"time-constants menu", {Screen::TcMenu, Entry::Normal}, 25, "Press 1, 2 or 3 to choose, or F1 for help"},
       {"choice bar", {Screen::ChoiceBar}, 24, "Press R, L, M or E, or F1 for help"},
@@ -158,7 +182,7 @@ TEST_F(Shell, WithSoundOffARefusedChoiceSaysWhy) {
       end_reason();  // the last case's reason, which a key would have ended
       EXPECT_THROW(run(c.screen, {}), ScriptExhausted);
       const std::string before = m.text(c.row, 1, 80);
-      EXPECT_THROW(run(c.screen, {'x', '5'}), ScriptExhausted);
+      EXPECT_THROW(run(c.screen, c.refused), ScriptExhausted);
       EXPECT_EQ(refusals(), 2);
       EXPECT_EQ(trimmed(m.text(c.row, 1, 80)), silent ? c.reason : trimmed(before));
       if (silent) {
@@ -168,12 +192,17 @@ TEST_F(Shell, WithSoundOffARefusedChoiceSaysWhy) {
   }
   // The next key (F1 here, whose page comes and goes over the bar) takes the
   // reason away; the bar's row stays the bar's throughout.
+  // The help page resumes the clock, which may tick between the two
+  // pictures: its tab is left out of the comparison.
   m.platform.set_silent(true);
-  clock_off();  // no tick between the two pictures
+  const auto without_clock = [](CellMemory screen) {
+    for (int column = 33; column <= 47; ++column) screen.at(22, column) = 0;
+    return screen;
+  };
   EXPECT_THROW(run({Screen::ChoiceBar}, {keys::kF1, 'y'}), ScriptExhausted);
-  const CellMemory bar = m.screen();
+  const CellMemory bar = without_clock(m.screen());
   EXPECT_THROW(run({Screen::ChoiceBar}, {'x', keys::kF1, 'y'}), ScriptExhausted);
-  EXPECT_TRUE(m.screen() == bar) << m.screen().dump();
+  EXPECT_TRUE(without_clock(m.screen()) == bar) << m.screen().dump();
 }
 
 TEST_F(Shell, RepeatAndLastMenuFollowTheHandBackCodes) {

@@ -125,8 +125,8 @@ class OnEverySolution : public WorkedPage, public ::testing::WithParamInterface<
 TEST_P(OnEverySolution, WOpensThePageAndEscGoesBackToTheSolutionAsItWas) {
   const Solved& s = GetParam();
   solve(s);
-  // The tab on row 24, the bar's text on row 25 as it always reads.
-  EXPECT_EQ(m.text(24, 29, 22), "╡ W  worked solution ╞");
+  // The tabs on row 24, the bar's text on row 25 as it always reads.
+  EXPECT_EQ(m.text(24, 14, 53), "╡ W  worked solution ╞══╡ P  practise one like this ╞");
   EXPECT_EQ(m.text(25, 3, 76), "    [R]epeat    ▌    [L]ast menu     ▌     [M]ain menu     ▌     [E]xit     ");
 
   EXPECT_FALSE(runs_bar_on({'W'}));
