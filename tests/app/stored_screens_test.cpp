@@ -196,6 +196,38 @@ INSTANTIATE_TEST_SUITE_P(
                    keys({'1', '1', ' '}, "2\rI"), true}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Practice: the menus, the help page, and a problem typed by its name (the
+// README's series-textbook-5894: V, VR3 and PR2 asked) answered as a
+// student would: V right, VR3 with its prefix off (the slip named on the
+// bottom row, the field open for its second try), then right, PR2 right;
+// VR3 wrong twice instead, the working after a key; an RC problem; and one
+// like the problem just solved, by P at the choice bar.
+const Keys kPracticeProblem = keys({'4'}, "Nseries-textbook-5894\r");
+
+INSTANTIATE_TEST_SUITE_P(
+    Practice, StoredScreens,
+    ::testing::Values(
+        ScreenCase{"practice_menu", "the practice menu, from the main menu", {'4'}},
+        ScreenCase{"practice_level_menu", "the practice level menu, RC chosen", {'4', '7'}},
+        ScreenCase{"practice_help", "the practice help page, from the practice menu", {'4', keys::kF1}},
+        ScreenCase{"practice_name_asked", "the practice menu asking a problem's name", keys({'4'}, "Nseries-te")},
+        ScreenCase{"practice_problem", "practice: series-textbook-5894 typed by its name, V asked first",
+                   kPracticeProblem},
+        ScreenCase{"practice_right_and_a_slip", "practice: V right, VR3 675 for 675 mV, its second try open",
+                   kPracticeProblem + keys("11.25\r675\r")},
+        ScreenCase{"practice_right_and_a_slip_monochrome", "practice: the same marks and slip, monochrome",
+                   kPracticeProblem + keys("11.25\r675\r"), true},
+        ScreenCase{"practice_score", "practice: VR3 right at its second try, PR2 right, the keys of what is next",
+                   kPracticeProblem + keys("11.25\r675\r675m\r24.38m\r")},
+        ScreenCase{"practice_wrong_twice", "practice: VR3 wrong twice, its slip above \"Press any key\"",
+                   kPracticeProblem + keys("11.25\r675\r11.25\r")},
+        ScreenCase{"practice_working", "practice: the working after the second wrong try, the asked steps marked",
+                   kPracticeProblem + keys("11.25\r675\r11.25\rx")},
+        ScreenCase{"practice_rc_problem", "practice: rc-textbook-224 typed by its name", keys({'4'}, "Nrc-textbook-224\r")},
+        ScreenCase{"practice_like_the_problem_solved", "practice: P after the README's series problem solved for I",
+                   keys({'1', '1', ' '}, "3\rI12\r1k\r2.2k\r4.7k\rP")}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 // A value taken in a meaning the user may not have meant says so until the
 // next key: on row 25 while the next field waits, and after the last value
 // above the choice bar, which is the row's own (a key the bar refuses takes

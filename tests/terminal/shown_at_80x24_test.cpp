@@ -40,6 +40,8 @@ const ShownCase kScreens[] = {
     {"worked_series_v", "the worked solution of the series problem for V"},
     {"series_field_after_help", "series: a field waiting, its keys on the bottom row"},
     {"error_line", "the error line over the series problem"},
+    {"practice_right_and_a_slip", "practice: marks beside the fields, a slip on the bottom row"},
+    {"practice_wrong_twice", "practice: a slip above \"Press any key\" after a second wrong try"},
 };
 
 // The stored screen `name` as cell memory: each character back in code page

@@ -136,6 +136,7 @@ TEST(Manifest, PacksEveryScreenWhereTheProgramLooksForIt) {
       {"screens/tc_backdrop.scr", program_screen::kTcMenuBackdrop},
       {"screens/rc.scr", program_screen::kRc},
       {"screens/lr.scr", program_screen::kLr},
+      {"screens/practice_backdrop.scr", program_screen::kPracticeBackdrop},
       {"screens/dc_backdrop.scr", program_screen::kDcMenuBackdrop},
       {"screens/main_backdrop.scr", program_screen::kMainMenuBackdrop},
   };
@@ -144,7 +145,7 @@ TEST(Manifest, PacksEveryScreenWhereTheProgramLooksForIt) {
       {"help/series.scr", help_page::kSeries},      {"help/parallel.scr", help_page::kParallel},
       {"help/series_parallel.scr", help_page::kSeriesParallel},
       {"help/tc_menu.scr", help_page::kTcMenu},     {"help/rc.scr", help_page::kRc},
-      {"help/lr.scr", help_page::kLr},
+      {"help/lr.scr", help_page::kLr},          {"help/practice.scr", help_page::kPractice},
   };
   const Manifest manifest = real_manifest();
   ASSERT_EQ(manifest.libraries.size(), 2u);
