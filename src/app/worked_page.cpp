@@ -160,17 +160,16 @@ void show_page_keys() {
 
 std::vector<CellRow> worked_page_rows(const WorkedSolution& worked) {
   std::vector<CellRow> rows;
+  if (!worked.asked.empty()) {
+    std::string names;
+    for (const std::string& name : worked.asked) names += (names.empty() ? "" : ", ") + name;
+    rows.push_back(text_row(kRowCells, page_text("► The steps of what was asked: " + names), kAskedAttribute));
+  }
   if (worked.curve) {
-    rows = curve_rows(*worked.curve, kRowCells);
+    for (CellRow& row : curve_rows(*worked.curve, kRowCells)) rows.push_back(std::move(row));
     rows.push_back(text_row(kRowCells, "", kTextAttribute));
   }
   if (!worked.working.empty()) {
-    if (!worked.asked.empty()) {
-      std::string names;
-      for (const std::string& name : worked.asked) names += (names.empty() ? "" : ", ") + name;
-      rows.push_back(text_row(kRowCells, page_text("► The steps of what was asked: " + names),
-                              kAskedAttribute));
-    }
     add_working(rows, worked.working, worked.asked);
   } else {
     rows.push_back(text_row(kRowCells, "Nothing to work out: the problem has no steps.", kTextAttribute, 1));

@@ -169,6 +169,57 @@ TEST_P(OnEverySolution, WOpensThePageAndEscGoesBackToTheSolutionAsItWas) {
   }
 }
 
+// What a practice problem asked stands out on its page: a line first that
+// names it, then each of its steps, every line of it bright and a ► before
+// its first; every other line as the page has it unasked. Each step of
+// each kind asked alone, then all of them.
+TEST_P(OnEverySolution, TheStepsOfWhatWasAskedStandOut) {
+  const Solved& s = GetParam();
+  solve(s);
+  const WorkedSolution plain = worked_solution(state.solved);
+  const std::vector<CellRow> unmarked = worked_page_rows(plain);
+  const auto text_of = [](const CellRow& row) {
+    std::string text;
+    for (const Cell c : row) text += static_cast<char>(cell_character(c));
+    return text.erase(text.find_last_not_of(' ') + 1);
+  };
+  // The rows after the first that differ from the page unasked.
+  const auto changed = [&](const std::vector<CellRow>& rows) {
+    std::vector<std::size_t> out;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+      if (rows[r] != unmarked[r - 1]) out.push_back(r);
+    }
+    return out;
+  };
+  std::vector<std::string> every;
+  for (const WorkedStep& step : plain.working.steps) {
+    SCOPED_TRACE(step.quantity);
+    every.push_back(step.quantity);
+    WorkedSolution asked = plain;
+    asked.asked = {step.quantity};
+    const std::vector<CellRow> rows = worked_page_rows(asked);
+    ASSERT_EQ(rows.size(), unmarked.size() + 1);
+    EXPECT_EQ(page_text("► The steps of what was asked: " + step.quantity).bytes(), text_of(rows[0]));
+    // The step's own lines, as many as the working of that step alone lays out.
+    const std::vector<std::size_t> marked = changed(rows);
+    const std::size_t lines = working_lines(Working{{step}, {}}, 76).size() - 1;
+    ASSERT_EQ(marked.size(), lines);
+    for (std::size_t k = 0; k < lines; ++k) {
+      const CellRow& row = rows[marked[k]];
+      EXPECT_EQ(marked[k], marked[0] + k);
+      EXPECT_EQ(cell_character(row[0]), k == 0 ? 0x10 : ' ');
+      EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](Cell c) { return cell_attribute(c) == 0x0F; }));
+      EXPECT_EQ(text_of(row).substr(1), text_of(unmarked[marked[k] - 1]).substr(1));
+    }
+  }
+  WorkedSolution all = plain;
+  all.asked = every;
+  const std::vector<CellRow> rows = worked_page_rows(all);
+  std::size_t arrows = 0;
+  for (const std::size_t r : changed(rows)) arrows += cell_character(rows[r][0]) == 0x10 ? 1 : 0;
+  EXPECT_EQ(arrows, every.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, OnEverySolution, ::testing::ValuesIn(kSolutions),
                          [](const auto& test) { return std::string(test.param.name); });
 
