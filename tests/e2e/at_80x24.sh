@@ -3,10 +3,12 @@
 # at. A problem of each kind is walked from the menus with real keys (series
 # for I, then Rx on Repeat, parallel, series-parallel, RC, L/R), with the
 # help pages, F1 at the choice of V, I or Rx, a refused value, a refused key
-# with the sound off, and the worked page with its keys on F1. The same walk
-# runs at 80x25, and at every stop the 80x24 terminal shows exactly the 80x25
-# screen without its row 23 (the banner, or the worked page's title): every
-# screen whole, the choice bar, the reasons and the hints on its last row.
+# with the sound off, the worked page with its keys on F1, and a practice
+# problem typed by its name, answered right, with a slip and wrong twice.
+# The same walk runs at 80x25, and at every stop the 80x24 terminal shows
+# exactly the 80x25 screen without its row 23 (the banner, or the worked
+# page's title): every screen whole, the choice bar, the reasons and the
+# hints on its last row.
 # A resize between the two sizes redraws the screen for the new one.
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -56,7 +58,7 @@ walk() {
   stop main_menu
   # A refused key with the sound off says which keys to press, on the last row.
   e2e_type 9
-  e2e_wait_row "$last" "Press 1, 2 or 3 to choose, or F1 for help"
+  e2e_wait_row "$last" "Press 1, 2, 3 or 4 to choose, or F1 for help"
   e2e_send F1
   e2e_wait_for "HELP  ·  MAIN MENU" || e2e_fail "$size: no help page"
   e2e_wait_row "$last" "Press any key to continue ..."
@@ -99,7 +101,7 @@ walk() {
   stop series_i
   # A refused key at the choice bar: the bar stays, the reason stands above it.
   e2e_type z
-  e2e_wait_row "$((last - 1))" "Press R, L, M or E, W for the worked solution, or F1 for help"
+  e2e_wait_row "$((last - 1))" "Press R, L, M or E, W for the worked solution, P to practise, or F1 for help"
   e2e_wait_row "$last" "[R]epeat"
   stop series_i_refused
   e2e_type w
@@ -188,8 +190,48 @@ walk() {
   choice_bar
   stop lr
 
-  e2e_type e
-  e2e_wait_for_exit "$size: E did not end the program"
+  # Practice: a worksheet's problem typed by its name, V right, VR3 with its
+  # prefix off (the slip on the last row), then wrong twice (the slip above
+  # "Press any key"), the working, the keys of what comes next.
+  e2e_type m
+  e2e_wait_for "Select Response" || e2e_fail "$size: no main menu from M"
+  e2e_type 4
+  e2e_wait_for "PRACTICE PROBLEMS" || e2e_fail "$size: no practice menu"
+  stop practice_menu
+  e2e_type n
+  e2e_wait_for "Name ►" || e2e_fail "$size: N asked no name"
+  e2e_type series-tex
+  e2e_wait_for "►series-tex" || e2e_fail "$size: the name field took no keys"
+  e2e_type tbook-5894
+  e2e_wait_for "►series-textbook-5894" || e2e_fail "$size: the name field took no more keys"
+  e2e_send Enter
+  e2e_wait_row 5 "series-textbook-5894"
+  e2e_wait_row "$last" "F1 help · Esc back · Enter accept"
+  stop practice_problem
+  e2e_answer_on_row 10 "V = ►" 11.25
+  e2e_wait_row 10 "√ right"
+  e2e_answer_on_row 13 "VR3 = ►" 675
+  e2e_wait_row "$last" "VR3: check the prefix: this is mV, not V"
+  e2e_wait_row 13 "X wrong, again"
+  stop practice_slip
+  e2e_type 11.25
+  e2e_send Enter
+  e2e_wait_row "$last" "Press any key to continue"
+  e2e_wait_row "$((last - 1))" "that is the whole supply voltage"
+  stop practice_wrong_twice
+  e2e_type x
+  e2e_wait_for "► The steps of what was asked: V, VR3, PR2" || e2e_fail "$size: no working after two wrong tries"
+  stop practice_working
+  e2e_send Escape
+  e2e_wait_row "$last" "R next · W working · N name · F1 help · Esc back"
+  e2e_wait_row 18 "Score: 1 of 2 right   Streak: 0"
+  stop practice_answered
+  e2e_send Escape
+  e2e_wait_for "PRACTICE PROBLEMS" || e2e_fail "$size: Esc did not go back to the practice menu"
+  e2e_type 0
+  e2e_wait_for "Select Response  [_]" || e2e_fail "$size: 0 did not go back to the main menu"
+  e2e_type 3
+  e2e_wait_for_exit "$size: 3 did not end the program"
   e2e_pass "walked at $size"
 }
 
