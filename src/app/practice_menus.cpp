@@ -1,6 +1,7 @@
 // The practice menus: the kinds, a problem by its name, the levels.
 #include "app/practice_menus.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>

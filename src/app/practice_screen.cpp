@@ -223,13 +223,17 @@ void draw_status(const Layout& layout, const PracticeSession& session) {
     text = "Try " + std::to_string(session.answers()[*k].tries + 1) + " of " + std::to_string(kTries);
   } else {
     const auto& answers = session.answers();
-    const auto right = std::count_if(answers.begin(), answers.end(),
-                                     [](const Answer& a) { return a.outcome == AnswerOutcome::Right; });
-    const auto open = std::count_if(answers.begin(), answers.end(), [](const Answer& a) { return !a.done(); });
-    text = right == static_cast<long>(answers.size())
-               ? std::string(answers.size() == 1 ? "Right" : "Every answer right")
-               : std::to_string(right) + " of " + std::to_string(answers.size()) + " right";
-    if (open > 0 && right != static_cast<long>(answers.size())) text += ", " + std::to_string(open) + " left open";
+    const auto count = [&answers](auto which) {
+      return static_cast<std::size_t>(std::count_if(answers.begin(), answers.end(), which));
+    };
+    const std::size_t right = count([](const Answer& a) { return a.outcome == AnswerOutcome::Right; });
+    const std::size_t open = count([](const Answer& a) { return !a.done(); });
+    if (right == answers.size()) {
+      text = answers.size() == 1 ? "Right" : "Every answer right";
+    } else {
+      text = std::to_string(right) + " of " + std::to_string(answers.size()) + " right";
+      if (open > 0) text += ", " + std::to_string(open) + " left open";
+    }
   }
   panel_line(layout.panel, kStatusRow, layout.panel.text(), Cp437Text::bytes(text), kTextAttribute);
 }
