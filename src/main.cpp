@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "batch/descriptor_output.h"
 #include "batch/solve_command.h"
 #include "console/biosutil.h"
 #include "console/data_files.h"
@@ -112,7 +113,9 @@ int main(int argc, char** argv) {
   // The program's own copies of its data: whatever no directory holds.
   voltrix::use_built_in_data_files(voltrix::packed_data_files());
   if (argc > 1 && std::strcmp(argv[1], "solve") == 0) {  // the batch front end: no terminal
-    return voltrix::solve_command({argv + 2, argv + argc}, std::cout, std::cerr);
+    voltrix::DescriptorBuffer output(STDOUT_FILENO);
+    std::ostream out(&output);
+    return voltrix::solve_command({argv + 2, argv + argc}, out, std::cerr);
   }
   if (argc > 1) {
     const char* option = argv[1];

@@ -1,11 +1,16 @@
 // The batch front end's command: reading, solving, writing.
 #include "batch/solve_command.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "batch/batch_solvers.h"
+#include "batch/line_mode.h"
 #include "batch/problem_request.h"
 #include "batch/report_output.h"
 #include "engvalue/room_text.h"
@@ -114,39 +119,70 @@ bool complete(const Report& report) {
                       [](const ReportedQuantity& q) { return shown_as_unknown(q.value); });
 }
 
+// The refusal of a command line, with the pointer to the help.
+int refused(std::ostream& err, const std::string& message) {
+  err << "voltrix solve: " << message << "\nTry 'voltrix solve --help'.\n";
+  return kRefused;
+}
+
+// Runs the lines of `input` ("-" for the standard input).
+int solve_lines_of(const std::string& input, const LineRun& run, std::ostream& out, std::ostream& err) {
+  if (input == "-") return solve_lines(STDIN_FILENO, run, out, err);
+  const int descriptor = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return refused(err, "--input \"" + input + "\": " + std::strerror(errno));
+  struct stat status {};
+  if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ::close(descriptor);
+    return refused(err, "--input \"" + input + "\": " + std::strerror(EISDIR));
+  }
+  const int exit_status = solve_lines(descriptor, run, out, err);
+  ::close(descriptor);
+  return exit_status;
+}
+
 }  // namespace
 
+Outcome solution_outcome(const std::optional<Report>& report) {
+  if (!report) {
+    return {kIncomplete, "an impossible problem: the resistors entered already reach V / I, so no positive Rx is left"};
+  }
+  if (complete(*report)) return {};
+  std::string reason = "no complete solution: ";
+  if (report->faults.empty()) {
+    reason += "a value is unknown";
+  } else {
+    for (std::size_t i = 0; i < report->faults.size(); ++i) reason += (i ? ", " : "") + report->faults[i];
+  }
+  return {kIncomplete, reason};
+}
+
 int solve_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const LineRunCommand lines = parse_line_run(arguments);
+  switch (lines.kind) {
+    case LineRunCommand::Kind::Run: return solve_lines_of(lines.input, lines.run, out, err);
+    case LineRunCommand::Kind::Refused: return refused(err, lines.message);
+    case LineRunCommand::Kind::NotLines: break;
+  }
   const ParsedCommand parsed = parse_solve_command(arguments);
   switch (parsed.kind) {
     case ParsedCommand::Kind::Help: out << solve_help_text(); return finished(out, err, kSolved);
-    case ParsedCommand::Kind::Refused:
-      err << "voltrix solve: " << parsed.message << "\nTry 'voltrix solve --help'.\n";
-      return kRefused;
+    case ParsedCommand::Kind::Refused: return refused(err, parsed.message);
     case ParsedCommand::Kind::Solve: break;
   }
   const std::optional<Report> report = solve_problem(parsed.request);
-  if (!report) {
-    err << "voltrix solve: an impossible problem: the resistors entered already reach V / I, so no positive Rx is "
-           "left\n";
-    return kIncomplete;
-  }
-  if (parsed.request.json) {
-    write_json(*report, out);
-  } else {
-    write_text(*report, out);
-  }
-  const bool whole = complete(*report);
-  if (!whole) {
-    err << "voltrix solve: no complete solution: ";
-    if (report->faults.empty()) {
-      err << "a value is unknown";
+  if (report) {
+    std::string text;
+    if (parsed.request.json) {
+      append_json(*report, text, true);
+      text += '\n';
     } else {
-      for (std::size_t i = 0; i < report->faults.size(); ++i) err << (i ? ", " : "") << report->faults[i];
+      append_text(*report, text);
     }
-    err << "\n";
+    out << text;
   }
-  return finished(out, err, whole ? kSolved : kIncomplete);
+  const Outcome outcome = solution_outcome(report);
+  if (outcome.status != kSolved) err << "voltrix solve: " << outcome.reason << "\n";
+  return report ? finished(out, err, outcome.status) : outcome.status;
 }
 
 }  // namespace voltrix
