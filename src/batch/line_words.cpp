@@ -1,6 +1,8 @@
 // Splitting a line of a problem file into words.
 #include "batch/line_words.h"
 
+#include <algorithm>
+
 namespace voltrix {
 
 LineWords split_line(std::string_view line) {
@@ -45,9 +47,11 @@ LineWords split_line(std::string_view line) {
       in_word = true;
       i += 2;
     } else {
-      word += c;
+      // A run of ordinary characters, taken at once.
+      const std::size_t end = std::min(line.find_first_of(" \t'\"\\", i), line.size());
+      word.append(line.substr(i, end - i));
       in_word = true;
-      ++i;
+      i = end;
     }
   }
   if (in_word) result.words.push_back(std::move(word));

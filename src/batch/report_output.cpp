@@ -2,6 +2,9 @@
 #include "batch/report_output.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -74,6 +77,114 @@ std::size_t utf8_sequence(std::string_view text) {
   return length;
 }
 
+// Writes into room made at the end of a string once, through a pointer, and
+// gives back what it did not use: for the many short pieces of a quantity's
+// JSON, without a check of the string's size for each.
+class RoomWriter {
+ public:
+  RoomWriter(std::string& out, std::size_t room) : out_(out) {
+    const std::size_t start = out.size();
+    out.resize(start + room);
+    at_ = out.data() + start;
+  }
+  ~RoomWriter() { out_.resize(static_cast<std::size_t>(at_ - out_.data())); }
+  RoomWriter(const RoomWriter&) = delete;
+  RoomWriter& operator=(const RoomWriter&) = delete;
+
+  // The room a JSON string of `text` may need: quotes, and six bytes a byte
+  // (\u001f), which covers U+FFFD (three) too.
+  static std::size_t string_room(std::string_view text) { return 2 + 6 * text.size(); }
+  static constexpr std::size_t kNumberRoom = 32;
+
+  void put(char c) { *at_++ = c; }
+  void put(std::string_view text) {
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  void put_string(std::string_view text);
+  void put_number(double value);
+
+ private:
+  std::string& out_;
+  char* at_;
+};
+
+// The bytes a JSON string takes as they are: printable ASCII but the quote
+// and the backslash.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+void RoomWriter::put_string(std::string_view text) {
+  put('"');
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (kPlainBytes[byte]) {
+      *at_++ = text[i++];
+    } else if (byte == '"' || byte == '\\') {
+      put('\\');
+      put(text[i++]);
+    } else if (byte < 0x20) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      put("\\u00");
+      put(kHex[byte >> 4]);
+      put(kHex[byte & 0xF]);
+      ++i;
+    } else if (const std::size_t length = utf8_sequence(text.substr(i))) {
+      put(text.substr(i, length));
+      i += length;
+    } else {
+      put("\xEF\xBF\xBD");  // U+FFFD: the byte is no UTF-8
+      ++i;
+    }
+  }
+  put('"');
+}
+
+void RoomWriter::put_number(double value) {
+  // The guarded digits are the shortest decimal of the guarded double (a
+  // decimal of 15 digits or fewer is the only one of its length that reads
+  // as its double), written as std::to_chars writes it: fixed or with an
+  // exponent, whichever is shorter, fixed when they are as long. At most
+  // 1 + 12 + 1 + 5 characters (-1.23456789012e-308) or fixed ones as few.
+  const DecimalDigits d = guard_digits(value);
+  if (d.negative) put('-');
+  if (d.digits.empty()) return put('0');
+  const int count = static_cast<int>(d.digits.size());
+  const int point = d.point;  // 0.D times 10^point
+  const int exponent = point - 1;
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  const int fixed_length = point <= 0 ? 2 - point + count : point < count ? count + 1 : point;
+  const int exponent_length = count + (count > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+  const std::string_view digits = d.digits;
+  if (fixed_length <= exponent_length) {
+    if (point <= 0) {
+      put("0.");
+      for (int k = 0; k < -point; ++k) put('0');
+      put(digits);
+    } else if (point < count) {
+      put(digits.substr(0, static_cast<std::size_t>(point)));
+      put('.');
+      put(digits.substr(static_cast<std::size_t>(point)));
+    } else {
+      put(digits);
+      for (int k = count; k < point; ++k) put('0');
+    }
+    return;
+  }
+  put(digits[0]);
+  if (count > 1) {
+    put('.');
+    put(digits.substr(1));
+  }
+  put(exponent < 0 ? "e-" : "e+");
+  if (magnitude < 10) put('0');
+  at_ = std::to_chars(at_, at_ + 3, magnitude).ptr;
+}
+
 // Where JSON members and array items begin: each on a line of its own,
 // indented two blanks a level, or all on one line, parted by ", ".
 class JsonLayout {
@@ -137,18 +248,24 @@ void append_working_members(std::string& out, const Working& working, const std:
 }
 
 void append_quantity(std::string& out, const ReportedQuantity& q, const Working& working) {
-  out += "{\"name\": ";
-  append_json_string(out, q.name);
-  out += ", \"value\": ";
-  if (shown_as_unknown(q.value)) {
-    out += "null";
-  } else {
-    append_json_number(out, q.value);
+  {
+    RoomWriter w(out, 96 + RoomWriter::string_room(q.name) + RoomWriter::kNumberRoom + RoomWriter::string_room(q.unit) +
+                          RoomWriter::string_room(q.text) + RoomWriter::string_room(q.meaning));
+    w.put("{\"name\": ");
+    w.put_string(q.name);
+    w.put(", \"value\": ");
+    if (shown_as_unknown(q.value)) {
+      w.put("null");
+    } else {
+      w.put_number(q.value);
+    }
+    w.put(", \"unit\": ");
+    w.put_string(q.unit);
+    w.put(", \"text\": ");
+    w.put_string(q.text);
+    w.put(q.given ? ", \"given\": true, \"meaning\": " : ", \"given\": false, \"meaning\": ");
+    w.put_string(q.meaning);
   }
-  append_string_member(out, "unit", q.unit);
-  append_string_member(out, "text", q.text);
-  out += q.given ? ", \"given\": true" : ", \"given\": false";
-  append_string_member(out, "meaning", q.meaning);
   append_working_members(out, working, q.name);
   out += '}';
 }
@@ -192,40 +309,7 @@ void append_working_arrays(std::string& out, JsonLayout& layout, const Working& 
 }  // namespace
 
 void append_json_string(std::string& out, std::string_view text) {
-  out += '"';
-  std::size_t i = 0;
-  while (i < text.size()) {
-    // The run of characters that stand as they are, appended at once.
-    std::size_t run = i;
-    while (run < text.size()) {
-      const auto byte = static_cast<unsigned char>(text[run]);
-      if (byte < 0x20 || byte == '"' || byte == '\\' || byte >= 0x80) break;
-      ++run;
-    }
-    out.append(text.substr(i, run - i));
-    i = run;
-    if (i == text.size()) break;
-    const char c = text[i];
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-      ++i;
-    } else if (byte < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-      ++i;
-    } else if (const std::size_t length = utf8_sequence(text.substr(i))) {
-      out.append(text.substr(i, length));
-      i += length;
-    } else {
-      out += "\xEF\xBF\xBD";  // U+FFFD: the byte is no UTF-8
-      ++i;
-    }
-  }
-  out += '"';
+  RoomWriter(out, RoomWriter::string_room(text)).put_string(text);
 }
 
 std::string json_string(std::string_view text) {
@@ -235,45 +319,7 @@ std::string json_string(std::string_view text) {
 }
 
 void append_json_number(std::string& out, double value) {
-  // The guarded digits are the shortest decimal of the guarded double (a
-  // decimal of 15 digits or fewer is the only one of its length that reads
-  // as its double), written as std::to_chars writes it: fixed or with an
-  // exponent, whichever is shorter, fixed when they are as long.
-  const DecimalDigits d = guard_digits(value);
-  if (d.negative) out += '-';
-  if (d.digits.empty()) {
-    out += '0';
-    return;
-  }
-  const int count = static_cast<int>(d.digits.size());
-  const int point = d.point;  // 0.D times 10^point
-  const int exponent = point - 1;
-  const int magnitude = exponent < 0 ? -exponent : exponent;
-  const int fixed_length = point <= 0 ? 2 - point + count : point < count ? count + 1 : point;
-  const int exponent_length = count + (count > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
-  if (fixed_length <= exponent_length) {
-    if (point <= 0) {
-      out += "0.";
-      out.append(static_cast<std::size_t>(-point), '0');
-      out += d.digits;
-    } else if (point < count) {
-      out.append(d.digits, 0, static_cast<std::size_t>(point));
-      out += '.';
-      out.append(d.digits, static_cast<std::size_t>(point));
-    } else {
-      out += d.digits;
-      out.append(static_cast<std::size_t>(point - count), '0');
-    }
-    return;
-  }
-  out += d.digits[0];
-  if (count > 1) {
-    out += '.';
-    out.append(d.digits, 1);
-  }
-  out += exponent < 0 ? "e-" : "e+";
-  if (magnitude < 10) out += '0';
-  out += std::to_string(magnitude);
+  RoomWriter(out, RoomWriter::kNumberRoom).put_number(value);
 }
 
 std::string json_number(double value) {

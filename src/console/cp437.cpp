@@ -113,8 +113,17 @@ void append_utf8(std::string& out, char32_t ch) {
 
 std::string cp437_to_utf8(std::string_view cp437) {
   std::string out;
-  out.reserve(cp437.size() * 2);
-  for (const char c : cp437) append_utf8(out, kTable[static_cast<unsigned char>(c)]);
+  out.reserve(cp437.size() * 3);
+  std::size_t i = 0;
+  while (i < cp437.size()) {
+    // Printable ASCII is the same in both, and goes over a run at a time.
+    std::size_t run = i;
+    while (run < cp437.size() && cp437[run] >= 0x20 && cp437[run] < 0x7F) ++run;
+    out.append(cp437.substr(i, run - i));
+    if (run == cp437.size()) break;
+    append_utf8(out, kTable[static_cast<unsigned char>(cp437[run])]);
+    i = run + 1;
+  }
   return out;
 }
 

@@ -99,10 +99,10 @@ DecimalDigits significant_digits(double value, int keep) {
     int keep = -1;
     DecimalDigits digits;
   };
-  thread_local std::array<Answer, 64> answers;
+  thread_local std::array<Answer, 256> answers;
   std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
-  Answer& answer = answers[(bits * 0x9E3779B97F4A7C15u) >> 58];
+  Answer& answer = answers[(bits * 0x9E3779B97F4A7C15u) >> 56];
   if (answer.keep != keep || answer.bits != bits) {
     answer.digits = rounded_significant_digits(value, keep);
     answer.bits = bits;
@@ -208,46 +208,48 @@ std::string decimal_text(float value) {
 
 double decimal_read(std::string_view text, int power_of_ten) {
   // Blanks, tabs and line feeds are dropped wherever they stand, as BASIC's
-  // VAL does, so " 1 2" reads 12.
-  std::string cleaned;
-  for (const char c : text) {
-    if (c != ' ' && c != '\t' && c != '\n') cleaned += c;
+  // VAL does, so " 1 2" reads 12; a text without them is read as it is.
+  std::string without_blanks;
+  if (text.find_first_of(" \t\n") != std::string_view::npos) {
+    for (const char c : text) {
+      if (c != ' ' && c != '\t' && c != '\n') without_blanks += c;
+    }
+    text = without_blanks;
   }
 
   std::size_t i = 0;
   bool negative = false;
-  if (i < cleaned.size() && (cleaned[i] == '-' || cleaned[i] == '+')) negative = cleaned[i++] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
 
-  std::string mantissa;
+  const std::size_t mantissa_start = i;
   int mantissa_digits = 0;
   int integer_places = 0;
   int leading = -1;  // index among the digits of the first non-zero one
   bool in_fraction = false;
-  for (; i < cleaned.size(); ++i) {
-    const char c = cleaned[i];
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
     if (c >= '0' && c <= '9') {
       if (c != '0' && leading < 0) leading = mantissa_digits;
-      mantissa += c;
       ++mantissa_digits;
       if (!in_fraction) ++integer_places;
     } else if (c == '.' && !in_fraction) {
       in_fraction = true;
-      mantissa += c;
     } else {
       break;
     }
   }
   if (mantissa_digits == 0) return 0.0;
+  const std::string_view mantissa = text.substr(mantissa_start, i - mantissa_start);
 
   // An exponent counts only when a digit follows the letter (and its sign).
   long exponent = 0;
-  if (i < cleaned.size() && (cleaned[i] == 'E' || cleaned[i] == 'e' || cleaned[i] == 'D' || cleaned[i] == 'd')) {
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::size_t j = i + 1;
     bool exponent_negative = false;
-    if (j < cleaned.size() && (cleaned[j] == '-' || cleaned[j] == '+')) exponent_negative = cleaned[j++] == '-';
-    if (j < cleaned.size() && cleaned[j] >= '0' && cleaned[j] <= '9') {
-      for (; j < cleaned.size() && cleaned[j] >= '0' && cleaned[j] <= '9'; ++j) {
-        if (exponent < 100000) exponent = exponent * 10 + (cleaned[j] - '0');
+    if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent_negative = text[j++] == '-';
+    if (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+      for (; j < text.size() && text[j] >= '0' && text[j] <= '9'; ++j) {
+        if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
       }
       if (exponent_negative) exponent = -exponent;
     }
@@ -255,7 +257,15 @@ double decimal_read(std::string_view text, int power_of_ten) {
   exponent += power_of_ten;
   if (leading < 0) return negative ? -0.0 : 0.0;
 
-  const std::string number = mantissa + "e" + std::to_string(exponent);
+  // The mantissa as written, then "e" and the exponent: read once, so the
+  // decimal is rounded once.
+  std::array<char, 24> exponent_text{};
+  exponent_text[0] = 'e';
+  const char* exponent_end = std::to_chars(exponent_text.data() + 1, exponent_text.data() + exponent_text.size(), exponent).ptr;
+  std::string number;
+  const auto exponent_length = static_cast<std::size_t>(exponent_end - exponent_text.data());
+  number.reserve(mantissa.size() + exponent_length);
+  number.append(mantissa).append(exponent_text.data(), exponent_length);
   double value = 0.0;
   if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
     // Beyond the range of a double: infinity for a huge value, zero for a tiny one.
