@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The same problems as `voltrix solve --json -` in a plain Python loop.
 
-    bench/python_loop.py < problems.txt > answers.jsonl
+    bench/python_loop.py [--input FILE] < problems.txt > answers.jsonl
 
 What a script would write for itself: each line read in the same words
 (`series --find I --volts 12 1k 2k2`), the values with their prefix letters,
@@ -176,7 +176,8 @@ def solve(line):
 
 def main():
     out = sys.stdout
-    for number, line in enumerate(sys.stdin, 1):
+    source = open(sys.argv[2], encoding="utf-8", errors="replace") if sys.argv[1:2] == ["--input"] else sys.stdin
+    for number, line in enumerate(source, 1):
         text = line.strip()
         if not text or text.startswith("#"):
             continue

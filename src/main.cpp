@@ -26,7 +26,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: voltrix [-h | --help | -V | --version | --files]\n"
-    "       voltrix solve PROBLEM [--json] OPTIONS VALUES  (voltrix solve --help)\n";
+    "       voltrix solve PROBLEM [--json] OPTIONS VALUES  (voltrix solve --help)\n"
+    "       voltrix solve [--json] - | --input FILE         (a problem a line)\n";
 
 constexpr const char* kHelp =
     "Voltrix is a full-screen calculator for DC circuits: series, parallel and\n"
@@ -39,8 +40,9 @@ constexpr const char* kHelp =
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "  --files        show where each data file was taken from, and exit\n"
-    "  solve ...      solve one problem from the command line, without a terminal\n"
-    "                 (voltrix solve --help lists the problems and their options)\n"
+    "  solve ...      solve one problem from the command line, without a terminal,\n"
+    "                 or many, one a line (voltrix solve - or --input FILE);\n"
+    "                 voltrix solve --help lists the problems and their options\n"
     "\n"
     "Keys:\n"
     "  1 2 3 4        choose in a menu; F1 shows the help page of a menu or picture\n"

@@ -1,6 +1,6 @@
 # Bash completion for voltrix: its options, and for `voltrix solve` the
 # problems, the options of the problem chosen (and of what series solves for),
-# and the values of --find. Installed as share/bash-completion/completions/
+# the values of --find, and a file for --input. Installed as share/bash-completion/completions/
 # voltrix, where bash-completion finds it; it needs nothing of bash-completion.
 
 _voltrix() {
@@ -21,6 +21,10 @@ _voltrix() {
   [ "${COMP_WORDS[1]}" = solve ] || return 0
 
   case $prev in
+    --input)
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      return 0
+      ;;
     --find)
       mapfile -t COMPREPLY < <(compgen -W "V I Rx" -- "$cur")
       return 0
@@ -41,9 +45,15 @@ _voltrix() {
         [ "$word" = --find ] && find=${COMP_WORDS[i + 1]}
         ((i++))
         ;;
+      --input)
+        problem=-
+        if [ "${COMP_WORDS[i + 1]}" = = ]; then ((i++)); fi
+        ((i++))
+        ;;
       --*=*)
         given+="${word%%=*} "
         [ "${word%%=*}" = --find ] && find=${word#*=}
+        [ "${word%%=*}" = --input ] && problem=-
         ;;
       --*) given+="$word " ;;
       *) [ -z "$problem" ] && problem=$word ;;
@@ -52,7 +62,8 @@ _voltrix() {
 
   local options
   case $problem in
-    "") options="series parallel series-parallel rc lr --json --explain --help" ;;
+    "") options="series parallel series-parallel rc lr - --input --json --explain --help" ;;
+    -) options="--json --explain" ;; # the problems come one a line
     series)
       case $find in
         [Vv]) options="--current" ;;
@@ -65,7 +76,7 @@ _voltrix() {
     rc | lr) options="--volts --count" ;;
     *) return 0 ;;
   esac
-  [ -n "$problem" ] && options+=" --json --explain --help"
+  [ -n "$problem" ] && [ "$problem" != - ] && options+=" --json --explain --help"
   # An option given once is not offered again.
   local offered= option
   for option in $options; do

@@ -19,6 +19,7 @@ namespace voltrix {
 
 const char* solve_help_text() {
   return R"(Usage: voltrix solve PROBLEM [--json] [--explain] OPTIONS... VALUE...
+       voltrix solve [--json] [--explain] - | --input FILE
 
 Solves one problem of Voltrix without the full-screen program and prints every
 quantity its screen shows, as a table (or as JSON with --json), with the same
@@ -62,6 +63,7 @@ Options (also as --option=VALUE; the word after an option is its value):
   --explain        the working too, after the table (see below); with --json
                    each quantity gains its rule, formula and substituted
                    expression, and "intermediate" and "checks" arrays follow
+  --input FILE     many problems in one run: FILE's lines (see below)
   --help           this text
 
 Values are typed as in the program's fields: a number, optionally followed by
@@ -92,6 +94,21 @@ to V, the branch currents to It, the powers to Pt). For example:
        I = V ÷ Rt = 12V ÷ 7.900kΩ = 1.52mA
        in base units: 12 V ÷ 7900 Ω = 0.00152 A
 
+Many problems in one run: with - (the standard input) or --input FILE, each
+line is a problem in the same words as the command line, such as
+  series --find I --volts 12 1k 2k2
+Blank lines and comments (# to the end of the line) are skipped; quotes and
+backslashes group words as in a shell. Each line is answered in turn: with
+--json one JSON object a line, {"line": N, "status": S, "reason": ... (unless
+solved), "solution": {the object a single --json solve writes} (where there is
+one)}; without, the tables one after another, each title headed "line N: ",
+and a refused line as "line N: refused: ...". A line's status is the one a
+single solve of it gives; a line that is not solved is also named on the
+standard error, and the run goes on. --json and --explain stand for every
+line (a line may also ask --explain for itself). The answers are written as
+the lines come, before the next is waited for, so a pipe gets each answer as
+its line arrives.
+
 Exit status:
   0  solved: every quantity known, and all the output written
   1  the output could not be written (a full disk, a closed output)
@@ -99,6 +116,9 @@ Exit status:
   3  no complete solution: an impossible series problem (the resistors
      entered already reach V / I), or a quantity left unknown by a fault
      (the table is still written, the faults on the standard error)
+  A run of many problems ends with 1 if the output could not be written (the
+  message says up to which line the answers were written whole), otherwise
+  with the largest status of its lines (0 for no problems at all).
 )";
 }
 
