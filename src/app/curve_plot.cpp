@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "console/cp437.h"
-#include "engvalue/working.h"
+#include "solution/working.h"
 #include "shell/colour_scheme.h"
 
 namespace voltrix {

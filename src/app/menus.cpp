@@ -176,7 +176,7 @@ Next choice_bar(const ProgramState& state) {
     FASTWRITE("L", 25, 25, letters);
     FASTWRITE("M", 25, 47, letters);
     FASTWRITE("E", 25, 69, letters);
-    if (!state.worked.empty()) worked_solution_tab();
+    if (has_worked_solution(state.solved)) worked_solution_tab();
   });
   for (;;) {
     const Key key = read_key_in_upper_case();
@@ -185,8 +185,8 @@ Next choice_bar(const ProgramState& state) {
       step([&] { help_over_screen(state.resources.HelpLib, help_page_of(state.LastProblem)); });
       continue;
     }
-    if (key == 'W' && !state.worked.empty()) {
-      step([&] { show_worked_page(state.worked); });
+    if (key == 'W' && has_worked_solution(state.solved)) {
+      step([&] { show_worked_page(worked_solution(state.solved)); });
       continue;
     }
     if (key == 'R') return {first_step_of(state.LastProblem)};

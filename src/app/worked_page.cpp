@@ -9,7 +9,7 @@
 #include "console/cp437.h"
 #include "console/machine.h"
 #include "console/video.h"
-#include "engvalue/working.h"
+#include "solution/working.h"
 #include "shell/clock.h"
 #include "shell/colour_scheme.h"
 #include "toolkit/frames.h"
@@ -117,8 +117,8 @@ std::vector<CellRow> worked_page_rows(const WorkedSolution& worked) {
     rows = curve_rows(*worked.curve, kRowCells);
     rows.push_back(text_row(kRowCells, "", kTextAttribute));
   }
-  if (worked.working && !worked.working->empty()) {
-    add_working(rows, *worked.working);
+  if (!worked.working.empty()) {
+    add_working(rows, worked.working);
   } else {
     rows.push_back(text_row(kRowCells, "Nothing to work out: the problem has no steps.", kTextAttribute, 1));
   }

@@ -5,7 +5,7 @@
 // The page is drawn in the program's common frame (a red double line with
 // its lines on rows 22 and 24), the title in the help pages' blue band
 // between them, the steps of the model's working as its
-// own layout laid them out (engvalue/working.h), and for the RC and L/R
+// own layout laid them out (solution/working.h), and for the RC and L/R
 // problems the charging curve above them (curve_plot.h). It holds the clock
 // as a help page does. Longer than the screen, it scrolls with PgUp, PgDn,
 // the arrows, Home and End; a tab in its bottom line says which lines show
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/curve_plot.h"
-#include "shell/worked_solution.h"
+#include "app/worked_solution.h"
 
 namespace voltrix {
 

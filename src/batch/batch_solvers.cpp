@@ -1,24 +1,22 @@
-// The five problems through the solvers' formulas, reported with the screen's texts.
+// The five problems solved by the solver core, reported with the screen's texts.
 #include "batch/batch_solvers.h"
 
 #include <string>
 #include <vector>
 
-#include "batch/fault_record.h"
 #include "dc/dc_working.h"
 #include "dc/label_places.h"
-#include "dc/parallel_solution.h"
-#include "dc/series_parallel_solution.h"
-#include "dc/series_solution.h"
 #include "dc/standard_part_rows.h"
 #include "engvalue/resistor_label.h"
 #include "engvalue/value_display.h"
 #include "engvalue/value_echo.h"
-#include "engvalue/working.h"
-#include "shell/circuit_state.h"
-#include "timeconst/tc_screen.h"
-#include "timeconst/time_constant_solution.h"
+#include "solution/parallel_circuit.h"
+#include "solution/series_circuit.h"
+#include "solution/series_parallel_circuit.h"
+#include "solution/time_constant_circuit.h"
+#include "solution/working.h"
 #include "timeconst/tc_working.h"
+#include "timeconst/time_constant_entry.h"
 #include "timeconst/time_display.h"
 
 namespace voltrix {
@@ -60,257 +58,176 @@ class Reporter {
   Report& report_;
 };
 
-// The resistors as the screens label them (FMTOHMS), R1 up to R(last).
-void report_resistors(Reporter& out, const CircuitState& c, int last) {
-  for (int k = 1; k <= last; ++k) {
-    out.given(numbered("R", k), c.R[k], "ohm", FMTOHMS(c.R[k]), "resistor " + std::to_string(k));
+// The faults by name, in the order met.
+std::vector<std::string> named(const std::vector<const char*>& faults) { return {faults.begin(), faults.end()}; }
+
+std::vector<Given> given_values(const std::vector<double>& values) {
+  std::vector<Given> given;
+  for (const double value : values) given.push_back({value, {}});
+  return given;
+}
+
+// The resistors as the screens label them (FMTOHMS).
+void report_resistors(Reporter& out, const std::vector<Given>& resistances) {
+  for (std::size_t k = 1; k <= resistances.size(); ++k) {
+    const double r = resistances[k - 1].value;
+    out.given(numbered("R", static_cast<int>(k)), r, "ohm", FMTOHMS(r), "resistor " + std::to_string(k));
   }
 }
 
 // The supply voltage of the parallel and series-parallel problems as their
-// pictures echo it, and the resistors R1 up to R(last).
-void report_supply_and_resistors(Reporter& out, const CircuitState& c, int last) {
-  out.given("Vs", c.Vs, "V", volt_echo(c.Vs, kVoltageEchoCells), "supply voltage");
-  report_resistors(out, c, last);
+// pictures echo it, and the resistors.
+void report_supply_and_resistors(Reporter& out, const Given& volts, const std::vector<Given>& resistances) {
+  out.given("Vs", volts.value, "V", volt_echo(volts.value, kVoltageEchoCells), "supply voltage");
+  report_resistors(out, resistances);
 }
 
 // The totals of the parallel and series-parallel tables.
-void report_totals(Reporter& out, const CircuitState& c) {
-  out.ohms("Rtotal", c.Rt, "total resistance");
-  out.amps("Itotal", c.It, "total current");
-  out.watts("Ptotal", c.Pt, "total power");
+void report_totals(Reporter& out, const Found& rt, const Found& it, const Found& pt) {
+  out.ohms("Rtotal", rt.value, "total resistance");
+  out.amps("Itotal", it.value, "total current");
+  out.watts("Ptotal", pt.value, "total power");
 }
 
-const char* find_word(SeriesFind find) {
+const char* find_word(SeriesUnknown find) {
   switch (find) {
-    case SeriesFind::V: return "V";
-    case SeriesFind::I: return "I";
-    case SeriesFind::Rx: break;
+    case SeriesUnknown::V: return "V";
+    case SeriesUnknown::I: return "I";
+    case SeriesUnknown::Rx: break;
   }
   return "Rx";
-}
-
-SeriesUnknown unknown_of(SeriesFind find) {
-  switch (find) {
-    case SeriesFind::V: return SeriesUnknown::V;
-    case SeriesFind::I: return SeriesUnknown::I;
-    case SeriesFind::Rx: break;
-  }
-  return SeriesUnknown::Rx;
 }
 
 void report_standard_part(Reporter& out, const StandardPart& part) {
   const std::string series(series_name(part.series));
   out.found(series, part.nearest.ohms, "ohm", FMTOHMS(part.nearest.ohms), "nearest " + series + " part for Rx");
-  out.amps("IT(" + series + ")", part.current, "current with the " + series + " part");
-  out.found("change(" + series + ")", part.error, "", current_change_text(part.error),
+  out.amps("IT(" + series + ")", part.current.value, "current with the " + series + " part");
+  out.found("change(" + series + ")", part.change.value, "", current_change_text(part.change.value),
             "its change against the asked current");
 }
 
-std::optional<Report> solve_series(const ProblemRequest& request) {
-  Report report;
-  FaultRecord faults;
-  CircuitState c;
-  const bool rx = request.find == SeriesFind::Rx;
+std::optional<Report> solve_series_request(const ProblemRequest& request) {
+  const bool rx = request.find == SeriesUnknown::Rx;
   const int n = static_cast<int>(request.resistances.size()) + (rx ? 1 : 0);
-  const int entered = rx ? n - 1 : n;
-  c.ResistorCount = n;
-  start_series_problem(c);
-  switch (request.find) {
-    case SeriesFind::V:
-      c.I = request.current;
-      take_entered_current(c);
-      for (int k = 1; k <= n; ++k) {
-        c.R[k] = request.resistances[k - 1];
-        add_to_total_resistance(c, k);
-      }
-      solve_source_voltage(c);
-      break;
-    case SeriesFind::I:
-      c.V = request.volts;
-      for (int k = 1; k <= n; ++k) {
-        c.R[k] = request.resistances[k - 1];
-        add_to_total_resistance(c, k);
-      }
-      solve_current(c);
-      break;
-    case SeriesFind::Rx:
-      start_last_resistor_problem(c);
-      c.V = request.volts;
-      c.I = request.current;
-      take_entered_current(c);
-      for (int k = 1; k < n; ++k) {
-        c.R[k] = request.resistances[k - 1];
-        add_to_known_resistance(c, k);
-      }
-      solve_last_resistor(c);
-      if (impossible_problem(c)) return std::nullopt;
-      break;
-  }
-  StandardPart e24, e12;
-  if (rx) {
-    e24 = fit_standard_part(c, ESeries::E24);
-    e12 = fit_standard_part(c, ESeries::E12);
-  }
-  // Each row's power is overwritten by the next row's, as the table shows it.
-  std::vector<double> powers(n + 1);
-  for (int k = 1; k <= n; ++k) {
-    series_row_quantities(c, k);
-    powers[k] = c.row_power;
-  }
-  series_total_power(c);
+  SeriesProblem problem{request.find, n, {}, {}, given_values(request.resistances)};
+  if (request.find != SeriesUnknown::V) problem.volts = {request.volts, {}};
+  if (request.find != SeriesUnknown::I) problem.current = {request.current, {}};
+  const SeriesSolution s = solve_series(problem);
+  if (s.impossible) return std::nullopt;
 
+  Report report;
   report.problem = "series";
   report.find = find_word(request.find);
   report.resistors = n;
-  const char* solved = request.find == SeriesFind::V ? "the source voltage V"
-                       : request.find == SeriesFind::I ? "the current I"
-                                                       : "the last resistor Rx";
+  const char* solved = request.find == SeriesUnknown::V   ? "the source voltage V"
+                       : request.find == SeriesUnknown::I ? "the current I"
+                                                          : "the last resistor Rx";
   report.title = "Series circuit of " + std::to_string(n) + " resistors, solved for " + solved;
   Reporter out(report);
-  const auto voltage = [&] { return source_volts_text(c.V); };
-  if (request.find == SeriesFind::V) {
-    out.given("IT", c.I, "A", amps_text(c.I), "current");
+  const auto voltage = [&] { return source_volts_text(s.V.value); };
+  if (request.find == SeriesUnknown::V) {
+    out.given("IT", s.I.value, "A", amps_text(s.I.value), "current");
   } else {
-    out.given("V", c.V, "V", voltage(), "source voltage");
-    if (rx) out.given("IT", c.I, "A", amps_text(c.I), "current");
+    out.given("V", s.V.value, "V", voltage(), "source voltage");
+    if (rx) out.given("IT", s.I.value, "A", amps_text(s.I.value), "current");
   }
-  report_resistors(out, c, entered);
-  if (rx) out.found(numbered("R", n), c.R[n], "ohm", FMTOHMS(c.R[n]), "resistor " + std::to_string(n) + ", Rx");
-  out.ohms("Rtotal", c.Rt, "total resistance");
-  if (request.find == SeriesFind::V) out.found("V", c.V, "V", voltage(), "source voltage");
-  if (request.find == SeriesFind::I) out.amps("IT", c.I, "current");
+  report_resistors(out, problem.resistances);
+  if (rx) out.found(numbered("R", n), s.Rx.value, "ohm", FMTOHMS(s.Rx.value), "resistor " + std::to_string(n) + ", Rx");
+  out.ohms("Rtotal", s.Rt.value, "total resistance");
+  if (request.find == SeriesUnknown::V) out.found("V", s.V.value, "V", voltage(), "source voltage");
+  if (request.find == SeriesUnknown::I) out.amps("IT", s.I.value, "current");
   if (rx) {
-    out.ohms("Rx", c.R[n], "the last resistor, in full");
+    out.ohms("Rx", s.Rx.value, "the last resistor, in full");
     // E12 reaches further beyond the ends than E24 (its parts' tolerance).
     const auto side = [](const StandardPart& part) {
       return std::string(part.nearest.coverage == Coverage::Below ? "below" : "above");
     };
-    if (e12.nearest.coverage == Coverage::Within) {
-      if (e24.nearest.coverage == Coverage::Within) {
-        report_standard_part(out, e24);
+    if (s.e12.nearest.coverage == Coverage::Within) {
+      if (s.e24.nearest.coverage == Coverage::Within) {
+        report_standard_part(out, s.e24);
       } else {
-        report.notes.push_back("Rx lies " + side(e24) +
+        report.notes.push_back("Rx lies " + side(s.e24) +
                                " the E24 series (1Ω to 10MΩ, and 5 % beyond): no E24 part.");
       }
-      report_standard_part(out, e12);
-    } else if (e12.nearest.coverage != Coverage::Unknown) {
-      report.notes.push_back("Rx lies " + side(e12) +
+      report_standard_part(out, s.e12);
+    } else if (s.e12.nearest.coverage != Coverage::Unknown) {
+      report.notes.push_back("Rx lies " + side(s.e12) +
                              " the E12 and E24 series (1Ω to 10MΩ, and their tolerance beyond): no standard part.");
     }
   }
   for (int k = 1; k <= n; ++k) {
-    out.volts(numbered("VR", k), c.series_drop[k], "drop across R" + std::to_string(k));
-    out.watts(numbered("PR", k), powers[k], "power in R" + std::to_string(k));
+    const SeriesRow& row = s.rows[static_cast<std::size_t>(k - 1)];
+    out.volts(numbered("VR", k), row.drop.value, "drop across R" + std::to_string(k));
+    out.watts(numbered("PR", k), row.power.value, "power in R" + std::to_string(k));
   }
-  out.watts("PT", c.Pt, "total power");
-  report.faults = faults.faults();
-  if (request.explain) {
-    report.working =
-        series_working({unknown_of(request.find), c, {powers.begin(), powers.end()}, e24, e12}, report.faults);
-  }
+  out.watts("PT", s.Pt.value, "total power");
+  report.faults = named(faults_met(s));
+  if (request.explain) report.working = series_working(s);
   return report;
 }
 
-Report solve_parallel(const ProblemRequest& request) {
-  Report report;
-  FaultRecord faults;
-  CircuitState c;
+Report solve_parallel_request(const ProblemRequest& request) {
   const int n = static_cast<int>(request.resistances.size());
-  c.ResistorCount = n;
-  c.start_problem();
-  c.Vs = request.volts;
-  std::vector<double> currents(n + 1), powers(n + 1);
-  for (int k = 1; k <= n; ++k) {
-    c.R[k] = request.resistances[k - 1];
-    parallel_branch(c, k);
-    currents[k] = c.row_current;
-    powers[k] = c.row_power;
-  }
-  parallel_total_resistance_and_current(c);
-  parallel_total_power(c);
+  const ParallelSolution s = solve_parallel({n, {request.volts, {}}, given_values(request.resistances)});
 
+  Report report;
   report.problem = "parallel";
   report.resistors = n;
   report.title = "Parallel circuit of " + std::to_string(n) + " resistors";
   Reporter out(report);
-  report_supply_and_resistors(out, c, n);
+  report_supply_and_resistors(out, s.problem.volts, s.problem.resistances);
   for (int k = 1; k <= n; ++k) {
-    out.watts(numbered("PR", k), powers[k], "power in R" + std::to_string(k));
-    out.amps(numbered("IR", k), currents[k], "current in R" + std::to_string(k));
+    const ParallelBranch& branch = s.branches[static_cast<std::size_t>(k - 1)];
+    out.watts(numbered("PR", k), branch.power.value, "power in R" + std::to_string(k));
+    out.amps(numbered("IR", k), branch.current.value, "current in R" + std::to_string(k));
   }
-  report_totals(out, c);
-  report.faults = faults.faults();
-  if (request.explain) {
-    report.working =
-        parallel_working({c, {currents.begin(), currents.end()}, {powers.begin(), powers.end()}}, report.faults);
-  }
+  report_totals(out, s.Rt, s.It, s.Pt);
+  report.faults = named(faults_met(s));
+  if (request.explain) report.working = parallel_working(s);
   return report;
 }
 
-Report solve_series_parallel_problem(const ProblemRequest& request) {
-  Report report;
-  FaultRecord faults;
-  CircuitState c;
-  c.start_problem();
-  c.Vs = request.volts;
-  for (int k = 1; k <= 3; ++k) c.R[k] = request.resistances[k - 1];
-  solve_series_parallel(c);
-  series_parallel_total_power(c);
+Report solve_series_parallel_request(const ProblemRequest& request) {
+  const SeriesParallelSolution s = solve_series_parallel({{request.volts, {}}, given_values(request.resistances)});
 
+  Report report;
   report.problem = "series-parallel";
   report.resistors = 3;
   report.title = "Series-parallel circuit: R1 in series with R2 parallel R3";
   Reporter out(report);
-  report_supply_and_resistors(out, c, 3);
+  report_supply_and_resistors(out, s.problem.volts, s.problem.resistances);
   for (int j = 1; j <= 3; ++j) {
     const std::string r = "R" + std::to_string(j);
-    out.volts(numbered("VR", j), c.VR[j], "drop across " + r);
-    out.amps(numbered("IR", j), c.IR[j], "current in " + r);
-    out.watts(numbered("PR", j), c.PR[j], "power in " + r);
+    const std::size_t at = static_cast<std::size_t>(j - 1);
+    out.volts(numbered("VR", j), s.VR[at].value, "drop across " + r);
+    out.amps(numbered("IR", j), s.IR[at].value, "current in " + r);
+    out.watts(numbered("PR", j), s.PR[at].value, "power in " + r);
   }
-  report_totals(out, c);
-  report.faults = faults.faults();
-  if (request.explain) report.working = series_parallel_working(c, report.faults);
+  report_totals(out, s.Rt, s.It, s.Pt);
+  report.faults = named(faults_met(s));
+  if (request.explain) report.working = series_parallel_working(s);
   return report;
 }
 
-Report solve_time_constants(const ProblemRequest& request) {
+Report solve_time_constants_request(const ProblemRequest& request) {
   const bool rc = request.problem == BatchProblem::RC;
-  Report report;
-  FaultRecord faults;
-  TimeConstantQuantities q;
-  q.Vs = request.volts;
-  q.R = request.resistances[0];
-  q.X = request.reactance;
-  q.n = request.count;
-  std::vector<double> times(q.n + 1), values(q.n + 1);
-  double label = kUnknown;
-  for (int i = 1; i <= q.n; ++i) {
-    if (rc) {
-      rc_line_quantities(q, i);
-      label = q.value;
-    } else {
-      lr_line_time(q, i);
-      lr_line_current(q);
-      label = lr_label_current(q);
-    }
-    times[i] = q.t;
-    values[i] = q.value;
-  }
+  const TimeConstantSolution s = solve_time_constants(
+      {rc, {request.volts, {}}, {request.resistances[0], {}}, {request.reactance, {}}, request.count});
+  const TimeConstantProblem& p = s.problem;
 
+  Report report;
   report.problem = rc ? "rc" : "lr";
-  report.time_constants = q.n;
+  report.time_constants = p.count;
   report.title = std::string(rc ? "RC circuit: a capacitor charging through a resistor"
                                 : "L/R circuit: the current rising in an inductor through a resistor") +
-                 ", " + std::to_string(q.n) + " time constant" + (q.n == 1 ? "" : "s");
+                 ", " + std::to_string(p.count) + " time constant" + (p.count == 1 ? "" : "s");
   Reporter out(report);
-  out.given("Vs", q.Vs, "V", volt_echo(q.Vs, kSourceEchoCells), "supply voltage");
-  out.given("R", q.R, "ohm", ohm_echo(q.R, kResistanceEchoCells), "resistance");
+  out.given("Vs", p.volts.value, "V", volt_echo(p.volts.value, kSourceEchoCells), "supply voltage");
+  out.given("R", p.resistance.value, "ohm", ohm_echo(p.resistance.value, kResistanceEchoCells), "resistance");
   if (rc) {
-    out.given("C", q.X, "F", farad_echo(q.X, kReactanceEchoCells), "capacitance");
+    out.given("C", p.reactance.value, "F", farad_echo(p.reactance.value, kReactanceEchoCells), "capacitance");
   } else {
-    out.given("L", q.X, "H", henry_echo(q.X, kReactanceEchoCells), "inductance");
+    out.given("L", p.reactance.value, "H", henry_echo(p.reactance.value, kReactanceEchoCells), "inductance");
   }
   const char* value_name = rc ? "Vc" : "IL";
   // The capacitor voltage in volts, the inductor current in amperes.
@@ -321,17 +238,18 @@ Report solve_time_constants(const ProblemRequest& request) {
       out.amps(std::move(name), value, std::move(meaning));
     }
   };
-  for (int i = 1; i <= q.n; ++i) {
+  for (int i = 1; i <= p.count; ++i) {
+    const TimeConstantLine& line = s.lines[static_cast<std::size_t>(i - 1)];
     const std::string after = "after " + std::to_string(i) + " time constant" + (i == 1 ? "" : "s");
-    out.found(numbered("t", i), times[i], "s", rc ? rc_time_text(times[i]) : lr_time_text(times[i]), "time " + after);
-    line_value(numbered(value_name, i), values[i], std::string(rc ? "capacitor voltage " : "inductor current ") + after);
+    const double t = line.t.value;
+    out.found(numbered("t", i), t, "s", rc ? rc_time_text(t) : lr_time_text(t), "time " + after);
+    line_value(numbered(value_name, i), line.value.value,
+               std::string(rc ? "capacitor voltage " : "inductor current ") + after);
   }
+  const double label = s.lines.empty() ? kUnknown : s.lines.back().label.value;
   line_value(value_name, label, "on the picture: the last line's");
-  report.faults = faults.faults();
-  if (request.explain) {
-    report.working =
-        time_constant_working({rc, q, {times.begin(), times.end()}, {values.begin(), values.end()}}, report.faults);
-  }
+  report.faults = named(faults_met(s));
+  if (request.explain) report.working = time_constant_working(s);
   return report;
 }
 
@@ -339,13 +257,13 @@ Report solve_time_constants(const ProblemRequest& request) {
 
 std::optional<Report> solve_problem(const ProblemRequest& request) {
   switch (request.problem) {
-    case BatchProblem::Series: return solve_series(request);
-    case BatchProblem::Parallel: return solve_parallel(request);
-    case BatchProblem::SeriesParallel: return solve_series_parallel_problem(request);
+    case BatchProblem::Series: return solve_series_request(request);
+    case BatchProblem::Parallel: return solve_parallel_request(request);
+    case BatchProblem::SeriesParallel: return solve_series_parallel_request(request);
     case BatchProblem::RC:
     case BatchProblem::LR: break;
   }
-  return solve_time_constants(request);
+  return solve_time_constants_request(request);
 }
 
 }  // namespace voltrix

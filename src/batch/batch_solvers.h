@@ -1,13 +1,12 @@
-// The problems of `voltrix solve`, solved by the solvers' own formulas.
+// The problems of `voltrix solve`: a request made a problem, solved by the
+// solver core (solution/), and reported with the texts the screens show.
 //
-// Each solver feeds the values of the request to the formulas of its problem
-// (dc/series_solution.h, dc/parallel_solution.h,
-// dc/series_parallel_solution.h, timeconst/time_constant_solution.h) in the
-// order the screen's dialogue calls them, so every quantity is the double the
-// screen computes, faults and unknowns included; and it reports each quantity
-// with the text the screen shows for it (engvalue's display and echo texts,
-// FMTOHMS, the time texts). Faults are recorded (FaultRecord), never shown.
-// Needs no machine: nothing here touches a screen, a key or a clock.
+// The request becomes the core's problem; its solution is the one the screen
+// reaches for the same values, faults and unknowns included; and each
+// quantity is reported with the text the screen shows for it (engvalue's
+// display and echo texts, FMTOHMS, the time texts), the faults by name,
+// never shown. The working is built only with --explain. Needs no machine:
+// nothing here touches a screen, a key or a clock.
 #pragma once
 
 #include <optional>

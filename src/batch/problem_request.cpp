@@ -152,17 +152,17 @@ void read_series(const Words& words, ProblemRequest& request) {
   std::string letters;
   for (const char c : find->second) letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (letters == "V") {
-    request.find = SeriesFind::V;
+    request.find = SeriesUnknown::V;
     only_options(words, "series --find V", {"--find", "--current"});
     request.current = value_of("--current", required(words, "--current", "series --find V"), kSeriesCurrent);
     request.resistances = resistances(words, "series --find V", 2, 5);
   } else if (letters == "I") {
-    request.find = SeriesFind::I;
+    request.find = SeriesUnknown::I;
     only_options(words, "series --find I", {"--find", "--volts"});
     request.volts = value_of("--volts", required(words, "--volts", "series --find I"), kSeriesVoltage);
     request.resistances = resistances(words, "series --find I", 2, 5);
   } else if (letters == "RX" || letters == "R") {
-    request.find = SeriesFind::Rx;
+    request.find = SeriesUnknown::Rx;
     only_options(words, "series --find Rx", {"--find", "--volts", "--current"});
     request.volts = value_of("--volts", required(words, "--volts", "series --find Rx"), kSeriesVoltage);
     request.current = value_of("--current", required(words, "--current", "series --find Rx"), kSeriesCurrent);

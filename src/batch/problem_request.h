@@ -14,17 +14,15 @@
 #include <vector>
 
 #include "console/arith.h"
+#include "solution/series_circuit.h"
 
 namespace voltrix {
 
 enum class BatchProblem { Series, Parallel, SeriesParallel, RC, LR };
 
-// What a series problem solves for.
-enum class SeriesFind { V, I, Rx };
-
 struct ProblemRequest {
   BatchProblem problem = BatchProblem::Series;
-  SeriesFind find = SeriesFind::V;
+  SeriesUnknown find = SeriesUnknown::V;
   double volts = kUnknown;            // --volts: V or Vs
   double current = kUnknown;          // --current: the series I
   std::vector<double> resistances;    // R1, R2 ... (for rc and lr, R alone)

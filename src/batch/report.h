@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engvalue/working.h"
+#include "solution/working.h"
 
 namespace voltrix {
 

@@ -9,7 +9,7 @@ namespace {
 FaultHandler* g_newest_handler = nullptr;
 }  // namespace
 
-FaultHandler::FaultHandler(std::function<void()> handle) : handle_(std::move(handle)), previous_(g_newest_handler) {
+FaultHandler::FaultHandler(std::function<void(const RuntimeFault&)> handle) : handle_(std::move(handle)), previous_(g_newest_handler) {
   g_newest_handler = this;
 }
 
@@ -21,9 +21,9 @@ FaultHandler::~FaultHandler() {
   if (*link == this) *link = previous_;
 }
 
-void handle_fault() {
-  if (g_newest_handler == nullptr || !g_newest_handler->handle_) throw;
-  g_newest_handler->handle_();
+void handle_fault(const RuntimeFault& fault) {
+  if (g_newest_handler == nullptr || !g_newest_handler->handle_) throw fault;
+  g_newest_handler->handle_(fault);
 }
 
 }  // namespace voltrix

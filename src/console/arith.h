@@ -17,43 +17,62 @@
 
 #include <cfloat>
 #include <cmath>
+#include <concepts>
+#include <exception>
 #include <functional>
 #include <limits>
-#include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace voltrix {
 
-// A run-time error of the program: division by zero, overflow, an invalid operation.
-class RuntimeFault : public std::runtime_error {
+// A run-time error of the program: division by zero, overflow, an invalid
+// operation. Its reason is a literal ("overflow"), kept rather than copied, so
+// a solution can hold it without an allocation.
+class RuntimeFault : public std::exception {
  public:
-  using std::runtime_error::runtime_error;
+  explicit RuntimeFault(const char* reason) noexcept : reason_(reason) {}
+  const char* what() const noexcept override { return reason_; }
+
+ private:
+  const char* reason_;
 };
 
 // The run-time error trap in force while this object lives: handle_fault()
-// runs `handle` (an empty one is no trap). The program owns one running
+// runs `handle` with the fault (an empty one is no trap). The program owns one running
 // ERRORTRAP, a batch run one that notes the faults, a test what it needs.
 // Traps nest: the newest alive is in force, and when it goes, the one it
 // replaced is again.
 class FaultHandler {
  public:
-  explicit FaultHandler(std::function<void()> handle);
+  explicit FaultHandler(std::function<void(const RuntimeFault&)> handle);
+  // A trap that needs not know which fault it met (ERRORTRAP's one message).
+  template <typename Handle>
+    requires std::invocable<Handle&>
+  explicit FaultHandler(Handle handle)
+      : FaultHandler(std::function<void(const RuntimeFault&)>([h = std::move(handle)](const RuntimeFault&) { h(); })) {}
   ~FaultHandler();
   FaultHandler(const FaultHandler&) = delete;
   FaultHandler& operator=(const FaultHandler&) = delete;
 
  private:
-  friend void handle_fault();
-  std::function<void()> handle_;
+  friend void handle_fault(const RuntimeFault& fault);
+  std::function<void(const RuntimeFault&)> handle_;
   FaultHandler* previous_;
 };
 
-// Runs the trap in force; with none, the fault ends the program (it is
-// rethrown to the caller, who is inside a catch block).
-void handle_fault();
+// Runs the trap in force on `fault`; with none, the fault ends the program
+// (it is thrown on to the caller).
+void handle_fault(const RuntimeFault& fault);
 
 // The unknown value, and the test for it.
 inline constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
 inline bool is_unknown(double value) { return std::isnan(value); }
+
+// What every display shows for an unknown value (a computation that faulted,
+// or one made from such a value, kept as not-a-number) and for an infinite
+// one: three dashes, no digit, where the value's digits would end.
+inline constexpr std::string_view kUnknownMarker = "---";
 
 // A result as it is stored: an unknown stays unknown; raises when a known
 // result is infinite (overflow: beyond the range of a double) or nonzero but

@@ -1,7 +1,7 @@
 // The pieces the three DC solvers and their tables draw alike: the cleared
 // hint row, the formula bar and its key formula, the data-entry panel and its
 // rules, numbered labels and resistor labels. The help tab that the solvers
-// close on row 24 is the shell's (close_help_tab in app/notices.h).
+// close on row 24 is the shell's (close_help_tab in shell/notices.h).
 //
 // These are plain drawing calls; the solvers decide where the steps (and so
 // the clock) fall. Nothing here computes a quantity, and only the count

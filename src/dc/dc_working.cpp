@@ -34,9 +34,9 @@ std::string resistor_sum(int last) {
   return sum;
 }
 
-std::vector<ShownValue> given_resistors(const CircuitState& c, int last) {
+std::vector<ShownValue> given_resistors(const std::vector<Given>& resistances) {
   std::vector<ShownValue> values;
-  for (int k = 1; k <= last; ++k) values.push_back(given_ohms(c.R[k]));
+  for (const Given& r : resistances) values.push_back(given_ohms(r.value));
   return values;
 }
 
@@ -54,62 +54,61 @@ std::string bracketed_names(int last, const std::string& more = "") {
 }
 
 // The steps of a standard part fitted for Rx.
-void standard_part_steps(WorkingBuilder& w, const CircuitState& c, const StandardPart& part, const ShownValue& v,
+void standard_part_steps(WorkingBuilder& w, const SeriesSolution& s, const StandardPart& part, const ShownValue& v,
                          const ShownValue& i, const ShownValue& rx) {
-  const int n = c.ResistorCount;
+  const int n = s.problem.resistors;
   const std::string series(series_name(part.series));
   const std::string current = "I(" + series + ")";
   w.step(series, "The nearest value of the " + series + " series (IEC 60063) to Rx", series + " = nearest(Rx)",
-         Expression().symbol("nearest(").value(rx).symbol(")"), label(part.nearest.ohms), part.nearest.ohms, {});
+         Expression().symbol("nearest(").value(rx).symbol(")"), label(part.nearest.ohms), found(part.nearest.ohms));
   Expression fitted;
-  fitted.value(v).symbol(" ÷ (").joined(given_resistors(c, n - 1), " + ").symbol(n > 1 ? " + " : "");
+  fitted.value(v).symbol(" ÷ (").joined(given_resistors(s.problem.resistances), " + ").symbol(n > 1 ? " + " : "");
   fitted.value(label(part.nearest.ohms)).symbol(")");
   w.step("IT(" + series + ")", "With the " + series + " part in place of Rx, the current is V over the new total",
-         current + " = V ÷ " + bracketed_names(n - 1, series), fitted, amps(part.current), part.current, {});
-  const ShownValue fitted_current = amps(part.current);
+         current + " = V ÷ " + bracketed_names(n - 1, series), fitted, amps(part.current.value), part.current);
+  const ShownValue fitted_current = amps(part.current.value);
   w.step("change(" + series + ")", "Its change against the asked current", "change = (" + current + " − I) ÷ I",
          Expression().symbol("(").value(fitted_current).symbol(" − ").value(i).symbol(") ÷ ").value(i),
-         change(part.error), part.error, {{current, part.current}});
+         change(part.change.value), part.change, {{current, part.current.value}});
 }
 
 }  // namespace
 
-Working series_working(const SolvedSeries& solved, const std::vector<std::string>& faults_met) {
-  const CircuitState& c = solved.circuit;
-  const int n = c.ResistorCount;
-  WorkingBuilder w(faults_met);
+Working series_working(const SeriesSolution& s) {
+  const SeriesProblem& p = s.problem;
+  const int n = p.resistors;
+  WorkingBuilder w;
   // The source voltage and the current as the steps put them in: given, or
   // as the table showed them once found.
-  const ShownValue v = solved.find == SeriesUnknown::V ? source_volts(c.V) : given_volts(c.V);
-  const ShownValue i = solved.find == SeriesUnknown::I ? amps(c.It) : given_amps(c.It);
-  std::vector<ShownValue> resistors = given_resistors(c, n);
+  const ShownValue v = p.find == SeriesUnknown::V ? source_volts(s.V.value) : given_volts(s.V.value);
+  const ShownValue i = p.find == SeriesUnknown::I ? amps(s.I.value) : given_amps(s.I.value);
+  std::vector<ShownValue> resistors = given_resistors(p.resistances);
 
-  switch (solved.find) {
+  switch (p.find) {
     case SeriesUnknown::V:
     case SeriesUnknown::I:
       w.step("Rtotal", "Resistances in series add up", "Rt = " + resistor_sum(n), Expression().joined(resistors, " + "),
-             ohms(c.Rt), c.Rt, {});
-      if (solved.find == SeriesUnknown::V) {
+             ohms(s.Rt.value), s.Rt);
+      if (p.find == SeriesUnknown::V) {
         w.step("V", "Ohm's law: the voltage is the current times the resistance", "V = I ∙ Rt",
-               Expression().value(i).symbol(" ∙ ").value(ohms(c.Rt)), v, c.V, {{"Rt", c.Rt}});
+               Expression().value(i).symbol(" ∙ ").value(ohms(s.Rt.value)), v, s.V, {{"Rt", s.Rt.value}});
       } else {
         w.step("IT", "Ohm's law: the current is the voltage over the resistance", "I = V ÷ Rt",
-               Expression().value(v).symbol(" ÷ ").value(ohms(c.Rt)), i, c.I, {{"Rt", c.Rt}}, c.Rt == 0);
+               Expression().value(v).symbol(" ÷ ").value(ohms(s.Rt.value)), i, s.I, {{"Rt", s.Rt.value}});
       }
       break;
     case SeriesUnknown::Rx: {
       w.step("Rtotal", "Ohm's law: the whole resistance is the voltage over the current", "Rt = V ÷ I",
-             Expression().value(v).symbol(" ÷ ").value(i), ohms(c.Rt), c.Rt, {}, c.It == 0);
+             Expression().value(v).symbol(" ÷ ").value(i), ohms(s.Rt.value), s.Rt);
       Expression rest;
       rest.value(v).symbol(" ÷ ").value(i).symbol(" − ");
-      resistors.pop_back();
       bracketed_sum(rest, resistors);
       w.step("Rx", "The last resistor is what the others leave of the whole", "Rx = V ÷ I − " + bracketed_names(n - 1),
-             rest, ohms(c.R[n]), c.R[n], {}, c.It == 0);
-      resistors.push_back(ohms(c.R[n]));
+             rest, ohms(s.Rx.value), s.Rx);
+      resistors.push_back(ohms(s.Rx.value));
       // Each part that its series offers (E12 reaches further beyond the ends).
-      for (const StandardPart* part : {&solved.e24, &solved.e12}) {
-        if (part->nearest.coverage == Coverage::Within) standard_part_steps(w, c, *part, v, i, ohms(c.R[n]));
+      for (const StandardPart* part : {&s.e24, &s.e12}) {
+        if (part->nearest.coverage == Coverage::Within) standard_part_steps(w, s, *part, v, i, ohms(s.Rx.value));
       }
       break;
     }
@@ -120,68 +119,72 @@ Working series_working(const SolvedSeries& solved, const std::vector<std::string
   for (int k = 1; k <= n; ++k) {
     const std::string r = numbered("R", k);
     const ShownValue rk = resistors[static_cast<std::size_t>(k - 1)];
-    const double drop = c.series_drop[k], power = solved.powers[static_cast<std::size_t>(k)];
+    const SeriesRow& row = s.rows[static_cast<std::size_t>(k - 1)];
+    const double drop = row.drop.value, power = row.power.value;
     drops.push_back(volts(drop));
     drop_values.push_back(drop);
     w.step(numbered("VR", k),
            k == 1 ? "One current flows through every resistor: the drop across R1 is I times R1"
                   : "The drop across " + r + " is I times " + r,
-           numbered("VR", k) + " = I ∙ " + r, Expression().value(i).symbol(" ∙ ").value(rk), volts(drop), drop,
-           {{"I", c.It}, {r, c.R[k]}});
+           numbered("VR", k) + " = I ∙ " + r, Expression().value(i).symbol(" ∙ ").value(rk), volts(drop), row.drop,
+           {{"I", s.I.value}, {r, s.resistance(k)}});
     powers.push_back(watts(power));
     power_values.push_back(power);
     if (k < n) {
       w.step(numbered("PR", k), "The power in " + r + " is its drop times the current",
              numbered("PR", k) + " = " + numbered("VR", k) + " ∙ I",
-             Expression().value(volts(drop)).symbol(" ∙ ").value(i), watts(power), power,
-             {{numbered("VR", k), drop}, {"I", c.It}});
+             Expression().value(volts(drop)).symbol(" ∙ ").value(i), watts(power), row.power,
+             {{numbered("VR", k), drop}, {"I", s.I.value}});
     } else {
       w.step(numbered("PR", k), "The power in the last resistor is the current squared times " + r,
              numbered("PR", k) + " = I ∙ I ∙ " + r, Expression().value(i).symbol(" ∙ ").value(i).symbol(" ∙ ").value(rk),
-             watts(power), power, {{"I", c.It}, {r, c.R[k]}});
+             watts(power), row.power, {{"I", s.I.value}, {r, s.resistance(k)}});
     }
   }
   w.step("PT", "The total power is the source voltage times the current", "Pt = V ∙ I",
-         Expression().value(v).symbol(" ∙ ").value(i), watts(c.Pt), c.Pt, {{"V", c.V}, {"I", c.It}});
+         Expression().value(v).symbol(" ∙ ").value(i), watts(s.Pt.value), s.Pt, {{"V", s.V.value}, {"I", s.I.value}});
 
   std::vector<std::string> drop_names, power_names;
   for (int k = 1; k <= n; ++k) {
     drop_names.push_back(numbered("VR", k));
     power_names.push_back(numbered("PR", k));
   }
-  w.check("The drops add up to the source voltage V", drop_names, drops, drop_values, "V", v, c.V);
-  w.check("The powers add up to the total power Pt", power_names, powers, power_values, "PT", watts(c.Pt), c.Pt);
+  w.check("The drops add up to the source voltage V", drop_names, drops, drop_values, "V", v, s.V.value);
+  w.check("The powers add up to the total power Pt", power_names, powers, power_values, "PT", watts(s.Pt.value),
+          s.Pt.value);
   return w.working();
 }
 
-Working parallel_working(const SolvedParallel& solved, const std::vector<std::string>& faults_met) {
-  const CircuitState& c = solved.circuit;
-  const int n = c.ResistorCount;
-  WorkingBuilder w(faults_met);
-  const ShownValue vs = given_volts(c.Vs);
+Working parallel_working(const ParallelSolution& s) {
+  const ParallelProblem& p = s.problem;
+  const int n = p.resistors;
+  WorkingBuilder w;
+  const double vs_value = p.volts.value;
+  const ShownValue vs = given_volts(vs_value);
   std::vector<ShownValue> currents, powers;
   std::vector<std::string> current_names, power_names;
   std::vector<double> power_values;
   std::vector<Operand> current_operands;
   for (int k = 1; k <= n; ++k) {
     const std::string r = numbered("R", k);
-    const double current = solved.currents[static_cast<std::size_t>(k)];
+    const Found& current = s.branches[static_cast<std::size_t>(k - 1)].current;
+    const double rk = p.resistances[static_cast<std::size_t>(k - 1)].value;
     w.step(numbered("IR", k),
            k == 1 ? "Every branch has the whole supply voltage across it: the current in R1 is Vs over R1"
                   : "The current in " + r + " is Vs over " + r,
-           numbered("IR", k) + " = Vs ÷ " + r, Expression().value(vs).symbol(" ÷ ").value(given_ohms(c.R[k])),
-           amps(current), current, {});
-    currents.push_back(amps(current));
+           numbered("IR", k) + " = Vs ÷ " + r, Expression().value(vs).symbol(" ÷ ").value(given_ohms(rk)),
+           amps(current.value), current);
+    currents.push_back(amps(current.value));
     current_names.push_back(numbered("IR", k));
-    current_operands.push_back({numbered("IR", k), current});
+    current_operands.push_back({numbered("IR", k), current.value});
   }
   std::string current_sum;
   for (const std::string& name : current_names) current_sum += (current_sum.empty() ? "" : " + ") + name;
   w.step("Itotal", "The branch currents add up to the total current", "It = " + current_sum,
-         Expression().joined(currents, " + "), amps(c.It), c.It, current_operands);
-  if (c.Vs != 0 && std::isfinite(c.It)) {
+         Expression().joined(currents, " + "), amps(s.It.value), s.It, current_operands);
+  if (vs_value != 0 && std::isfinite(s.It.value)) {
     w.step("Rtotal", "Ohm's law: the total resistance is the supply voltage over the total current", "Rt = Vs ÷ It",
-           Expression().value(vs).symbol(" ÷ ").value(amps(c.It)), ohms(c.Rt), c.Rt, {});
+           Expression().value(vs).symbol(" ÷ ").value(amps(s.It.value)), ohms(s.Rt.value), s.Rt);
   } else {
     // No current to measure it by: the branches' conductances add up.
     std::string reciprocals;
@@ -189,79 +192,93 @@ Working parallel_working(const SolvedParallel& solved, const std::vector<std::st
     e.symbol("1 ÷ (");
     for (int k = 1; k <= n; ++k) {
       reciprocals += (k > 1 ? " + 1 ÷ " : "1 ÷ ") + numbered("R", k);
-      e.symbol(k > 1 ? " + 1 ÷ " : "1 ÷ ").value(given_ohms(c.R[k]));
+      e.symbol(k > 1 ? " + 1 ÷ " : "1 ÷ ").value(given_ohms(p.resistances[static_cast<std::size_t>(k - 1)].value));
     }
     e.symbol(")");
     w.step("Rtotal", "The conductances of the branches add up: the total resistance is the reciprocal of their sum",
-           "Rt = 1 ÷ (" + reciprocals + ")", e, ohms(c.Rt), c.Rt, {});
+           "Rt = 1 ÷ (" + reciprocals + ")", e, ohms(s.Rt.value), s.Rt);
   }
   for (int k = 1; k <= n; ++k) {
     const std::string r = numbered("R", k);
-    const double power = solved.powers[static_cast<std::size_t>(k)];
+    const Found& power = s.branches[static_cast<std::size_t>(k - 1)].power;
+    const double rk = p.resistances[static_cast<std::size_t>(k - 1)].value;
     w.step(numbered("PR", k),
            k == 1 ? "The power in a branch is the supply voltage squared over its resistance"
                   : "The power in " + r + ", the same way",
            numbered("PR", k) + " = Vs² ÷ " + r,
-           Expression().symbol("(").value(vs).symbol(")² ÷ ").value(given_ohms(c.R[k])), watts(power), power, {});
-    powers.push_back(watts(power));
+           Expression().symbol("(").value(vs).symbol(")² ÷ ").value(given_ohms(rk)), watts(power.value), power);
+    powers.push_back(watts(power.value));
     power_names.push_back(numbered("PR", k));
-    power_values.push_back(power);
+    power_values.push_back(power.value);
   }
   w.step("Ptotal", "The total power is the supply voltage times the total current", "Pt = Vs ∙ It",
-         Expression().value(vs).symbol(" ∙ ").value(amps(c.It)), watts(c.Pt), c.Pt, {{"It", c.It}});
-  w.check("The branch powers add up to the total power Pt", power_names, powers, power_values, "Ptotal", watts(c.Pt),
-          c.Pt);
+         Expression().value(vs).symbol(" ∙ ").value(amps(s.It.value)), watts(s.Pt.value), s.Pt, {{"It", s.It.value}});
+  w.check("The branch powers add up to the total power Pt", power_names, powers, power_values, "Ptotal",
+          watts(s.Pt.value), s.Pt.value);
   return w.working();
 }
 
-Working series_parallel_working(const CircuitState& c, const std::vector<std::string>& faults_met) {
-  WorkingBuilder w(faults_met);
-  const ShownValue vs = given_volts(c.Vs);
-  const ShownValue r1 = given_ohms(c.R[1]), r2 = given_ohms(c.R[2]), r3 = given_ohms(c.R[3]);
+Working series_parallel_working(const SeriesParallelSolution& s) {
+  WorkingBuilder w;
+  const SeriesParallelProblem& p = s.problem;
+  const ShownValue vs = given_volts(p.volts.value);
+  const ShownValue r1 = given_ohms(p.resistances[0].value), r2 = given_ohms(p.resistances[1].value),
+                   r3 = given_ohms(p.resistances[2].value);
+  const auto vr = [&](int j) { return s.VR[static_cast<std::size_t>(j - 1)]; };
+  const auto ir = [&](int j) { return s.IR[static_cast<std::size_t>(j - 1)]; };
+  const auto pr = [&](int j) { return s.PR[static_cast<std::size_t>(j - 1)]; };
   w.unlisted_step("R2∥R3", "Two resistors in parallel: the reciprocal of the sum of their reciprocals",
                   "R2 ∥ R3 = 1 ÷ (1 ÷ R2 + 1 ÷ R3)",
-                  Expression().symbol("1 ÷ (1 ÷ ").value(r2).symbol(" + 1 ÷ ").value(r3).symbol(")"), ohms(c.Rp), c.Rp,
-                  {});
+                  Expression().symbol("1 ÷ (1 ÷ ").value(r2).symbol(" + 1 ÷ ").value(r3).symbol(")"),
+                  ohms(s.Rp.value), s.Rp);
   w.step("Rtotal", "R1 is in series with the pair: their resistances add up", "Rt = R1 + R2 ∥ R3",
-         Expression().value(r1).symbol(" + ").value(ohms(c.Rp)), ohms(c.Rt), c.Rt, {{"R2∥R3", c.Rp}});
+         Expression().value(r1).symbol(" + ").value(ohms(s.Rp.value)), ohms(s.Rt.value), s.Rt,
+         {{"R2∥R3", s.Rp.value}});
   w.step("IR1", "Ohm's law: the whole current flows through R1", "IR1 = Vs ÷ Rt",
-         Expression().value(vs).symbol(" ÷ ").value(ohms(c.Rt)), amps(c.IR[1]), c.IR[1], {{"Rt", c.Rt}}, c.Rt == 0);
+         Expression().value(vs).symbol(" ÷ ").value(ohms(s.Rt.value)), amps(ir(1).value), ir(1),
+         {{"Rt", s.Rt.value}});
   w.step("VR1", "The drop across R1 is its current times R1", "VR1 = IR1 ∙ R1",
-         Expression().value(amps(c.IR[1])).symbol(" ∙ ").value(r1), volts(c.VR[1]), c.VR[1], {{"IR1", c.IR[1]}});
+         Expression().value(amps(ir(1).value)).symbol(" ∙ ").value(r1), volts(vr(1).value), vr(1),
+         {{"IR1", ir(1).value}});
   w.step("VR2", "The same current makes the drop across the pair", "VR2 = IR1 ∙ (R2 ∥ R3)",
-         Expression().value(amps(c.IR[1])).symbol(" ∙ ").value(ohms(c.Rp)), volts(c.VR[2]), c.VR[2],
-         {{"IR1", c.IR[1]}, {"R2∥R3", c.Rp}});
+         Expression().value(amps(ir(1).value)).symbol(" ∙ ").value(ohms(s.Rp.value)), volts(vr(2).value), vr(2),
+         {{"IR1", ir(1).value}, {"R2∥R3", s.Rp.value}});
   for (const int j : {2, 3}) {
     const std::string r = numbered("R", j);
     w.step(numbered("IR", j), "The pair's drop drives the current in " + r, numbered("IR", j) + " = VR2 ÷ " + r,
-           Expression().value(volts(c.VR[2])).symbol(" ÷ ").value(j == 2 ? r2 : r3), amps(c.IR[j]), c.IR[j],
-           {{"VR2", c.VR[2]}});
+           Expression().value(volts(vr(2).value)).symbol(" ÷ ").value(j == 2 ? r2 : r3), amps(ir(j).value), ir(j),
+           {{"VR2", vr(2).value}});
   }
   for (const int j : {1, 2, 3}) {
     const int drop = j == 1 ? 1 : 2;
     w.step(numbered("PR", j), "The power in " + numbered("R", j) + " is its drop times its current",
            numbered("PR", j) + " = " + numbered("VR", drop) + " ∙ " + numbered("IR", j),
-           Expression().value(volts(c.VR[drop])).symbol(" ∙ ").value(amps(c.IR[j])), watts(c.PR[j]), c.PR[j],
-           {{numbered("VR", drop), c.VR[drop]}, {numbered("IR", j), c.IR[j]}});
+           Expression().value(volts(vr(drop).value)).symbol(" ∙ ").value(amps(ir(j).value)), watts(pr(j).value),
+           pr(j), {{numbered("VR", drop), vr(drop).value}, {numbered("IR", j), ir(j).value}});
   }
-  w.step("VR3", "R3 lies across the same two points as R2", "VR3 = VR2", Expression(volts(c.VR[2])), volts(c.VR[3]),
-         c.VR[3], {{"VR2", c.VR[2]}});
-  w.step("Itotal", "The whole current is the current in R1", "It = IR1", Expression(amps(c.IR[1])), amps(c.It), c.It,
-         {{"IR1", c.IR[1]}});
+  w.step("VR3", "R3 lies across the same two points as R2", "VR3 = VR2", Expression(volts(vr(2).value)),
+         volts(vr(3).value), vr(3), {{"VR2", vr(2).value}});
+  w.step("Itotal", "The whole current is the current in R1", "It = IR1", Expression(amps(ir(1).value)),
+         amps(s.It.value), s.It, {{"IR1", ir(1).value}});
   Expression total;
   for (const int j : {3, 2, 1}) {
-    total.symbol(j == 3 ? "(" : " + (").value(volts(c.VR[j])).symbol(")² ÷ ").value(given_ohms(c.R[j]));
+    total.symbol(j == 3 ? "(" : " + (")
+        .value(volts(vr(j).value))
+        .symbol(")² ÷ ")
+        .value(given_ohms(p.resistances[static_cast<std::size_t>(j - 1)].value));
   }
   w.step("Ptotal", "The total power: each drop squared over its resistance, added up",
-         "Pt = VR3² ÷ R3 + VR2² ÷ R2 + VR1² ÷ R1", total, watts(c.Pt), c.Pt,
-         {{"VR1", c.VR[1]}, {"VR2", c.VR[2]}, {"VR3", c.VR[3]}});
+         "Pt = VR3² ÷ R3 + VR2² ÷ R2 + VR1² ÷ R1", total, watts(s.Pt.value), s.Pt,
+         {{"VR1", vr(1).value}, {"VR2", vr(2).value}, {"VR3", vr(3).value}});
 
-  w.check("The drops add up to the supply voltage Vs", {"VR1", "VR2"}, {volts(c.VR[1]), volts(c.VR[2])},
-          {c.VR[1], c.VR[2]}, "Vs", vs, c.Vs);
-  w.check("The branch currents add up to the total current It", {"IR2", "IR3"}, {amps(c.IR[2]), amps(c.IR[3])},
-          {c.IR[2], c.IR[3]}, "Itotal", amps(c.It), c.It);
+  w.check("The drops add up to the supply voltage Vs", {"VR1", "VR2"}, {volts(vr(1).value), volts(vr(2).value)},
+          {vr(1).value, vr(2).value}, "Vs", vs, p.volts.value);
+  w.check("The branch currents add up to the total current It", {"IR2", "IR3"},
+          {amps(ir(2).value), amps(ir(3).value)}, {ir(2).value, ir(3).value}, "Itotal", amps(s.It.value),
+          s.It.value);
   w.check("The powers add up to the total power Pt", {"PR1", "PR2", "PR3"},
-          {watts(c.PR[1]), watts(c.PR[2]), watts(c.PR[3])}, {c.PR[1], c.PR[2], c.PR[3]}, "Ptotal", watts(c.Pt), c.Pt);
+          {watts(pr(1).value), watts(pr(2).value), watts(pr(3).value)}, {pr(1).value, pr(2).value, pr(3).value},
+          "Ptotal", watts(s.Pt.value), s.Pt.value);
   return w.working();
 }
 

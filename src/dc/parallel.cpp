@@ -2,10 +2,12 @@
 // resistor's current and power appear on its own row of the panel as soon as
 // it is entered; the totals follow in PARTOTALS.
 //
-// Written as the steps of the dialogue; every computed quantity in a step of
-// its own (parallel_solution.h), so a fault shows the error line and the
-// dialogue goes on. The totals are PARTOTALS' own. Esc in an empty field
-// goes back to the DC circuits menu from wherever the dialogue stood.
+// Written as the steps of the dialogue, which only asks and shows: each value
+// it takes goes into the problem, which the solver core solves again
+// (solution/parallel_circuit.h), and a branch's fault shows the error line
+// where its row is shown; the dialogue goes on. PARTOTALS shows the totals.
+// Esc in an empty field goes back to the DC circuits menu from wherever the
+// dialogue stood.
 #include "dc/parallel.h"
 
 #include <optional>
@@ -15,7 +17,6 @@
 #include "console/video.h"
 #include "dc/dc_screen.h"
 #include "dc/label_places.h"
-#include "dc/parallel_solution.h"
 #include "dc/solution_tables.h"
 #include "engvalue/value_display.h"
 #include "engvalue/value_entry.h"
@@ -27,6 +28,7 @@
 #include "shell/notices.h"
 #include "shell/resources.h"
 #include "shell/steps.h"
+#include "solution/parallel_circuit.h"
 
 namespace voltrix {
 namespace {
@@ -51,34 +53,38 @@ bool ask_resistor_count(ProgramState& state, std::string& text, const FieldWays&
 
 // The row of resistor k: its labels, its field, its current and power, the
 // rule under it and its label in the picture. False when the user goes back.
-bool resistor_row(CircuitState& c, std::string& text, int k, const FieldWays& ways) {
+bool resistor_row(ParallelProblem& p, ParallelSolution& s, int k, const FieldWays& ways) {
   const int row = 5 + 2 * k;
   step([&] {
     numbered_label("R =", row, 38, 39, k);
     numbered_label("PR =", row, 50, 52, k);
     numbered_label("IR =", row, 64, 66, k);
   });
-  if (!enter_dc_value(EntryRule{Quantity::Resistance}, text, row, 42, kValueFieldCells, kLightRed, c.R[k], ways)) {
+  Given r;
+  if (!enter_dc_value(EntryRule{Quantity::Resistance}, r.text, row, 42, kValueFieldCells, kLightRed, r.value, ways)) {
     return false;
   }
-  parallel_branch(c, k);
+  p.resistances.push_back(r);
+  s = solve_parallel(p);
+  const ParallelBranch& branch = s.branches.back();
+  fault_step(branch.current);
+  fault_step(branch.power);
   step([&] {
-    DISPWATT(row, 55, kLightRed, kBlack, c.row_power);  // a blank after "PR1="
-    DISPAMPS(row, 69, kLightRed, kBlack, c.row_current);
+    DISPWATT(row, 55, kLightRed, kBlack, branch.power.value);  // a blank after "PR1="
+    DISPAMPS(row, 69, kLightRed, kBlack, branch.current.value);
   });
   step([&] { panel_rule(row + 1); });
-  step([&] { resistor_label(kParallelLabelRow, parallel_label_column(c.ResistorCount, k), c.R[k]); });
+  step([&] { resistor_label(kParallelLabelRow, parallel_label_column(p.resistors, k), r.value); });
   return true;
 }
 
 }  // namespace
 
 Next PARENTRY(ProgramState& state) {
-  CircuitState& c = state.circuit;
   const FieldWays ways = problem_field_ways(state.resources.HelpLib, help_page::kParallel);
   const auto go_back = [] { return leave_problem(Menu::DcCircuits); };
   std::string text;
-  const bool repeat = c.resistor_count_chosen();
+  const bool repeat = state.circuit.resistor_count_chosen();
   // A repeat keeps the count: a clean picture, nothing of the last problem.
   if (repeat) step([&] { show_count_picture(state); });
   step([] {
@@ -94,19 +100,20 @@ Next PARENTRY(ProgramState& state) {
   step([&] {
     formula_bar(state.colours, " IRn=Vs÷Rn  ▌ It=I1+I2+...In  ▌ Rt=Vs÷It ▌  PRn=Vs∙IRn  ▌ Pt=PR1+PR2+...PRn "_cp);
   });
-  step([&] { c.start_problem(); });
+  ParallelProblem p{state.circuit.ResistorCount, {}, {}};
   step([] { FASTWRITE(" Voltage in Volts (600 max)  ", 5, 38, attribute::kLabel); });
-  if (!enter_dc_value(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, text, 5, 70, kValueFieldCells, kBrightWhite,
-                      c.Vs, ways)) {
+  if (!enter_dc_value(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, p.volts.text, 5, 70, kValueFieldCells,
+                      kBrightWhite, p.volts.value, ways)) {
     return go_back();
   }
+  ParallelSolution s = solve_parallel(p);
   // The voltage beside the source, as it was understood.
-  step([&] { voltage_echo(c.Vs, kParallelSourceLabel.row, kParallelSourceLabel.column, kVoltageEchoCells); });
+  step([&] { voltage_echo(p.volts.value, kParallelSourceLabel.row, kParallelSourceLabel.column, kVoltageEchoCells); });
   step([] { panel_rule(6); });
-  for (int k = 1; k <= c.ResistorCount; ++k) {
-    if (!resistor_row(c, text, k, ways)) return go_back();
+  for (int k = 1; k <= p.resistors; ++k) {
+    if (!resistor_row(p, s, k, ways)) return go_back();
   }
-  return PARTOTALS(state, 7 + 2 * c.ResistorCount);
+  return PARTOTALS(state, s, 7 + 2 * p.resistors);
 }
 
 }  // namespace voltrix

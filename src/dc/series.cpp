@@ -3,11 +3,13 @@
 // solved last resistor comes with the nearest standard parts
 // (standard_part_rows.h).
 //
-// Written as the steps of the dialogue, so the clock runs between them and a
-// fault (a zero total resistance, an overflow) shows the error line and lets
-// the next step run. Every question reports whether the user answered it or
-// went back (Esc); going back returns the DC circuits menu from wherever the
-// dialogue stood.
+// Written as the steps of the dialogue, so the clock runs between them. The
+// dialogue only asks and shows: each value it takes goes into the problem,
+// which the solver core solves again (solution/series_circuit.h), and a fault
+// the solution met (a zero total resistance, an overflow) shows the error
+// line at the step where the dialogue shows that quantity. Every question
+// reports whether the user answered it or went back (Esc); going back returns
+// the DC circuits menu from wherever the dialogue stood.
 #include "dc/series.h"
 
 #include <optional>
@@ -18,7 +20,6 @@
 #include "console/video.h"
 #include "dc/dc_screen.h"
 #include "dc/label_places.h"
-#include "dc/series_solution.h"
 #include "dc/solution_tables.h"
 #include "dc/standard_part_rows.h"
 #include "engvalue/resistor_label.h"
@@ -33,14 +34,13 @@
 #include "shell/notices.h"
 #include "shell/resources.h"
 #include "shell/steps.h"
+#include "solution/series_circuit.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
 namespace {
 
 using namespace colour;
-
-enum class Mode { Voltage, Current, Resistor };
 
 const Cp437String& source_bar() {
   static const Cp437String bar =
@@ -54,16 +54,22 @@ const Cp437String& resistor_bar() {
   return bar;
 }
 
-// One series problem: its state, and what its fields offer (help, the way back).
+// One series problem: the program's state, what its fields offer (help, the
+// way back), the problem as far as it is given and its solution so far.
 struct Dialogue {
   ProgramState& state;
-  CircuitState& c;
   FieldWays ways;
+  SeriesProblem problem;
+  SeriesSolution solution;
+
+  int count() const { return state.circuit.ResistorCount; }
+  // Solves the problem again after a value came in.
+  void solve() { solution = solve_series(problem); }
 };
 
 // The picture of the chosen count with an empty panel.
 void show_count_picture(const Dialogue& d) {
-  picture_with_empty_panel(d.state.resources.ScreenLib, program_screen::series_picture(d.c.ResistorCount), kBlack);
+  picture_with_empty_panel(d.state.resources.ScreenLib, program_screen::series_picture(d.count()), kBlack);
 }
 
 // The count question, with the picture of that many resistors; five keep the
@@ -74,15 +80,15 @@ bool ask_resistor_count(Dialogue& d, std::string& text) {
   step([] { PLACETEXT(5, 38, kLightGrey, kBlack, " Number of Resistors (2 to 5)"); });
   const std::optional<int> count = enter_resistor_count(text, d.ways);
   if (!count) return false;
-  d.c.ResistorCount = *count;
+  d.state.circuit.ResistorCount = *count;
   step([&] {
-    if (d.c.ResistorCount != 5) show_count_picture(d);
+    if (d.count() != 5) show_count_picture(d);
   });
   return true;
 }
 
 // Offers V, I and Rx and waits for one of their letters; nothing on Esc.
-std::optional<Mode> choose_mode() {
+std::optional<SeriesUnknown> choose_mode() {
   step([] {
     PLACETEXT(5, 38, kLightGrey, kBlack, " Variable to solve for [  ,  ,  x ]   ");
     FASTWRITE("V", 5, 63, Attribute(kBrightWhite, kBlack));
@@ -91,9 +97,9 @@ std::optional<Mode> choose_mode() {
   });
   for (;;) {
     const Key key = read_key_in_upper_case();
-    if (key == 'V') return Mode::Voltage;
-    if (key == 'I') return Mode::Current;
-    if (key == 'R') return Mode::Resistor;
+    if (key == 'V') return SeriesUnknown::V;
+    if (key == 'I') return SeriesUnknown::I;
+    if (key == 'R') return SeriesUnknown::Rx;
     if (key == keys::kEsc) return std::nullopt;
     REFUSETUNE();
   }
@@ -108,16 +114,16 @@ void clear_current() { FASTWRITE(Cp437String::blanks(12), 11, 45, attribute::kLa
 
 // "IT =" and the current on row 11, the current from `column` (45 when
 // solving for Rx, 46 otherwise) over the cleared cells.
-void show_current(const CircuitState& c, int column) {
+void show_current(const SeriesSolution& s, int column) {
   FASTWRITE("IT =", 11, 40, attribute::kLabel);
   clear_current();
-  DISPAMPS(11, column, kLightRed, kBlack, c.I);
+  DISPAMPS(11, column, kLightRed, kBlack, s.I.value);
 }
 
 // "Rtotal =" and the total resistance on row 19, below the table.
-void show_total_resistance(const CircuitState& c) {
+void show_total_resistance(const SeriesSolution& s) {
   FASTWRITE("Rtotal =", 19, 49, attribute::kLabel);
-  DISPOHMS(19, 58, kLightRed, kBlack, c.Rt);
+  DISPOHMS(19, 58, kLightRed, kBlack, s.Rt.value);
 }
 
 // The solved quantity in full on row 8, between the dialogue and the
@@ -127,22 +133,24 @@ void show_total_resistance(const CircuitState& c) {
 constexpr int kAnswerRow = 8;
 void clear_answer() { FASTWRITE(Cp437String::blanks(41), kAnswerRow, 37, attribute::kLabel); }
 
-void show_voltage_answer(const CircuitState& c) {
+void show_voltage_answer(const SeriesSolution& s) {
   clear_answer();
   FASTWRITE("V =", kAnswerRow, 54, attribute::kLabel);
-  DISPVSRC(kAnswerRow, 58, kLightRed, kBlack, c.V);
+  DISPVSRC(kAnswerRow, 58, kLightRed, kBlack, s.V.value);
 }
 
-void show_resistor_answer(const CircuitState& c) {
+void show_resistor_answer(const SeriesSolution& s) {
   clear_answer();
   FASTWRITE("Rx =", kAnswerRow, 53, attribute::kLabel);
-  DISPOHMS(kAnswerRow, 58, kLightRed, kBlack, c.R[c.ResistorCount]);
+  DISPOHMS(kAnswerRow, 58, kLightRed, kBlack, s.Rx.value);
 }
 
-// A value field on row 5, asked again while the value breaks `rule`. False
-// when the user goes back.
-bool enter_limited(const Dialogue& d, std::string& text, double& value, const EntryRule& rule) {
-  return enter_dc_value(rule, text, 5, 70, kValueFieldCells, kBrightWhite, value, d.ways);
+// A value field on row 5, asked again while the value breaks `rule`; the
+// value goes into the problem. False when the user goes back.
+bool enter_limited(Dialogue& d, Given& value, const EntryRule& rule) {
+  if (!enter_dc_value(rule, value.text, 5, 70, kValueFieldCells, kBrightWhite, value.value, d.ways)) return false;
+  d.solve();
+  return true;
 }
 
 // The current of a series problem: at most 10 A, and above zero (a zero
@@ -150,65 +158,75 @@ bool enter_limited(const Dialogue& d, std::string& text, double& value, const En
 const EntryRule kSeriesCurrent{Quantity::Current, kSeriesCurrentLimit, true};
 const EntryRule kSeriesVoltage{Quantity::Voltage, kSeriesVoltageLimit};
 
-// The resistance entry for R1 up to R(last): one prompt and field on row 7, the
-// values gathering as labels in the picture. Solving for Rx sums them into
-// Rknown, otherwise into Rt. False when the user goes back.
-bool enter_resistances(const Dialogue& d, std::string& text, int last, Mode mode) {
-  CircuitState& c = d.c;
+// The resistance entry for R1 up to the last asked: one prompt and field on
+// row 7, the values gathering as labels in the picture. The sum of those
+// entered so far is the total (or, solving for Rx, the known part): an
+// overflow in it shows as each resistor comes, before its label solving for
+// V or I, after it solving for Rx. False when the user goes back.
+bool enter_resistances(Dialogue& d) {
+  const bool rx = d.problem.find == SeriesUnknown::Rx;
+  const int last = d.problem.resistances_asked();
   for (int k = 1; k <= last; ++k) {
     step([&] { numbered_label("R =", 7, 52, 53, k); });
-    if (!enter_dc_value(EntryRule{Quantity::Resistance}, text, 7, 57, kValueFieldCells, kBrightWhite, c.R[k], d.ways)) {
+    Given r;
+    if (!enter_dc_value(EntryRule{Quantity::Resistance}, r.text, 7, 57, kValueFieldCells, kBrightWhite, r.value,
+                        d.ways)) {
       return false;
     }
-    if (mode != Mode::Resistor) add_to_total_resistance(c, k);
+    const Found before = rx ? d.solution.Rknown : d.solution.Rt;
+    d.problem.resistances.push_back(r);
+    d.solve();
+    const Found& sum = rx ? d.solution.Rknown : d.solution.Rt;
+    // The sum's fault shows once, as the resistor that overflowed it comes.
+    const auto sum_step = [&] { fault_step(before.fault != nullptr ? Found{} : sum); };
+    if (!rx) sum_step();
     step([&] {
-      const LabelPlace place = series_label_place(c.ResistorCount, k);
-      resistor_label(place.row, place.column, c.R[k]);
+      const LabelPlace place = series_label_place(d.count(), k);
+      resistor_label(place.row, place.column, r.value);
     });
-    if (mode == Mode::Resistor) add_to_known_resistance(c, k);
+    if (rx) sum_step();
   }
   return true;
 }
 
 Next go_back() { return leave_problem(Menu::DcCircuits); }
 
-Next solve_for_voltage(const Dialogue& d, std::string& text) {
+Next solve_for_voltage(Dialogue& d) {
   ProgramState& state = d.state;
-  CircuitState& c = d.c;
+  const SeriesSolution& s = d.solution;
   step([&] {
     formula_bar(state.colours, source_bar());
     key_formula(state.colours, 23, "  V=I∙Rt  "_cp);
   });
   step([] { PLACETEXT(5, 39, kLightGrey, kBlack, "Current in A, mA, uA (max=10A)  "); });
-  if (!enter_limited(d, text, c.I, kSeriesCurrent)) return go_back();
+  if (!enter_limited(d, d.problem.current, kSeriesCurrent)) return go_back();
   step([] { panel_rule(6); });
-  take_entered_current(c);
-  if (!enter_resistances(d, text, c.ResistorCount, Mode::Voltage)) return go_back();
-  solve_source_voltage(c);
-  step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
-  step([&] { show_total_resistance(c); });
-  step([&] { show_current(c, 46); });
-  step([&] { show_voltage_answer(c); });
-  return SERIESTABLE(state, SeriesUnknown::V);
+  if (!enter_resistances(d)) return go_back();
+  fault_step(s.V);
+  step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, s.V.value); });
+  step([&] { show_total_resistance(s); });
+  step([&] { show_current(s, 46); });
+  step([&] { show_voltage_answer(s); });
+  return SERIESTABLE(state, s);
 }
 
-Next solve_for_current(const Dialogue& d, std::string& text) {
+Next solve_for_current(Dialogue& d) {
   ProgramState& state = d.state;
-  CircuitState& c = d.c;
+  const SeriesSolution& s = d.solution;
   step([&] {
     formula_bar(state.colours, source_bar());
     key_formula(state.colours, 23, "  I=V÷Rt  "_cp);
   });
   step([] { FASTWRITE(" Voltage in Volts, mV, uV, nV   ", 5, 38, attribute::kLabel); });
-  if (!enter_limited(d, text, c.V, kSeriesVoltage)) return go_back();
+  if (!enter_limited(d, d.problem.volts, kSeriesVoltage)) return go_back();
   step([] { panel_rule(6); });
-  step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
-  if (!enter_resistances(d, text, c.ResistorCount, Mode::Current)) return go_back();
-  step([&] { show_total_resistance(c); });
+  step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, s.V.value); });
+  if (!enter_resistances(d)) return go_back();
+  step([&] { show_total_resistance(s); });
   step([] { panel_rule(8); });
-  solve_current(c);
-  step([&] { show_current(c, 46); });
-  return SERIESTABLE(state, SeriesUnknown::I);
+  fault_step(s.I);
+  step([&] { show_current(s, 46); });
+  return SERIESTABLE(state, s);
 }
 
 Next show_impossible_problem() {
@@ -218,44 +236,45 @@ Next show_impossible_problem() {
   return Next{Screen::SERIESSTART};
 }
 
-Next solve_for_resistor(const Dialogue& d, std::string& text) {
+Next solve_for_resistor(Dialogue& d) {
   ProgramState& state = d.state;
-  CircuitState& c = d.c;
-  const int n = c.ResistorCount;
-  start_last_resistor_problem(c);
+  const SeriesSolution& s = d.solution;
+  const int n = d.count();
   step([&] {
     formula_bar(state.colours, resistor_bar());
     key_formula(state.colours, 12, " Rx=Rt-(R1+R2+R3+...Rn) ");
   });
   step([] { FASTWRITE(" Voltage in Volts, mV, uV, nV   ", 5, 38, attribute::kLabel); });
-  if (!enter_limited(d, text, c.V, kSeriesVoltage)) return go_back();
-  step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, c.V); });
+  if (!enter_limited(d, d.problem.volts, kSeriesVoltage)) return go_back();
+  step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, s.V.value); });
   step([] { FASTWRITE(" Current in Amps, mA, uA, nA    ", 5, 38, attribute::kLabel); });
-  if (!enter_limited(d, text, c.I, kSeriesCurrent)) return go_back();
+  if (!enter_limited(d, d.problem.current, kSeriesCurrent)) return go_back();
   step([] { panel_rule(6); });
-  take_entered_current(c);
-  if (!enter_resistances(d, text, n - 1, Mode::Resistor)) return go_back();
-  solve_last_resistor(c);
-  if (impossible_problem(c)) return show_impossible_problem();
+  if (!enter_resistances(d)) return go_back();
+  fault_step(s.Rt);
+  fault_step(s.Rx);
+  if (s.impossible) return show_impossible_problem();
   step([&] {
     const LabelPlace place = series_label_place(n, n);
-    PLACETEXT(place.row, place.column, state.colours.FoundColor, kBlack, Cp437Text::bytes(FMTOHMS(c.R[n])));
+    PLACETEXT(place.row, place.column, state.colours.FoundColor, kBlack, Cp437Text::bytes(FMTOHMS(s.Rx.value)));
   });
-  step([&] { show_current(c, 45); });
-  step([&] { show_total_resistance(c); });
+  step([&] { show_current(s, 45); });
+  step([&] { show_total_resistance(s); });
   // The parts to fit for Rx, and what each would change.
-  const StandardPart e24 = fit_standard_part(c, ESeries::E24);
-  const StandardPart e12 = fit_standard_part(c, ESeries::E12);
-  step([&] { show_standard_parts(n, c.R[n], e24, e12); });
+  for (const StandardPart* part : {&s.e24, &s.e12}) {
+    fault_step(part->current);
+    fault_step(part->change);
+  }
+  step([&] { show_standard_parts(n, s.Rx.value, s.e24, s.e12); });
   // Two or three resistors leave room for Rx in the parts' full form.
-  if (n >= 4) step([&] { show_resistor_answer(c); });
-  return SERIESTABLE(state, SeriesUnknown::Rx, e24, e12);
+  if (n >= 4) step([&] { show_resistor_answer(s); });
+  return SERIESTABLE(state, s);
 }
 
 }  // namespace
 
 Next SERIESENTRY(ProgramState& state) {
-  Dialogue d{state, state.circuit, problem_field_ways(state.resources.HelpLib, help_page::kSeries)};
+  Dialogue d{state, problem_field_ways(state.resources.HelpLib, help_page::kSeries), {}, {}};
   std::string text;
   if (!state.circuit.resistor_count_chosen()) {
     if (!ask_resistor_count(d, text)) return go_back();
@@ -268,20 +287,21 @@ Next SERIESENTRY(ProgramState& state) {
     clear_hint_row();
     close_help_tab();
   });
-  start_series_problem(state.circuit);
   // An earlier answer and Rx's parts go, whatever this problem solves for.
   step([&] {
     clear_answer();
-    clear_standard_parts(state.circuit.ResistorCount);
+    clear_standard_parts(d.count());
   });
-  const std::optional<Mode> mode = choose_mode();
-  if (!mode) return go_back();
-  switch (*mode) {
-    case Mode::Voltage: return solve_for_voltage(d, text);
-    case Mode::Current: return solve_for_current(d, text);
-    case Mode::Resistor: break;
+  const std::optional<SeriesUnknown> find = choose_mode();
+  if (!find) return go_back();
+  d.problem = SeriesProblem{*find, d.count(), {}, {}, {}};
+  d.solve();
+  switch (*find) {
+    case SeriesUnknown::V: return solve_for_voltage(d);
+    case SeriesUnknown::I: return solve_for_current(d);
+    case SeriesUnknown::Rx: break;
   }
-  return solve_for_resistor(d, text);
+  return solve_for_resistor(d);
 }
 
 }  // namespace voltrix

@@ -1,9 +1,8 @@
 // The solutions tables of the series, parallel and series-parallel problems.
 //
-// Every derived quantity is stored in its own step by the problem's formulas
-// (series_solution.h, parallel_solution.h, series_parallel_solution.h): a
-// fault (an overflow, a zero resistance or current) shows the error line and
-// the rest of the table is still drawn.
+// Each quantity's fault, found by the solve (an overflow, a zero resistance or
+// current), shows the error line in a step of its own where the table shows
+// the quantity, and the rest of the table is still drawn.
 #include "dc/solution_tables.h"
 
 #include <string>
@@ -11,10 +10,6 @@
 #include "console/cp437.h"
 #include "console/video.h"
 #include "dc/dc_screen.h"
-#include "dc/dc_worked_solution.h"
-#include "dc/parallel_solution.h"
-#include "dc/series_parallel_solution.h"
-#include "dc/series_solution.h"
 #include "engvalue/value_display.h"
 #include "shell/colour_scheme.h"
 #include "shell/hand_back.h"
@@ -57,74 +52,76 @@ void series_frame(int n) {
 }
 
 // One row of the series table: the drop and the power of resistor k.
-void series_row(CircuitState& c, int k) {
+void series_row(const SeriesSolution& s, int k) {
   const int row = 12 + k;
-  series_row_quantities(c, k);
+  const SeriesRow& r = s.rows[static_cast<std::size_t>(k - 1)];
+  fault_step(r.drop);
+  fault_step(r.power);
   step([&] {
     numbered_label("VR  =", row, 40, 42, k);
     numbered_label("PR  =", row, 61, 63, k);
   });
   step([&] {
-    DISPVOLT(row, kSeriesLeftValue, kLightRed, kBlack, c.series_drop[k]);
-    DISPWATT(row, kSeriesRightValue, kLightRed, kBlack, c.row_power);
+    DISPVOLT(row, kSeriesLeftValue, kLightRed, kBlack, r.drop.value);
+    DISPWATT(row, kSeriesRightValue, kLightRed, kBlack, r.power.value);
   });
 }
 
 }  // namespace
 
-Next SERIESTABLE(ProgramState& state, SeriesUnknown find, const StandardPart& e24, const StandardPart& e12) {
-  CircuitState& c = state.circuit;
+Next SERIESTABLE(ProgramState& state, const SeriesSolution& s) {
+  const int n = s.problem.resistors;
   step([&] { PLACETEXT(9, 38, kBlack, state.colours.BarColor, heading()); });
-  step([&] { series_frame(c.ResistorCount); });
-  for (int k = 1; k <= c.ResistorCount; ++k) series_row(c, k);
-  series_total_power(c);
+  step([&] { series_frame(n); });
+  for (int k = 1; k <= n; ++k) series_row(s, k);
+  fault_step(s.Pt);
   step([&] {
     FASTWRITE("PT =", 11, 61, attribute::kLabel);
-    DISPWATT(11, kSeriesRightValue, kLightRed, kBlack, c.Pt);
+    DISPWATT(11, kSeriesRightValue, kLightRed, kBlack, s.Pt.value);
   });
-  return hand_over_to_choice_bar(state, Problem::Series, Menu::DcCircuits, worked_series(c, find, e24, e12));
+  return hand_over_to_choice_bar(state, Problem::Series, Menu::DcCircuits, s);
 }
 
-Next PARTOTALS(ProgramState& state, int first_free_row) {
-  CircuitState& c = state.circuit;
+Next PARTOTALS(ProgramState& state, const ParallelSolution& s, int first_free_row) {
   const int r = first_free_row;
-  parallel_total_resistance_and_current(c);
+  fault_step(s.Rt);
+  fault_step(s.It);
   step([&] {
     FASTWRITE("Total Resistance=", r, 44, attribute::kLabel);
-    DISPOHMS(r, kParallelTotalValue, kLightRed, kBlack, c.Rt);
+    DISPOHMS(r, kParallelTotalValue, kLightRed, kBlack, s.Rt.value);
   });
   step([&] {
     FASTWRITE("Total  Current=", r + 1, 46, attribute::kLabel);
-    DISPAMPS(r + 1, kParallelTotalValue, kLightRed, kBlack, c.It);
+    DISPAMPS(r + 1, kParallelTotalValue, kLightRed, kBlack, s.It.value);
   });
-  parallel_total_power(c);
+  fault_step(s.Pt);
   step([&] {
     FASTWRITE("Total  Power=", r + 2, 48, attribute::kLabel);
-    DISPWATT(r + 2, kParallelTotalValue, kLightRed, kBlack, c.Pt);
+    DISPWATT(r + 2, kParallelTotalValue, kLightRed, kBlack, s.Pt.value);
   });
   // Five resistors end the totals on row 19, right above the panel's border.
   step([&] {
-    if (c.ResistorCount != 5) panel_rule(r + 3);
+    if (s.problem.resistors != 5) panel_rule(r + 3);
   });
-  return hand_over_to_choice_bar(state, Problem::Parallel, Menu::DcCircuits, worked_parallel(c));
+  return hand_over_to_choice_bar(state, Problem::Parallel, Menu::DcCircuits, s);
 }
 
-Next SPTABLE(ProgramState& state) {
-  CircuitState& c = state.circuit;
+Next SPTABLE(ProgramState& state, const SeriesParallelSolution& s) {
   step([] { panel_rule(8); });
   step([&] { PLACETEXT(9, 38, kBlack, state.colours.BarColor, heading()); });
   step([] { panel_rule(10); });
   for (int j = 1; j <= 3; ++j) {
     const int row = 10 + j;
+    const std::size_t at = static_cast<std::size_t>(j - 1);
     step([=] {
       numbered_label("VR =", row, 38, 40, j);
       numbered_label("IR =", row, 51, 53, j);
       numbered_label("PR =", row, 65, 67, j);
     });
-    step([&, row, j] {
-      DISPVOLT(row, 42, kLightRed, kBlack, c.VR[j]);
-      DISPAMPS(row, 56, kLightRed, kBlack, c.IR[j]);
-      DISPWATT(row, 69, kLightRed, kBlack, c.PR[j]);
+    step([&, row, at] {
+      DISPVOLT(row, 42, kLightRed, kBlack, s.VR[at].value);
+      DISPAMPS(row, 56, kLightRed, kBlack, s.IR[at].value);
+      DISPWATT(row, 69, kLightRed, kBlack, s.PR[at].value);
     });
   }
   step([] {
@@ -134,19 +131,19 @@ Next SPTABLE(ProgramState& state) {
   });
   step([&] {
     FASTWRITE("Total Resistance =", 15, 44, attribute::kLabel);
-    DISPOHMS(15, kSeriesParallelTotalValue, kLightRed, kBlack, c.Rt);
+    DISPOHMS(15, kSeriesParallelTotalValue, kLightRed, kBlack, s.Rt.value);
   });
   step([&] {
     FASTWRITE("Total Current =", 17, 45, attribute::kLabel);
-    DISPAMPS(17, kSeriesParallelTotalValue, kLightRed, kBlack, c.It);
+    DISPAMPS(17, kSeriesParallelTotalValue, kLightRed, kBlack, s.It.value);
   });
   // From the drops in volts, whatever unit the table showed them in.
-  series_parallel_total_power(c);
+  fault_step(s.Pt);
   step([&] {
     FASTWRITE("Total Power =", 19, 46, attribute::kLabel);
-    DISPWATT(19, kSeriesParallelTotalValue, kLightRed, kBlack, c.Pt);
+    DISPWATT(19, kSeriesParallelTotalValue, kLightRed, kBlack, s.Pt.value);
   });
-  return hand_over_to_choice_bar(state, Problem::SeriesParallel, Menu::DcCircuits, worked_series_parallel(c));
+  return hand_over_to_choice_bar(state, Problem::SeriesParallel, Menu::DcCircuits, s);
 }
 
 }  // namespace voltrix

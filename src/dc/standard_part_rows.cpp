@@ -38,8 +38,8 @@ void full_part(int row, const StandardPart& part) {
   }
   FASTWRITE(Cp437Text::bytes(series_name(part.series)), row, 51, attribute::kLabel);
   FASTWRITE(Cp437Text::bytes(FMTOHMS(part.nearest.ohms)), row, 55, kValue);
-  FASTWRITE(Cp437Text::bytes(amps_text(part.current)), row, 62, kValue);
-  FASTWRITE(Cp437Text::bytes(current_change_text(part.error)), row, 71, kValue);
+  FASTWRITE(Cp437Text::bytes(amps_text(part.current.value)), row, 62, kValue);
+  FASTWRITE(Cp437Text::bytes(current_change_text(part.change.value)), row, 71, kValue);
 }
 
 // One part of the short form from `column`: its series, the part, the
@@ -51,7 +51,7 @@ void short_part(int row, int column, const StandardPart& part) {
     return;
   }
   FASTWRITE(Cp437Text::bytes(FMTOHMS(part.nearest.ohms)), row, column + 4, kValue);
-  FASTWRITE(Cp437Text::bytes(current_change_text(part.error)), row, column + 11, kValue);
+  FASTWRITE(Cp437Text::bytes(current_change_text(part.change.value)), row, column + 11, kValue);
 }
 
 }  // namespace

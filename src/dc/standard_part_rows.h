@@ -34,7 +34,7 @@
 
 #include <string>
 
-#include "dc/series_solution.h"
+#include "solution/series_circuit.h"
 
 namespace voltrix {
 

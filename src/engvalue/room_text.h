@@ -23,12 +23,9 @@
 #include <string_view>
 #include <vector>
 
-namespace voltrix {
+#include "console/arith.h"
 
-// What every display shows for an unknown value (a computation that faulted,
-// or one made from such a value, kept as not-a-number) and for an infinite
-// one: three dashes, no digit, where the value's digits would end.
-inline constexpr std::string_view kUnknownMarker = "---";
+namespace voltrix {
 
 // True for the values a display shows as unknown: not-a-number (an unknown
 // value, console/arith.h) and the infinities, which no stored value is.

@@ -13,13 +13,7 @@ namespace {
 
 // A number beyond a double is an overflow: the installed error trap
 // shows its message. With none installed the fault ends the program.
-void report_overflow() {
-  try {
-    throw RuntimeFault("overflow");
-  } catch (const RuntimeFault&) {
-    handle_fault();
-  }
-}
+void report_overflow() { handle_fault(RuntimeFault("overflow")); }
 
 // Opens the field (no prompt; every caller passes a positive width, so it
 // starts empty) until its text passes `rule`. A refused text shows its reason

@@ -6,7 +6,7 @@
 // and touches only row 22, columns 33-47. It writes straight into the cells, so
 // the cursor and the console colour stay exactly as the foreground left them:
 // a step may position the cursor and print in the next step, with a tick in
-// between. The date tab lives in dispdate.h.
+// between. The date tab lives in app/date_tab.h.
 #pragma once
 
 #include "console/colour.h"

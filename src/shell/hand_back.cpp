@@ -9,11 +9,11 @@
 
 namespace voltrix {
 
-Next hand_over_to_choice_bar(ProgramState& state, Problem problem, Menu menu, WorkedSolution worked) {
+Next hand_over_to_choice_bar(ProgramState& state, Problem problem, Menu menu, SolvedProblem solved) {
   step([&] {
     state.LastProblem = problem;
     state.LastMenu = menu;
-    state.worked = std::move(worked);
+    state.solved = std::move(solved);
   });
   step(arm_clock);
   return {Screen::ChoiceBar};

@@ -14,10 +14,10 @@
 
 namespace voltrix {
 
-// Records `problem` and `menu` in LastProblem and LastMenu and the problem's
-// worked solution beside them, then arms the clock, each in a step of its
-// own, and returns the choice bar.
-Next hand_over_to_choice_bar(ProgramState& state, Problem problem, Menu menu, WorkedSolution worked);
+// Records `problem` and `menu` in LastProblem and LastMenu and its solution
+// beside them, then arms the clock, each in a step of its own, and returns
+// the choice bar.
+Next hand_over_to_choice_bar(ProgramState& state, Problem problem, Menu menu, SolvedProblem solved);
 
 // The way back out of a problem: arms the clock (a help page may have held
 // it) and returns `menu`, entered as the choice bar's "L" enters it.

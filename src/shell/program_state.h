@@ -1,7 +1,7 @@
 // The program's state, in one object the screens receive: the screen
-// resources and the colour scheme fixed at start-up, the DC circuit the
-// solvers share, and the hand-back codes and the worked solution the choice
-// bar reads. A test builds a fresh one; nothing of it lives anywhere else.
+// resources and the colour scheme fixed at start-up, the resistor count the
+// DC dialogues keep, and the hand-back codes and the solved problem the
+// choice bar reads. A test builds a fresh one; nothing of it lives anywhere else.
 #pragma once
 
 #include <memory>
@@ -11,7 +11,7 @@
 #include "shell/colour_scheme.h"
 #include "shell/resources.h"
 #include "shell/screens.h"
-#include "shell/worked_solution.h"
+#include "solution/solved_problem.h"
 
 namespace voltrix {
 
@@ -23,8 +23,8 @@ struct ProgramState {
   // each solver just before the choice bar.
   Problem LastProblem = Problem::Series;
   Menu LastMenu = Menu::DcCircuits;
-  // The working of that problem, for the choice bar's W; left with them.
-  WorkedSolution worked;
+  // That problem's solution, for the choice bar's W; left with them.
+  SolvedProblem solved;
   // The program's run-time error trap (ERRORTRAP), put in force by start-up
   // for as long as the state lives; a fresh state has none.
   std::unique_ptr<FaultHandler> error_trap;

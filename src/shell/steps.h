@@ -5,13 +5,14 @@
 // once, however many seconds fell due). A step that raises a RuntimeFault (a
 // checked division, a result beyond the range of a double) ends there: the
 // installed error trap runs (ERRORTRAP: the error line, one second) and the
-// next step follows. A value that the failed step was computing becomes
-// unknown (console/arith.h), never its previous value. The toolkit, the value
-// routines and the effects never serve the clock; only these boundaries and
-// the key wait below do.
+// next step follows. The quantities of a problem are its solution's
+// (solution/): a screen shows a quantity's fault, met by the solve, in the
+// step where it shows the quantity. The toolkit, the value routines and the
+// effects never serve the clock; only these boundaries and the key wait
+// below do.
 //
 //   step([&] { print_table_row(n); });
-//   store(Rt, [&] { return divide(V, It); });   // Rt unknown on a fault
+//   fault_step(solution.Rt);   // the error line where Rt's formula faulted
 #pragma once
 
 #include <functional>
@@ -19,6 +20,7 @@
 
 #include "console/arith.h"
 #include "console/key.h"
+#include "solution/found.h"
 
 namespace voltrix {
 
@@ -35,22 +37,21 @@ bool step(Body&& body) {
   try {
     std::invoke(std::forward<Body>(body));
     return true;
-  } catch (const RuntimeFault&) {
-    handle_fault();
+  } catch (const RuntimeFault& fault) {
+    handle_fault(fault);
     return false;
   }
 }
 
-// One step that evaluates `formula` (a double result), checks it and stores it
-// into `target`. On a fault (in the formula, or a result that overflows or
-// underflows a double: console/arith.h) the error trap runs and `target` becomes
-// unknown; a formula over an unknown value stores unknown without a fault.
-// Returns true when no fault was raised.
-template <typename Formula>
-bool store(double& target, Formula&& formula) {
-  const bool stored = step([&] { target = checked(static_cast<double>(std::invoke(formula))); });
-  if (!stored) target = kUnknown;
-  return stored;
+// The step in which a screen shows a quantity's fault, found by a solve
+// (solution/found.h) where the screen once computed the quantity itself: it
+// serves the one-second event and, when the quantity's own formula faulted,
+// runs the error trap. Returns true when it had no fault.
+inline bool fault_step(const Found& quantity) {
+  serve_clock();
+  if (quantity.fault == nullptr) return true;
+  handle_fault(RuntimeFault(quantity.fault));
+  return false;
 }
 
 // Waits for a key the way the menus and the choice bar do: polls the keyboard

@@ -8,7 +8,7 @@
 
 #include "engvalue/value_display.h"
 #include "engvalue/value_echo.h"
-#include "engvalue/working.h"
+#include "solution/working.h"
 #include "timeconst/time_display.h"
 
 namespace voltrix {
@@ -77,35 +77,36 @@ std::string axis_time_text(double seconds) {
   return sign + exponent_form(t / 3600) + "h";
 }
 
-ChargingCurve charging_curve(const SolvedTimeConstants& solved) {
-  const TimeConstantQuantities& q = solved.quantities;
-  const bool rc = solved.rc;
+ChargingCurve charging_curve(const TimeConstantSolution& s) {
+  const TimeConstantProblem& p = s.problem;
+  const bool rc = p.rc;
+  const int n = static_cast<int>(s.lines.size());
   ChargingCurve curve;
   curve.quantity = rc ? "Vc" : "IL";
-  curve.time_constants = q.n;
-  curve.final_value = rc ? q.Vs : q.Imax;
+  curve.time_constants = n;
+  // The coil's current rises toward the last line's Imax, as the table found it.
+  curve.final_value = rc ? p.volts.value : n >= 1 ? s.lines.back().Imax.value : kUnknown;
   const auto shown = [rc](double value) { return shown_text(rc ? volts_text(value) : amps_text(value)); };
   curve.final_text = shown(curve.final_value);
   curve.zero_text = rc ? "0V" : "0A";
-  const double tau = q.n >= 1 ? solved.times[1] : kUnknown;
-  const ShownValue vs{shown_text(volt_echo(q.Vs, kEchoInFull)), Measure::Volts};
+  const double tau = n >= 1 ? s.lines.front().t.value : kUnknown;
+  const ShownValue vs{shown_text(volt_echo(p.volts.value, kEchoInFull)), Measure::Volts};
   const ShownValue tau_text{shown_text(rc ? rc_time_text(tau) : lr_time_text(tau)), Measure::Seconds};
   Expression e;
   if (rc) {
     e.value(vs);
   } else {
-    e.value(vs).symbol(" ÷ ").value({shown_text(ohm_echo(q.R, kEchoInFull)), Measure::Ohms});
+    e.value(vs).symbol(" ÷ ").value({shown_text(ohm_echo(p.resistance.value, kEchoInFull)), Measure::Ohms});
   }
   e.symbol(" ∙ (1 − e^(−t/").value(tau_text).symbol("))");
   curve.formula = curve.quantity + (rc ? " = Vs" : " = Vs ÷ R") + " ∙ (1 − e^(−t/τ)) = " + e.text();
   curve.time_labels.push_back("0");
-  for (int i = 1; i <= q.n; ++i) {
-    const double value = solved.values[static_cast<std::size_t>(i)];
-    curve.point_fractions.push_back(value / curve.final_value);
-    curve.point_texts.push_back(shown(value));
-    curve.time_labels.push_back(axis_time_text(solved.times[static_cast<std::size_t>(i)]));
+  for (const TimeConstantLine& line : s.lines) {
+    curve.point_fractions.push_back(line.value.value / curve.final_value);
+    curve.point_texts.push_back(shown(line.value.value));
+    curve.time_labels.push_back(axis_time_text(line.t.value));
   }
-  curve.drawable = q.n >= 1 && std::isfinite(tau) && tau > 0 && std::isfinite(curve.final_value) &&
+  curve.drawable = n >= 1 && std::isfinite(tau) && tau > 0 && std::isfinite(curve.final_value) &&
                    curve.final_value != 0;
   return curve;
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "timeconst/tc_working.h"
+#include "solution/time_constant_circuit.h"
 
 namespace voltrix {
 
@@ -38,8 +38,9 @@ struct ChargingCurve {
   bool drawable = false;
 };
 
-// The curve of `solved` (tc_working.h), its times and values at 1 to n.
-ChargingCurve charging_curve(const SolvedTimeConstants& solved);
+// The curve of a solved RC or L/R problem, through the times and values of
+// its lines.
+ChargingCurve charging_curve(const TimeConstantSolution& s);
 
 // The fraction of the final value reached after `x` time constants: 1 − e^(−x).
 double charged_fraction(double x);

@@ -39,13 +39,6 @@ void close_hint_and_clear_row25() {
 
 void draw_data_entry_box() { FRAMEBOX(5, 40, 10, 75, 2, colour::kLightGreen, colour::kBlack, "[ Data Entry ]"); }
 
-int nearest_whole(double value) {
-  // The default rounding mode rounds to nearest with ties to even, as CINT does.
-  const double whole = std::nearbyint(value);
-  if (!(whole >= -32768.0 && whole <= 32767.0)) throw RuntimeFault("overflow");
-  return static_cast<int>(whole);
-}
-
 void draw_result_columns(int n) {
   draw_result_column(63, 76, n);  // the time column
   draw_result_column(46, 59, n);  // the voltage or current column

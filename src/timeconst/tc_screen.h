@@ -3,8 +3,9 @@
 // The two time-constant problems use one layout: a data-entry window over rows
 // 5-20, columns 40-77 beside the circuit picture, and after the entry two framed
 // columns of n lines there (the voltage or current column at 46-59, the time
-// column at 63-76). What both draw the same way lives here, with the rounding
-// their count fields share; the prompts, echoes, count rules and formulas,
+// column at 63-76). What both draw the same way lives here; what their fields
+// take and the rooms of their echoes are time_constant_entry.h's; the
+// prompts, echoes, count rules and formulas,
 // where the two differ, are the problems' descriptions in time_constants.cpp.
 // Nothing here serves the clock or catches a fault: the solvers run these inside
 // their own steps.
@@ -13,11 +14,6 @@
 #include "shell/resources.h"
 
 namespace voltrix {
-
-// The rooms the pictures leave for the echoes of the entered values: "Vs="
-// and 8 cells, "R=" and 7, "C=" or "L=" and 8: each holds every value its
-// field takes, with all its digits ("Vs=-123.4nV", "R=4.753kΩ", "C=123.45nF").
-inline constexpr int kSourceEchoCells = 8, kResistanceEchoCells = 7, kReactanceEchoCells = 8;
 
 // Restores rows 5-20, columns 40-77 from the start of `blank` (BlankRC or
 // BlankLR). Direct cell writes: moves no cursor, changes no colour.
@@ -30,11 +26,6 @@ void close_hint_and_clear_row25();
 // The data-entry window: rows 5-10, columns 40-75, style 2, light green on
 // black, titled "[ Data Entry ]". Moves no cursor.
 void draw_data_entry_box();
-
-// The nearest whole number as the dialect's CINT forms it: halves go to the
-// even neighbour (2.5 gives 2, 3.5 gives 4). Raises RuntimeFault when the
-// result does not fit a 16-bit integer.
-int nearest_whole(double value);
 
 // The two result columns sized to n lines: boxes of style 1 from row 5 to row
 // n + 9 over columns 46-59 and 63-76, each with a divider on row 7, light green

@@ -12,54 +12,53 @@ std::string numbered(const char* name, int i) { return name + std::to_string(i);
 
 }  // namespace
 
-Working time_constant_working(const SolvedTimeConstants& solved, const std::vector<std::string>& faults_met) {
-  const TimeConstantQuantities& q = solved.quantities;
-  const bool rc = solved.rc;
-  WorkingBuilder w(faults_met);
-  if (q.n < 1) return w.working();
+Working time_constant_working(const TimeConstantSolution& s) {
+  const TimeConstantProblem& p = s.problem;
+  const bool rc = p.rc;
+  WorkingBuilder w;
+  if (s.lines.empty()) return w.working();
   const auto time = [rc](double t) {
-    return ShownValue{shown_text(rc ? rc_time_text(t) : lr_time_text(t)),
-                      Measure::Seconds};
+    return ShownValue{shown_text(rc ? rc_time_text(t) : lr_time_text(t)), Measure::Seconds};
   };
-  const ShownValue vs{shown_text(volt_echo(q.Vs, kEchoInFull)), Measure::Volts};
-  const ShownValue r{shown_text(ohm_echo(q.R, kEchoInFull)), Measure::Ohms};
-  const ShownValue x = rc ? ShownValue{shown_text(farad_echo(q.X, kEchoInFull)), Measure::Farads}
-                          : ShownValue{shown_text(henry_echo(q.X, kEchoInFull)), Measure::Henries};
-  const double tau = solved.times[1];
+  const ShownValue vs{shown_text(volt_echo(p.volts.value, kEchoInFull)), Measure::Volts};
+  const ShownValue r{shown_text(ohm_echo(p.resistance.value, kEchoInFull)), Measure::Ohms};
+  const ShownValue x = rc ? ShownValue{shown_text(farad_echo(p.reactance.value, kEchoInFull)), Measure::Farads}
+                          : ShownValue{shown_text(henry_echo(p.reactance.value, kEchoInFull)), Measure::Henries};
+  const TimeConstantLine& first = s.lines.front();
+  const double tau = first.t.value;
   if (rc) {
     w.unlisted_step("τ", "The time constant is the resistance times the capacitance", "τ = R ∙ C",
-                    Expression().value(r).symbol(" ∙ ").value(x), time(tau), tau, {});
+                    Expression().value(r).symbol(" ∙ ").value(x), time(tau), first.t);
   } else {
     w.unlisted_step("τ", "The time constant is the inductance over the resistance", "τ = L ÷ R",
-                    Expression().value(x).symbol(" ÷ ").value(r), time(tau), tau, {}, q.R == 0);
+                    Expression().value(x).symbol(" ÷ ").value(r), time(tau), first.t);
     w.unlisted_step("Imax", "The current rises toward the supply voltage over the resistance", "Imax = Vs ÷ R",
                     Expression().value(vs).symbol(" ÷ ").value(r),
-                    ShownValue{shown_text(amps_text(q.Imax)), Measure::Amps}, q.Imax, {}, q.R == 0);
+                    ShownValue{shown_text(amps_text(first.Imax.value)), Measure::Amps}, first.Imax);
   }
-  for (int i = 1; i <= q.n; ++i) {
-    const double t = solved.times[static_cast<std::size_t>(i)], value = solved.values[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= static_cast<int>(s.lines.size()); ++i) {
+    const TimeConstantLine& line = s.lines[static_cast<std::size_t>(i - 1)];
+    const double t = line.t.value, value = line.value.value;
     const std::string count = std::to_string(i);
     w.step(numbered("t", i),
            i == 1 ? "Each line is a whole number of time constants: the first is one"
                   : "Line " + count + " is " + count + " time constants",
-           numbered("t", i) + " = " + count + " ∙ τ", Expression().symbol(count + " ∙ ").value(time(tau)), time(t), t,
-           {{"τ", tau}});
+           numbered("t", i) + " = " + count + " ∙ τ", Expression().symbol(count + " ∙ ").value(time(tau)), time(t),
+           line.t, {{"τ", tau}});
     const std::string exponent = " ∙ (1 − e^(−" + count + "))";
     if (rc) {
       w.step(numbered("Vc", i),
              i == 1 ? "The capacitor charges toward Vs; t/τ is the number of time constants"
                     : "The capacitor voltage after " + count + " time constants",
              numbered("Vc", i) + " = Vs ∙ (1 − e^(−t/τ))", Expression().value(vs).symbol(exponent),
-             ShownValue{shown_text(volts_text(value)), Measure::Volts}, value, {{"t", t}},
-             static_cast<double>(q.X) * q.R == 0);
+             ShownValue{shown_text(volts_text(value)), Measure::Volts}, line.value, {{"t", t}});
     } else {
       w.step(numbered("IL", i),
              i == 1 ? "The current rises toward Vs ÷ R; t/τ is the number of time constants"
                     : "The inductor current after " + count + " time constants",
              numbered("IL", i) + " = Vs ÷ R ∙ (1 − e^(−t/τ))",
              Expression().value(vs).symbol(" ÷ ").value(r).symbol(exponent),
-             ShownValue{shown_text(amps_text(value)), Measure::Amps}, value, {{"t", t}},
-             q.R == 0 || q.X == 0);
+             ShownValue{shown_text(amps_text(value)), Measure::Amps}, line.value, {{"t", t}});
     }
   }
   return w.working();

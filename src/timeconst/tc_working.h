@@ -1,5 +1,5 @@
-// The working of the RC and L/R problems (engvalue/working.h), built over the
-// lines their tables computed.
+// The working of the RC and L/R problems (solution/working.h), built over
+// their solutions.
 //
 // τ, then each line's time and value, in the order the table computes them;
 // for L/R the current the coil rises toward (Imax) before the lines. Each
@@ -9,25 +9,11 @@
 // constant. Nothing here computes a quantity, raises a fault, draws or waits.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engvalue/working.h"
-#include "timeconst/time_constant_solution.h"
+#include "solution/time_constant_circuit.h"
+#include "solution/working.h"
 
 namespace voltrix {
 
-// A solved RC or L/R problem: the given values and Imax in `quantities`, and
-// each line's time and value (the capacitor voltage or the inductor current)
-// at 1 to n, as the table computed them (the quantities keep only the last).
-struct SolvedTimeConstants {
-  bool rc = true;
-  const TimeConstantQuantities& quantities;
-  std::vector<double> times, values;
-};
-
-// The working; `faults_met` names the faults the solution met ("overflow"),
-// for the steps whose own formula faulted.
-Working time_constant_working(const SolvedTimeConstants& solved, const std::vector<std::string>& faults_met);
+Working time_constant_working(const TimeConstantSolution& s);
 
 }  // namespace voltrix

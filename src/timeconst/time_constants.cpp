@@ -2,6 +2,9 @@
 // each: its prompts, echoes, count rule, formula bar and the quantity of its
 // table lines. Esc in an empty field goes back to the time-constants menu
 // from wherever the entry stood; F1 in a field shows the problem's help page.
+// The runner only asks and shows: the solver core solves the problem once its
+// values are in (solution/time_constant_circuit.h), and each quantity's fault
+// shows the error line where its line shows it.
 #include "timeconst/time_constants.h"
 
 #include <limits>
@@ -23,9 +26,9 @@
 #include "shell/library_screens.h"
 #include "shell/resources.h"
 #include "shell/steps.h"
+#include "solution/time_constant_circuit.h"
 #include "timeconst/tc_screen.h"
-#include "timeconst/tc_worked_solution.h"
-#include "timeconst/time_constant_solution.h"
+#include "timeconst/time_constant_entry.h"
 #include "timeconst/time_display.h"
 #include "toolkit/text_field.h"
 
@@ -33,12 +36,6 @@ namespace voltrix {
 namespace {
 
 using namespace colour;
-
-// One pass of a problem, the texts typed and the quantities
-// (time_constant_solution.h); every value is set anew on each pass.
-struct Values : TimeConstantQuantities {
-  std::string voltage_text, resistance_text, reactance_text;
-};
 
 struct Place {
   int row, column;
@@ -58,7 +55,7 @@ enum class CountRule {
   PromptOnce,
 };
 
-struct TimeConstantProblem {
+struct TimeConstantScreen {
   Problem code;
   int picture;    // the intro's picture in ScreenLib
   int help_page;  // in HelpLib
@@ -76,40 +73,42 @@ struct TimeConstantProblem {
   Cp437Text count_prompt;
   Cp437Text value_heading;        // over the value column
   Cp437Text time_heading;
-  // Computes line i (t, and the value) and shows it on `table_row`.
-  void (*line)(Values& v, int i, int table_row);
+  // Shows line i of the solution on `table_row`, each quantity's fault first.
+  void (*line)(const TimeConstantLine& line, int i, int table_row);
 };
 
 // The RC line: t and Vc, then their cells and the picture's voltage.
-void rc_line(Values& v, int i, int table_row) {
-  rc_line_quantities(v, i);
+void rc_line(const TimeConstantLine& line, int i, int table_row) {
+  fault_step(line.t);
+  fault_step(line.value);
   step([&] { print_count_headings(i); });
   step([&] {
     place_time_cell(table_row);
-    DISPRCTIME(v.t);
+    DISPRCTIME(line.t.value);
   });
-  step([&] { DISPVOLT(table_row, 49, kLightRed, kBlack, v.value); });
-  step([&] { DISPVOLT(10, 22, kBrightWhite, kBlack, v.value); });  // the picture's capacitor voltage
+  step([&] { DISPVOLT(table_row, 49, kLightRed, kBlack, line.value.value); });
+  step([&] { DISPVOLT(10, 22, kBrightWhite, kBlack, line.label.value); });  // the picture's capacitor voltage
   step([] { PLACETEXT(9, 24, kBrightWhite, kBlack, "Vc="); });
 }
 
 // The L/R line: t, Imax and IL; the picture's label gets the current
 // computed afresh.
-void lr_line(Values& v, int i, int table_row) {
-  lr_line_time(v, i);
+void lr_line(const TimeConstantLine& line, int i, int table_row) {
+  fault_step(line.t);
+  fault_step(line.Imax);
   step([&] { print_count_headings(i); });
   step([&] {
     place_time_cell(table_row);
-    DISPLRTIME(v.t);
+    DISPLRTIME(line.t.value);
   });
-  lr_line_current(v);
-  step([&] { DISPAMPS(table_row, 49, kLightRed, kBlack, v.value); });
-  const double label = lr_label_current(v);
-  step([&] { DISPAMPS(17, 18, kBrightWhite, kBlack, label); });
+  fault_step(line.value);
+  step([&] { DISPAMPS(table_row, 49, kLightRed, kBlack, line.value.value); });
+  fault_step(line.label);
+  step([&] { DISPAMPS(17, 18, kBrightWhite, kBlack, line.label.value); });
   step([] { PLACETEXT(17, 14, kBrightWhite, kBlack, "IL="); });
 }
 
-const TimeConstantProblem kRc{
+const TimeConstantScreen kRc{
     Problem::RC,
     program_screen::kRc,
     help_page::kRc,
@@ -130,7 +129,7 @@ const TimeConstantProblem kRc{
     rc_line,
 };
 
-const TimeConstantProblem kLr{
+const TimeConstantScreen kLr{
     Problem::LR,
     program_screen::kLr,
     help_page::kLr,
@@ -161,7 +160,7 @@ void echo(Place place, std::string_view name, const std::string& value, int cell
 // The count field: opened again until the text passes the problem's rule, a
 // first digit and a rounded count of 1 to 10; a refused count says why. False
 // when the user goes back.
-bool ask_count(const TimeConstantProblem& problem, Values& v, const FieldWays& ways) {
+bool ask_count(const TimeConstantScreen& problem, TimeConstantProblem& v, const FieldWays& ways) {
   const bool each_try = problem.count_rule == CountRule::PromptEachTry;
   if (!each_try) step([&] { PLACETEXT(9, 43, kLightGrey, kBlack, problem.count_prompt); });
   bool accepted = false;
@@ -181,7 +180,7 @@ bool ask_count(const TimeConstantProblem& problem, Values& v, const FieldWays& w
         refuse_in_field(text.empty() ? "Type a value, then Enter" : Cp437Text::bytes(time_constant_count_reason()));
         return;
       }
-      v.n = *count;
+      v.count = *count;
       accepted = true;
     });
   }
@@ -191,16 +190,16 @@ bool ask_count(const TimeConstantProblem& problem, Values& v, const FieldWays& w
 // The data entry: Vs, R, the capacitance or inductance and n, each echoed on
 // the picture as it was understood. Each entry is a step of its own and its
 // echo the next. False when the user goes back.
-bool enter_values(const TimeConstantProblem& problem, Values& v, const FieldWays& ways) {
+bool enter_values(const TimeConstantScreen& problem, TimeConstantProblem& v, const FieldWays& ways) {
   FieldEnd end = FieldEnd::Enter;
   step([&] {
     PLACETEXT(6, 43, kLightGrey, kBlack, problem.voltage_prompt);
-    end = enter_quantity(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, v.voltage_text, 6, kFieldColumn,
-                         kValueFieldCells, kBrightWhite, kBlack, v.Vs, ways);
+    end = enter_quantity(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, v.volts.text, 6, kFieldColumn,
+                         kValueFieldCells, kBrightWhite, kBlack, v.volts.value, ways);
   });
   if (end == FieldEnd::Back) return false;
   step([&] {
-    echo({13, 8}, "Vs=", volt_echo(v.Vs, kSourceEchoCells), kSourceEchoCells);
+    echo({13, 8}, "Vs=", volt_echo(v.volts.value, kSourceEchoCells), kSourceEchoCells);
     if (problem.marks_terminals) {
       PLACETEXT(10, 32, kBrightWhite, kBlack, "+");
       PLACETEXT(13, 32, kBrightWhite, kBlack, "-");
@@ -208,27 +207,31 @@ bool enter_values(const TimeConstantProblem& problem, Values& v, const FieldWays
   });
   step([&] {
     PLACETEXT(7, 43, kLightGrey, kBlack, "Resistance..............");
-    end = GETOHMS(v.resistance_text, 7, kFieldColumn, kValueFieldCells, kBrightWhite, kBlack, v.R, ways);
+    end = GETOHMS(v.resistance.text, 7, kFieldColumn, kValueFieldCells, kBrightWhite, kBlack, v.resistance.value,
+                  ways);
   });
   if (end == FieldEnd::Back) return false;
-  step([&] { echo(problem.resistance_echo, "R=", ohm_echo(v.R, kResistanceEchoCells), kResistanceEchoCells); });
+  step([&] {
+    echo(problem.resistance_echo, "R=", ohm_echo(v.resistance.value, kResistanceEchoCells), kResistanceEchoCells);
+  });
   step([&] {
     PLACETEXT(8, 43, kLightGrey, kBlack, problem.reactance_prompt);
-    end = enter_quantity(EntryRule{problem.reactance, kNoLimit, true}, v.reactance_text, 8, kFieldColumn,
-                         kValueFieldCells, kBrightWhite, kBlack, v.X, ways);
+    end = enter_quantity(EntryRule{problem.reactance, kNoLimit, true}, v.reactance.text, 8, kFieldColumn,
+                         kValueFieldCells, kBrightWhite, kBlack, v.reactance.value, ways);
   });
   if (end == FieldEnd::Back) return false;
   step([&] {
-    echo(problem.reactance_echo_place, problem.reactance_echo_name, problem.reactance_echo(v.X, kReactanceEchoCells),
-         kReactanceEchoCells);
+    echo(problem.reactance_echo_place, problem.reactance_echo_name,
+         problem.reactance_echo(v.reactance.value, kReactanceEchoCells), kReactanceEchoCells);
   });
   return ask_count(problem, v, ways);
 }
 
-Next run(ProgramState& state, const TimeConstantProblem& problem) {
+Next run(ProgramState& state, const TimeConstantScreen& problem) {
   const BlankScreen& blank = state.resources.*problem.blank;
   const FieldWays ways = problem_field_ways(state.resources.HelpLib, problem.help_page);
-  Values v;
+  TimeConstantProblem v;
+  v.rc = problem.code == Problem::RC;
   step(arm_clock);
   // The intro's picture again: a repeat shows nothing of the last problem.
   step([&] { show_library_screen(state.resources.ScreenLib, problem.picture); });
@@ -238,20 +241,14 @@ Next run(ProgramState& state, const TimeConstantProblem& problem) {
   step([&] { PLACETEXT(21, 3, kBlack, state.colours.BarColor, utf8_to_cp437(problem.formula_bar)); });
   if (!enter_values(problem, v, ways)) return leave_problem(Menu::TimeConstants);
   step([&] { blank_work_area(blank); });
-  step([&] { draw_result_columns(v.n); });
+  step([&] { draw_result_columns(v.count); });
   step([&] {
     PLACETEXT(6, 52, kBrightWhite, kBlack, problem.value_heading);
     PLACETEXT(6, 67, kBrightWhite, kBlack, problem.time_heading);
   });
-  // Each line's time and value, kept for the worked solution (line i at i).
-  std::vector<double> times{kUnknown}, values{kUnknown};
-  for (int i = 1; i <= v.n; ++i) {
-    problem.line(v, i, 8 + i);
-    times.push_back(v.t);
-    values.push_back(v.value);
-  }
-  return hand_over_to_choice_bar(state, problem.code, Menu::TimeConstants,
-                                 worked_time_constants({problem.code == Problem::RC, v, times, values}));
+  const TimeConstantSolution s = solve_time_constants(v);
+  for (int i = 1; i <= v.count; ++i) problem.line(s.lines[static_cast<std::size_t>(i - 1)], i, 8 + i);
+  return hand_over_to_choice_bar(state, problem.code, Menu::TimeConstants, s);
 }
 
 }  // namespace

@@ -31,17 +31,13 @@ bool is_curve(Cell cell) {
 }
 
 ChargingCurve rc_curve(int n, double vs = 10, double tau = 1e-3) {
-  TimeConstantQuantities q;
-  q.Vs = vs;
-  q.R = 1000;
-  q.X = tau / 1000;
-  q.n = n;
-  std::vector<double> times{kUnknown}, values{kUnknown};
+  TimeConstantSolution s;
+  s.problem = {true, {vs, {}}, {1000, {}}, {tau / 1000, {}}, n};
   for (int i = 1; i <= n; ++i) {
-    times.push_back(i * tau);
-    values.push_back(vs * (1 - std::exp(-double(i))));
+    const double vc = vs * (1 - std::exp(-double(i)));
+    s.lines.push_back({found(i * tau), {}, found(vc), found(vc)});
   }
-  return charging_curve({true, q, times, values});
+  return charging_curve(s);
 }
 
 TEST(CurvePlot, EveryCountOfTimeConstants) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -202,6 +203,24 @@ TEST_F(ProgramScreens, ErrorLine) {
   ASSERT_TRUE(platform.error_screen.has_value()) << "the error line never showed\n" << machine.screen.dump();
   EXPECT_TRUE(matches_stored_screen(*platform.error_screen, "error_line",
                                     "the error line over the series problem, 1e309 typed for R1"));
+}
+
+// The README's picture is the screen of its first problem, as the program
+// shows it: the current of 12 V across 1k, 2.2k and 4.7k, typed as it says.
+TEST_F(ProgramScreens, TheReadmePictureIsItsFirstProblemSolved) {
+  run(keys({'1', '1', ' '}, "3\rI12\r1k\r2.2k\r4.7k\r"));
+  std::ifstream readme(std::string(VOLTRIX_SOURCE_DIR) + "/README.md");
+  std::vector<std::string> picture;
+  for (std::string line; std::getline(readme, line) && picture.size() < kScreenRows;) {
+    if (!picture.empty() || line.rfind("╔═", 0) == 0) picture.push_back(line);
+  }
+  ASSERT_EQ(picture.size(), static_cast<std::size_t>(kScreenRows))
+      << "no picture of 25 rows in the README; the screen:\n" << machine.screen.dump();
+  for (int row = 1; row <= kScreenRows; ++row) {
+    std::string shown = machine.screen.row_text(row);
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    EXPECT_EQ(picture[static_cast<std::size_t>(row - 1)], shown) << "row " << row << " of\n" << machine.screen.dump();
+  }
 }
 
 // The choice bar alone, on the screen start-up leaves, in both schemes.

@@ -187,8 +187,9 @@ TEST_F(WayBack, TheTextKeptOverHelpIsEntered) {
   m.platform.type("2\rI1");
   m.platform.press(keys::kF1).press('x').type("2\r1k\r2k\r");
   EXPECT_EQ(run_screen(state, {Screen::SERIESENTRY}).screen, Screen::ChoiceBar);
-  EXPECT_EQ(state.circuit.V, 12.0);
-  EXPECT_EQ(state.circuit.I, 0.004);
+  const SeriesSolution& s = std::get<SeriesSolution>(state.solved);
+  EXPECT_EQ(s.V.value, 12.0);
+  EXPECT_EQ(s.I.value, 0.004);
 }
 
 TEST_F(WayBack, HelpOnASolutionGivesBackTheSolutionAsItWas) {

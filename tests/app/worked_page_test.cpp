@@ -14,7 +14,7 @@
 #include "app/worked_page.h"
 #include "console/cp437.h"
 #include "console/machine.h"
-#include "engvalue/working.h"
+#include "solution/working.h"
 #include "shell/clock.h"
 #include "shell/program_state.h"
 #include "support/error_trap.h"
@@ -70,7 +70,7 @@ class WorkedPage : public ::testing::Test {
     m.platform.type(s.keys);
     ASSERT_EQ(testing::entry_of(s.kind)(state).screen, Screen::ChoiceBar) << m.screen().dump();
     ASSERT_EQ(trap.count(), 0);
-    EXPECT_FALSE(state.worked.empty());
+    EXPECT_TRUE(has_worked_solution(state.solved));
     // The bar as the choice bar draws it, before any key.
     EXPECT_FALSE(runs_bar());
     solution.assign(m.screen().data(), m.screen().data() + kScreenCells);
@@ -137,14 +137,14 @@ TEST_P(OnEverySolution, WOpensThePageAndEscGoesBackToTheSolutionAsItWas) {
   // The model's own lines: the curve's formula first for RC and L/R, the
   // working's heading first for the others.
   const bool curve = s.kind == ProblemKind::RC || s.kind == ProblemKind::LR;
-  const std::vector<CellRow> rows = worked_page_rows(state.worked);
+  const std::vector<CellRow> rows = worked_page_rows(worked_solution(state.solved));
   if (curve) {
     EXPECT_EQ(page_row(kFirstRow).substr(0, 6), s.kind == ProblemKind::RC ? " Vc = " : " IL = ");
     EXPECT_NE(m.screen().dump().find("63 % at 1 τ"), std::string::npos) << m.screen().dump();
   } else {
     // Line for line as the model laid them out, the two signs code page 437
     // lacks in their look-alikes.
-    const std::vector<std::string> lines = working_lines(*state.worked.working, 76);
+    const std::vector<std::string> lines = working_lines(worked_solution(state.solved).working, 76);
     ASSERT_EQ(lines.front(), "Working:");
     for (int r = 0; r < kShownRows && r < static_cast<int>(lines.size()); ++r) {
       std::string expected = lines[static_cast<std::size_t>(r)];
@@ -204,7 +204,7 @@ TEST_F(WorkedPage, AnyKeyThePageDoesNotUseGoesBack) {
 // bottom line's marker of how far.
 TEST_F(WorkedPage, ScrollsWithAMarkerOfHowFar) {
   solve(kSolutions[5]);  // RC, six time constants: the curve and 13 steps
-  const std::vector<CellRow> rows = worked_page_rows(state.worked);
+  const std::vector<CellRow> rows = worked_page_rows(worked_solution(state.solved));
   const int count = static_cast<int>(rows.size());
   const int last_top = count - kShownRows;
   ASSERT_GT(last_top, kShownRows);

@@ -239,7 +239,7 @@ TEST(Explain, OnlyWhenAskedFor) {
   EXPECT_NE(refused.err.find("--explain takes no value"), std::string::npos) << refused.err;
 }
 
-// The worked examples of the README's Scripting section, and values of mixed
+// The README's `voltrix solve` examples, and values of mixed
 // prefixes, each with its stored output under tests/batch/explain/.
 struct StoredExample {
   std::string file;

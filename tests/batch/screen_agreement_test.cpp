@@ -1,8 +1,10 @@
 // For random problems of every kind, `voltrix solve` and the screen on the
 // scripted machine agree: the same text, digit for digit, for every quantity
-// the screen shows, the same faults, and the same impossible problems. The
-// values are typed into the screen's fields exactly as they are given on the
-// command line, from the whole range the fields accept.
+// the screen shows, the same faults, and the same impossible problems. Both
+// show the same solution of the solver core, so this holds the two front
+// ends together: what each takes from the user, and how each shows what was
+// found. The values are typed into the screen's fields exactly as they are
+// given on the command line, from the whole range the fields accept.
 #include <gtest/gtest.h>
 
 #include <limits>

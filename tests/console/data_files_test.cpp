@@ -22,6 +22,7 @@
 #include "console/data_files.h"
 #include "console/packed_data_files.h"
 #include "support/scratch_directory.h"
+#include "support/unprivileged.h"
 #include "support/scripted_machine.h"
 
 namespace voltrix {
@@ -168,20 +169,6 @@ TEST(DataFiles, TheFirstRegularFileInSearchOrderCountsAndNothingIsCreated) {
   ::alarm(0);
 }
 
-// Runs `check` as a user who may not read a file of mode 000: here, or for
-// root (who may read any file) in a child process that has given up root.
-bool holds_without_read_permission(const std::function<bool()>& check) {
-  if (::geteuid() != 0) return check();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const bool held = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
-    ::_exit(held ? 0 : 1);
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST(DataFiles, AFileThatCannotBeOpenedIsPassedOverForNoPermission) {
   const testing::ScratchDirectory scratch;
   std::vector<std::string> directories;
@@ -196,12 +183,46 @@ TEST(DataFiles, AFileThatCannotBeOpenedIsPassedOverForNoPermission) {
     fs::permissions(directory, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                    fs::perms::others_read | fs::perms::others_exec);
   }
-  EXPECT_TRUE(holds_without_read_permission([&] {
+  EXPECT_TRUE(testing::holds_without_root([&] {
     const DataFile file = find_data_file("SOLVE.BIN", directories);
     return file.fd() >= 0 && file.path() == directories[1] + "/SOLVE.BIN" && read_all(file.fd()) == "second" &&
            file.passed_over().size() == 1 && file.passed_over()[0].path == directories[0] + "/SOLVE.BIN" &&
            file.passed_over()[0].reason == "no permission";
   }));
+}
+
+// A file its reader refuses is passed over with the reader's reason, for the
+// next directory, and in the end for the built-in copy, which is not checked.
+TEST(DataFiles, AFileItsReaderRefusesIsPassedOverWithItsReason) {
+  const testing::ScratchDirectory scratch;
+  std::vector<std::string> directories;
+  for (const char* name : {"first", "second", "third"}) {
+    fs::create_directory(scratch.path() / name);
+    write_text(scratch.path() / name / "SOLVE.BIN", name);
+    directories.push_back((scratch.path() / name).string());
+  }
+  std::vector<std::string> asked;
+  // Refuses every file but the third's, and reads it as a reader would, at an offset.
+  const DataFileCheck check = [&](std::string_view name, int fd) -> std::string {
+    asked.emplace_back(name);
+    char first = 0;
+    if (::pread(fd, &first, 1, 0) != 1) return "unreadable";
+    return first == 't' ? "" : std::string("begins with ") + first;
+  };
+  const DataFile file = find_data_file("SOLVE.BIN", directories, check);
+  EXPECT_EQ(file.path(), directories[2] + "/SOLVE.BIN");
+  EXPECT_EQ(read_all(file.fd()), "third") << "the check moved the file's position";
+  ASSERT_EQ(file.passed_over().size(), 2u);
+  EXPECT_EQ(file.passed_over()[0].path, directories[0] + "/SOLVE.BIN");
+  EXPECT_EQ(file.passed_over()[0].reason, "begins with f");
+  EXPECT_EQ(file.passed_over()[1].reason, "begins with s");
+  EXPECT_EQ(asked, (std::vector<std::string>(3, "SOLVE.BIN")));
+
+  const BuiltInCopies copies(kTestBuiltIns);
+  const DataFile built_in = find_data_file("SOLVE.BIN", {directories[0], directories[1]}, check);
+  EXPECT_TRUE(built_in.built_in());
+  EXPECT_EQ(contents(built_in), "built");
+  EXPECT_EQ(built_in.passed_over().size(), 2u);
 }
 
 TEST(DataFiles, TheBuiltInCopiesAreTheBuildsPackedFiles) {

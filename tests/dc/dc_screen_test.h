@@ -111,6 +111,12 @@ class DcScreenTest : public ::testing::Test {
   // The faults the error trap has shown.
   int faults() const { return trap.count(); }
 
+  // The solution the last solved problem left for the choice bar.
+  template <typename Solution>
+  const Solution& solved() const {
+    return std::get<Solution>(state.solved);
+  }
+
   ScriptedMachine m;
   CountingErrorTrap trap;
   ProgramState state;

@@ -21,8 +21,8 @@ TEST_F(ParallelTest, TwelveVoltsAcross100And300) {
   m.platform.type("2\r12\r100\r300\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
   // The screen is compared whole in tests/app/stored_screens_test.cpp.
-  EXPECT_EQ(state.circuit.Rt, 75.0);
-  EXPECT_EQ(state.circuit.It, 0.16);
+  EXPECT_EQ(solved<ParallelSolution>().Rt.value, 75.0);
+  EXPECT_EQ(solved<ParallelSolution>().It.value, 0.16);
   EXPECT_EQ(state.LastProblem, Problem::Parallel);
   EXPECT_EQ(state.LastMenu, Menu::DcCircuits);
   EXPECT_EQ(faults(), 0);
@@ -45,7 +45,7 @@ TEST_F(ParallelTest, VoltageEchoedAsTyped) {
   m.platform.type("2\r50m\r100\r100\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
   EXPECT_TRUE(shows({18, 25, "50mV", kWhite}));
-  EXPECT_EQ(state.circuit.Vs, 0.05);
+  EXPECT_EQ(solved<ParallelSolution>().problem.volts.value, 0.05);
   EXPECT_TRUE(shows({7, 69, "500.00µA", kRed}));
   EXPECT_TRUE(shows({7, 55, " 25.00µW", kRed}));
 }
@@ -127,10 +127,13 @@ TEST_F(ParallelTest, CountsOutsideTwoToFiveAskedAgain) {
 TEST_F(ParallelTest, SixHundredVoltsAcceptedAndAboveAskedAgain) {
   m.platform.type("2\r600.5\r600\r");
   ASSERT_TRUE(waits_for_keys(PARENTRY));
-  EXPECT_EQ(state.circuit.Vs, 600.0f);
   EXPECT_TRUE(shows({18, 25, "600V", kWhite}));
   EXPECT_TRUE(shows({7, 38, "R1=", kGrey}));
   EXPECT_EQ(m.text(7, 41, 8), "►      ◄");
+  state.circuit = CircuitState{};
+  m.platform.type("2\r600.5\r600\r1k\r1k\r");
+  ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
+  EXPECT_EQ(solved<ParallelSolution>().problem.volts.value, 600.0);
 }
 
 // No zero or negative resistance reaches the divisions: the field asks again.
@@ -138,7 +141,7 @@ TEST_F(ParallelTest, ZeroAndNegativeResistancesAreAskedAgain) {
   m.platform.type("2\r12\r100\r00\r0.0\r-100\r200\r");
   ASSERT_TRUE(runs_to(PARENTRY, Screen::ChoiceBar));
   EXPECT_EQ(faults(), 0);
-  EXPECT_EQ(state.circuit.R[2], 200.0);
+  EXPECT_EQ(solved<ParallelSolution>().problem.resistances[1].value, 200.0);
   EXPECT_FALSE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_EQ(state.LastProblem, Problem::Parallel);
 }

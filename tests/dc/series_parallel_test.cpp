@@ -18,9 +18,10 @@ TEST_F(SeriesParallelTest, TwelveVoltsWith100And200And200) {
   m.platform.type("12\r100\r200\r200\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
   // The screen is compared whole in tests/app/stored_screens_test.cpp.
-  EXPECT_EQ(state.circuit.Rt, 200.0);
-  EXPECT_EQ(state.circuit.It, state.circuit.IR[1]);
-  EXPECT_EQ(state.circuit.VR[3], state.circuit.VR[2]);
+  const SeriesParallelSolution& s = solved<SeriesParallelSolution>();
+  EXPECT_EQ(s.Rt.value, 200.0);
+  EXPECT_EQ(s.It.value, s.IR[0].value);
+  EXPECT_EQ(s.VR[2].value, s.VR[1].value);
   EXPECT_EQ(state.LastProblem, Problem::SeriesParallel);
   EXPECT_EQ(state.LastMenu, Menu::DcCircuits);
   EXPECT_EQ(faults(), 0);
@@ -44,25 +45,20 @@ TEST_F(SeriesParallelTest, DropsBelowOneVoltStillGiveThePowerInWatts) {
                 {19, 63, "  1.25mW", kRed}});
 }
 
-// 601 V (the three-cell field cannot hold 600.5) is asked again, and the
-// current and the total resistance are cleared before every attempt; 600 V
-// itself is taken.
+// 600.5 V is asked again; 600 V itself is taken.
 TEST_F(SeriesParallelTest, VoltageLimit) {
-  state.circuit.Rt = 5;
-  state.circuit.It = 1;
-  state.circuit.IR[1] = 1;
   m.platform.type("600.5\r");
   ASSERT_TRUE(waits_for_keys(SPENTRY));
-  EXPECT_EQ(state.circuit.Rt, 0);
-  EXPECT_EQ(state.circuit.It, 0);
-  EXPECT_EQ(state.circuit.IR[1], 0);
   EXPECT_EQ(m.text(7, 48, 12), std::string(12, ' '));  // no resistor asked yet
 
   m.platform.type("600\r");
   ASSERT_TRUE(waits_for_keys(SPENTRY));
-  EXPECT_EQ(state.circuit.Vs, 600.0);
   EXPECT_TRUE(shows({7, 48, "R1 in Ohms =", kGrey}));
   EXPECT_EQ(m.text(7, 61, 8), "►      ◄");
+
+  m.platform.type("600.5\r600\r1k\r1k\r1k\r");
+  ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
+  EXPECT_EQ(solved<SeriesParallelSolution>().problem.volts.value, 600.0);
 }
 
 // No zero or negative resistance reaches the divisions: the field asks again.
@@ -70,7 +66,7 @@ TEST_F(SeriesParallelTest, ZeroAndNegativeResistancesAreAskedAgain) {
   m.platform.type("12\r100\r00\r-200\r200\r200\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
   EXPECT_EQ(faults(), 0);
-  EXPECT_EQ(state.circuit.R[2], 200.0);
+  EXPECT_EQ(solved<SeriesParallelSolution>().problem.resistances[1].value, 200.0);
   EXPECT_FALSE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_EQ(state.LastProblem, Problem::SeriesParallel);
 }

@@ -50,9 +50,10 @@ TEST_F(SeriesTest, LastResistorFromTheDecimalsTyped) {
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   // 1m is the double nearest 0.001, not a single a little above it (which
   // made Rx 3099.9995 Ω): 10 V over it is 10000 Ω, less 6900 is 3100.
-  EXPECT_EQ(guarded(state.circuit.Rt), 10000.0);
-  EXPECT_EQ(guarded(state.circuit.R[3]), 3100.0);
-  EXPECT_EQ(state.circuit.Rknown, 6900.0);
+  const SeriesSolution& s = solved<SeriesSolution>();
+  EXPECT_EQ(guarded(s.Rt.value), 10000.0);
+  EXPECT_EQ(guarded(s.resistance(3)), 3100.0);
+  EXPECT_EQ(s.Rknown.value, 6900.0);
   EXPECT_TRUE(shows({17, 41, "  3.100kΩ", kRed}));
 }
 
@@ -71,8 +72,9 @@ TEST_F(SeriesTest, LastResistorIsTheTrueDifference) {
                         Case{"3\rR319\r806n\r8.87k\r395M\r", rt, static_cast<double>(319.0L / 806e-9L - 395008870.0L)}}) {
     m.platform.type(c.keys);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar)) << c.keys;
-    EXPECT_NEAR(state.circuit.Rt, c.rt, 1e-12 * c.rt) << c.keys;
-    EXPECT_NEAR(state.circuit.R[state.circuit.ResistorCount], c.rx, 1e-9 * c.rx) << c.keys;
+    const SeriesSolution& s = solved<SeriesSolution>();
+    EXPECT_NEAR(s.Rt.value, c.rt, 1e-12 * c.rt) << c.keys;
+    EXPECT_NEAR(s.Rx.value, c.rx, 1e-9 * c.rx) << c.keys;
     state.circuit.ResistorCount = 0;  // the next problem asks its count
   }
 }
@@ -192,15 +194,16 @@ TEST_F(SeriesTest, SolveForChoiceRefusesOtherKeys) {
 TEST_F(SeriesTest, LimitsAskAgainInTheSameMode) {
   struct Case {
     const char* keys;
+    const char* resistors;  // what completes the problem
     const char* key_formula;
     int key_column;
     double voltage;
     double current;
   };
   const Case cases[] = {
-      {"V10.01\r10\r", "  V=I∙Rt  ", 23, kUnknown, 10},
-      {"I10000\r9999\r", "  I=V÷Rt  ", 23, 9999, kUnknown},
-      {"R10000\r9999\r10.01\r10\r", " Rx=Rt-(R1+R2+R3+...Rn) ", 12, 9999, 10},
+      {"V10.01\r10\r", "1k\r1k\r", "  V=I∙Rt  ", 23, kUnknown, 10},
+      {"I10000\r9999\r", "1k\r1k\r", "  I=V÷Rt  ", 23, 9999, kUnknown},
+      {"R10000\r9999\r10.01\r10\r", "1\r", " Rx=Rt-(R1+R2+R3+...Rn) ", 12, 9999, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -209,10 +212,14 @@ TEST_F(SeriesTest, LimitsAskAgainInTheSameMode) {
     m.platform.type(c.keys);
     ASSERT_TRUE(waits_for_keys(SERIESENTRY));
     EXPECT_EQ(m.text(21, c.key_column, cells_of(c.key_formula)), c.key_formula);
-    // What the mode does not ask for is unknown until computed.
-    EXPECT_TRUE(state.circuit.V == c.voltage || (is_unknown(c.voltage) && is_unknown(state.circuit.V)));
-    EXPECT_TRUE(state.circuit.I == c.current || (is_unknown(c.current) && is_unknown(state.circuit.I)));
     EXPECT_TRUE(shows({7, 52, "R1=", kGrey}));  // the first resistor is asked
+    // The values taken are the ones within the limits; what the mode does not
+    // ask for is not given.
+    m.platform.type(std::string(c.keys) + c.resistors);
+    ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
+    const SeriesProblem& p = solved<SeriesSolution>().problem;
+    EXPECT_TRUE(p.volts.value == c.voltage || (is_unknown(c.voltage) && !p.volts.known()));
+    EXPECT_TRUE(p.current.value == c.current || (is_unknown(c.current) && !p.current.known()));
   }
 }
 
@@ -246,7 +253,7 @@ TEST_F(SeriesTest, SolvingForRxAsksOneResistorLess) {
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   EXPECT_TRUE(shows({7, 52, "R3=", kGrey}));  // the last resistor asked
   EXPECT_TRUE(shows({11, 9, " 4.0kΩ", kRed}));
-  EXPECT_EQ(state.circuit.Rknown, 6000.0);
+  EXPECT_EQ(solved<SeriesSolution>().Rknown.value, 6000.0);
 }
 
 TEST_F(SeriesTest, ImpossibleProblemRestartsWithTheIntro) {
@@ -282,8 +289,8 @@ TEST_F(SeriesTest, ZeroAndNegativeResistancesAreAskedAgain) {
   m.platform.type("2\rI10\r00\r0.0\r-5\r100\r400\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
   EXPECT_EQ(faults(), 0);
-  EXPECT_EQ(state.circuit.R[1], 100.0);
-  EXPECT_EQ(state.circuit.I, 0.02);
+  EXPECT_EQ(solved<SeriesSolution>().resistance(1), 100.0);
+  EXPECT_EQ(solved<SeriesSolution>().I.value, 0.02);
   EXPECT_FALSE(shows({25, 14, kErrorLine, kWhite}));
   EXPECT_EQ(state.LastProblem, Problem::Series);
 }
@@ -358,6 +365,42 @@ TEST_F(SeriesTest, ClockTicksWhileTheChoiceWaits) {
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_TRUE(shows({22, 33, "╡", kFrame}));
   EXPECT_TRUE(shows({22, 47, "╞", kFrame}));
+}
+
+}  // namespace
+}  // namespace voltrix::testing
+
+namespace voltrix::testing {
+namespace {
+
+// A fault shows where the dialogue meets it, as each value comes: a total
+// that overflows with R2 shows the error line as R2 is entered, before R2's
+// label (solving for V or I) or after it (solving for Rx, where the entered
+// resistors are summed after their labels), and only once.
+TEST_F(SeriesTest, ASumThatOverflowsFaultsAsTheResistorComes) {
+  struct Case {
+    const char* keys;
+    bool label_first;
+  };
+  for (const Case& c : {Case{"V1\r1e308\r1e308\r", false}, Case{"I1\r1e308\r1e308\r", false},
+                        Case{"R1\r1\r1e308\r1e308\r", true}}) {
+    SCOPED_TRACE(c.keys);
+    state.circuit = CircuitState{};
+    state.circuit.ResistorCount = 3;
+    std::vector<std::string> labels_at_fault;
+    const LabelPlace r2 = series_label_place(3, 2);
+    const FaultHandler noting([&] { labels_at_fault.push_back(m.text(r2.row, r2.column, 6)); });
+    m.platform.type(c.keys);
+    if (c.label_first) {
+      // 1 V at 1 A is 1 Ω, which the two resistors pass: impossible, after the fault.
+      ASSERT_TRUE(runs_to(SERIESENTRY, Screen::SERIESSTART));
+    } else {
+      ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+      EXPECT_TRUE(shows({7, 52, "R3=", kGrey}));  // R3 is asked after the fault
+    }
+    ASSERT_EQ(labels_at_fault.size(), 1u);  // once, though what follows is computed from the sum
+    EXPECT_EQ(labels_at_fault[0] != std::string(6, ' '), c.label_first) << labels_at_fault[0];
+  }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "dc/dc_screen_test.h"
 #include "dc/series.h"
-#include "dc/series_solution.h"
+#include "solution/series_circuit.h"
 #include "dc/standard_part_rows.h"
 
 namespace voltrix::testing {
@@ -137,17 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StandardPartsTest, CurrentsAndChangesOfTheParts) {
   m.platform.type("3\rR10\r3m\r1k\r1k\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  const CircuitState& c = state.circuit;
+  const SeriesSolution& s = solved<SeriesSolution>();
   struct Expected {
+    const StandardPart& part;
     ESeries series;
     double ohms;
     double current;
   };
-  for (const Expected& e : {Expected{ESeries::E24, 1300, 10.0 / 3300}, Expected{ESeries::E12, 1200, 10.0 / 3200}}) {
-    const StandardPart part = fit_standard_part(c, e.series);
-    EXPECT_EQ(part.nearest.ohms, e.ohms);
-    EXPECT_EQ(part.current, static_cast<double>(e.current));
-    EXPECT_NEAR(part.error, (e.current - 0.003) / 0.003, 1e-6);
+  for (const Expected& e : {Expected{s.e24, ESeries::E24, 1300, 10.0 / 3300}, Expected{s.e12, ESeries::E12, 1200, 10.0 / 3200}}) {
+    EXPECT_EQ(e.part.series, e.series);
+    EXPECT_EQ(e.part.nearest.ohms, e.ohms);
+    EXPECT_EQ(e.part.current.value, static_cast<double>(e.current));
+    EXPECT_NEAR(e.part.change.value, (e.current - 0.003) / 0.003, 1e-6);
   }
 }
 
@@ -156,23 +157,13 @@ TEST_F(StandardPartsTest, CurrentsAndChangesOfTheParts) {
 // form and in the short one.
 TEST_F(StandardPartsTest, UnknownRxShowsTheMarkerAndNoPart) {
   for (const int count : {3, 5}) {
-    CircuitState c;
-    c.ResistorCount = count;
-    start_series_problem(c);
-    start_last_resistor_problem(c);
-    c.V = 9999;
-    c.I = 1e-308;
-    take_entered_current(c);
-    for (int k = 1; k < count; ++k) {
-      c.R[k] = 1;
-      add_to_known_resistance(c, k);
-    }
-    solve_last_resistor(c);
-    ASSERT_TRUE(is_unknown(c.R[count]));
-    EXPECT_FALSE(impossible_problem(c));
-    const StandardPart e24 = fit_standard_part(c, ESeries::E24), e12 = fit_standard_part(c, ESeries::E12);
-    EXPECT_EQ(e24.nearest.coverage, Coverage::Unknown);
-    show_standard_parts(count, c.R[count], e24, e12);
+    SeriesProblem p{SeriesUnknown::Rx, count, {9999, {}}, {1e-308, {}}, {}};
+    for (int k = 1; k < count; ++k) p.resistances.push_back({1, {}});
+    const SeriesSolution s = solve_series(p);
+    ASSERT_FALSE(s.Rx.known());
+    EXPECT_FALSE(s.impossible);
+    EXPECT_EQ(s.e24.nearest.coverage, Coverage::Unknown);
+    show_standard_parts(count, s.Rx.value, s.e24, s.e12);
     if (count == 3) {
       EXPECT_EQ(m.text(17, 37, 41), " Rx=     ---  " + std::string(27, ' '));
       EXPECT_TRUE(shows({17, 41, "     --- ", kRed}));

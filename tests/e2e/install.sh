@@ -15,7 +15,7 @@ prefix="$E2E_TMPDIR/prefix"
 cmake --install "$E2E_BINARY_DIR" --prefix "$prefix" >/dev/null || e2e_fail "cmake --install failed"
 for name in bin/voltrix share/voltrix/SOLVE.BIN share/voltrix/VOLTRIX.BIN share/voltrix/RCSOLVE.BIN \
   share/voltrix/VOLTRIX.PSL share/voltrix/DCHELP.PSL share/man/man1/voltrix.1.gz \
-  share/bash-completion/completions/voltrix share/doc/voltrix/copyright; do
+  share/bash-completion/completions/voltrix share/doc/voltrix/copyright share/doc/voltrix/changelog.gz; do
   [ -e "$prefix/$name" ] || e2e_fail "the install has no $name"
 done
 [ "$(ls -A "$prefix/bin")" = voltrix ] || e2e_fail "bin/ holds more than the program: $(ls -A "$prefix/bin")"

@@ -192,10 +192,13 @@ e2e_pass "TERM=dumb, a bad VOLTRIX_SOUND and an unknown option end with status 2
 
 help="$("$PROGRAM" -h)" || e2e_fail "voltrix -h failed"
 [ "$help" = "$("$PROGRAM" --help)" ] || e2e_fail "-h and --help differ"
-for needed in "Usage: voltrix" "Ctrl+C" "Ctrl+Z" "80 columns by 25 rows" "UTF-8" "NO_COLOR" "VOLTRIX_SOUND" \
-  "alsa" "bell" "off" "--files" "current directory" "voltrix(1)"; do
+# Short: the usage, the options, the keys in a few lines, and the manual for
+# the rest, all of it on one screen of the smallest terminal it needs.
+for needed in "Usage: voltrix" "voltrix solve" "--version" "--files" "F1" "Esc" "Ctrl+Z" "Ctrl+C" \
+  "80 columns by 25 rows" "NO_COLOR" "VOLTRIX_SOUND" "voltrix(1)"; do
   case "$help" in *"$needed"*) ;; *) e2e_fail "--help does not mention $needed" ;; esac
 done
 [ "$(echo "$help" | awk 'length > 80' | wc -l)" -eq 0 ] || e2e_fail "--help has lines wider than 80 columns"
+[ "$(echo "$help" | wc -l)" -le 24 ] || e2e_fail "--help does not fit on one screen: $(echo "$help" | wc -l) lines"
 "$PROGRAM" -V | grep -qx 'voltrix [0-9.]*' || e2e_fail "voltrix -V"
 e2e_pass "-h, --help and -V"

@@ -34,6 +34,8 @@ class Steps : public ::testing::Test {
   const FaultHandler error_trap_{ERRORTRAP};
 };
 
+// A quantity whose formula faulted in the solve shows the error line in the
+// step that shows it.
 TEST_F(Steps, AFaultShowsTheErrorLineForOneSecondAndTheNextStepRuns) {
   struct Case {
     std::string name;
@@ -48,10 +50,10 @@ TEST_F(Steps, AFaultShowsTheErrorLineForOneSecondAndTheNextStepRuns) {
   };
   for (const Case& c : cases) {
     ScriptedMachine fresh;
-    double target = 4.5;
+    const Found target = evaluate(c.formula);
     const std::uint32_t start = tick_count();
-    EXPECT_FALSE(store(target, c.formula)) << c.name;
-    EXPECT_TRUE(is_unknown(target)) << c.name;  // never the value it had before
+    EXPECT_FALSE(fault_step(target)) << c.name;
+    EXPECT_TRUE(is_unknown(target.value)) << c.name;
     EXPECT_EQ(fresh.text(25, 14, 54), kErrorLine) << c.name;
     EXPECT_EQ(fresh.screen().at(25, 13), kBlankCell) << c.name;
     EXPECT_EQ(fresh.screen().at(25, 68), kBlankCell) << c.name;
@@ -61,8 +63,8 @@ TEST_F(Steps, AFaultShowsTheErrorLineForOneSecondAndTheNextStepRuns) {
     bool ran = false;
     EXPECT_TRUE(step([&] { ran = true; })) << c.name;
     EXPECT_TRUE(ran) << c.name;
-    EXPECT_TRUE(store(target, [] { return 1.0 / 3.0; })) << c.name;
-    EXPECT_EQ(target, static_cast<double>(1.0 / 3.0)) << c.name;
+    EXPECT_TRUE(fault_step(evaluate([] { return 1.0 / 3.0; }))) << c.name;
+    EXPECT_EQ(fresh.text(25, 14, 54), kErrorLine) << c.name;  // until a later step writes the row
   }
 }
 
@@ -85,33 +87,23 @@ TEST_F(Steps, TwoFaultingStepsShowTheLineTwice) {
     PLACETEXT(25, 1, kLightGrey, kBlack, Cp437String::repeated(' ', 78));  // as a later step would overwrite the row
   });
   const std::uint32_t start = tick_count();
-  double r = 1.0;
-  double p = 2.0;
-  EXPECT_FALSE(store(r, [] { return divide(5.0, 0.0); }));
-  EXPECT_FALSE(store(p, [] { return divide(5.0, 0.0); }));
+  const Found r = evaluate([] { return divide(5.0, 0.0); });
+  const Found p = evaluate([] { return divide(5.0, 0.0); });
+  EXPECT_FALSE(fault_step(r));
+  EXPECT_FALSE(fault_step(p));
   EXPECT_EQ(shown, (std::vector<std::string>{kErrorLine, kErrorLine}));
   EXPECT_EQ(tick_count() - start, 36u);  // each with its own second
-  EXPECT_TRUE(is_unknown(r));
-  EXPECT_TRUE(is_unknown(p));
 }
 
-// A value computed from an unknown one is unknown, without a second error line.
-TEST_F(Steps, AnUnknownValueSpreadsWithoutAFurtherFault) {
-  int faults = 0;
-  const FaultHandler counting([&] { ++faults; });
-  double rt = 1.0, current = 2.0, power = 3.0, zero = 4.0;
-  EXPECT_FALSE(store(rt, [] { return 1.7e308 + 1.7e308; }));
-  EXPECT_TRUE(store(current, [&] { return divide(12.0, rt); }));
-  EXPECT_TRUE(store(power, [&] { return double(current) * current * rt; }));
-  EXPECT_TRUE(store(zero, [&] { return 0.0 * current; }));
-  EXPECT_EQ(faults, 1);
-  EXPECT_TRUE(is_unknown(current));
-  EXPECT_TRUE(is_unknown(power));
-  EXPECT_TRUE(is_unknown(zero));
-  // An exact zero is no underflow.
-  EXPECT_TRUE(store(zero, [] { return 0.0 * 5.0; }));
-  EXPECT_EQ(zero, 0.0);
-  EXPECT_EQ(faults, 1);
+// The trap is handed the fault the solve met.
+TEST_F(Steps, TheTrapIsHandedTheQuantitysFault) {
+  std::vector<std::string> faults;
+  const FaultHandler noting(std::function<void(const RuntimeFault&)>(
+      [&](const RuntimeFault& fault) { faults.emplace_back(fault.what()); }));
+  fault_step(evaluate([] { return 1e300 * 1e300; }));
+  fault_step(evaluate([] { return divide(1.0, 0.0); }));
+  fault_step(Found{});  // unknown without a fault of its own: nothing to show
+  EXPECT_EQ(faults, (std::vector<std::string>{"overflow", "division by zero"}));
 }
 
 TEST_F(Steps, WithoutATrapAFaultEndsTheProgram) {

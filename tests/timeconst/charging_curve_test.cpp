@@ -44,42 +44,29 @@ TEST(AxisTimeText, ThreeDigitsInTheUnitOfTheirSize) {
   for (const auto& c : cases) EXPECT_EQ(axis_time_text(c.seconds), c.text) << c.seconds;
 }
 
-// A solved problem as its table leaves it: times and values at 1 to n.
-struct CurveProblem {
-  TimeConstantQuantities q;
-  std::vector<double> times{kUnknown}, values{kUnknown};
-};
-
-CurveProblem rc(double vs, double r, double c, int n) {
-  CurveProblem p;
-  p.q.Vs = vs;
-  p.q.R = r;
-  p.q.X = c;
-  p.q.n = n;
+// A solved problem as its table leaves it, its lines made here.
+TimeConstantSolution rc(double vs, double r, double c, int n) {
+  TimeConstantSolution s;
+  s.problem = {true, {vs, {}}, {r, {}}, {c, {}}, n};
   for (int i = 1; i <= n; ++i) {
-    p.times.push_back(i * r * c);
-    p.values.push_back(vs * (1 - std::exp(-double(i))));
+    const double vc = vs * (1 - std::exp(-double(i)));
+    s.lines.push_back({found(i * r * c), {}, found(vc), found(vc)});
   }
-  return p;
+  return s;
 }
 
-CurveProblem lr(double vs, double r, double l, int n) {
-  CurveProblem p;
-  p.q.Vs = vs;
-  p.q.R = r;
-  p.q.X = l;
-  p.q.n = n;
-  p.q.Imax = vs / r;
+TimeConstantSolution lr(double vs, double r, double l, int n) {
+  TimeConstantSolution s;
+  s.problem = {false, {vs, {}}, {r, {}}, {l, {}}, n};
   for (int i = 1; i <= n; ++i) {
-    p.times.push_back(i * l / r);
-    p.values.push_back(vs / r * (1 - std::exp(-double(i))));
+    const double il = vs / r * (1 - std::exp(-double(i)));
+    s.lines.push_back({found(i * l / r), found(vs / r), found(il), found(il)});
   }
-  return p;
+  return s;
 }
 
 TEST(ChargingCurve, TheRcCurveOfTheWorkedExample) {
-  const CurveProblem p = rc(10, 1000, 1e-6, 6);
-  const ChargingCurve curve = charging_curve({true, p.q, p.times, p.values});
+  const ChargingCurve curve = charging_curve(rc(10, 1000, 1e-6, 6));
   EXPECT_TRUE(curve.drawable);
   EXPECT_EQ(curve.quantity, "Vc");
   EXPECT_EQ(curve.formula, "Vc = Vs ∙ (1 − e^(−t/τ)) = 10V ∙ (1 − e^(−t/1.000 ms))");
@@ -92,8 +79,7 @@ TEST(ChargingCurve, TheRcCurveOfTheWorkedExample) {
 }
 
 TEST(ChargingCurve, TheLrCurveRisesTowardImax) {
-  const CurveProblem p = lr(10, 100, 10e-3, 3);
-  const ChargingCurve curve = charging_curve({false, p.q, p.times, p.values});
+  const ChargingCurve curve = charging_curve(lr(10, 100, 10e-3, 3));
   EXPECT_TRUE(curve.drawable);
   EXPECT_EQ(curve.quantity, "IL");
   EXPECT_EQ(curve.formula, "IL = Vs ÷ R ∙ (1 − e^(−t/τ)) = 10V ÷ 100Ω ∙ (1 − e^(−t/100.000 µs))");
@@ -104,19 +90,16 @@ TEST(ChargingCurve, TheLrCurveRisesTowardImax) {
 }
 
 TEST(ChargingCurve, NoCurveWithoutATimeConstantOrAFinalValue) {
-  const CurveProblem zero_volts = rc(0, 1000, 1e-6, 3);
-  EXPECT_FALSE(charging_curve({true, zero_volts.q, zero_volts.times, zero_volts.values}).drawable);
-  CurveProblem no_lines = rc(10, 1000, 1e-6, 0);
-  EXPECT_FALSE(charging_curve({true, no_lines.q, no_lines.times, no_lines.values}).drawable);
-  CurveProblem unknown_tau = lr(10, 100, 10e-3, 2);
-  unknown_tau.times = {kUnknown, kUnknown, kUnknown};
-  EXPECT_FALSE(charging_curve({false, unknown_tau.q, unknown_tau.times, unknown_tau.values}).drawable);
-  CurveProblem unknown_imax = lr(10, 100, 10e-3, 2);
-  unknown_imax.q.Imax = kUnknown;
-  EXPECT_FALSE(charging_curve({false, unknown_imax.q, unknown_imax.times, unknown_imax.values}).drawable);
+  EXPECT_FALSE(charging_curve(rc(0, 1000, 1e-6, 3)).drawable);
+  EXPECT_FALSE(charging_curve(rc(10, 1000, 1e-6, 0)).drawable);
+  TimeConstantSolution unknown_tau = lr(10, 100, 10e-3, 2);
+  for (TimeConstantLine& line : unknown_tau.lines) line.t = Found{};
+  EXPECT_FALSE(charging_curve(unknown_tau).drawable);
+  TimeConstantSolution unknown_imax = lr(10, 100, 10e-3, 2);
+  for (TimeConstantLine& line : unknown_imax.lines) line.Imax = Found{};
+  EXPECT_FALSE(charging_curve(unknown_imax).drawable);
   // A negative supply still charges, toward its own value.
-  const CurveProblem negative = rc(-5, 1000, 1e-6, 2);
-  const ChargingCurve down = charging_curve({true, negative.q, negative.times, negative.values});
+  const ChargingCurve down = charging_curve(rc(-5, 1000, 1e-6, 2));
   EXPECT_TRUE(down.drawable);
   EXPECT_NEAR(down.point_fractions[1], 1 - std::exp(-2.0), 1e-12);
 }

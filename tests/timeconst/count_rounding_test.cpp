@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "console/arith.h"
-#include "timeconst/tc_screen.h"
+#include "timeconst/time_constant_entry.h"
 
 namespace voltrix {
 namespace {

@@ -1,5 +1,5 @@
 // The E12 and E24 series and the nearest of their values.
-#include "dc/standard_resistors.h"
+#include "solution/standard_resistors.h"
 
 #include <array>
 #include <cmath>

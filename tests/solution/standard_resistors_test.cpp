@@ -2,7 +2,7 @@
 // the nearest value against a model of its own: the value at the least
 // distance on a logarithmic scale, which is what the geometric middle between
 // two neighbours divides.
-#include "dc/standard_resistors.h"
+#include "solution/standard_resistors.h"
 
 #include <gtest/gtest.h>
 

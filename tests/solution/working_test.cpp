@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engvalue/working.h"
+#include "solution/working.h"
 
 namespace voltrix {
 namespace {
@@ -70,13 +70,13 @@ TEST(Working, BaseUnitLineWhereAPrefixChanges) {
 }
 
 TEST(Working, FaultOfAnUnknownResult) {
-  const std::vector<std::string> overflow{"overflow"}, both{"division by zero", "overflow", "underflow"}, none;
-  EXPECT_EQ(fault_of(1.5, {{"Rt", kNaN()}}, true, overflow), "");
-  EXPECT_EQ(fault_of(kNaN(), {{"R1", 1}, {"Rt", kNaN()}}, true, overflow), "computed from the unknown Rt");
-  EXPECT_EQ(fault_of(kNaN(), {{"Rt", 0}}, true, overflow), "division by zero");
-  EXPECT_EQ(fault_of(kNaN(), {}, false, {"division by zero", "overflow", "overflow"}), "overflow");
-  EXPECT_EQ(fault_of(kNaN(), {}, false, both), "overflow or underflow");
-  EXPECT_EQ(fault_of(kNaN(), {}, false, none), "a result beyond the range of the numbers");
+  const Found overflowed{kNaN(), "overflow"}, divided{kNaN(), "division by zero"};
+  EXPECT_EQ(fault_of(found(1.5), {{"Rt", kNaN()}}), "");
+  EXPECT_EQ(fault_of(overflowed, {{"R1", 1}, {"Rt", kNaN()}}), "computed from the unknown Rt");
+  EXPECT_EQ(fault_of(divided, {{"Rt", 0}}), "division by zero");
+  EXPECT_EQ(fault_of(overflowed, {}), "overflow");
+  // Each step names its own formula's fault, whatever others met.
+  EXPECT_EQ(fault_of(Found{kNaN(), "underflow"}, {{"R1", 1}}), "underflow");
   // An unknown result keeps its fault; a known one has none, whatever it was given.
   const Expression e = Expression().value(v("12V", Measure::Volts));
   EXPECT_EQ(worked_step("I", "r", "I = f", e, v("---", Measure::Amps), "division by zero").fault, "division by zero");

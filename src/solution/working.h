@@ -25,6 +25,8 @@
 #include <string_view>
 #include <vector>
 
+#include "solution/found.h"
+
 namespace voltrix {
 
 // What a value of a step measures: how its unit reads in base units.
@@ -113,12 +115,10 @@ struct Operand {
 };
 
 // The fault named for an unknown result of a step over `operands`: "computed
-// from the unknown Rt" when an operand is unknown, "division by zero" when the
-// step divides by zero, otherwise the range fault the run met (`faults_met`,
-// as the fault record names them: "overflow", "underflow"). "" for a known
+// from the unknown Rt" when an operand is unknown, otherwise the fault of the
+// result's own formula ("division by zero", "overflow"). "" for a known
 // result.
-std::string fault_of(double result, const std::vector<Operand>& operands, bool divides_by_zero,
-                     const std::vector<std::string>& faults_met);
+std::string fault_of(const Found& result, const std::vector<Operand>& operands);
 
 // True when `terms` add up to `total` within the rounding of stored
 // quantities (10^-9 of the sum of their sizes); false when one of them
@@ -128,17 +128,13 @@ bool adds_up(const std::vector<double>& terms, double total);
 // Gathers the steps and checks of one working, in order.
 class WorkingBuilder {
  public:
-  explicit WorkingBuilder(const std::vector<std::string>& faults_met) : faults_met_(faults_met) {}
-
   // A step finding `quantity` (`value`, shown as `result`) from `operands`;
   // an unknown result gets its fault named (fault_of).
   void step(std::string quantity, std::string rule, std::string formula, const Expression& substituted,
-            const ShownValue& result, double value, const std::vector<Operand>& operands,
-            bool divides_by_zero = false);
+            const ShownValue& result, const Found& value, const std::vector<Operand>& operands = {});
   // The same for a value the table does not list (τ, Imax, R2∥R3).
   void unlisted_step(std::string quantity, std::string rule, std::string formula, const Expression& substituted,
-                     const ShownValue& result, double value, const std::vector<Operand>& operands,
-                     bool divides_by_zero = false);
+                     const ShownValue& result, const Found& value, const std::vector<Operand>& operands = {});
   // A check that `terms` (their names joined by " + " in the formula) add up
   // to the total named `total`.
   void check(std::string rule, const std::vector<std::string>& names, const std::vector<ShownValue>& terms,
@@ -147,7 +143,6 @@ class WorkingBuilder {
   Working working() const { return working_; }
 
  private:
-  const std::vector<std::string>& faults_met_;
   Working working_;
 };
 

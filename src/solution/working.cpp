@@ -1,5 +1,5 @@
 // The working's steps, their base-unit lines, and its text layout.
-#include "engvalue/working.h"
+#include "solution/working.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "console/cp437.h"
-#include "engvalue/room_text.h"
 
 namespace voltrix {
 namespace {
@@ -159,24 +158,6 @@ std::optional<std::string> prefix_of(const std::string& text, Measure measure) {
   return unit->prefix;
 }
 
-// The range fault of a step that divided by no zero: the one the run met,
-// or each of them when it met several.
-std::string range_fault(const std::vector<std::string>& faults_met) {
-  std::vector<std::string> kinds;
-  for (const std::string& fault : faults_met) {
-    if (fault != "division by zero" && std::find(kinds.begin(), kinds.end(), fault) == kinds.end()) {
-      kinds.push_back(fault);
-    }
-  }
-  if (kinds.size() == 1) return kinds.front();
-  if (kinds.empty()) return "a result beyond the range of the numbers";
-  std::string named;
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    named += (i == 0 ? "" : i + 1 == kinds.size() ? " or " : ", ") + kinds[i];
-  }
-  return named;
-}
-
 // The words of `text` in lines of at most `width` cells, each after `lead`
 // (the first) or as many blanks (the others).
 std::vector<std::string> wrapped_words(std::string_view text, std::string_view lead, int width) {
@@ -279,14 +260,12 @@ WorkedStep worked_step(std::string quantity, std::string rule, std::string formu
   return step;
 }
 
-std::string fault_of(double result, const std::vector<Operand>& operands, bool divides_by_zero,
-                     const std::vector<std::string>& faults_met) {
-  if (std::isfinite(result)) return "";
+std::string fault_of(const Found& result, const std::vector<Operand>& operands) {
+  if (std::isfinite(result.value)) return "";
   for (const Operand& operand : operands) {
     if (!std::isfinite(operand.value)) return "computed from the unknown " + std::string(operand.name);
   }
-  if (divides_by_zero) return "division by zero";
-  return range_fault(faults_met);
+  return result.fault != nullptr ? result.fault : "not found";
 }
 
 bool adds_up(const std::vector<double>& terms, double total) {
@@ -301,17 +280,15 @@ bool adds_up(const std::vector<double>& terms, double total) {
 }
 
 void WorkingBuilder::step(std::string quantity, std::string rule, std::string formula, const Expression& substituted,
-                          const ShownValue& result, double value, const std::vector<Operand>& operands,
-                          bool divides_by_zero) {
+                          const ShownValue& result, const Found& value, const std::vector<Operand>& operands) {
   working_.steps.push_back(worked_step(std::move(quantity), std::move(rule), std::move(formula), substituted, result,
-                                       fault_of(value, operands, divides_by_zero, faults_met_)));
+                                       fault_of(value, operands)));
 }
 
 void WorkingBuilder::unlisted_step(std::string quantity, std::string rule, std::string formula,
-                                   const Expression& substituted, const ShownValue& result, double value,
-                                   const std::vector<Operand>& operands, bool divides_by_zero) {
-  step(std::move(quantity), std::move(rule), std::move(formula), substituted, result, value, operands,
-       divides_by_zero);
+                                   const Expression& substituted, const ShownValue& result, const Found& value,
+                                   const std::vector<Operand>& operands) {
+  step(std::move(quantity), std::move(rule), std::move(formula), substituted, result, value, operands);
   working_.steps.back().listed = false;
 }
 

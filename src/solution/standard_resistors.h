@@ -2,7 +2,7 @@
 // choice of the standard value nearest a resistance.
 //
 // Pure: no screen, no fault. The currents a chosen part gives, and their display, are
-// the series solution's (series_solution.h) and the series table's.
+// the series solution's (series_circuit.h) and the series table's.
 #pragma once
 
 #include <span>
