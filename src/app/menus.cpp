@@ -18,6 +18,7 @@
 #include "shell/notices.h"
 #include "shell/steps.h"
 #include "toolkit/dazzling.h"
+#include "toolkit/field_notice.h"
 #include "toolkit/frames.h"
 #include "toolkit/text_field.h"
 
@@ -169,15 +170,23 @@ Next tc_menu(ProgramState& state, Entry entry) {
 
 Next choice_bar(const ProgramState& state) {
   step([&] {
-    PLACETEXT(25, 3, colour::kBlack, colour::kLightGrey,
-              "    [ ]epeat    ▌    [ ]ast menu     ▌     [ ]ain menu     ▌     [ ]xit     "_cp);
-    const Attribute letters = state.colours.ChoiceColor;
-    FASTWRITE("R", 25, 8, letters);
-    FASTWRITE("L", 25, 25, letters);
-    FASTWRITE("M", 25, 47, letters);
-    FASTWRITE("E", 25, 69, letters);
+    draw_under_field_notice([&] {
+      PLACETEXT(25, 3, colour::kBlack, colour::kLightGrey,
+                "    [ ]epeat    ▌    [ ]ast menu     ▌     [ ]ain menu     ▌     [ ]xit     "_cp);
+      const Attribute letters = state.colours.ChoiceColor;
+      FASTWRITE("R", 25, 8, letters);
+      FASTWRITE("L", 25, 25, letters);
+      FASTWRITE("M", 25, 47, letters);
+      FASTWRITE("E", 25, 69, letters);
+    });
     if (has_worked_solution(state.solved)) worked_solution_tab();
   });
+  // The notice of the last value entered (1m is 1 MΩ here ...) stands over
+  // the bar until a key takes it away; that key chooses nothing.
+  if (field_notice_shown()) {
+    read_key_in_upper_case();
+    step(clear_field_notice);
+  }
   for (;;) {
     const Key key = read_key_in_upper_case();
     if (key == keys::kF1) {

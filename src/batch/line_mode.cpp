@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "batch/batch_solvers.h"
 #include "batch/line_reader.h"
 #include "batch/line_words.h"
 #include "batch/problem_request.h"
@@ -75,8 +74,10 @@ struct Tally {
   int worst = kSolved;
 };
 
-// The outcome of one line's words; `report` holds the solution where there is one.
-Outcome outcome_of_words(const LineWords& words, const LineRun& run, std::optional<Report>& report) {
+// The outcome of one line's words; `report` holds the solution where there
+// is one, and `notices` the values' notices.
+Outcome outcome_of_words(const LineWords& words, const LineRun& run, std::optional<Report>& report,
+                         std::vector<std::string>& notices) {
   if (!words.error.empty()) return {kRefused, words.error};
   const ParsedCommand parsed = parse_solve_command(words.words);
   switch (parsed.kind) {
@@ -90,7 +91,8 @@ Outcome outcome_of_words(const LineWords& words, const LineRun& run, std::option
   }
   ProblemRequest request = parsed.request;
   request.explain = request.explain || run.explain;
-  report = solve_problem(request);
+  notices = request.notices;
+  report = solve_request(request);
   return solution_outcome(report);
 }
 
@@ -201,13 +203,18 @@ int solve_lines(int input, const LineRun& run, std::ostream& out, std::ostream& 
     if (!line) break;
     const long number = ++tally.lines;
     std::optional<Report> report;
+    std::vector<std::string> notices;
     Outcome outcome;
     if (line->too_long) {
       outcome = {kRefused, "the line is longer than " + std::to_string(LineReader::kLongestLine) + " characters"};
     } else {
       const LineWords words = split_line(line->text);
       if (words.words.empty() && words.error.empty()) continue;  // a blank line or a comment
-      outcome = outcome_of_words(words, run, report);
+      outcome = outcome_of_words(words, run, report, notices);
+    }
+    // A value's notice, as a single solve gives it (its solution's notes hold it too).
+    for (const std::string& notice : notices) {
+      answers.errors() += "voltrix solve: line " + std::to_string(number) + ": " + notice + "\n";
     }
     const bool first = tally.solved + tally.refused + tally.incomplete == 0;
     write_answer(number, outcome, report, run, first, answers);

@@ -9,7 +9,8 @@
 // tables one after another, each title headed "line N: ", and a bad line as
 // "line N: refused: ...". A line's status is the one a single solve of it
 // gives (0, 2 or 3); a line that is not 0 is also named on the standard error
-// with its reason, and the run goes on. The run's exit status is 1 when the
+// with its reason, and so is a value's notice (as a single solve gives it),
+// and the run goes on. The run's exit status is 1 when the
 // output could not be written (a message says which answers were written
 // whole), otherwise the largest status of its lines.
 //

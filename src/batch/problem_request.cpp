@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "console/numbers.h"
 #include "engvalue/entry_rules.h"
 #include "shell/field_limits.h"
 
@@ -45,17 +46,24 @@ Refused refusal(const std::string& name, const std::string& text, const std::str
   return Refused{name + " " + quoted(text) + ": " + cp437_to_utf8(reason)};
 }
 
-// `text` read by the rule of its field, named `name` in a refusal. A word
-// that is not UTF-8 is taken as code page 437 bytes, so its µ (E6) is micro.
-double value_of(const std::string& name, const std::string& text, const EntryRule& rule) {
+// `text` read by the rule of its field, named `name` in a refusal, its
+// notice (if any) added to `notices`. A word that is not UTF-8 is taken as
+// code page 437 bytes, so its µ (E6) is micro.
+double value_of(const std::string& name, const std::string& text, const EntryRule& rule,
+                std::vector<std::string>& notices) {
   const std::optional<std::string> cp437 = try_utf8_to_cp437(text);
   const CheckedEntry checked = check_entry(cp437 ? *cp437 : text, rule);
   if (!checked.accepted()) throw refusal(name, text, checked.reason);
+  if (checked.significant_digits > kGuardDigits) {
+    throw Refused{name + " " + quoted(text) + ": voltrix solve takes at most " + std::to_string(kGuardDigits) +
+                  " significant digits, not " + std::to_string(checked.significant_digits)};
+  }
+  if (!checked.notice.empty()) notices.push_back(name + ": " + cp437_to_utf8(checked.notice));
   return checked.value;
 }
 
-double resistance_of(const std::string& name, const std::string& text) {
-  return value_of(name, text, EntryRule{Quantity::Resistance});
+double resistance_of(const std::string& name, const std::string& text, std::vector<std::string>& notices) {
+  return value_of(name, text, EntryRule{Quantity::Resistance}, notices);
 }
 
 // The series current: at most 10 A and above zero, as the screen's field.
@@ -135,14 +143,17 @@ const std::string& required(const Words& words, const std::string& option, const
 }
 
 // The resistances R1, R2 ... of a DC problem, between `least` and `most` of them.
-std::vector<double> resistances(const Words& words, const std::string& problem, std::size_t least, std::size_t most) {
+std::vector<double> resistances(const Words& words, const std::string& problem, std::size_t least, std::size_t most,
+                                std::vector<std::string>& notices) {
   const std::size_t n = words.values.size();
   if (n < least || n > most) {
     const std::string wanted = least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
     throw Refused{problem + " needs " + wanted + " resistances, not " + std::to_string(n)};
   }
   std::vector<double> values;
-  for (std::size_t k = 0; k < n; ++k) values.push_back(resistance_of("R" + std::to_string(k + 1), words.values[k]));
+  for (std::size_t k = 0; k < n; ++k) {
+    values.push_back(resistance_of("R" + std::to_string(k + 1), words.values[k], notices));
+  }
   return values;
 }
 
@@ -154,20 +165,23 @@ void read_series(const Words& words, ProblemRequest& request) {
   if (letters == "V") {
     request.find = SeriesUnknown::V;
     only_options(words, "series --find V", {"--find", "--current"});
-    request.current = value_of("--current", required(words, "--current", "series --find V"), kSeriesCurrent);
-    request.resistances = resistances(words, "series --find V", 2, 5);
+    request.current =
+        value_of("--current", required(words, "--current", "series --find V"), kSeriesCurrent, request.notices);
+    request.resistances = resistances(words, "series --find V", 2, 5, request.notices);
   } else if (letters == "I") {
     request.find = SeriesUnknown::I;
     only_options(words, "series --find I", {"--find", "--volts"});
-    request.volts = value_of("--volts", required(words, "--volts", "series --find I"), kSeriesVoltage);
-    request.resistances = resistances(words, "series --find I", 2, 5);
+    request.volts = value_of("--volts", required(words, "--volts", "series --find I"), kSeriesVoltage, request.notices);
+    request.resistances = resistances(words, "series --find I", 2, 5, request.notices);
   } else if (letters == "RX" || letters == "R") {
     request.find = SeriesUnknown::Rx;
     only_options(words, "series --find Rx", {"--find", "--volts", "--current"});
-    request.volts = value_of("--volts", required(words, "--volts", "series --find Rx"), kSeriesVoltage);
-    request.current = value_of("--current", required(words, "--current", "series --find Rx"), kSeriesCurrent);
+    request.volts =
+        value_of("--volts", required(words, "--volts", "series --find Rx"), kSeriesVoltage, request.notices);
+    request.current =
+        value_of("--current", required(words, "--current", "series --find Rx"), kSeriesCurrent, request.notices);
     // The last of the 2 to 5 resistors is Rx.
-    request.resistances = resistances(words, "series --find Rx (Rx is the last resistor)", 1, 4);
+    request.resistances = resistances(words, "series --find Rx (Rx is the last resistor)", 1, 4, request.notices);
   } else {
     throw Refused{"--find " + quoted(find->second) + " is refused: series solves for V, I or Rx"};
   }
@@ -176,13 +190,13 @@ void read_series(const Words& words, ProblemRequest& request) {
 void read_time_constant(const Words& words, ProblemRequest& request, const std::string& problem, const char* reactance,
                         Quantity quantity) {
   only_options(words, problem, {"--volts", "--count"});
-  request.volts = value_of("--volts", required(words, "--volts", problem), kSupplyVoltage);
+  request.volts = value_of("--volts", required(words, "--volts", problem), kSupplyVoltage, request.notices);
   if (words.values.size() != 2) {
     throw Refused{problem + " needs R and " + reactance + ", not " + std::to_string(words.values.size()) + " values"};
   }
-  request.resistances = {resistance_of("R", words.values[0])};
+  request.resistances = {resistance_of("R", words.values[0], request.notices)};
   // Zero or negative: no time constant at all.
-  request.reactance = value_of(reactance, words.values[1], EntryRule{quantity, kNoLimit, true});
+  request.reactance = value_of(reactance, words.values[1], EntryRule{quantity, kNoLimit, true}, request.notices);
   request.count = count_of(required(words, "--count", problem));
 }
 
@@ -209,13 +223,14 @@ ParsedCommand parse_solve_command(const std::vector<std::string>& arguments) {
       case BatchProblem::Series: read_series(words, request); break;
       case BatchProblem::Parallel:
         only_options(words, "parallel", {"--volts"});
-        request.volts = value_of("--volts", required(words, "--volts", "parallel"), kSupplyVoltage);
-        request.resistances = resistances(words, "parallel", 2, 5);
+        request.volts = value_of("--volts", required(words, "--volts", "parallel"), kSupplyVoltage, request.notices);
+        request.resistances = resistances(words, "parallel", 2, 5, request.notices);
         break;
       case BatchProblem::SeriesParallel:
         only_options(words, "series-parallel", {"--volts"});
-        request.volts = value_of("--volts", required(words, "--volts", "series-parallel"), kSupplyVoltage);
-        request.resistances = resistances(words, "series-parallel", 3, 3);
+        request.volts =
+            value_of("--volts", required(words, "--volts", "series-parallel"), kSupplyVoltage, request.notices);
+        request.resistances = resistances(words, "series-parallel", 3, 3, request.notices);
         break;
       case BatchProblem::RC: read_time_constant(words, request, "rc", "C", Quantity::Capacitance); break;
       case BatchProblem::LR: read_time_constant(words, request, "lr", "L", Quantity::Inductance); break;

@@ -6,8 +6,12 @@
 // 9999 V and I at most 10 A and above zero, every other source at most 600 V,
 // resistances, capacitances and inductances above zero, 2 to 5 resistors, a
 // count of time constants a whole number from 1 to 10. µ (either character, or
-// code page 437's) is micro. The widths of the fields do not apply: a command
-// line has room for any value. Pure: it prints nothing.
+// code page 437's) is micro, and each value may carry its field's unit (12V,
+// 4.7kohm). The widths of the fields do not apply: a command line has room for
+// any value, but not for more than 12 significant digits (kGuardDigits), as
+// the results keep no more. A value taken in a meaning the user may not have
+// meant leaves its notice (engvalue/entry_notice.h) in the request. Pure: it
+// prints nothing.
 #pragma once
 
 #include <string>
@@ -30,6 +34,7 @@ struct ProblemRequest {
   int count = 0;                     // --count: time constants
   bool json = false;                 // --json
   bool explain = false;              // --explain: the working too
+  std::vector<std::string> notices;  // UTF-8, each "NAME: notice" ("R1: 1m is 1 MΩ here: ...")
 };
 
 // The outcome of reading a command line.

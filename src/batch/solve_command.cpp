@@ -26,7 +26,9 @@ quantity its screen shows, as a table (or as JSON with --json), with the same
 digits and units. Each value is taken exactly as its decimal says (2m is
 0.002), every formula is computed in double precision, and each result is
 rounded to 12 significant digits before its digits are shown, so 12 V at 2 mA
-less 4.7 kohm and 1 kohm is exactly 300 ohm.
+less 4.7 kohm and 1 kohm is exactly 300 ohm. Then resistances are cut at their
+last shown digit, as the screen's labels are (1999 ohm shows 1.9kΩ), and every
+other quantity is rounded half away from zero (1.255 V shows 1.26V).
 
 Problems:
   series --find V --current I R1 R2 [R3 R4 R5]
@@ -37,7 +39,9 @@ Problems:
       The last of 2 to 5 resistors in series, from V, I and the others; with
       the nearest E24 and E12 parts (1 ohm to 10 Mohm, and the end parts
       within their tolerance beyond: 5 % for E24, 10 % for E12), the current
-      each would give and its change against I.
+      each would give and its change against I. Of the two series values a
+      and b either side of Rx, the nearest is a below their geometric middle
+      sqrt(a*b) and b from there on, as the series are spaced.
   parallel --volts VS R1 R2 [R3 R4 R5]
       2 to 5 resistors in parallel across VS (at most 600 V).
   series-parallel --volts VS R1 R2 R3
@@ -71,9 +75,18 @@ one prefix letter, either case. Volts, amperes, farads and henries take p n u m
 (M is milli too; µ is micro, either character); a value with a leading point
 and no letter is in micro-units (.47 is 0.47u). Resistances take k M (m is mega
 too) and R. Resistances, capacitances, inductances and the series current must
-be above zero. The letter may stand for the point: 4k7, 2R2, R47, 4u7. A
-refused value is named with the reason its field gives on the screen
+be above zero. The letter may stand for the point: 4k7, 2R2, R47, 4u7. The
+field's unit may follow, either case: V, A, F, H, and Ω or ohm (12V, 500mV,
+2.2uF, 10mH, 4.7kohm, 4k7Ω); another field's unit is refused. A limit is held
+to the decimal as typed (600.00000000000001 is above 600 V), and a value of
+more than 12 significant digits is refused: no result keeps more. A refused
+value is named with the reason its field gives on the screen
 (C "-1u": The capacitance must be above zero), with exit status 2.
+
+Where a letter reads a value far from what a calculator would, it keeps its
+meaning and a notice says so on the standard error and among the notes, the
+value named (--current: .5 is 0.5 µA here: a leading point means micro; type
+0.5 for 0.5 A; R1: 1m is 1 MΩ here: m means mega; type 0.001 for 1 mΩ).
 
 Output: a heading line, then one line a quantity: its name, the text the
 screen shows for it and what it is. --- marks a value left unknown, because
@@ -162,6 +175,12 @@ int solve_lines_of(const std::string& input, const LineRun& run, std::ostream& o
 
 }  // namespace
 
+std::optional<Report> solve_request(const ProblemRequest& request) {
+  std::optional<Report> report = solve_problem(request);
+  if (report) report->notes.insert(report->notes.begin(), request.notices.begin(), request.notices.end());
+  return report;
+}
+
 Outcome solution_outcome(const std::optional<Report>& report) {
   if (!report) {
     return {kIncomplete, "an impossible problem: the resistors entered already reach V / I, so no positive Rx is left"};
@@ -189,7 +208,10 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out, 
     case ParsedCommand::Kind::Refused: return refused(err, parsed.message);
     case ParsedCommand::Kind::Solve: break;
   }
-  const std::optional<Report> report = solve_problem(parsed.request);
+  // A value taken in a meaning the user may not have meant says so, on the
+  // standard error and among the report's notes.
+  for (const std::string& notice : parsed.request.notices) err << "voltrix solve: " << notice << "\n";
+  const std::optional<Report> report = solve_request(parsed.request);
   if (report) {
     std::string text;
     if (parsed.request.json) {

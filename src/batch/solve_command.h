@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/problem_request.h"
 #include "batch/report.h"
 
 namespace voltrix {
@@ -27,6 +28,10 @@ struct Outcome {
   int status = kSolved;
   std::string reason;
 };
+
+// The solution of a parsed request (batch_solvers.h), with the request's
+// notices first among its notes; nothing for an impossible series problem.
+std::optional<Report> solve_request(const ProblemRequest& request);
 
 // The outcome of a solved problem: kIncomplete for an impossible one (no
 // report) or one with a quantity left unknown (its faults named).

@@ -58,10 +58,11 @@ class Machine {
   // order they were looked for (data_files.h).
   std::vector<std::string> missing_data_files;
   // The row a field's notice covers (toolkit/field_notice.h) as it stood
-  // before; empty while no notice is shown.
+  // before, and the notice's own cells; empty while no notice is shown.
   struct CoveredRow {
     int row;
     std::array<Cell, kScreenColumns> cells;
+    std::array<Cell, kScreenColumns> notice;
   };
   std::optional<CoveredRow> field_notice_cover;
 

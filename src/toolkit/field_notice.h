@@ -5,6 +5,8 @@
 // colour alone. Never serves the clock.
 #pragma once
 
+#include <functional>
+
 #include "console/cp437_text.h"
 
 namespace voltrix {
@@ -19,8 +21,18 @@ inline constexpr int kFieldNoticeRow = 25;
 // the first.
 void show_field_notice(Cp437Text reason, int row = kFieldNoticeRow);
 
-// Puts row 25 back as it stood before the notice; nothing when none is shown.
+// Puts the row back as it stood before the notice, where the notice still
+// stands: a cell drawn over it since keeps what was drawn. Nothing when none
+// is shown.
 void clear_field_notice();
+
+// Whether a notice is shown.
+bool field_notice_shown();
+
+// Runs `draw` beneath a notice that is shown: the row is put back, `draw`
+// draws, and the notice stands again over what it drew, so that clearing it
+// shows the drawing. Just runs `draw` when none is shown.
+void draw_under_field_notice(const std::function<void()>& draw);
 
 
 }  // namespace voltrix

@@ -103,6 +103,12 @@ bool worked_page_shown(const CellMemory& screen) {
   return screen.text(23, 2, 78).find("WORKED SOLUTION") != std::string::npos;
 }
 
+// The notice of the last value entered stands over the choice bar (its
+// "[ ]epeat" hidden) until a key, any key, takes it away.
+bool notice_over_choice_bar(const CellMemory& screen) {
+  return screen.text(25, 1, 80).find("]epeat") == std::string::npos;
+}
+
 bool is_menu(Screen screen) {
   return screen == Screen::MainMenu || screen == Screen::DcMenu || screen == Screen::TcMenu ||
          screen == Screen::ChoiceBar;
@@ -239,7 +245,8 @@ class WatchingPlatform : public ScriptedPlatform {
       if (field && last_->field == field && !enter) compare = true;
       if (!field && !last_->field && is_menu(screen_) && !cursor.visible) {
         const bool page = worked_page_shown(last_->screen);
-        compare = std::none_of(taken_since_wait_.begin(), taken_since_wait_.end(), [&](Key key) {
+        const bool notice = screen_ == Screen::ChoiceBar && !page && notice_over_choice_bar(last_->screen);
+        compare = !notice && std::none_of(taken_since_wait_.begin(), taken_since_wait_.end(), [&](Key key) {
           return page ? !key.is_pasted() : menu_takes(screen_, key);
         });
       }

@@ -168,8 +168,6 @@ TEST_P(EachLine, IsAnsweredAsASingleSolveOfItsWords) {
     EXPECT_NE((*answer)["reason"].text.find(c.reason), std::string::npos) << answers[0];
     EXPECT_NE(json.err.find("voltrix solve: line 3: " + (*answer)["reason"].text + "\n"), std::string::npos)
         << json.err;
-  } else {
-    EXPECT_EQ(json.err, "");
   }
 
   const LineWords words = split_line(c.line);
@@ -181,6 +179,15 @@ TEST_P(EachLine, IsAnsweredAsASingleSolveOfItsWords) {
   single_json.insert(single_json.begin(), "--json");
   const BatchRun single = run_solve(single_json);
   EXPECT_EQ(single.status, c.status);
+  // What the single solve says on the standard error (a value's notice, the
+  // reason), the line says too, named.
+  for (const std::string& said : lines_of(single.err)) {
+    const std::string named = "voltrix solve: line 3: " + said.substr(std::string("voltrix solve: ").size());
+    EXPECT_NE(json.err.find(named + "\n"), std::string::npos) << named << "\n" << json.err;
+  }
+  if (c.status == 0 && single.err.empty()) {
+    EXPECT_EQ(json.err, "");
+  }
   EXPECT_EQ(answer->has("solution"), !single.out.empty()) << answers[0];
   if (answer->has("solution")) {
     const auto alone = JsonReader::read(single.out);
@@ -205,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"QuotedValue", "rc --volts 10 '4.7 k' 1u --count 3", 0, ""},
         LineCase{"DosLineEnd", "lr --volts 10 10 10m --count 5\r", 0, ""},
         LineCase{"Explained", "series-parallel --volts 12 100 200 200 --explain", 0, ""},
+        LineCase{"WithANotice", "parallel --volts .5 100 300", 0, ""},
         LineCase{"RefusedValue", "parallel --volts 12x 100 300", 2, "--volts \"12x\": A voltage takes"},
         LineCase{"UnknownProblem", "triangle --volts 1 2 3", 2, "unknown problem \"triangle\""},
         LineCase{"UnknownOption", "parallel --amps 1 100 300", 2, "unknown option"},

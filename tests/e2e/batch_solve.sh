@@ -69,6 +69,30 @@ solve --help
 grep -qF "series --find Rx --volts V --current I R1 [R2 R3 R4]" <<<"$out" || e2e_fail "--help: $out"
 e2e_pass "refusals, impossible problems and help"
 
+# The field's unit after a value, another field's refused; a notice on the
+# standard error where a letter reads far from a calculator; the limits on the
+# decimal as typed, and no more than 12 significant digits.
+solve parallel --volts 12V 4.7kohm 4k7Ω
+[ "$status" -eq 0 ] || e2e_fail "units: status $status, $err"
+expect_line "R1          4.7kΩ  resistor 1, given"
+expect_line "R2          4.7kΩ  resistor 2, given"
+solve parallel --volts 12A 1k 1k
+[ "$status" -eq 2 ] || e2e_fail "another field's unit: status $status"
+grep -qF -- '--volts "12A": This field is in volts' <<<"$err" || e2e_fail "12A: $err"
+solve series --find V --current .5 100 100
+[ "$status" -eq 0 ] || e2e_fail ".5: status $status, $err"
+grep -qxF -- 'voltrix solve: --current: .5 is 0.5 µA here: a leading point means micro; type 0.5 for 0.5 A' <<<"$err" ||
+  e2e_fail "no notice of .5: $err"
+solve series --find Rx --volts 10 --current 20m 1m
+[ "$status" -eq 3 ] || e2e_fail "1m: status $status, $err"
+grep -qxF -- 'voltrix solve: R1: 1m is 1 MΩ here: m means mega; type 0.001 for 1 mΩ' <<<"$err" ||
+  e2e_fail "no notice of 1m: $err"
+solve parallel --volts 600.00000000000001 1 1
+[ "$status" -eq 2 ] || e2e_fail "above 600 V by a little: status $status"
+solve series --find I --volts 1.374999999995 1 1
+grep -qF 'voltrix solve takes at most 12 significant digits, not 13' <<<"$err" || e2e_fail "13 digits: $err"
+e2e_pass "units, notices and the edges of the values"
+
 # The typed decimals as they are: 12 V at 2 mA less 4.7 kΩ and 1 kΩ is 300 Ω.
 solve series --find Rx --volts 12 --current 2m 4k7 1k
 [ "$status" -eq 0 ] || e2e_fail "series Rx 300: status $status, $err"
