@@ -15,19 +15,24 @@ cd "$E2E_TMPDIR" || e2e_fail "no scratch directory"
 # A slow producer: each line is sent only once the answer to the one before
 # has come back through the pipe.
 coproc SOLVE { "$program" solve --json - 2>"$E2E_TMPDIR/stream-err"; }
+# Bash drops SOLVE and SOLVE_PID once the coprocess ends: our own copies.
+solve_pid=$SOLVE_PID
+exec {to_solve}>&"${SOLVE[1]}" {from_solve}<&"${SOLVE[0]}"
+exec {SOLVE[1]}>&-
 for problem in "parallel --volts 12 100 300" "# a comment, not answered" "rc --volts 10 1k 1u --count 2" \
   "parallel --volts 12x 100 300" "lr --volts 10 10 10m --count 5"; do
-  echo "$problem" >&"${SOLVE[1]}"
+  echo "$problem" >&"$to_solve"
   case "$problem" in "#"*) continue ;; esac
-  IFS= read -r -t "$E2E_TIMEOUT" answer <&"${SOLVE[0]}" || e2e_fail "no answer to \"$problem\" while the pipe stays open"
+  IFS= read -r -t "$E2E_TIMEOUT" answer <&"$from_solve" ||
+    e2e_fail "no answer to \"$problem\" while the pipe stays open (stderr: $(cat "$E2E_TMPDIR/stream-err"))"
   case "$answer" in
     '{"line": '*', "status": '*) ;;
     *) e2e_fail "the answer to \"$problem\" is not a line of JSON: $answer" ;;
   esac
 done
-exec {SOLVE[1]}>&-
-solve_pid=$SOLVE_PID
-IFS= read -r -t "$E2E_TIMEOUT" rest <&"${SOLVE[0]}" && e2e_fail "more after the last answer: $rest"
+exec {to_solve}>&-
+IFS= read -r -t "$E2E_TIMEOUT" rest <&"$from_solve" && e2e_fail "more after the last answer: $rest"
+exec {from_solve}<&-
 wait "$solve_pid"
 status=$?
 [ "$status" -eq 2 ] || e2e_fail "the stream: status $status, expected 2 (a refused line)"
