@@ -27,17 +27,32 @@ DecimalDigits exact_decimal(double value) {
   DecimalDigits d;
   d.negative = std::signbit(value);
   if (value == 0.0 || !std::isfinite(value)) return d;
-  // 767 significant digits is the most a double's expansion can need.
+  // |value| = m x 2^e with m odd. With e < 0 it is m x 5^-e / 10^-e, whose
+  // last digit other than 0 stands at 10^e: so the digits after the first
+  // run from 10^(first place - 1) down to there, and to_chars is asked for
+  // those and no more (up to 767 of them, for the smallest doubles); a whole
+  // number has none after its units. One more than the first place is asked
+  // where log10 could err at a power of ten; a 0 it adds is dropped.
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(value), &exponent);
+  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  int e = exponent - 53;
+  while ((mantissa & 1u) == 0) {
+    mantissa >>= 1;
+    ++e;
+  }
+  const int first_place = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+  const int precision = std::max(first_place - std::min(e, 0), 0);
   char buffer[800];
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::scientific, 770);
+                                       std::chars_format::scientific, precision);
   if (ec != std::errc()) return d;
   const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-  const std::size_t e = text.find('e');
-  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), end, d.point);
+  const std::size_t at = text.find('e');
+  std::from_chars(text.data() + at + 1 + (text[at + 1] == '+'), end, d.point);
   ++d.point;
   // d.ddd...: the first digit, then those after the point, without the zeros that end them.
-  std::size_t last = e;
+  std::size_t last = at;
   while (last > 2 && text[last - 1] == '0') --last;
   d.digits.reserve(last);
   d.digits += text[0];

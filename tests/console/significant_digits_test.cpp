@@ -86,6 +86,23 @@ std::vector<double> with_neighbours(double value) {
   return around;
 }
 
+// The exact expansion asks for as many digits as there are: every one, and
+// no zero after the last.
+TEST(SignificantDigits, TheExactExpansionIsEveryDigit) {
+  std::mt19937_64 random(testing::hunt_seed(1754));
+  std::uniform_int_distribution<std::uint64_t> any_bits;
+  const int trials = testing::problem_count(5000);
+  std::vector<double> values = {600, 9999, 10, 1e22, 1e23, 0.1, 0.5, 1e-300, 5e-324, 2.2250738585072014e-308,
+                                std::numeric_limits<double>::max(), 123456789012.5, 1e15, 999999999999999.9};
+  for (int trial = 0; trial < trials; ++trial) values.push_back(from_bits(any_bits(random)));
+  for (const double value : values) {
+    if (!std::isfinite(value)) continue;
+    for (const double near : with_neighbours(value)) {
+      ASSERT_EQ(shown(exact_decimal(near)), shown(exact_rounding(near, 800))) << std::hexfloat << near;
+    }
+  }
+}
+
 TEST(SignificantDigits, AnyDoubleIsItsExactValueRounded) {
   std::mt19937_64 random(testing::hunt_seed(1755));
   std::uniform_int_distribution<std::uint64_t> any_bits;
