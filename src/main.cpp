@@ -34,7 +34,7 @@ constexpr const char* kUsage =
 // (doc/voltrix.1) is the one full reference.
 constexpr const char* kHelp =
     "A full-screen calculator for DC circuits and RC and L/R time constants, in a\n"
-    "terminal of at least 80 columns by 25 rows, drawn in UTF-8.\n"
+    "terminal of at least 80 columns by 24 rows, drawn in UTF-8.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
@@ -52,6 +52,10 @@ constexpr const char* kHelp =
     "\n"
     "Environment: NO_COLOR (monochrome), VOLTRIX_SOUND (alsa, bell or off).\n"
     "See voltrix(1) for the keys, values, results and files in full.\n";
+
+// The exit status after a typed Ctrl+C: 128 + SIGINT, as if the terminal
+// had sent the signal (in raw mode it sends the key instead).
+constexpr int kInterruptedStatus = 130;
 
 // What an option that only writes to standard output ends with: `status`, or
 // 1 with a message when the output could not be written (a full disk ...).
@@ -115,6 +119,7 @@ int main(int argc, char** argv) {
   }
 
   int signal_number = 0;
+  bool typed_interrupt = false;
   std::string missing_note;
   try {
     voltrix::TerminalPlatform platform(*sound);
@@ -126,6 +131,7 @@ int main(int argc, char** argv) {
       voltrix::close_program();
       platform.present(machine.screen, machine.cursor);
       signal_number = interrupted.signal_number();
+      typed_interrupt = signal_number == 0;
     } catch (...) {
       missing_note = voltrix::missing_data_files_note();
       throw;
@@ -140,8 +146,9 @@ int main(int argc, char** argv) {
     report_missing_files(missing_note);
     return 1;
   }
-  // The platform has given the terminal back; a signal ends us as it would have.
+  // The platform has given the terminal back; a signal ends us as it would
+  // have, and a typed Ctrl+C with the status of SIGINT, as shells expect.
   report_missing_files(missing_note);
   if (signal_number != 0) voltrix::terminal_session::die_by_signal(signal_number);
-  return 0;
+  return typed_interrupt ? kInterruptedStatus : 0;
 }

@@ -1,6 +1,7 @@
 # Bash completion for voltrix: its options, and for `voltrix solve` the
-# problems, the options of the problem chosen (and of what series solves for),
-# the values of --find, and a file for --input. Installed as share/bash-completion/completions/
+# problems, the options of the problem chosen (and of what series solves for;
+# two of ohms' four, one of the divider's resistors), the values of --find,
+# and a file for --input. Installed as share/bash-completion/completions/
 # voltrix, where bash-completion finds it; it needs nothing of bash-completion.
 
 _voltrix() {
@@ -29,7 +30,9 @@ _voltrix() {
       mapfile -t COMPREPLY < <(compgen -W "V I Rx" -- "$cur")
       return 0
       ;;
-    --volts | --current | --count) return 0 ;; # a value of the user's own
+    --volts | --current | --count | --ohms | --watts | --forward | --out | --r1 | --r2)
+      return 0 # a value of the user's own
+      ;;
   esac
 
   # What is on the line so far: the problem (the first word that is neither
@@ -39,7 +42,7 @@ _voltrix() {
     word=${COMP_WORDS[i]}
     [ "$word" = -- ] && break
     case $word in
-      --find | --volts | --current | --count)
+      --find | --volts | --current | --count | --ohms | --watts | --forward | --out | --r1 | --r2)
         given+="$word "
         if [ "${COMP_WORDS[i + 1]}" = = ]; then ((i++)); fi
         [ "$word" = --find ] && find=${COMP_WORDS[i + 1]}
@@ -62,7 +65,7 @@ _voltrix() {
 
   local options
   case $problem in
-    "") options="series parallel series-parallel rc lr - --input --json --explain --help" ;;
+    "") options="series parallel series-parallel rc lr ohms led divider - --input --json --explain --help" ;;
     -) options="--json --explain" ;; # the problems come one a line
     series)
       case $find in
@@ -74,6 +77,21 @@ _voltrix() {
       ;;
     parallel | series-parallel) options="--volts" ;;
     rc | lr) options="--volts --count" ;;
+    ohms)
+      # Two of the four: none more once two are given.
+      options="--volts --current --ohms --watts"
+      local count=0 option
+      for option in $options; do
+        [[ $given == *" $option "* ]] && count=$((count + 1))
+      done
+      [ "$count" -ge 2 ] && options=
+      ;;
+    led) options="--volts --forward --current" ;;
+    divider)
+      # One of --r1 and --r2.
+      options="--volts --out"
+      [[ $given == *" --r1 "* || $given == *" --r2 "* ]] || options+=" --r1 --r2"
+      ;;
     *) return 0 ;;
   esac
   [ -n "$problem" ] && [ "$problem" != - ] && options+=" --json --explain --help"

@@ -21,7 +21,7 @@ std::string with_zero_before_point(const std::string& number) {
 }
 
 // A sentence of the form "T is X here: ...", without "here" where the
-// whole would not fit the notice row.
+// whole would not fit the bottom row.
 std::string sentence(const std::string& text, const std::string& understood, const std::string& rest) {
   const std::string whole = text + " is " + understood + " here: " + rest;
   if (whole.size() <= kNoticeCells) return whole;

@@ -1,7 +1,7 @@
 // The notice of a value taken in a meaning the user may well not have meant:
 // the letters keep their meanings, but where one of them reads a value a
 // thousand or a million times from what a calculator would, the field says so
-// as it takes the value (on the notice row, and on the standard error of
+// as it takes the value (on the bottom row, and on the standard error of
 // `voltrix solve`).
 //
 // Two readings have a notice:
@@ -11,7 +11,7 @@
 //   0.5 A";
 // - the letter m in a resistance, mega as M is: "1m is 1 MΩ here: m means
 //   mega; type 0.001 for 1 mΩ".
-// A notice fits the notice row (78 cells) of a field's six: where the whole
+// A notice fits the bottom row (78 cells) of a field's six: where the whole
 // sentence would not, "here" is left out. Pure: it prints nothing.
 #pragma once
 
@@ -23,7 +23,7 @@
 
 namespace voltrix {
 
-// The cells of the notice row a notice may fill.
+// The cells of the bottom row a notice may fill.
 inline constexpr std::size_t kNoticeCells = 78;
 
 // The notice of `text` (code page 437), accepted as `reading` in a field of

@@ -10,6 +10,7 @@
 
 #include "console/cp437.h"
 #include "shell/program_state.h"
+#include "support/bottom_row_texts.h"
 #include "support/error_trap.h"
 #include "support/problem_kinds.h"
 #include "support/scripted_machine.h"
@@ -166,10 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                   notice("1m is 1 MΩ here: m means mega; type 0.001 for 1 mΩ")},
         TypedKeys{"LrMegaM", Kind::LR, "10\r4m7\r", 25, 1,
                   notice("4m7 is 4.7 MΩ here: m means mega; type 0.0047 for 4.7 mΩ")},
-        TypedKeys{"GoneAtTheNextKey", Kind::Parallel, "2\r12\r1m\r4", 25, 1, notice("")},
-        TypedKeys{"NoneForACapacitance", Kind::RC, "1\r1k\r.47\r", 25, 1, notice("")},
-        TypedKeys{"NoneForALetterAfterThePoint", Kind::SeriesI, "2\rI.5m\r", 25, 1, notice("")},
-        TypedKeys{"NoneForCapitalM", Kind::Parallel, "2\r12\r1M\r", 25, 1, notice("")},
+        TypedKeys{"GoneAtTheNextKey", Kind::Parallel, "2\r12\r1m\r4", 25, 1, testing::hint_row(testing::kFieldKeys)},
+        TypedKeys{"NoneForACapacitance", Kind::RC, "1\r1k\r.47\r", 25, 1, testing::hint_row(testing::kFieldKeys)},
+        TypedKeys{"NoneForALetterAfterThePoint", Kind::SeriesI, "2\rI.5m\r", 25, 1, testing::hint_row(testing::kFieldKeys)},
+        TypedKeys{"NoneForCapitalM", Kind::Parallel, "2\r12\r1M\r", 25, 1, testing::hint_row(testing::kFieldKeys)},
         // The unit is the field's own, within its six cells.
         TypedKeys{"ParallelVoltsWithUnit", Kind::Parallel, "2\r12.6V\r", 18, 25, "12.6V "},
         TypedKeys{"RcMicrofarads", Kind::RC, "1\r1k\r2.2µF\r", 14, 24, "C=2.2µF "},

@@ -196,18 +196,19 @@ INSTANTIATE_TEST_SUITE_P(
                    keys({'1', '1', ' '}, "2\rI"), true}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// A value taken in a meaning the user may not have meant says so on row 25:
-// while the next field waits, and over the choice bar after the last value,
-// until a key takes it away (E there ends nothing: the bar comes back).
+// A value taken in a meaning the user may not have meant says so until the
+// next key: on row 25 while the next field waits, and after the last value
+// above the choice bar, which is the row's own (a key the bar refuses takes
+// it away, and the frame's bottom line with its W tab comes back).
 INSTANTIATE_TEST_SUITE_P(
     Notices, StoredScreens,
     ::testing::Values(
         ScreenCase{"series_notice_of_a_leading_point", "series: .5 typed for the voltage, the R1 field waiting",
                    keys({'1', '1', ' '}, "2\rI.5\r")},
-        ScreenCase{"parallel_notice_over_the_choice_bar", "parallel: 1m typed for the last resistor, over the bar",
+        ScreenCase{"parallel_notice_above_the_choice_bar", "parallel: 1m typed for the last resistor, above the bar",
                    keys({'1', '2', ' '}, "2\r12\r100\r1m\r")},
-        ScreenCase{"parallel_choice_bar_after_a_notice", "parallel: the bar back after the key that took the notice away",
-                   keys({'1', '2', ' '}, "2\r12\r100\r1m\re")}),
+        ScreenCase{"parallel_choice_bar_after_a_notice", "parallel: the bar after the key that took the notice away",
+                   keys({'1', '2', ' '}, "2\r12\r100\r1m\rx")}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The error line over the screen it interrupts, as it stands for its second:

@@ -85,7 +85,9 @@ TEST(Documentation, ManualSectionNamesEveryProblemAndOption) {
   for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.replace(at, 2, "-");
   for (const char* word : {"series --find V --current", "series --find I --volts", "series --find Rx --volts",
                            "parallel --volts", "series-parallel --volts", "rc --volts", "lr --volts", "--find",
-                           "--volts", "--current", "--count", "--json", "--explain", "--help", "Exit status"}) {
+                           "--volts", "--current", "--count", "--json", "--explain", "--help", "Exit status",
+                           "ohms", "led --volts", "divider --volts", "--ohms", "--watts", "--forward", "--out",
+                           "--r1", "--r2", "rating(R1)", "power resistor"}) {
     EXPECT_NE(page.find(word), std::string::npos) << word;
     EXPECT_NE(std::string(solve_help_text()).find(word), std::string::npos) << word;
   }

@@ -153,8 +153,8 @@ e2e_pass "series-parallel solved"
 
 # Last menu -> parallel again, with units and notices: the field's own unit
 # is taken, .5V in the volt field and 1m for the last resistor say what they
-# were taken as, the last over the choice bar until a key, which chooses
-# nothing (E there does not end the program).
+# were taken as, the last above the choice bar (the bar is the bottom row's
+# own) until the next key.
 e2e_type l
 e2e_wait_for "[2]  Parallel Circuits" || e2e_fail "no DC circuits menu after Last menu"
 e2e_type 2
@@ -165,10 +165,13 @@ e2e_answer_on_row 5 "Voltage in Volts (600 max)" .5V
 e2e_wait_row 25 ".5V is 0.5 µV here: a leading point means micro; type 0.5 for 0.5 V"
 e2e_answer_on_row 7 "R1=" 4k7Ω
 e2e_answer_on_row 9 "R2=" 1m
-e2e_wait_row 25 "1m is 1 MΩ here: m means mega; type 0.001 for 1 mΩ"
+e2e_wait_row 24 "1m is 1 MΩ here: m means mega; type 0.001 for 1 mΩ"
+choice_bar
 e2e_expect_cell 6 14 " 4.7kΩ"
 e2e_expect_cell 6 29 "1.00MΩ"
-e2e_type E
+# A key the bar refuses takes the notice away: the frame's line and its W tab.
+e2e_type x
+e2e_wait_row 24 "W  worked solution"
 choice_bar
 e2e_pass "units taken, notices shown"
 

@@ -17,7 +17,7 @@
 #include "console/machine.h"
 #include "console/numbers.h"
 #include "console/key.h"
-#include "toolkit/field_notice.h"
+#include "toolkit/bottom_row.h"
 #include "support/scripted_platform.h"
 #include "engvalue/entry_notice.h"
 #include "engvalue/value_entry.h"
@@ -69,20 +69,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                              : voltrix::Quantity::Voltage)
                                        .empty();
 
-  // Only the field (and its brackets) on its row were written, and the notice
-  // row while a refusal's reason waits for the next key: once Enter is taken,
-  // no reason is left, only the notice of a value taken as the user may not
-  // have meant it.
+  // Only the field (and its brackets) on its row were written, and the bottom
+  // row while the field waits (its hint, a refusal's reason until the next
+  // key): once Enter is taken, neither is left, only the notice of a value
+  // taken as the user may not have meant it.
   for (int row = 1; row <= voltrix::kScreenRows; ++row) {
     for (int column = 1; column <= voltrix::kScreenColumns; ++column) {
       const bool field = row == kRow && column >= kColumn - 1 && column <= kColumn + width;
       const voltrix::Cell cell = machine.screen.at(row, column);
-      if (row == voltrix::kFieldNoticeRow && (!accepted || notice) && voltrix::cell_attribute(cell) == 15) continue;
+      if (row == voltrix::kBottomRow && !accepted) continue;
+      if (row == voltrix::kBottomRow && notice && voltrix::cell_attribute(cell) == 15) continue;
       if (!field) require(cell == voltrix::kBlankCell, "a cell outside the field was written");
     }
   }
   if (!accepted) return 0;
-  require(voltrix::field_notice_shown() == notice, "a notice without its reading, or a reading without its notice");
+  require(voltrix::reason_standing() == notice, "a notice without its reading, or a reading without its notice");
   require(static_cast<int>(text.size()) <= width, "the text is longer than the field");
   require(!text.empty(), "an empty text was accepted");
   require(std::isfinite(result), "an accepted value is not finite");

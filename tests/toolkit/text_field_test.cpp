@@ -14,7 +14,6 @@
 #include "support/scripted_platform.h"
 #include "console/ticks.h"
 #include "support/scripted_machine.h"
-#include "toolkit/field_notice.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
@@ -249,35 +248,6 @@ TEST(LineEdit, AFieldOnTheNoticeRowSaysWhyOnTheRowAbove) {
   EXPECT_THROW(LINEEDIT(25, 10, 2, kBrightWhite, kBlue, "", ""), ScriptExhausted);
   EXPECT_EQ(notice_row(m, 24), "This field holds 2 characters");
   EXPECT_EQ(m.text(25, 9, 4), "►12◄");
-}
-
-// A notice shown after a field took its value may meet drawing before the
-// next key: taking it away leaves what was drawn over it since, and a row
-// drawn beneath it (the choice bar) comes out from under it.
-TEST(FieldNotice, TakenAwayItLeavesWhatWasDrawnSince) {
-  ScriptedMachine m;
-  PLACETEXT(25, 1, kLightGrey, kBlack, "as it stood");
-  const Cell stood = m.screen().at(25, 1);
-  show_field_notice("a notice");
-  EXPECT_EQ(notice_row(m), "a notice");
-  PLACETEXT(25, 70, kYellow, kBlue, "drawn");  // a screen drawn over part of it
-  clear_field_notice();
-  EXPECT_EQ(m.screen().at(25, 1), stood) << "under the notice, the row as it stood";
-  EXPECT_EQ(m.text(25, 70, 5), "drawn");
-  EXPECT_EQ(m.attribute(25, 70), Attribute(kYellow, kBlue).byte());
-  EXPECT_FALSE(field_notice_shown());
-
-  show_field_notice("a notice");
-  draw_under_field_notice([] { PLACETEXT(25, 1, kBlack, kLightGrey, "the bar"); });
-  EXPECT_EQ(notice_row(m), "a notice") << "it still stands over the row drawn";
-  EXPECT_TRUE(field_notice_shown());
-  clear_field_notice();
-  EXPECT_EQ(m.text(25, 1, 7), "the bar");
-  EXPECT_EQ(m.attribute(25, 1), Attribute(kBlack, kLightGrey).byte());
-
-  draw_under_field_notice([] { PLACETEXT(25, 1, kBlack, kLightGrey, "alone  "); });
-  EXPECT_EQ(m.text(25, 1, 7), "alone  ") << "without a notice it only draws";
-  EXPECT_FALSE(field_notice_shown());
 }
 
 TEST(LineEdit, DrawsBracketsAroundTheFieldInItsColours) {
