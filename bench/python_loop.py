@@ -6,9 +6,10 @@
 What a script would write for itself: each line read in the same words
 (`series --find I --volts 12 1k 2k2`), the values with their prefix letters,
 every quantity the solver reports computed in floats (the drops, currents and
-powers; the nearest E24 and E12 parts for Rx; the times and the capacitor
-voltage or inductor current after each time constant), and one JSON object a
-line: {"line", "status", "reason" or "quantities": {name: value}}. It
+powers and each resistor's power rating; the nearest E24 and E12 parts for
+Rx; the times and the capacitor voltage or inductor current after each time
+constant), and one JSON object a line: {"line", "status", "reason" or
+"quantities": {name: value}}. It
 checks the limits the program checks, but shows no text in units and rounds
 nothing: the benchmark's measure of plain arithmetic and printing.
 """
@@ -61,6 +62,17 @@ def at_most(v, limit, name):
     if abs(v) > limit:
         raise Refused(f"{name}: at most {limit}")
     return v
+
+
+RATINGS = [0.125, 0.25, 0.5, 1.0, 2.0, 5.0]
+
+
+def rating(power):
+    """The smallest common rating at least twice the power (None past 5 W: a power resistor)."""
+    for watts in RATINGS:
+        if watts >= 2 * power:
+            return watts
+    return None
 
 
 def nearest_part(ohms, series):
@@ -133,6 +145,7 @@ def solve(line):
         for k, r in enumerate(rs):
             q[f"VR{k + 1}"] = i * r
             q[f"PR{k + 1}"] = i * i * r
+            q[f"rating(R{k + 1})"] = rating(i * i * r)
         q["PT"] = v * i
     elif problem == "parallel":
         vs = at_most(value(options["--volts"], VALUE_LETTERS, "--volts"), 600, "--volts")
@@ -140,6 +153,7 @@ def solve(line):
         for k, r in enumerate(rs):
             q[f"IR{k + 1}"] = vs / r
             q[f"PR{k + 1}"] = vs * vs / r
+            q[f"rating(R{k + 1})"] = rating(vs * vs / r)
             g += 1 / r
         q.update(Vs=vs, Rtotal=1 / g, Itotal=vs * g, Ptotal=vs * vs * g)
     elif problem == "series-parallel":
@@ -154,6 +168,7 @@ def solve(line):
             q[f"VR{k + 1}"] = drop
             q[f"IR{k + 1}"] = drop / r
             q[f"PR{k + 1}"] = drop * drop / r
+            q[f"rating(R{k + 1})"] = rating(drop * drop / r)
         q.update(Vs=vs, Rtotal=rt, Itotal=it, Ptotal=vs * it)
     elif problem in ("rc", "lr"):
         vs = at_most(value(options["--volts"], VALUE_LETTERS, "--volts"), 600, "--volts")
