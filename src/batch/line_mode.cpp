@@ -31,29 +31,34 @@ class Answers {
   }
   bool large() const { return text_.size() >= kLarge; }
 
-  // Writes what is waiting; false (with a message on `err`) when the output
-  // could not be written.
+  // Writes what is waiting, the answers before what is said of them on
+  // `err`; false (with a message on `err`) when the output could not be
+  // written.
   bool write() {
+    bool written = true;
+    int why = 0;
+    if (!text_.empty()) {
+      errno = 0;
+      out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+      out_.flush();
+      written = static_cast<bool>(out_);
+      why = errno;
+    }
     if (!errors_.empty()) {
       err_ << errors_;
-      err_.flush();
       errors_.clear();
     }
-    if (text_.empty()) return true;
-    errno = 0;
-    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-    out_.flush();
-    if (!out_) {
-      err_ << "voltrix solve: cannot write the output: " << (errno != 0 ? std::strerror(errno) : "write error");
+    if (!written) {
+      err_ << "voltrix solve: cannot write the output: " << (why != 0 ? std::strerror(why) : "write error");
       if (written_through_ == 0) {
         err_ << "; none of the answers is written whole\n";
       } else {
         err_ << "; the answers up to line " << written_through_ << " are written, from line " << first_pending_
              << " on they are cut short or missing\n";
       }
-      err_.flush();
-      return false;
     }
+    err_.flush();
+    if (!written) return false;
     text_.clear();
     written_through_ = last_pending_;
     first_pending_ = 0;

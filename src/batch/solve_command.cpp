@@ -255,8 +255,10 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out, 
     out << text;
   }
   const Outcome outcome = solution_outcome(report);
+  // The table goes out before what is said of it.
+  const int status = report ? finished(out, err, outcome.status) : outcome.status;
   if (outcome.status != kSolved) err << "voltrix solve: " << outcome.reason << "\n";
-  return report ? finished(out, err, outcome.status) : outcome.status;
+  return status;
 }
 
 }  // namespace voltrix
