@@ -35,5 +35,6 @@ echo "  voltrix --version                     $version_ms  ($(above "$version_ms
 echo "  voltrix solve parallel ...            $solve_ms  ($(above "$solve_ms"))"
 echo "  voltrix solve --json series ...       $json_ms  ($(above "$json_ms"))"
 if command -v ldd >/dev/null; then
-  echo "libraries loaded with the program: $(ldd "$program" | awk '$1 !~ /vdso/ { sub(/\.so.*/, "", $1); print $1 }' | sed 's|.*/||' | paste -sd' ' -)"
+  libraries=$(ldd "$program" | awk '$1 !~ /vdso/ { sub(/\.so.*/, "", $1); print $1 }' | sed 's|.*/||' | paste -sd' ' -)
+  echo "libraries loaded with the program: $libraries"
 fi

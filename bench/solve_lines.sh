@@ -49,8 +49,10 @@ echo "problems: $lines lines to answer (of $(wc -l <"$problems")), ${one_core[*]
 echo "voltrix solve --json: $json s, $(rate "$json") problems/s"
 echo "voltrix solve (text): $text s, $(rate "$text") problems/s"
 echo "python3 loop (JSON):  $python s, $(rate "$python") problems/s"
-echo "voltrix --json against the Python loop: $(awk -v p="$python" -v v="$json" 'BEGIN { printf "%.2f", p / v }') times as fast"
-[ "$statuses_voltrix" = "$statuses_python" ] || echo "note: the statuses differ: voltrix$statuses_voltrix python$statuses_python"
+ratio=$(awk -v p="$python" -v v="$json" 'BEGIN { printf "%.2f", p / v }')
+echo "voltrix --json against the Python loop: $ratio times as fast"
+[ "$statuses_voltrix" = "$statuses_python" ] ||
+  echo "note: the statuses differ: voltrix$statuses_voltrix python$statuses_python"
 
 # Memory over 10 000 lines and over 1 000 000: the peak resident set.
 if [ -x /usr/bin/time ]; then

@@ -46,7 +46,8 @@ constexpr auto kReverseTable = [] {
   std::array<CodeOf, 255 + 3> table{};
   // Code 0 shows as a blank too, but a blank reads back as code 32.
   for (int code = 1; code <= 255; ++code) {
-    table[static_cast<std::size_t>(code - 1)] = {kTable[static_cast<std::size_t>(code)], static_cast<std::uint8_t>(code)};
+    const auto at = static_cast<std::size_t>(code);
+    table[at - 1] = {kTable[at], static_cast<std::uint8_t>(code)};
   }
   table[255] = {U'\u03BC', 230};  // Greek small mu, the usual micro on keyboards
   table[256] = {U'\u2126', 234};  // ohm sign

@@ -276,7 +276,8 @@ double decimal_read(std::string_view text, int power_of_ten) {
   // decimal is rounded once.
   std::array<char, 24> exponent_text{};
   exponent_text[0] = 'e';
-  const char* exponent_end = std::to_chars(exponent_text.data() + 1, exponent_text.data() + exponent_text.size(), exponent).ptr;
+  const char* exponent_end =
+      std::to_chars(exponent_text.data() + 1, exponent_text.data() + exponent_text.size(), exponent).ptr;
   std::string number;
   const auto exponent_length = static_cast<std::size_t>(exponent_end - exponent_text.data());
   number.reserve(mantissa.size() + exponent_length);

@@ -278,7 +278,8 @@ TEST(LineMode, EveryLineIsAccountedFor) {
 // The text tables follow one another, a blank line between, each title
 // headed with its line.
 TEST(LineMode, TextTablesNameTheirLines) {
-  const BatchRun run = run_lines("parallel --volts 12 100 300\nparallel --volts 0 1 1\n\nrc --volts 10 1k 1u --count 1\n");
+  const BatchRun run =
+      run_lines("parallel --volts 12 100 300\nparallel --volts 0 1 1\n\nrc --volts 10 1k 1u --count 1\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const std::string first = run_solve({"parallel", "--volts", "12", "100", "300"}).out;
@@ -309,8 +310,9 @@ TEST(LineMode, ExplainForTheRunGivesEveryLineItsWorking) {
     EXPECT_FALSE((*JsonReader::read(line))["solution"].has("checks")) << line;
   }
   const BatchRun text = run_lines(input, {false, true});
-  EXPECT_EQ(text.out, "line 1: " + run_solve({"parallel", "--explain", "--volts", "12", "100", "300"}).out +
-                          "\nline 2: " + run_solve({"rc", "--explain", "--volts", "10", "1k", "1u", "--count", "2"}).out);
+  const std::string first = run_solve({"parallel", "--explain", "--volts", "12", "100", "300"}).out;
+  const std::string second = run_solve({"rc", "--explain", "--volts", "10", "1k", "1u", "--count", "2"}).out;
+  EXPECT_EQ(text.out, "line 1: " + first + "\nline 2: " + second);
 }
 
 // A line too long for any problem is refused without being kept, and the

@@ -151,7 +151,8 @@ TEST(SignificantDigits, AnExactTieGoesAwayFromZero) {
     const auto whole = static_cast<double>(random() % 900000000000ull + 100000000000ull);
     expect_exact(whole + 0.5, 12);
     expect_exact(-(whole + 0.5), 12);
-    const double fraction = std::ldexp(static_cast<double>(random() % (1u << 20) | 1u), -static_cast<int>(random() % 14));
+    const auto odd = static_cast<double>(random() % (1u << 20) | 1u);
+    const double fraction = std::ldexp(odd, -static_cast<int>(random() % 14));
     const std::string expansion = exact_rounding(fraction, 400).digits;
     const int tie_keep = static_cast<int>(expansion.size()) - 1;
     expect_exact(fraction, tie_keep);

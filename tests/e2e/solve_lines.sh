@@ -36,7 +36,8 @@ exec {from_solve}<&-
 wait "$solve_pid"
 status=$?
 [ "$status" -eq 2 ] || e2e_fail "the stream: status $status, expected 2 (a refused line)"
-grep -qF 'voltrix solve: line 4: --volts "12x"' "$E2E_TMPDIR/stream-err" || e2e_fail "line 4 not named: $(cat "$E2E_TMPDIR/stream-err")"
+grep -qF 'voltrix solve: line 4: --volts "12x"' "$E2E_TMPDIR/stream-err" ||
+  e2e_fail "line 4 not named: $(cat "$E2E_TMPDIR/stream-err")"
 e2e_pass "a pipe gets each answer as its line arrives"
 
 # 10 000 lines: the problems of the template in turn, the status each gives.
@@ -67,13 +68,16 @@ done
 status=$?
 [ "$status" -eq 3 ] || e2e_fail "10 000 lines: status $status, expected 3"
 sed 's/^\({"line": [0-9]*, "status": [0-9]\).*/\1/' answers.jsonl >got.txt
-cmp -s expected.txt got.txt || e2e_fail "10 000 lines: the answers are not one a problem, in order: $(diff expected.txt got.txt | head -5)"
+cmp -s expected.txt got.txt ||
+  e2e_fail "10 000 lines: the answers are not one a problem, in order: $(diff expected.txt got.txt | head -5)"
 count() { grep -c "\"status\": $1\$" expected.txt; }
 tally="of $(wc -l <expected.txt) problems in 10000 lines, $(count 0) solved, $(count 2) refused, $(count 3) without"
-grep -qF "voltrix solve: $tally a complete solution" errors.txt || e2e_fail "10 000 lines: not \"$tally\": $(tail -1 errors.txt)"
+grep -qF "voltrix solve: $tally a complete solution" errors.txt ||
+  e2e_fail "10 000 lines: not \"$tally\": $(tail -1 errors.txt)"
 # From the standard input, as text: the same problems, each table naming its line.
 "$program" solve - <problems.txt >answers.txt 2>/dev/null
-[ "$(grep -c '^line [0-9]*: ' answers.txt)" -eq "$(wc -l <expected.txt)" ] || e2e_fail "the text run does not name every problem's line"
+[ "$(grep -c '^line [0-9]*: ' answers.txt)" -eq "$(wc -l <expected.txt)" ] ||
+  e2e_fail "the text run does not name every problem's line"
 grep -qxF "line 7: L/R circuit: the current rising in an inductor through a resistor, 10 time constants" answers.txt ||
   e2e_fail "no heading of line 7 in the text run"
 e2e_pass "10 000 mixed problems in one run, every line accounted for"
