@@ -97,8 +97,9 @@ Outcome outcome_of_words(const LineWords& words, const LineRun& run, std::option
   ProblemRequest request = parsed.request;
   request.explain = request.explain || run.explain;
   notices = request.notices;
-  report = solve_request(request);
-  return solution_outcome(report);
+  std::string why_impossible;
+  report = solve_request(request, why_impossible);
+  return solution_outcome(report, why_impossible);
 }
 
 // Writes the answer to line `number` into `answers`.

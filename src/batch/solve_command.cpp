@@ -12,6 +12,7 @@
 #include "batch/batch_solvers.h"
 #include "batch/line_mode.h"
 #include "batch/problem_request.h"
+#include "dc/series_verdict.h"
 #include "batch/report_output.h"
 #include "engvalue/room_text.h"
 
@@ -207,16 +208,14 @@ int solve_lines_of(const std::string& input, const LineRun& run, std::ostream& o
 
 }  // namespace
 
-std::optional<Report> solve_request(const ProblemRequest& request) {
-  std::optional<Report> report = solve_problem(request);
+std::optional<Report> solve_request(const ProblemRequest& request, std::string& why_impossible) {
+  std::optional<Report> report = solve_problem(request, &why_impossible);
   if (report) report->notes.insert(report->notes.begin(), request.notices.begin(), request.notices.end());
   return report;
 }
 
-Outcome solution_outcome(const std::optional<Report>& report) {
-  if (!report) {
-    return {kIncomplete, "an impossible problem: the resistors entered already reach V / I, so no positive Rx is left"};
-  }
+Outcome solution_outcome(const std::optional<Report>& report, const std::string& why_impossible) {
+  if (!report) return {kIncomplete, "an impossible problem: " + why_impossible + ", so " + kNoRxLeft};
   if (complete(*report)) return {};
   std::string reason = "no complete solution: ";
   if (report->faults.empty()) {
@@ -243,7 +242,8 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out, 
   // A value taken in a meaning the user may not have meant says so, on the
   // standard error and among the report's notes.
   for (const std::string& notice : parsed.request.notices) err << "voltrix solve: " << notice << "\n";
-  const std::optional<Report> report = solve_request(parsed.request);
+  std::string why_impossible;
+  const std::optional<Report> report = solve_request(parsed.request, why_impossible);
   if (report) {
     std::string text;
     if (parsed.request.json) {
@@ -254,7 +254,7 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out, 
     }
     out << text;
   }
-  const Outcome outcome = solution_outcome(report);
+  const Outcome outcome = solution_outcome(report, why_impossible);
   // The table goes out before what is said of it.
   const int status = report ? finished(out, err, outcome.status) : outcome.status;
   if (outcome.status != kSolved) err << "voltrix solve: " << outcome.reason << "\n";

@@ -30,12 +30,14 @@ struct Outcome {
 };
 
 // The solution of a parsed request (batch_solvers.h), with the request's
-// notices first among its notes; nothing for an impossible series problem.
-std::optional<Report> solve_request(const ProblemRequest& request);
+// notices first among its notes; nothing for an impossible series problem,
+// whose reason then goes to `why_impossible`.
+std::optional<Report> solve_request(const ProblemRequest& request, std::string& why_impossible);
 
 // The outcome of a solved problem: kIncomplete for an impossible one (no
-// report) or one with a quantity left unknown (its faults named).
-Outcome solution_outcome(const std::optional<Report>& report);
+// report; `why_impossible` says why, with its numbers) or one with a quantity
+// left unknown (its faults named).
+Outcome solution_outcome(const std::optional<Report>& report, const std::string& why_impossible);
 
 // Runs `voltrix solve` with the arguments after "solve": writes the solution
 // (a text table, or JSON with --json) or the help to `out`, a refusal to
