@@ -260,10 +260,8 @@ case "$command" in
     timed build build_tree build -- -DVOLTRIX_TESTS=ON -DVOLTRIX_WERROR=ON \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     (cd build && timed ctest ctest --output-on-failure -j "$test_jobs")
-    # The sanitizer tree compiles everything again, instrumented, tests
-    # included; in batches of files, as nobody edits in it (CMakeLists.txt).
-    timed "sanitizer build" build_tree build-sanitize -- -DVOLTRIX_TESTS=ON -DVOLTRIX_SANITIZE=ON -DVOLTRIX_WERROR=ON \
-      -DVOLTRIX_UNITY_BUILD=ON
+    # The sanitizer tree compiles everything again, instrumented, tests included.
+    timed "sanitizer build" build_tree build-sanitize -- -DVOLTRIX_TESTS=ON -DVOLTRIX_SANITIZE=ON -DVOLTRIX_WERROR=ON
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       timed "sanitizer ctest" ctest --output-on-failure -j "$test_jobs")
     run_fuzz_targets
