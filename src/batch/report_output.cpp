@@ -74,10 +74,12 @@ std::string fault_note(const Report& report) {
 }
 
 // The members a step gives its quantity in the JSON: ", "rule": ..., "formula":
-// ..., "substituted": ...", the base-unit line and the fault where it has them.
+// ..., "substituted": ..., "result": ..., "approximate": ...", the base-unit
+// line and the fault where it has them.
 std::string step_members(const WorkedStep& step) {
   std::string members = ", \"rule\": " + json_string(step.rule) + ", \"formula\": " + json_string(step.formula) +
-                        ", \"substituted\": " + json_string(step.substituted);
+                        ", \"substituted\": " + json_string(step.substituted) + ", \"result\": " +
+                        json_string(step.result) + ", \"approximate\": " + (step.approximate ? "true" : "false");
   if (!step.base_units.empty()) members += ", \"base_units\": " + json_string(step.base_units);
   if (!step.fault.empty()) members += ", \"fault\": " + json_string(step.fault);
   return members;
@@ -111,7 +113,8 @@ std::string working_arrays(const Working& working) {
     out += std::string(i ? ",\n" : "\n") + "    {\"rule\": " + json_string(c.rule) +
            ", \"formula\": " + json_string(c.formula) + ", \"substituted\": " + json_string(c.substituted) +
            ", \"total\": " + json_string(c.total) + ", \"text\": " + json_string(c.result) +
-           ", \"holds\": " + (c.holds ? "true" : "false") + "}";
+           ", \"approximate\": " + (c.approximate ? "true" : "false") + ", \"holds\": " +
+           (!c.holds ? "null, \"reason\": " + json_string(c.reason) : *c.holds ? "true" : "false") + "}";
   }
   out += working.checks.empty() ? "]" : "\n  ]";
   return out;
