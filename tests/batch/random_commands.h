@@ -26,7 +26,7 @@ class ValueDraw {
   }
   std::string ohms() {
     static const std::vector<std::string> round{"1k", "4k7", "2.2k", "300", "9999", "1M", "2R2", "R47", "100",
-                                                "4.75k", "470", "10M", "1e3", "999.999", "1e30", "1e-300"};
+                                                "4.75k", "470", "10M", "1e3", "999.999", "1e30", "1e-9"};
     if (below(3) == 0) return round[static_cast<std::size_t>(below(static_cast<int>(round.size())))];
     const std::string d = digits();
     return d == "0" ? "1" : d + std::string(1, "kMR "[below(4)]);
