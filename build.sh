@@ -7,12 +7,13 @@
 #                       AddressSanitizer + UBSan, and run all tests in both;
 #                       where clang is installed, also fuzz each fuzz target
 #                       for a short while
-#   ./build.sh package  build a Debian package (.deb) in build-package/
+#   ./build.sh package  build a Debian package (.deb) in build-package/,
+#                       hardened, and check it with lintian
 # Each command keeps a build folder of its own, so that none reconfigures
 # another's. ./build.sh --help lists the commands.
 # What CMake (or the tests) need and cannot find is installed with apt-get
 # where there is apt, saying what; elsewhere build.sh names what is missing.
-# README.md lists the dependencies and the plain cmake commands.
+# doc/hacking.md lists the dependencies and the plain cmake commands.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -38,6 +39,7 @@ test_dependencies=(
 package_dependencies=(
   "dpkg-shlibdeps|dpkg-dev|command dpkg-shlibdeps"
   "file|file|command file"
+  "lintian (Debian's package checker)|lintian|command lintian"
 )
 
 # Asks CMake, in a throwaway project, which libraries it finds the way
@@ -176,7 +178,8 @@ usage: $0 COMMAND
   run      build the program in build-run/ and start it
   test     build everything in build/ and run every test (also under the
            sanitizers, and the fuzz targets where clang is installed)
-  package  build a Debian package of the program in build-package/
+  package  build a Debian package of the program in build-package/ and
+           check it with lintian
   --help   show this help
 USAGE
 }
@@ -240,13 +243,29 @@ case "$command" in
     ;;
   package)
     ensure_dependencies package
-    configure build-package -DVOLTRIX_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+    configure build-package -DVOLTRIX_TESTS=OFF -DCMAKE_BUILD_TYPE=Release -DVOLTRIX_HARDENING=ON
     cmake --build build-package -j "$jobs"
     # CPack names what it made: "CPack: - package: PATH generated."
     package=$(cd build-package && cpack | sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p')
     [ -n "$package" ] || { say "cpack made no package"; exit 1; }
     package=$(realpath --relative-to=. "$package")
-    say "built $package"
-    say "install it with: sudo dpkg -i $package (sudo dpkg -r voltrix removes it)"
+    # Debian's own checks, the informational and pedantic ones too: a package
+    # Debian would take says nothing here. Status 1 is a finding, 2 a failure
+    # of lintian itself; its stderr (where it warns when run as root) is not
+    # about the package.
+    lintian_status=0
+    findings=$(lintian -I --pedantic "$package" 2>"build-package/lintian.err") || lintian_status=$?
+    if [ "$lintian_status" -gt 1 ]; then
+      cat build-package/lintian.err >&2
+      say "lintian could not check $package (status $lintian_status)"
+      exit 1
+    fi
+    if [ -n "$findings" ] || [ "$lintian_status" -ne 0 ]; then
+      echo "$findings" >&2
+      say "lintian finds fault with $package"
+      exit 1
+    fi
+    say "built $package (lintian -I --pedantic: nothing to say)"
+    say "install it with: sudo apt install ./$package (sudo apt remove voltrix removes it)"
     ;;
 esac

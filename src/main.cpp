@@ -17,6 +17,7 @@
 #include "console/data_files.h"
 #include "console/machine.h"
 #include "console/packed_data_files.h"
+#include "shell/resources.h"
 #include "terminal/sound_output.h"
 #include "terminal/terminal_platform.h"
 #include "terminal/terminal_session.h"
@@ -25,62 +26,33 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: voltrix [-h | --help | -V | --version | --files]\n"
-    "       voltrix solve PROBLEM [--json] OPTIONS VALUES  (voltrix solve --help)\n";
+    "       voltrix solve PROBLEM [--json] [--explain] OPTIONS VALUES\n";
 
+// The short help: the options and the keys in a few lines. The manual page
+// (doc/voltrix.1) is the one full reference.
 constexpr const char* kHelp =
-    "Voltrix is a full-screen calculator for DC circuits: series, parallel and\n"
-    "series-parallel resistor circuits, and RC and L/R time constants. It shows\n"
-    "the circuit, takes values with engineering prefixes (4.7k, 500m, 2.2u) and\n"
-    "lays out the results in scaled units, times in ps, ns, µs, ms, s, min and h\n"
-    "(4.700 ms, 16.667 min, 27.778 h).\n"
+    "A full-screen calculator for DC circuits and RC and L/R time constants, in a\n"
+    "terminal of at least 80 columns by 24 rows, drawn in UTF-8.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "  --files        show where each data file was taken from, and exit\n"
-    "  solve ...      solve one problem from the command line, without a terminal\n"
-    "                 (voltrix solve --help lists the problems and their options)\n"
+    "  solve ...      solve one problem without a terminal (voltrix solve --help)\n"
     "\n"
     "Keys:\n"
-    "  1 2 3 4        choose in a menu; F1 shows the help page of a menu or picture\n"
-    "  R L M E        after a solution: repeat, last menu, main menu, exit\n"
-    "  W              after a solution: its worked solution (PgUp, PgDn and the\n"
-    "                 arrows scroll it; Esc goes back to the solution)\n"
-    "  in a field     Left, Right, Home, End, Ins, Del, Backspace, Ctrl+Left and\n"
-    "                 Ctrl+Right (by words), Ctrl+D, Ctrl+T, Esc (empty), Enter;\n"
-    "                 a value field holds 6 characters (12.65, 4.753k, 2.2µ), and a\n"
-    "                 refusal says why on the bottom row until the next key\n"
-    "  Esc            in an empty field, at a choice (V, I or Rx), at a count or\n"
-    "                 on a problem's picture: back to the menu the problem is in\n"
-    "  F1             in a field or after a solution: the problem's help page;\n"
-    "                 any key goes back to the field or the solution as it was\n"
-    "  Ctrl+L         redraw the screen\n"
-    "  Ctrl+Z         suspend to the shell (fg goes on)\n"
+    "  1 2 3 4        choose in a menu; F1 shows the help page of any screen\n"
+    "  R L M E W      after a solution: repeat, last menu, main menu, exit, working\n"
+    "  Enter, Esc     accept a field; empty it, and when empty go back to the menu\n"
+    "  Ctrl+L Ctrl+Z  redraw the screen; suspend to the shell (fg goes on)\n"
     "  Ctrl+C         quit at once\n"
     "\n"
-    "To quit, choose Return to System in the main menu, E after a solution, or\n"
-    "press Ctrl+C. A paste into a field types its first line; elsewhere a paste is\n"
-    "ignored.\n"
-    "\n"
-    "The terminal must be at least 80 columns by 25 rows: a smaller one is asked\n"
-    "to grow, and shows a notice until it is large enough; in a larger one the\n"
-    "screen stands centred. Voltrix draws in UTF-8; where the locale is not UTF-8\n"
-    "it uses C.UTF-8.\n"
-    "\n"
-    "Environment:\n"
-    "  NO_COLOR       when set and not empty, the monochrome look\n"
-    "  VOLTRIX_SOUND  where the tunes go: alsa (the default: the default ALSA\n"
-    "                 device, or the terminal bell where none opens), bell (the\n"
-    "                 terminal bell; over ssh, ALSA would play on the remote\n"
-    "                 machine), or off\n"
-    "\n"
-    "Data files: SOLVE.BIN, VOLTRIX.BIN, RCSOLVE.BIN, VOLTRIX.PSL and DCHELP.PSL,\n"
-    "looked for in the current directory, then beside the program, then in\n"
-    "../share/voltrix from the program's directory; what none holds is taken\n"
-    "from the program's own copy. voltrix --files shows where each was taken\n"
-    "from, and what was passed over and why.\n"
-    "\n"
-    "More in voltrix(1).\n";
+    "Environment: NO_COLOR (monochrome), VOLTRIX_SOUND (alsa, bell or off).\n"
+    "See voltrix(1) for the keys, values, results and files in full.\n";
+
+// The exit status after a typed Ctrl+C: 128 + SIGINT, as if the terminal
+// had sent the signal (in raw mode it sends the key instead).
+constexpr int kInterruptedStatus = 130;
 
 // What an option that only writes to standard output ends with: `status`, or
 // 1 with a message when the output could not be written (a full disk ...).
@@ -95,7 +67,7 @@ int finish_output(int status) {
 // one is found nowhere.
 int list_files() {
   const std::vector<std::string> directories = voltrix::data_directories();
-  const std::vector<voltrix::DataFileEntry> entries = voltrix::list_data_files(directories);
+  const std::vector<voltrix::DataFileEntry> entries = voltrix::list_data_files(directories, voltrix::data_file_refusal);
   std::fputs(voltrix::data_file_table(entries, directories, voltrix::has_built_in_data_files()).c_str(), stdout);
   const bool all_found = std::all_of(entries.begin(), entries.end(),
                                      [](const voltrix::DataFileEntry& e) { return e.built_in || !e.path.empty(); });
@@ -142,6 +114,7 @@ int main(int argc, char** argv) {
   }
 
   int signal_number = 0;
+  bool typed_interrupt = false;
   std::string missing_note;
   try {
     voltrix::TerminalPlatform platform(*sound);
@@ -153,6 +126,7 @@ int main(int argc, char** argv) {
       voltrix::close_program();
       platform.present(machine.screen, machine.cursor);
       signal_number = interrupted.signal_number();
+      typed_interrupt = signal_number == 0;
     } catch (...) {
       missing_note = voltrix::missing_data_files_note();
       throw;
@@ -167,8 +141,9 @@ int main(int argc, char** argv) {
     report_missing_files(missing_note);
     return 1;
   }
-  // The platform has given the terminal back; a signal ends us as it would have.
+  // The platform has given the terminal back; a signal ends us as it would
+  // have, and a typed Ctrl+C with the status of SIGINT, as shells expect.
   report_missing_files(missing_note);
   if (signal_number != 0) voltrix::terminal_session::die_by_signal(signal_number);
-  return 0;
+  return typed_interrupt ? kInterruptedStatus : 0;
 }

@@ -1,6 +1,6 @@
 # Bash completion for voltrix: its options, and for `voltrix solve` the
-# problems, the options of the problem chosen (and of what series solves for),
-# and the values of --find. Installed as share/bash-completion/completions/
+# problems, the options of the problem chosen (and of what series solves for;
+# two of ohms' four, one of the divider's resistors), and the values of --find. Installed as share/bash-completion/completions/
 # voltrix, where bash-completion finds it; it needs nothing of bash-completion.
 
 _voltrix() {
@@ -25,7 +25,9 @@ _voltrix() {
       mapfile -t COMPREPLY < <(compgen -W "V I Rx" -- "$cur")
       return 0
       ;;
-    --volts | --current | --count) return 0 ;; # a value of the user's own
+    --volts | --current | --count | --ohms | --watts | --forward | --out | --r1 | --r2)
+      return 0 # a value of the user's own
+      ;;
   esac
 
   # What is on the line so far: the problem (the first word that is neither
@@ -35,7 +37,7 @@ _voltrix() {
     word=${COMP_WORDS[i]}
     [ "$word" = -- ] && break
     case $word in
-      --find | --volts | --current | --count)
+      --find | --volts | --current | --count | --ohms | --watts | --forward | --out | --r1 | --r2)
         given+="$word "
         if [ "${COMP_WORDS[i + 1]}" = = ]; then ((i++)); fi
         [ "$word" = --find ] && find=${COMP_WORDS[i + 1]}
@@ -52,7 +54,7 @@ _voltrix() {
 
   local options
   case $problem in
-    "") options="series parallel series-parallel rc lr --json --explain --help" ;;
+    "") options="series parallel series-parallel rc lr ohms led divider --json --explain --help" ;;
     series)
       case $find in
         [Vv]) options="--current" ;;
@@ -63,6 +65,21 @@ _voltrix() {
       ;;
     parallel | series-parallel) options="--volts" ;;
     rc | lr) options="--volts --count" ;;
+    ohms)
+      # Two of the four: none more once two are given.
+      options="--volts --current --ohms --watts"
+      local count=0 option
+      for option in $options; do
+        [[ $given == *" $option "* ]] && count=$((count + 1))
+      done
+      [ "$count" -ge 2 ] && options=
+      ;;
+    led) options="--volts --forward --current" ;;
+    divider)
+      # One of --r1 and --r2.
+      options="--volts --out"
+      [[ $given == *" --r1 "* || $given == *" --r2 "* ]] || options+=" --r1 --r2"
+      ;;
     *) return 0 ;;
   esac
   [ -n "$problem" ] && options+=" --json --explain --help"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/date_tab.h"
+#include "console/cp437.h"
 #include "console/video.h"
 #include "dc/dc_screen.h"
 #include "shell/clock.h"
@@ -15,6 +16,7 @@
 #include "shell/library_screens.h"
 #include "shell/notices.h"
 #include "shell/steps.h"
+#include "toolkit/bottom_row.h"
 #include "toolkit/dazzling.h"
 #include "toolkit/text_field.h"
 
@@ -113,6 +115,11 @@ Next intro_screen(ProgramState& state, Screen intro) {
   step(arm_clock);
   step([&] { show_library_screen(resources.ScreenLib, screen.picture); });
   for (const IntroItem item : screen.items) step([&] { draw_intro_item(resources, item); });
+  if (!state.reason_on_arrival.empty()) {
+    // "Press any key to continue ..." is the intro's own: the reason stands above it.
+    step([&] { show_reason(utf8_to_cp437(state.reason_on_arrival), BottomRowUse::ScreensOwn); });
+    state.reason_on_arrival.clear();
+  }
   const int key = KEYREAD();
   if (key == kEscKey) return leave_problem(screen.menu);
   if (key == kHelpKey) {

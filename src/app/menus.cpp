@@ -17,6 +17,7 @@
 #include "shell/library_screens.h"
 #include "shell/notices.h"
 #include "shell/steps.h"
+#include "toolkit/bottom_row.h"
 #include "toolkit/dazzling.h"
 #include "toolkit/frames.h"
 #include "toolkit/text_field.h"
@@ -85,8 +86,10 @@ struct MenuChoice {
 
 // A menu's wait: KEYREAD until F1 or one of `choices` comes. F1 shows the help
 // page `help` and comes back to `menu` redrawn after it; any other key plays
-// the refusal tune and the wait goes on, nothing redrawn.
-Next menu_choice(const ProgramState& state, Screen menu, int help, std::initializer_list<MenuChoice> choices) {
+// the refusal tune (with sound off, `refusal` says which keys to press) and
+// the wait goes on, nothing redrawn.
+Next menu_choice(const ProgramState& state, Screen menu, int help, Cp437Text refusal,
+                 std::initializer_list<MenuChoice> choices) {
   for (;;) {
     const int key = KEYREAD();
     if (key == kHelpKey) {
@@ -98,7 +101,7 @@ Next menu_choice(const ProgramState& state, Screen menu, int help, std::initiali
       if (choice.clock != nullptr) step(choice.clock);
       return choice.next;
     }
-    REFUSETUNE();
+    refuse_choice(refusal);
   }
 }
 
@@ -122,7 +125,7 @@ Next main_menu(ProgramState& state, Entry entry) {
     PLACETEXT(24, 31, blinking(colour::kBrightWhite), colour::kBlack, "Press <F1> for Help");
   });
   step(arm_clock);
-  return menu_choice(state, Screen::MainMenu, help_page::kMainMenu,
+  return menu_choice(state, Screen::MainMenu, help_page::kMainMenu, "Press 1, 2 or 3 to choose, or F1 for help",
                      {{'1', {Screen::DcMenu, Entry::Normal}},
                       {'2', {Screen::TcMenu, Entry::Normal}, arm_clock},
                       {'3', {Screen::Exit}, clock_off}});
@@ -141,7 +144,7 @@ Next dc_menu(ProgramState& state, Entry entry) {
     draw_menu(kDcMenu);
     HELPHINT();
   });
-  return menu_choice(state, Screen::DcMenu, help_page::kDcMenu,
+  return menu_choice(state, Screen::DcMenu, help_page::kDcMenu, "Press 1, 2, 3 or 4 to choose, or F1 for help",
                      {{'1', {Screen::SERIESSTART}},
                       {'2', {Screen::PARSTART}},
                       {'3', {Screen::SPSTART}},
@@ -163,20 +166,24 @@ Next tc_menu(ProgramState& state, Entry entry) {
     HELPHINT();
   });
   step(arm_clock);
-  return menu_choice(state, Screen::TcMenu, help_page::kTcMenu,
+  return menu_choice(state, Screen::TcMenu, help_page::kTcMenu, "Press 1, 2 or 3 to choose, or F1 for help",
                      {{'1', {Screen::RCSTART}}, {'2', {Screen::LRSTART}}, {'3', {Screen::MainMenu, Entry::Normal}}});
 }
 
 Next choice_bar(const ProgramState& state) {
+  // The bar is the bottom row's own: the notice of the last value entered
+  // (1m is 1 MΩ here ...) stands above it until the next key.
   step([&] {
-    PLACETEXT(25, 3, colour::kBlack, colour::kLightGrey,
-              "    [ ]epeat    ▌    [ ]ast menu     ▌     [ ]ain menu     ▌     [ ]xit     "_cp);
-    const Attribute letters = state.colours.ChoiceColor;
-    FASTWRITE("R", 25, 8, letters);
-    FASTWRITE("L", 25, 25, letters);
-    FASTWRITE("M", 25, 47, letters);
-    FASTWRITE("E", 25, 69, letters);
-    if (has_worked_solution(state.solved)) worked_solution_tab();
+    draw_own_line([&] {
+      PLACETEXT(25, 3, colour::kBlack, colour::kLightGrey,
+                "    [ ]epeat    ▌    [ ]ast menu     ▌     [ ]ain menu     ▌     [ ]xit     "_cp);
+      const Attribute letters = state.colours.ChoiceColor;
+      FASTWRITE("R", 25, 8, letters);
+      FASTWRITE("L", 25, 25, letters);
+      FASTWRITE("M", 25, 47, letters);
+      FASTWRITE("E", 25, 69, letters);
+      if (has_worked_solution(state.solved)) worked_solution_tab();
+    });
   });
   for (;;) {
     const Key key = read_key_in_upper_case();
@@ -200,7 +207,11 @@ Next choice_bar(const ProgramState& state) {
       step(clock_off);
       return {Screen::Exit};
     }
-    REFUSETUNE();
+    // The bar is the row's own: the reason stands above it.
+    const Cp437Text reason = has_worked_solution(state.solved)
+                                 ? Cp437Text("Press R, L, M or E, W for the worked solution, or F1 for help")
+                                 : Cp437Text("Press R, L, M or E, or F1 for help");
+    refuse_choice(reason, BottomRowUse::ScreensOwn);
   }
 }
 

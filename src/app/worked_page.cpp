@@ -135,6 +135,29 @@ void draw_rows(const std::vector<CellRow>& rows, int top) {
             kFrameAttribute);
 }
 
+// F1: the page's keys in a box over the working, until the next key. The
+// rows under it come back with the next draw_rows.
+void show_page_keys() {
+  constexpr int kBoxTop = 6, kBoxLeft = 17, kBoxBottom = 16, kBoxRight = 64;
+  FRAMEBOX(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, 4, kLightCyan, kBlack, " KEYS OF THIS PAGE "_cp);
+  const std::pair<const char*, const char*> lines[] = {
+      {"PgUp PgDn", "a page back, a page on"},
+      {"↑ ↓", "a line back, a line on"},
+      {"Home End", "the first lines, the last"},
+      {"F1", "these keys"},
+      {"Esc", "back to the solution"},
+      {"", "(and so does any other key)"},
+  };
+  int row = kBoxTop + 2;
+  for (const auto& [keys, what] : lines) {
+    FASTWRITE(page_text(keys), row, kBoxLeft + 3, kKeyAttribute);
+    FASTWRITE(page_text(what), row, kBoxLeft + 16, kTextAttribute);
+    ++row;
+  }
+  FASTWRITE("Press any key to close this box", kBoxBottom - 1, kBoxLeft + 3, kHeadingAttribute);
+  wait_key();
+}
+
 }  // namespace
 
 std::vector<CellRow> worked_page_rows(const WorkedSolution& worked) {
@@ -165,7 +188,12 @@ void show_worked_page(const WorkedSolution& worked) {
   int top = 0;
   for (;;) {
     draw_rows(rows, top);
-    const std::optional<int> next = scrolled(wait_key(), top, static_cast<int>(rows.size()));
+    const Key key = wait_key();
+    if (key == keys::kF1) {
+      show_page_keys();
+      continue;
+    }
+    const std::optional<int> next = scrolled(key, top, static_cast<int>(rows.size()));
     if (!next) break;
     top = *next;
   }

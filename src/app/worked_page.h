@@ -23,9 +23,9 @@ namespace voltrix {
 std::vector<CellRow> worked_page_rows(const WorkedSolution& worked);
 
 // Holds the clock, shows the page and reads keys: the scroll keys move it;
-// any other key (Esc among them) puts the whole screen, the cursor and the
-// console colour back as they were and resumes the clock. A paste is not a
-// key here.
+// F1 shows the page's keys in a box over it until the next key; any other
+// key (Esc among them) puts the whole screen, the cursor and the console
+// colour back as they were and resumes the clock. A paste is not a key here.
 void show_worked_page(const WorkedSolution& worked);
 
 }  // namespace voltrix

@@ -1,9 +1,12 @@
-// The five problems solved by the solver core, reported with the screen's texts.
+// The five problems solved by the solver core, reported with the screen's texts
+// and the resistors' power ratings; the technician's jobs by job_reports.h.
 #include "batch/batch_solvers.h"
 
 #include <string>
 #include <vector>
 
+#include "batch/job_reports.h"
+#include "batch/rating_rows.h"
 #include "dc/dc_working.h"
 #include "dc/label_places.h"
 #include "dc/standard_part_rows.h"
@@ -163,6 +166,7 @@ std::optional<Report> solve_series_request(const ProblemRequest& request) {
   out.watts("PT", s.Pt.value, "total power");
   report.faults = named(faults_met(s));
   if (request.explain) report.working = series_working(s);
+  add_power_ratings(report, n);
   return report;
 }
 
@@ -184,6 +188,7 @@ Report solve_parallel_request(const ProblemRequest& request) {
   report_totals(out, s.Rt, s.It, s.Pt);
   report.faults = named(faults_met(s));
   if (request.explain) report.working = parallel_working(s);
+  add_power_ratings(report, n);
   return report;
 }
 
@@ -206,6 +211,7 @@ Report solve_series_parallel_request(const ProblemRequest& request) {
   report_totals(out, s.Rt, s.It, s.Pt);
   report.faults = named(faults_met(s));
   if (request.explain) report.working = series_parallel_working(s);
+  add_power_ratings(report, 3);
   return report;
 }
 
@@ -260,6 +266,9 @@ std::optional<Report> solve_problem(const ProblemRequest& request) {
     case BatchProblem::Series: return solve_series_request(request);
     case BatchProblem::Parallel: return solve_parallel_request(request);
     case BatchProblem::SeriesParallel: return solve_series_parallel_request(request);
+    case BatchProblem::Ohms:
+    case BatchProblem::Led:
+    case BatchProblem::Divider: return job_report(request);
     case BatchProblem::RC:
     case BatchProblem::LR: break;
   }

@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "console/numbers.h"
 #include "engvalue/entry_rules.h"
+#include "engvalue/value_echo.h"
 #include "shell/field_limits.h"
 
 namespace voltrix {
@@ -26,9 +28,13 @@ const EntryRule kSupplyVoltage{Quantity::Voltage, kSupplyVoltageLimit};
 
 const std::map<std::string_view, BatchProblem> kProblems{
     {"series", BatchProblem::Series}, {"parallel", BatchProblem::Parallel},
-    {"series-parallel", BatchProblem::SeriesParallel}, {"rc", BatchProblem::RC}, {"lr", BatchProblem::LR}};
+    {"series-parallel", BatchProblem::SeriesParallel}, {"rc", BatchProblem::RC}, {"lr", BatchProblem::LR},
+    {"ohms", BatchProblem::Ohms}, {"led", BatchProblem::Led}, {"divider", BatchProblem::Divider}};
 
-constexpr std::string_view kOptionsWithValues[] = {"--find", "--volts", "--current", "--count"};
+const std::string kProblemNames = "series, parallel, series-parallel, rc, lr, ohms, led or divider";
+
+constexpr std::string_view kOptionsWithValues[] = {"--find", "--volts", "--current", "--count", "--ohms",
+                                                   "--watts", "--forward", "--out", "--r1", "--r2"};
 
 bool takes_value(std::string_view option) {
   for (const std::string_view o : kOptionsWithValues) {
@@ -45,17 +51,24 @@ Refused refusal(const std::string& name, const std::string& text, const std::str
   return Refused{name + " " + quoted(text) + ": " + cp437_to_utf8(reason)};
 }
 
-// `text` read by the rule of its field, named `name` in a refusal. A word
-// that is not UTF-8 is taken as code page 437 bytes, so its µ (E6) is micro.
-double value_of(const std::string& name, const std::string& text, const EntryRule& rule) {
+// `text` read by the rule of its field, named `name` in a refusal, its
+// notice (if any) added to `notices`. A word that is not UTF-8 is taken as
+// code page 437 bytes, so its µ (E6) is micro.
+double value_of(const std::string& name, const std::string& text, const EntryRule& rule,
+                std::vector<std::string>& notices) {
   const std::optional<std::string> cp437 = try_utf8_to_cp437(text);
   const CheckedEntry checked = check_entry(cp437 ? *cp437 : text, rule);
   if (!checked.accepted()) throw refusal(name, text, checked.reason);
+  if (checked.significant_digits > kGuardDigits) {
+    throw Refused{name + " " + quoted(text) + ": voltrix solve takes at most " + std::to_string(kGuardDigits) +
+                  " significant digits, not " + std::to_string(checked.significant_digits)};
+  }
+  if (!checked.notice.empty()) notices.push_back(name + ": " + cp437_to_utf8(checked.notice));
   return checked.value;
 }
 
-double resistance_of(const std::string& name, const std::string& text) {
-  return value_of(name, text, EntryRule{Quantity::Resistance});
+double resistance_of(const std::string& name, const std::string& text, std::vector<std::string>& notices) {
+  return value_of(name, text, EntryRule{Quantity::Resistance}, notices);
 }
 
 // The series current: at most 10 A and above zero, as the screen's field.
@@ -135,14 +148,17 @@ const std::string& required(const Words& words, const std::string& option, const
 }
 
 // The resistances R1, R2 ... of a DC problem, between `least` and `most` of them.
-std::vector<double> resistances(const Words& words, const std::string& problem, std::size_t least, std::size_t most) {
+std::vector<double> resistances(const Words& words, const std::string& problem, std::size_t least, std::size_t most,
+                                std::vector<std::string>& notices) {
   const std::size_t n = words.values.size();
   if (n < least || n > most) {
     const std::string wanted = least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
     throw Refused{problem + " needs " + wanted + " resistances, not " + std::to_string(n)};
   }
   std::vector<double> values;
-  for (std::size_t k = 0; k < n; ++k) values.push_back(resistance_of("R" + std::to_string(k + 1), words.values[k]));
+  for (std::size_t k = 0; k < n; ++k) {
+    values.push_back(resistance_of("R" + std::to_string(k + 1), words.values[k], notices));
+  }
   return values;
 }
 
@@ -154,20 +170,23 @@ void read_series(const Words& words, ProblemRequest& request) {
   if (letters == "V") {
     request.find = SeriesUnknown::V;
     only_options(words, "series --find V", {"--find", "--current"});
-    request.current = value_of("--current", required(words, "--current", "series --find V"), kSeriesCurrent);
-    request.resistances = resistances(words, "series --find V", 2, 5);
+    request.current =
+        value_of("--current", required(words, "--current", "series --find V"), kSeriesCurrent, request.notices);
+    request.resistances = resistances(words, "series --find V", 2, 5, request.notices);
   } else if (letters == "I") {
     request.find = SeriesUnknown::I;
     only_options(words, "series --find I", {"--find", "--volts"});
-    request.volts = value_of("--volts", required(words, "--volts", "series --find I"), kSeriesVoltage);
-    request.resistances = resistances(words, "series --find I", 2, 5);
+    request.volts = value_of("--volts", required(words, "--volts", "series --find I"), kSeriesVoltage, request.notices);
+    request.resistances = resistances(words, "series --find I", 2, 5, request.notices);
   } else if (letters == "RX" || letters == "R") {
     request.find = SeriesUnknown::Rx;
     only_options(words, "series --find Rx", {"--find", "--volts", "--current"});
-    request.volts = value_of("--volts", required(words, "--volts", "series --find Rx"), kSeriesVoltage);
-    request.current = value_of("--current", required(words, "--current", "series --find Rx"), kSeriesCurrent);
+    request.volts =
+        value_of("--volts", required(words, "--volts", "series --find Rx"), kSeriesVoltage, request.notices);
+    request.current =
+        value_of("--current", required(words, "--current", "series --find Rx"), kSeriesCurrent, request.notices);
     // The last of the 2 to 5 resistors is Rx.
-    request.resistances = resistances(words, "series --find Rx (Rx is the last resistor)", 1, 4);
+    request.resistances = resistances(words, "series --find Rx (Rx is the last resistor)", 1, 4, request.notices);
   } else {
     throw Refused{"--find " + quoted(find->second) + " is refused: series solves for V, I or Rx"};
   }
@@ -176,14 +195,104 @@ void read_series(const Words& words, ProblemRequest& request) {
 void read_time_constant(const Words& words, ProblemRequest& request, const std::string& problem, const char* reactance,
                         Quantity quantity) {
   only_options(words, problem, {"--volts", "--count"});
-  request.volts = value_of("--volts", required(words, "--volts", problem), kSupplyVoltage);
+  request.volts = value_of("--volts", required(words, "--volts", problem), kSupplyVoltage, request.notices);
   if (words.values.size() != 2) {
     throw Refused{problem + " needs R and " + reactance + ", not " + std::to_string(words.values.size()) + " values"};
   }
-  request.resistances = {resistance_of("R", words.values[0])};
+  request.resistances = {resistance_of("R", words.values[0], request.notices)};
   // Zero or negative: no time constant at all.
-  request.reactance = value_of(reactance, words.values[1], EntryRule{quantity, kNoLimit, true});
+  request.reactance = value_of(reactance, words.values[1], EntryRule{quantity, kNoLimit, true}, request.notices);
   request.count = count_of(required(words, "--count", problem));
+}
+
+// The technician's jobs take every value after an option.
+void no_values(const Words& words, const std::string& problem) {
+  if (!words.values.empty()) {
+    throw Refused{problem + " takes its values after its options, not " + quoted(words.values.front())};
+  }
+}
+
+// Their values: above zero, no upper limit (no field of a screen holds them).
+const EntryRule kAnyVoltage{Quantity::Voltage, kNoLimit, true};
+const EntryRule kAnyCurrent{Quantity::Current, kNoLimit, true};
+const EntryRule kAnyPower{Quantity::Power, kNoLimit, true};
+
+// A value's word as typed, in UTF-8 (a word that is not UTF-8 is code page
+// 437, as value_of reads it).
+std::string typed_text(const std::string& word) {
+  return try_utf8_to_cp437(word) ? word : cp437_to_utf8(word);
+}
+
+// The word given for `name`, read by `rule`, with its text as typed; its
+// notice (if any) added to `notices`.
+Given given_of(const std::string& name, const std::string& word, const EntryRule& rule,
+               std::vector<std::string>& notices) {
+  const double value = value_of(name, word, rule, notices);
+  return Given{value, typed_text(word)};
+}
+
+const EntryRule kAnyResistance{Quantity::Resistance};
+
+// A voltage as it was understood, for a reason that names it: "12V", with
+// every digit (16 cells hold the 12 a value keeps).
+std::string volts_as_understood(double volts) { return volt_echo(volts, 16); }
+
+void read_one_resistor(const Words& words, ProblemRequest& request) {
+  OneResistorProblem& problem = request.one_resistor;
+  only_options(words, "ohms", {"--volts", "--current", "--ohms", "--watts"});
+  no_values(words, "ohms");
+  int given = 0;
+  for (const char* option : {"--volts", "--current", "--ohms", "--watts"}) given += words.options.count(option) ? 1 : 0;
+  if (given != 2) {
+    throw Refused{"ohms needs two of --volts, --current, --ohms and --watts, not " + std::to_string(given)};
+  }
+  const auto read = [&](const std::string& option, const EntryRule& rule, Given& target) {
+    const auto found = words.options.find(option);
+    if (found != words.options.end()) target = given_of(option, found->second, rule, request.notices);
+  };
+  read("--volts", kAnyVoltage, problem.volts);
+  read("--current", kAnyCurrent, problem.amps);
+  read("--ohms", kAnyResistance, problem.ohms);
+  read("--watts", kAnyPower, problem.watts);
+}
+
+void read_led(const Words& words, ProblemRequest& request) {
+  LedProblem& problem = request.led;
+  only_options(words, "led", {"--volts", "--forward", "--current"});
+  no_values(words, "led");
+  const std::string& supply = required(words, "--volts", "led");
+  const std::string& forward = required(words, "--forward", "led");
+  const std::string& current = required(words, "--current", "led");
+  problem.supply = given_of("--volts", supply, kAnyVoltage, request.notices);
+  problem.forward = given_of("--forward", forward, kAnyVoltage, request.notices);
+  problem.current = given_of("--current", current, kAnyCurrent, request.notices);
+  if (!(problem.forward.value < problem.supply.value)) {
+    throw refusal("--forward", forward,
+                  "The forward voltage must be below the supply voltage " + volts_as_understood(problem.supply.value));
+  }
+}
+
+void read_divider(const Words& words, ProblemRequest& request) {
+  DividerProblem& problem = request.divider;
+  only_options(words, "divider", {"--volts", "--out", "--r1", "--r2"});
+  no_values(words, "divider");
+  const std::string& in = required(words, "--volts", "divider");
+  const std::string& out = required(words, "--out", "divider");
+  problem.input = given_of("--volts", in, kAnyVoltage, request.notices);
+  problem.output = given_of("--out", out, kAnyVoltage, request.notices);
+  const bool r1 = words.options.count("--r1") > 0, r2 = words.options.count("--r2") > 0;
+  if (r1 == r2) throw Refused{r1 ? "divider takes one of --r1 and --r2, not both" : "divider needs --r1 or --r2"};
+  const std::string option = r1 ? "--r1" : "--r2";
+  const Given resistor = given_of(option, words.options.at(option), kAnyResistance, request.notices);
+  if (r1) {
+    problem.r1 = resistor;
+  } else {
+    problem.r2 = resistor;
+  }
+  if (!(problem.output.value < problem.input.value)) {
+    throw refusal("--out", out,
+                  "The output must be below the input voltage " + volts_as_understood(problem.input.value));
+  }
 }
 
 }  // namespace
@@ -196,10 +305,10 @@ ParsedCommand parse_solve_command(const std::vector<std::string>& arguments) {
       parsed.kind = ParsedCommand::Kind::Help;
       return parsed;
     }
-    if (!words.problem) throw Refused{"which problem? series, parallel, series-parallel, rc or lr"};
+    if (!words.problem) throw Refused{"which problem? " + kProblemNames};
     const auto problem = kProblems.find(*words.problem);
     if (problem == kProblems.end()) {
-      throw Refused{"unknown problem " + quoted(*words.problem) + ": series, parallel, series-parallel, rc or lr"};
+      throw Refused{"unknown problem " + quoted(*words.problem) + ": " + kProblemNames};
     }
     ProblemRequest& request = parsed.request;
     request.problem = problem->second;
@@ -209,16 +318,20 @@ ParsedCommand parse_solve_command(const std::vector<std::string>& arguments) {
       case BatchProblem::Series: read_series(words, request); break;
       case BatchProblem::Parallel:
         only_options(words, "parallel", {"--volts"});
-        request.volts = value_of("--volts", required(words, "--volts", "parallel"), kSupplyVoltage);
-        request.resistances = resistances(words, "parallel", 2, 5);
+        request.volts = value_of("--volts", required(words, "--volts", "parallel"), kSupplyVoltage, request.notices);
+        request.resistances = resistances(words, "parallel", 2, 5, request.notices);
         break;
       case BatchProblem::SeriesParallel:
         only_options(words, "series-parallel", {"--volts"});
-        request.volts = value_of("--volts", required(words, "--volts", "series-parallel"), kSupplyVoltage);
-        request.resistances = resistances(words, "series-parallel", 3, 3);
+        request.volts =
+            value_of("--volts", required(words, "--volts", "series-parallel"), kSupplyVoltage, request.notices);
+        request.resistances = resistances(words, "series-parallel", 3, 3, request.notices);
         break;
       case BatchProblem::RC: read_time_constant(words, request, "rc", "C", Quantity::Capacitance); break;
       case BatchProblem::LR: read_time_constant(words, request, "lr", "L", Quantity::Inductance); break;
+      case BatchProblem::Ohms: read_one_resistor(words, request); break;
+      case BatchProblem::Led: read_led(words, request); break;
+      case BatchProblem::Divider: read_divider(words, request); break;
     }
     parsed.kind = ParsedCommand::Kind::Solve;
   } catch (const Refused& refused) {

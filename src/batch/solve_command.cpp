@@ -15,12 +15,15 @@ namespace voltrix {
 const char* solve_help_text() {
   return R"(Usage: voltrix solve PROBLEM [--json] [--explain] OPTIONS... VALUE...
 
-Solves one problem of Voltrix without the full-screen program and prints every
-quantity its screen shows, as a table (or as JSON with --json), with the same
-digits and units. Each value is taken exactly as its decimal says (2m is
-0.002), every formula is computed in double precision, and each result is
-rounded to 12 significant digits before its digits are shown, so 12 V at 2 mA
-less 4.7 kohm and 1 kohm is exactly 300 ohm.
+Solves one problem of Voltrix, or one of a technician's everyday jobs, without
+the full-screen program and prints every quantity its screen shows, as a table
+(or as JSON with --json), with the same digits and units. Each value is taken
+exactly as its decimal says (2m is 0.002), every formula is computed in double
+precision, and each result is rounded to 12 significant digits before its
+digits are shown, so 12 V at 2 mA less 4.7 kohm and 1 kohm is exactly 300 ohm.
+Then resistances are cut at their last shown digit, as the screen's labels are
+(1999 ohm shows 1.9kΩ), and every other quantity is rounded half away from
+zero (1.255 V shows 1.26V).
 
 Problems:
   series --find V --current I R1 R2 [R3 R4 R5]
@@ -31,7 +34,9 @@ Problems:
       The last of 2 to 5 resistors in series, from V, I and the others; with
       the nearest E24 and E12 parts (1 ohm to 10 Mohm, and the end parts
       within their tolerance beyond: 5 % for E24, 10 % for E12), the current
-      each would give and its change against I.
+      each would give and its change against I. Of the two series values a
+      and b either side of Rx, the nearest is a below their geometric middle
+      sqrt(a*b) and b from there on, as the series are spaced.
   parallel --volts VS R1 R2 [R3 R4 R5]
       2 to 5 resistors in parallel across VS (at most 600 V).
   series-parallel --volts VS R1 R2 R3
@@ -43,11 +48,38 @@ Problems:
       The current rising in an inductor L through R from VS (at most 600 V):
       the time and the current after each of N time constants.
       Times are shown in ps, ns, µs, ms, s, min or h (16.667 min, 27.778 h).
+  (A technician's jobs, of the command line only: each value above zero.)
+  ohms (two of --volts V, --current I, --ohms R, --watts P)
+      One resistor by Ohm's law: the two quantities not given, and the
+      nearest E24 and E12 parts (as for Rx) with the current each gives
+      across V and its change against I.
+  led --volts VS --forward VF --current IF
+      The series resistor of an LED, R = (VS - VF) / IF, and its power; the
+      nearest E24 and E12 parts with the LED current each gives. Refused
+      where VF is not below VS.
+  divider --volts VIN --out VOUT (--r1 R1 | --r2 R2)
+      An unloaded voltage divider, R1 from VIN to the output and R2 from the
+      output to 0 V: the other resistor; then the pair of E24 parts, and of
+      E12 parts, from 1 ohm to 10 Mohm whose output comes nearest VOUT (of
+      pairs equally near, the one nearest the given resistor), with the
+      output each pair gives and its change. VOUT must be below VIN.
+
+Power ratings: every resistor whose power is reported (series, parallel,
+series-parallel, ohms, led) has a row rating(R1) beside its power: the
+smallest of the common ratings 1/8, 1/4, 1/2, 1, 2 and 5 W that is at least
+twice its power (a resistor runs cool at half its rating). Above 2.5 W it
+reads "power resistor", and a note gives the rating it needs, twice its power.
 
 Options (also as --option=VALUE; the word after an option is its value):
   --find V|I|Rx    what the series problem solves for (either case; R is Rx)
-  --volts VALUE    the source voltage
-  --current VALUE  the current of the series problem
+  --volts VALUE    the source voltage (led: the supply; divider: the input)
+  --current VALUE  the current of the series problem, of ohms, of the LED
+  --ohms VALUE     ohms: the resistance
+  --watts VALUE    ohms: the power, with the letters of a voltage (250m)
+  --forward VALUE  led: the forward voltage of the LED
+  --out VALUE      divider: the output voltage wanted
+  --r1 VALUE       divider: R1 given, R2 found
+  --r2 VALUE       divider: R2 given, R1 found
   --count N        the number of time constants: a whole number 1 to 10, in
                    digits (2.5, 1e and 00 are refused)
   --json           the solution as JSON: each quantity's number in base units
@@ -62,13 +94,23 @@ Options (also as --option=VALUE; the word after an option is its value):
   --help           this text
 
 Values are typed as in the program's fields: a number, optionally followed by
-one prefix letter, either case. Volts, amperes, farads and henries take p n u m
-(M is milli too; µ is micro, either character); a value with a leading point
-and no letter is in micro-units (.47 is 0.47u). Resistances take k M (m is mega
-too) and R. Resistances, capacitances, inductances and the series current must
-be above zero. The letter may stand for the point: 4k7, 2R2, R47, 4u7. A
-refused value is named with the reason its field gives on the screen
-(C "-1u": The capacitance must be above zero), with exit status 2.
+one prefix letter, either case. Volts, amperes, watts, farads and henries take
+p n u m (M is milli too; µ is micro, either character); a value with a leading
+point and no letter is in micro-units (.47 is 0.47u). Resistances take k M (m
+is mega too) and R. Resistances, capacitances, inductances and the series
+current must be above zero, and so must every value of ohms, led and divider.
+The letter may stand for the point: 4k7, 2R2, R47, 4u7. The field's unit may
+follow, either case: V, A, W, F, H, and Ω or ohm (12V, 500mV, 250mW, 2.2uF,
+10mH, 4.7kohm, 4k7Ω); another field's unit is refused. A limit is held to the
+decimal as typed (600.00000000000001 is above 600 V), and a value of more than
+12 significant digits is refused: no result keeps more. A refused value is
+named with the reason its field gives on the screen (C "-1u": The capacitance
+must be above zero), with exit status 2.
+
+Where a letter reads a value far from what a calculator would, it keeps its
+meaning and a notice says so on the standard error and among the notes, the
+value named (--current: .5 is 0.5 µA here: a leading point means micro; type
+0.5 for 0.5 A; R1: 1m is 1 MΩ here: m means mega; type 0.001 for 1 mΩ).
 
 Output: a heading line, then one line a quantity: its name, the text the
 screen shows for it and what it is. --- marks a value left unknown, because
@@ -97,7 +139,8 @@ were rounded themselves). For example:
 Exit status:
   0  solved: every quantity known, and all the output written
   1  the output could not be written (a full disk, a closed output)
-  2  a refused value, option or problem, or a usage error
+  2  a refused value, option or problem, or a usage error (an LED's forward
+     voltage or a divider's output not below its supply too)
   3  no complete solution: an impossible series problem (the resistors
      entered already reach V / I), or a quantity left unknown by a fault
      (the table is still written, the faults on the standard error)
@@ -132,7 +175,11 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out, 
       return kRefused;
     case ParsedCommand::Kind::Solve: break;
   }
-  const std::optional<Report> report = solve_problem(parsed.request);
+  // A value taken in a meaning the user may not have meant says so, on the
+  // standard error and among the report's notes.
+  for (const std::string& notice : parsed.request.notices) err << "voltrix solve: " << notice << "\n";
+  std::optional<Report> report = solve_problem(parsed.request);
+  if (report) report->notes.insert(report->notes.begin(), parsed.request.notices.begin(), parsed.request.notices.end());
   if (!report) {
     err << "voltrix solve: an impossible problem: the resistors entered already reach V / I, so no positive Rx is "
            "left\n";

@@ -4,15 +4,16 @@
 // formula is evaluated in double. A fault never passes silently: a division by
 // zero, a result beyond the range of a double (overflow to infinity), a
 // nonzero result that falls below its normal numbers and loses its digits
-// (underflow), and an invalid operation raise RuntimeFault, which the step
-// runner turns into the error line, and the target of the failed step becomes
-// unknown. An unknown value is a quiet NaN: whatever is computed from it is
+// (underflow, to zero too), and an invalid operation raise RuntimeFault: the
+// quantity it was finding becomes unknown with that fault, which a screen
+// shows as the error line. An unknown value is a quiet NaN: whatever is computed from it is
 // unknown too, silently (its fault was shown once already), and every display
 // shows it as a marker without a digit. Operations that can be invalid on
-// known values go through these helpers (divide; the formulas use no other
-// partial function), and an infinity met inside a formula (where 0 times it
-// would be invalid) is raised as an overflow where it arises, so a NaN result
-// always comes from an unknown operand.
+// known values, or leave the range, go through these helpers (divide and
+// multiply; the formulas use no other partial function), and an infinity met
+// inside a formula (where 0 times it would be invalid) is raised as an
+// overflow where it arises, so a NaN result always comes from an unknown
+// operand.
 #pragma once
 
 #include <cfloat>
@@ -85,15 +86,34 @@ inline double checked(double value) {
   return value;
 }
 
-// a / b: unknown when either is unknown; raises on a zero divisor, and on an
+// True for a result of two nonzero numbers that falls below the normal
+// doubles, to zero too: it has left the range, losing its digits.
+inline bool underflows(double a, double b, double result) {
+  return a != 0.0 && b != 0.0 && std::fabs(result) < DBL_MIN;
+}
+
+// a / b: unknown when either is unknown; raises on a zero divisor, on an
 // infinite operand or quotient (an overflow inside the formula, which would
-// otherwise read as a finite 0 or pass on as infinity).
+// otherwise read as a finite 0 or pass on as infinity), and on a quotient of
+// a nonzero dividend that falls below the normal doubles (underflow).
 inline double divide(double a, double b) {
   if (is_unknown(a) || is_unknown(b)) return kUnknown;
   if (b == 0.0) throw RuntimeFault("division by zero");
   const double quotient = a / b;
   if (std::isinf(a) || std::isinf(b) || std::isinf(quotient)) throw RuntimeFault("overflow");
+  if (underflows(a, b, quotient)) throw RuntimeFault("underflow");
   return quotient;
+}
+
+// a * b: unknown when either is unknown; raises on an infinite operand or
+// product (overflow), and on a product of two nonzero numbers that falls below
+// the normal doubles (underflow): 1e-300 times 1e-30 is not 0.
+inline double multiply(double a, double b) {
+  if (is_unknown(a) || is_unknown(b)) return kUnknown;
+  const double product = a * b;
+  if (std::isinf(a) || std::isinf(b) || std::isinf(product)) throw RuntimeFault("overflow");
+  if (underflows(a, b, product)) throw RuntimeFault("underflow");
+  return product;
 }
 
 }  // namespace voltrix

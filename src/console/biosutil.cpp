@@ -139,10 +139,11 @@ DriveType drive_type_of(const std::string& path) {
   return drive_type(static_cast<long>(file_system.f_type), removable);
 }
 
-std::vector<DataFileEntry> list_data_files(const std::vector<std::string>& directories) {
+std::vector<DataFileEntry> list_data_files(const std::vector<std::string>& directories,
+                                           const DataFileCheck& check) {
   std::vector<DataFileEntry> entries;
   for (const std::string_view name : kDataFileNames) {
-    const DataFile file = find_data_file(name, directories);
+    const DataFile file = find_data_file(name, directories, check);
     DataFileEntry entry;
     entry.name = name;
     entry.passed_over = file.passed_over();

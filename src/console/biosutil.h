@@ -43,10 +43,12 @@ struct DataFileEntry {
 };
 
 // The five data files as the program would take them from `directories` and
-// its own copies: each is opened (and closed again), so a file is listed as
-// found only when it could be read. Size, time and permissions are those of
-// the file opened.
-std::vector<DataFileEntry> list_data_files(const std::vector<std::string>& directories);
+// its own copies, with its readers' `check` (shell/resources.h:
+// data_file_refusal): each is opened (and closed again), so a file is listed
+// as found only when it could be read and its reader takes it. Size, time
+// and permissions are those of the file opened.
+std::vector<DataFileEntry> list_data_files(const std::vector<std::string>& directories,
+                                           const DataFileCheck& check);
 
 // The --files report: where the files are looked for (the directories, then
 // "the program's own copies" when `built_in_last`), then one aligned line

@@ -142,12 +142,20 @@ DataFile& DataFile::operator=(DataFile&& other) noexcept {
   return *this;
 }
 
-DataFile find_data_file(std::string_view name, const std::vector<std::string>& directories) {
+DataFile find_data_file(std::string_view name, const std::vector<std::string>& directories,
+                        const DataFileCheck& check) {
   DataFile file;
   for (const std::string& directory : directories) {
     const std::string candidate = joined(directory, name);
     std::string reason;
-    const int fd = open_regular_file(candidate, &reason);
+    int fd = open_regular_file(candidate, &reason);
+    if (fd >= 0 && check) {
+      reason = check(name, fd);
+      if (!reason.empty()) {
+        ::close(fd);
+        fd = -1;
+      }
+    }
     if (fd >= 0) {
       file.fd_ = fd;
       file.path_ = candidate;
@@ -164,8 +172,9 @@ DataFile find_data_file(std::string_view name, const std::vector<std::string>& d
   return file;
 }
 
-DataFile open_data_file(std::string_view name, const std::vector<std::string>& directories) {
-  DataFile file = find_data_file(name, directories);
+DataFile open_data_file(std::string_view name, const std::vector<std::string>& directories,
+                        const DataFileCheck& check) {
+  DataFile file = find_data_file(name, directories, check);
   if (!file.found()) note_missing(name);
   return file;
 }

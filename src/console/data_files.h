@@ -7,7 +7,10 @@
 // itself always has all five; a test may have none). A file counts only when
 // it opens as a regular file, a symbolic link to one included; anything else
 // there (a directory, a FIFO, a device, a dangling link, a file the user may
-// not read) is passed over, and why is kept for `voltrix --files`. The program
+// not read) is passed over, and so is a file its reader would refuse (a
+// screen image of the wrong size, a library whose screens do not unpack:
+// a file by that name that is not one of ours), and why is kept for
+// `voltrix --files`. The program
 // only ever reads its data: a file is opened read-only and without blocking,
 // and nothing is ever created. Names found nowhere are noted in the machine
 // for the message the program gives when it ends. Reading the contents lives in
@@ -15,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,6 +61,13 @@ struct PassedOver {
   std::string reason;
 };
 
+// What the reader of the data file `name` says of a candidate open on `fd`:
+// "" when it takes it, else why not, in the words --files shows ("100 bytes,
+// where a screen image has 4000"). It reads at offsets (pread) and leaves the
+// file's position where it was. Readers' checks live with the readers
+// (screen_files.h); the program's, for all five files, in shell/resources.h.
+using DataFileCheck = std::function<std::string(std::string_view name, int fd)>;
+
 // Where a data file was taken from. Owns the descriptor it holds: moving
 // hands it on, and it is closed when the object goes.
 class DataFile {
@@ -83,7 +94,8 @@ class DataFile {
   const std::vector<PassedOver>& passed_over() const { return passed_over_; }
 
  private:
-  friend DataFile find_data_file(std::string_view name, const std::vector<std::string>& directories);
+  friend DataFile find_data_file(std::string_view name, const std::vector<std::string>& directories,
+                                 const DataFileCheck& check);
   int fd_ = -1;
   std::string path_;
   bool built_in_ = false;
@@ -93,12 +105,16 @@ class DataFile {
 
 // Looks for `name` in `directories`, then among the built-in files, opening
 // each candidate read-only, without blocking and without ever creating a file;
-// the first that opens as a regular file is taken. Notes nothing.
-DataFile find_data_file(std::string_view name, const std::vector<std::string>& directories);
+// the first that opens as a regular file and that `check` (where given) takes
+// is taken. The built-in copies are the program's own and are not checked.
+// Notes nothing.
+DataFile find_data_file(std::string_view name, const std::vector<std::string>& directories,
+                        const DataFileCheck& check = {});
 
 // find_data_file, and notes the name as missing in the installed machine when
 // it was found nowhere (with no machine installed, nowhere).
-DataFile open_data_file(std::string_view name, const std::vector<std::string>& directories);
+DataFile open_data_file(std::string_view name, const std::vector<std::string>& directories,
+                        const DataFileCheck& check = {});
 
 // The names open_data_file found nowhere in the installed machine's life so
 // far, each once, in the order they were looked for; none without a machine.

@@ -39,4 +39,26 @@ void LIBSHOW(int top, int left, int bottom, int right, std::span<const Cell> cod
   }
 }
 
+std::string packed_screen_fault(std::span<const Cell> code) {
+  std::size_t next = 0;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    const std::string in_row = " row " + std::to_string(row);
+    int remaining = kScreenColumns;
+    while (remaining > 0) {
+      if (next >= code.size()) return "breaks off in" + in_row;
+      if (code[next++] != kRunMarker) {
+        --remaining;
+        continue;
+      }
+      if (code.size() - next < 2) return "breaks off in" + in_row;
+      const int n = code[next] & 0xFF;
+      next += 2;
+      if (n == 0 || n > kScreenColumns) return "has a run of " + std::to_string(n) + " cells in" + in_row;
+      if (n > remaining) return "has a run past the end of" + in_row;
+      remaining -= n;
+    }
+  }
+  return "";
+}
+
 }  // namespace voltrix

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "console/cell_memory.h"
 
@@ -23,5 +24,12 @@ inline constexpr Cell kRunMarker = 26;
 // past the end of `code`; writes no cell outside cell memory; moves no cursor,
 // changes no colour, never serves the clock.
 void LIBSHOW(int top, int left, int bottom, int right, std::span<const Cell> code);
+
+// What is wrong with `code` as a whole packed screen, in words for the user:
+// "" when it unpacks into 25 rows of exactly 80 cells; else "breaks off in row
+// R" (the stream runs out), "has a run of N cells in row R" (N 0 or above 80,
+// where LIBSHOW stops) or "has a run past the end of row R" (which LIBSHOW
+// would spill into the next row). Reads only `code`; draws nothing.
+std::string packed_screen_fault(std::span<const Cell> code);
 
 }  // namespace voltrix

@@ -57,13 +57,18 @@ class Machine {
   // The data files found nowhere while this machine ran, each once, in the
   // order they were looked for (data_files.h).
   std::vector<std::string> missing_data_files;
-  // The row a field's notice covers (toolkit/field_notice.h) as it stood
-  // before; empty while no notice is shown.
-  struct CoveredRow {
+  // What lies over the bottom row, or the row above it (toolkit/bottom_row.h):
+  // the row as the screen drew it, what is laid over it now, the hint that
+  // shows when no reason does, and whether a reason stands until the next
+  // key. Empty while the row is the screen's own.
+  struct BottomRowOverlay {
     int row;
-    std::array<Cell, kScreenColumns> cells;
+    std::array<Cell, kScreenColumns> beneath;
+    std::array<Cell, kScreenColumns> shown;
+    std::optional<std::array<Cell, kScreenColumns>> hint;
+    bool reason = false;
   };
-  std::optional<CoveredRow> field_notice_cover;
+  std::optional<BottomRowOverlay> bottom_row;
 
  private:
   Platform* platform_;

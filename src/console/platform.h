@@ -77,6 +77,10 @@ class Platform {
   // True on a monochrome display (NO_COLOR, or a terminal without colours).
   virtual bool monochrome() = 0;
 
+  // True when no sound is heard at all (the user switched sound off): a
+  // refusal that would only sound says why on the screen instead.
+  virtual bool silent() { return false; }
+
   // Raises ProgramInterrupted when the process has been told to end (a
   // signal) since the program last looked; otherwise returns at once. For the
   // work outside the waits that may block, such as reading a file.

@@ -4,10 +4,12 @@
 // An image is 2001 words, cells 0-1999 row after row (word 2000 plays no part).
 // A library is N words addressed from element 1; a library screen is the packed
 // stream that starts at its element index (LIBSHOW in libshow.h unpacks it).
-// Files are little-endian on every host. The loaders never report a failure:
-// whatever could not be read stays zero, so a file found nowhere (not even
-// among the built-in ones) gives blank screens, and its name is noted
-// (data_files.h). Drawing does not live here.
+// Files are little-endian on every host. A file by the name looked for that
+// is not one of these (an image shorter than 4000 bytes, a library whose
+// screens do not unpack) is passed over for the next place (data_files.h).
+// The loaders never report a failure: whatever could not be read stays zero,
+// so a file found nowhere (not even among the built-in ones) gives blank
+// screens, and its name is noted (data_files.h). Drawing does not live here.
 #pragma once
 
 #include <array>
@@ -60,16 +62,32 @@ class ScreenLibrary {
   std::vector<Cell> words_;  // index 0 is not an element
 };
 
+// Why the image loader refuses the file open on `fd`: "" when it holds the
+// 4000 bytes of an image (or more, which are not read), else "N bytes, where
+// a screen image has 4000". A screen image has no signature: any 4000 bytes
+// are a screen. Leaves the file's position alone.
+std::string screen_image_refusal(int fd);
+
+// Why the library loader refuses the file open on `fd` as a library of
+// `words` words whose screens start at the elements `screens`: "" when the
+// file holds the 3735-byte header and each of those screens unpacks from the
+// words the file holds within the first `words` into 25 whole rows of 80
+// cells (libshow.h: packed_screen_fault); else why not ("0 bytes, shorter than
+// the 3735-byte header of a screen library", "the screen at element 666 has a
+// run of 0 cells in row 3"). Leaves the file's position alone.
+std::string screen_library_refusal(int fd, int words, std::span<const int> screens);
+
 // Loads a screen image from the data file `name`, looked for and opened
-// read-only as data_files.h says (never created, never written), or taken
-// from the program's own copy. Reads at most 4000 bytes; cells the file does not reach stay 0, and a file found
-// nowhere gives an all-zero image.
+// read-only as data_files.h says (never created, never written), passing over
+// a file screen_image_refusal refuses, or taken from the program's own copy.
+// Reads at most 4000 bytes; a built-in copy's cells that it does not reach
+// stay 0, and a file found nowhere gives an all-zero image.
 ScreenImage load_screen_image(const std::string& name);
 
 // Loads `words` words of a screen library from the data file `name`, found
-// and opened as for the images: positions at byte 3735 and reads 2 * words
-// bytes in one DOSREAD into elements 1..words. Whatever the file does not hold
-// stays 0.
-ScreenLibrary load_screen_library(const std::string& name, int words);
+// and opened as for the images, passing over a file screen_library_refusal
+// refuses for `screens`: positions at byte 3735 and reads 2 * words bytes in
+// one DOSREAD into elements 1..words. Whatever the file does not hold stays 0.
+ScreenLibrary load_screen_library(const std::string& name, int words, std::span<const int> screens = {});
 
 }  // namespace voltrix

@@ -20,6 +20,7 @@
 #include "console/video.h"
 #include "dc/dc_screen.h"
 #include "dc/label_places.h"
+#include "dc/series_verdict.h"
 #include "dc/solution_tables.h"
 #include "dc/standard_part_rows.h"
 #include "engvalue/resistor_label.h"
@@ -35,6 +36,7 @@
 #include "shell/resources.h"
 #include "shell/steps.h"
 #include "solution/series_circuit.h"
+#include "toolkit/bottom_row.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
@@ -87,21 +89,32 @@ bool ask_resistor_count(Dialogue& d, std::string& text) {
   return true;
 }
 
-// Offers V, I and Rx and waits for one of their letters; nothing on Esc.
-std::optional<SeriesUnknown> choose_mode() {
+// Offers V, I and Rx and waits for one of their letters, naming the keys on
+// the bottom row meanwhile; F1 shows the problem's help over the screen (the
+// ways of its fields), nothing on Esc.
+std::optional<SeriesUnknown> choose_mode(const FieldWays& ways) {
   step([] {
     PLACETEXT(5, 38, kLightGrey, kBlack, " Variable to solve for [  ,  ,  x ]   ");
     FASTWRITE("V", 5, 63, Attribute(kBrightWhite, kBlack));
     FASTWRITE("I", 5, 66, Attribute(kBrightWhite, kBlack));
     FASTWRITE("R", 5, 69, Attribute(kBrightWhite, kBlack));
   });
+  step([] { show_hint({{"V I R", "choose"}, {"F1", "help"}, {"Esc", "back"}}); });
   for (;;) {
     const Key key = read_key_in_upper_case();
-    if (key == 'V') return SeriesUnknown::V;
-    if (key == 'I') return SeriesUnknown::I;
-    if (key == 'R') return SeriesUnknown::Rx;
-    if (key == keys::kEsc) return std::nullopt;
-    REFUSETUNE();
+    std::optional<SeriesUnknown> find;
+    if (key == 'V') find = SeriesUnknown::V;
+    if (key == 'I') find = SeriesUnknown::I;
+    if (key == 'R') find = SeriesUnknown::Rx;
+    if (find || key == keys::kEsc) {
+      clear_hint();
+      return find;
+    }
+    if (key == keys::kF1 && ways.help) {
+      step(ways.help);
+      continue;
+    }
+    refuse_choice("Press V, I or R to choose what to solve for, F1 for help, or Esc to go back");
   }
 }
 
@@ -229,10 +242,22 @@ Next solve_for_current(Dialogue& d) {
   return SERIESTABLE(state, s);
 }
 
-Next show_impossible_problem() {
+// The message, and under it why (rows 14 and 15, centred), for two
+// seconds; then the intro again, which shows why on its bottom row until the
+// next key.
+Next show_impossible_problem(Dialogue& d) {
+  const std::string reason = impossible_reason(d.solution);
   step([] { clear_screen(); });
   step([] { FASTWRITE("You have entered an impossible problem!", 12, 24, Attribute(kBrightWhite, kBlack)); });
+  step([&] {
+    int row = 14;
+    for (const std::string& line : {reason + ",", std::string("so ") + kNoRxLeft + "."}) {
+      const Cp437String text = utf8_to_cp437(line);
+      FASTWRITE(text, row++, 41 - static_cast<int>(text.size()) / 2, attribute::kLabel);
+    }
+  });
   step([] { WAITSECS(2); });
+  d.state.reason_on_arrival = "Impossible: " + reason;
   return Next{Screen::SERIESSTART};
 }
 
@@ -253,7 +278,7 @@ Next solve_for_resistor(Dialogue& d) {
   if (!enter_resistances(d)) return go_back();
   fault_step(s.Rt);
   fault_step(s.Rx);
-  if (s.impossible) return show_impossible_problem();
+  if (s.impossible) return show_impossible_problem(d);
   step([&] {
     const LabelPlace place = series_label_place(n, n);
     PLACETEXT(place.row, place.column, state.colours.FoundColor, kBlack, Cp437Text::bytes(FMTOHMS(s.Rx.value)));
@@ -292,7 +317,7 @@ Next SERIESENTRY(ProgramState& state) {
     clear_answer();
     clear_standard_parts(d.count());
   });
-  const std::optional<SeriesUnknown> find = choose_mode();
+  const std::optional<SeriesUnknown> find = choose_mode(d.ways);
   if (!find) return go_back();
   d.problem = SeriesProblem{*find, d.count(), {}, {}, {}};
   d.solve();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engvalue/entry_notice.h"
+
 namespace voltrix {
 namespace {
 
@@ -21,6 +23,7 @@ Name name_of(Quantity quantity) {
     case Quantity::Resistance: return {"A", "resistance", "\xEA"};
     case Quantity::Capacitance: return {"A", "capacitance", "F"};
     case Quantity::Inductance: return {"An", "inductance", "H"};
+    case Quantity::Power: return {"A", "power", "W"};
     case Quantity::ResistorCount: break;
   }
   return {"A", "number of resistors", ""};
@@ -31,6 +34,36 @@ std::string limit_text(double limit) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%g", limit);
   return buffer;
+}
+
+// A unit's name in a sentence.
+const char* unit_name(FieldUnit unit) {
+  switch (unit) {
+    case FieldUnit::Volts: return "volts";
+    case FieldUnit::Amperes: return "amperes";
+    case FieldUnit::Farads: return "farads";
+    case FieldUnit::Henries: return "henries";
+    case FieldUnit::Ohms: return "ohms";
+    case FieldUnit::Watts: return "watts";
+    case FieldUnit::None: break;
+  }
+  return "numbers";
+}
+
+// Whether the decimal `value` lies above the double `limit`, compared exactly
+// (a finite limit has an exact decimal; an infinite one has nothing above it).
+bool above(const DecimalDigits& value, double limit) {
+  if (std::isinf(limit)) return limit < 0;
+  const DecimalDigits bound = exact_decimal(limit);
+  const int sign = value.digits.empty() ? 0 : value.negative ? -1 : 1;
+  const int bound_sign = bound.digits.empty() ? 0 : bound.negative ? -1 : 1;
+  if (sign != bound_sign) return sign > bound_sign;
+  if (sign == 0) return false;
+  // Alike in sign: the magnitudes decide, the larger point first, then the
+  // digits (free of trailing zeros, so a prefix is the smaller).
+  const int magnitude = value.point != bound.point ? (value.point > bound.point ? 1 : -1)
+                                                   : value.digits.compare(bound.digits);
+  return sign > 0 ? magnitude > 0 : magnitude < 0;
 }
 
 std::string count_reason(const EntryRule& rule) {
@@ -49,6 +82,7 @@ std::string reading_reason(Refusal refusal, const EntryRule& rule) {
     case Refusal::NotAValue:
       if (rule.quantity == Quantity::ResistorCount) return count_reason(rule);
       return "Type a number and at most one letter";
+    case Refusal::WrongUnit: return std::string("This field is in ") + unit_name(field_unit(rule.quantity));
     case Refusal::BeyondRange: return "The number is beyond the range of the arithmetic";
     case Refusal::NotAboveZero: break;
   }
@@ -61,9 +95,22 @@ EntryKind entry_kind(Quantity quantity) {
   return quantity == Quantity::Resistance ? EntryKind::Ohms : EntryKind::Value;
 }
 
+FieldUnit field_unit(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::Voltage: return FieldUnit::Volts;
+    case Quantity::Current: return FieldUnit::Amperes;
+    case Quantity::Resistance: return FieldUnit::Ohms;
+    case Quantity::Capacitance: return FieldUnit::Farads;
+    case Quantity::Inductance: return FieldUnit::Henries;
+    case Quantity::Power: return FieldUnit::Watts;
+    case Quantity::ResistorCount: break;
+  }
+  return FieldUnit::None;
+}
+
 CheckedEntry check_entry(std::string_view text, const EntryRule& rule) {
   CheckedEntry checked;
-  const ValueReading reading = read_value(text, entry_kind(rule.quantity));
+  const ValueReading reading = read_value(text, entry_kind(rule.quantity), field_unit(rule.quantity));
   if (!reading.accepted()) {
     checked.reading = reading.refusal;
     checked.reason = reading_reason(reading.refusal, rule);
@@ -81,12 +128,14 @@ CheckedEntry check_entry(std::string_view text, const EntryRule& rule) {
     checked.rule = RuleRefusal::NotAboveZero;
     checked.reason = std::string("The ") + name.noun + " must be above zero";
     return checked;
-  } else if (value > rule.at_most) {
+  } else if (above(reading.exact, rule.at_most)) {
     checked.rule = RuleRefusal::AboveLimit;
     checked.reason = std::string("The ") + name.noun + " must be at most " + limit_text(rule.at_most) + " " + name.unit;
     return checked;
   }
   checked.value = value;
+  checked.notice = entry_notice(text, reading, rule.quantity);
+  checked.significant_digits = static_cast<int>(reading.exact.digits.size());
   return checked;
 }
 

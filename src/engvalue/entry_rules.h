@@ -1,16 +1,21 @@
 // What a value field takes, and the one-line reason it gives for what it
-// refuses: the same words on the screen (the notice row) and on the command
+// refuses: the same words on the screen (the bottom row) and on the command
 // line of `voltrix solve`.
 //
 // A rule names the quantity of a field, its upper limit and whether it must
-// be above zero; check_entry reads a text by it (read_value, value_reading.h)
-// and says why a text is refused. Pure: it prints nothing and raises nothing.
+// be above zero; check_entry reads a text by it (read_value, value_reading.h,
+// with the quantity's unit), holds the decimal typed to the limit exactly (so
+// 600.00000000000001 is above 600), says why a text is refused, and gives the
+// notice of a value taken in a meaning the user may not have meant
+// (entry_notice.h). Pure: it prints nothing and raises nothing.
 //
 // The reasons (N the field's width, L its limit):
 //   (a full field is LINEEDIT's: "This field holds N characters")
 //   empty             "Type a value, then Enter"
 //   unknown letter    "A capacitance takes p, n, u (µ) or m" (voltage, current,
-//                     inductance alike), "A resistance takes k, M or R"
+//                     inductance, power alike), "A resistance takes k, M or R"
+//   another unit      "This field is in volts" (amperes, ohms, farads,
+//                     henries, watts alike)
 //   not a value       "Type a number and at most one letter"
 //   above the limit   "The voltage must be at most L V", "The current must be
 //                     at most L A"
@@ -30,7 +35,8 @@
 namespace voltrix {
 
 // The quantity a field holds.
-enum class Quantity { Voltage, Current, Resistance, Capacitance, Inductance, ResistorCount };
+// Power is typed on the command line only (voltrix solve ohms --watts).
+enum class Quantity { Voltage, Current, Resistance, Capacitance, Inductance, Power, ResistorCount };
 
 struct EntryRule {
   Quantity quantity = Quantity::Voltage;
@@ -48,6 +54,8 @@ struct CheckedEntry {
   RuleRefusal rule = RuleRefusal::None;
   double value = 0.0;               // in base units; 0 when refused
   std::string reason;               // code page 437; empty when accepted
+  std::string notice;               // code page 437: what an accepted text was taken as; mostly empty
+  int significant_digits = 0;       // of the decimal typed, from its first to its last digit other than 0
 
   bool accepted() const { return reading == Refusal::None && rule == RuleRefusal::None; }
 };
@@ -55,6 +63,9 @@ struct CheckedEntry {
 // The kind of reading a quantity's field does: GETOHMS for resistances,
 // GETVALUE for the rest.
 EntryKind entry_kind(Quantity quantity);
+
+// The unit a quantity's field takes after its value; none for a count.
+FieldUnit field_unit(Quantity quantity);
 
 // Reads `text` (code page 437) by `rule`. Never throws.
 CheckedEntry check_entry(std::string_view text, const EntryRule& rule);

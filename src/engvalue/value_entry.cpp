@@ -6,6 +6,7 @@
 #include "console/arith.h"
 #include "engvalue/entry_rules.h"
 #include "engvalue/value_reading.h"
+#include "toolkit/bottom_row.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
@@ -17,8 +18,9 @@ void report_overflow() { handle_fault(RuntimeFault("overflow")); }
 
 // Opens the field (no prompt; every caller passes a positive width, so it
 // starts empty) until its text passes `rule`. A refused text shows its reason
-// on the notice row with the chirp, and the field opens again blank; one
-// beyond a double goes to the error trap instead. With
+// on the bottom row with the chirp, and the field opens again blank; one
+// beyond a double goes to the error trap instead. An accepted text with a
+// notice (entry_notice.h) shows it on the bottom row until the next key. With
 // `trim_leading_blanks` the caller's text loses its leading blanks. Esc in
 // the empty field, where `ways` offers it, ends the entry at once.
 FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& text, int row, int column,
@@ -31,6 +33,12 @@ FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::strin
     const CheckedEntry checked = check_entry(text, rule);
     if (checked.accepted()) {
       result = checked.value;
+      // What the value was taken as, where it may not be what was meant: it
+      // stands like a refusal's reason, without the chirp.
+      if (!checked.notice.empty()) {
+        show_reason(Cp437Text::bytes(checked.notice),
+                    row == kBottomRow ? BottomRowUse::ScreensOwn : BottomRowUse::Free);
+      }
       return FieldEnd::Enter;
     }
     if (checked.reading == Refusal::BeyondRange) {

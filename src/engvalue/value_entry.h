@@ -5,8 +5,11 @@
 // prompt) and read the text with read_value (value_reading.h, where the rules
 // of the letters, the notation 4k7 and the refusals live). They keep opening
 // the field until the text is accepted; a refused text shows its reason on the
-// notice row (entry_rules.h, toolkit/field_notice.h) with the refusal chirp,
-// and the field opens again blank. enter_quantity also holds the value to its
+// bottom row (entry_rules.h, toolkit/bottom_row.h) with the refusal chirp,
+// and the field opens again blank. An accepted value taken in a meaning the
+// user may not have meant (.5 in a volt field is 0.5 µV) says so there, as a
+// reason does, without the chirp (entry_notice.h). The field's unit may follow
+// the value (12V, 4k7Ω), within the field's cells. enter_quantity also holds the value to its
 // field's rule (a limit, above zero). None serves the one-second event: the
 // clock stands still while a field is open.
 //

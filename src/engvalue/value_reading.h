@@ -15,10 +15,19 @@
 //   - digits, a prefix letter standing for the decimal point, digits (the
 //     notation printed on parts): 4k7, 2R2, 4u7;
 //   - for ohms only, R and digits: R47 is 0.47 ohms.
+// - The field's unit may follow the value, right after its letter or in the
+//   letter's place (12V, 500mV, 2.2uF, 4k7Ω, 100ohm), in either case: V for
+//   volts, A amperes, F farads, H henries, W watts (a power, typed on the
+//   command line only), Ω (code page 437's, as both ohm characters arrive)
+//   or ohm for ohms. Another field's unit is refused
+//   (12A for volts, 4.7kV for ohms); so is a unit after a letter the field
+//   does not know (1.5kV). A field of no unit (a count) knows none: its
+//   letters are read as before.
 // - Anything else is refused: an empty text, a lone sign or point, a letter
 //   the field does not know (5k for farads, 1.5u for ohms, x5, µ5, 5q), two
 //   letters, an exponent without digits (1e), 4k7 with a point or exponent.
-//   The refusal tells an empty text and an unknown letter from the rest.
+//   The refusal tells an empty text, a wrong unit and an unknown letter from
+//   the rest.
 // - The sign never changes how the rest is read: -5m is -0.005.
 //
 // Prefix letters, either case:
@@ -37,7 +46,10 @@
 // with a non-zero digit below its normal numbers (1e-310).
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "console/numbers.h"
 
 namespace voltrix {
 
@@ -47,11 +59,15 @@ enum class EntryKind {
   Ohms,   // GETOHMS: resistances
 };
 
+// The unit of a field, which may be typed after its value.
+enum class FieldUnit { None, Volts, Amperes, Farads, Henries, Ohms, Watts };
+
 // Why a text is refused.
 enum class Refusal {
   None,           // accepted
   Empty,          // nothing but blanks
   UnknownLetter,  // a number with a letter the field does not know (5k for farads, 4u7 for ohms)
+  WrongUnit,      // a number with the unit of another field (12A for volts)
   NotAValue,      // any other text that is not a number with at most one letter the field knows
   BeyondRange,    // overflows a double, or a non-zero number falls below its normal numbers
   NotAboveZero,  // a resistance of zero or below
@@ -62,10 +78,20 @@ struct ValueReading {
   Refusal refusal = Refusal::NotAValue;
   double value = 0.0;  // in base units; 0 when refused
 
+  // What the text said, for an accepted one: the decimal it writes, exactly
+  // (its letter applied, so 4k7 is 0.47 × 10^4), the number without its letter
+  // or unit ("4.7" for 4k7, "-.5" for -.5V), the prefix letter as typed ('\0'
+  // for none, 'R' for R47) and whether the number began with its point.
+  DecimalDigits exact;
+  std::string number;
+  char letter = '\0';
+  bool leading_point = false;
+
   bool accepted() const { return refusal == Refusal::None; }
 };
 
-// Reads `text` as a value of the given kind (rules above). Never throws.
-ValueReading read_value(std::string_view text, EntryKind kind);
+// Reads `text` as a value of the given kind in a field of `unit` (rules
+// above). Never throws.
+ValueReading read_value(std::string_view text, EntryKind kind, FieldUnit unit = FieldUnit::None);
 
 }  // namespace voltrix

@@ -5,7 +5,9 @@
 // polls (steps.h), so the clock keeps running while they wait.
 #pragma once
 
+#include "console/cp437_text.h"
 #include "console/key.h"
+#include "toolkit/bottom_row.h"
 
 namespace voltrix {
 
@@ -16,7 +18,8 @@ inline constexpr int kEscKey = keys::kEsc.code();
 
 // Waits for a key and returns its code: the code of the last character of the
 // key's DOS form, the character of an ordinary key or the scan code of an
-// extended one (F1 and ";" give 59, Alt+N 49).
+// extended one (F1 and ";" give 59, Alt+N 49). The key ends a reason on the
+// bottom row (toolkit/bottom_row.h), as does the read below.
 int KEYREAD();
 
 // Waits for a key and returns it in upper case, for the choices that take a
@@ -27,5 +30,12 @@ Key read_key_in_upper_case();
 // Plays the refusal tune in the background (as a refusal: sound_refusal) and
 // returns at once.
 void REFUSETUNE();
+
+// Refuses the key just read where the program waits for a choice (a menu,
+// the choice bar, the series problem's V, I or Rx): REFUSETUNE, and where no
+// sound is heard (Platform::silent) `reason` until the next key, on the
+// bottom row or, where that is the screen's own, the row above; so a silent
+// program is never a dead one.
+void refuse_choice(Cp437Text reason, BottomRowUse use = BottomRowUse::Free);
 
 }  // namespace voltrix

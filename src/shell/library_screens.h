@@ -3,6 +3,8 @@
 // screens at these indexes; a test holds the two against each other.
 #pragma once
 
+#include <array>
+
 namespace voltrix {
 
 // Screens of the program library, VOLTRIX.PSL.
@@ -21,6 +23,12 @@ inline constexpr int kRc = 6988;
 inline constexpr int kLr = 7722;
 inline constexpr int kDcMenuBackdrop = 9301;
 inline constexpr int kMainMenuBackdrop = 9995;
+
+// Every screen the program shows from the library: what a VOLTRIX.PSL must
+// hold for the program to take it (resources.h).
+inline constexpr std::array kAll = {kSeries5,   kSeries4,   kSeries3,        kSeries2,        kParallel5,
+                                    kParallel4, kParallel3, kParallel2,      kSeriesParallel, kTcMenuBackdrop,
+                                    kRc,        kLr,        kDcMenuBackdrop, kMainMenuBackdrop};
 
 // The series and the parallel picture of `count` resistors (2-5).
 constexpr int series_picture(int count) {
@@ -43,6 +51,9 @@ inline constexpr int kSeriesParallel = 3964;
 inline constexpr int kTcMenu = 4804;
 inline constexpr int kRc = 5616;
 inline constexpr int kLr = 6471;
+
+// Every page: what a DCHELP.PSL must hold for the program to take it.
+inline constexpr std::array kAll = {kMainMenu, kDcMenu, kSeries, kParallel, kSeriesParallel, kTcMenu, kRc, kLr};
 }  // namespace help_page
 
 }  // namespace voltrix

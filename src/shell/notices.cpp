@@ -5,12 +5,16 @@
 #include "console/arith.h"
 #include "console/cp437.h"
 #include "console/video.h"
+#include "toolkit/bottom_row.h"
 #include "toolkit/text_field.h"
 
 namespace voltrix {
 
 void ERRORTRAP() {
-  PLACETEXT(25, 14, colour::kBrightWhite, colour::kBlack, " You have created an ERROR!  Please enter data again. ");
+  // A notice of the bottom row: it stands until the next key, over a field's hint.
+  show_notice([] {
+    PLACETEXT(25, 14, colour::kBrightWhite, colour::kBlack, " You have created an ERROR!  Please enter data again. ");
+  });
   WAITSECS(1);
 }
 

@@ -9,7 +9,8 @@
 namespace voltrix {
 
 // The run-time error trap: the error line on row 25 from column 14 in bright
-// white on black, then a one-second wait (18 ticks). Run through
+// white on black, standing as a notice of the bottom row until the next key
+// (toolkit/bottom_row.h), then a one-second wait (18 ticks). Run through
 // handle_fault() by the step that faulted (start-up puts it in force in the
 // program's state), never called directly.
 void ERRORTRAP();

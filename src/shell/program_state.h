@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "console/arith.h"
 #include "shell/circuit_state.h"
@@ -25,6 +26,10 @@ struct ProgramState {
   Menu LastMenu = Menu::DcCircuits;
   // That problem's solution, for the choice bar's W; left with them.
   SolvedProblem solved;
+  // A reason the next screen shows by the bottom row's rule until the next
+  // key (UTF-8; empty for none): why an impossible problem went back to its
+  // intro. That screen takes it.
+  std::string reason_on_arrival;
   // The program's run-time error trap (ERRORTRAP), put in force by start-up
   // for as long as the state lives; a fresh state has none.
   std::unique_ptr<FaultHandler> error_trap;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "console/cell_memory.h"
 #include "console/screen_files.h"
@@ -33,9 +35,17 @@ struct ScreenResources {
   static BlankScreen blank_screen();
 };
 
-// Loads the images and libraries (found as console/data_files.h says). A
-// missing file leaves its screens blank.
+// Loads the images and libraries (found as console/data_files.h says, a file
+// that is not one of them passed over as data_file_refusal says). A missing
+// file leaves its screens blank.
 ScreenResources load_resources();
+
+// Why load_resources passes over the file open on `fd` for the data file
+// `name` (one of console/data_files.h's kDataFileNames): "" when it takes it;
+// else the reason screen_files.h gives: an image of the wrong size, or a
+// library without the header or with a screen of library_screens.h that does
+// not unpack. "" for any other name. What `voltrix --files` checks with.
+std::string data_file_refusal(std::string_view name, int fd);
 
 // Shows the library screen at `element` over the whole screen.
 // Moves no cursor, changes no colour.

@@ -2,6 +2,7 @@
 #include "solution/exact_arithmetic.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace voltrix {
@@ -85,6 +86,32 @@ std::optional<Bounds> exponential(const Bounds& x) {
     return Bounds{ratio_of(cut), ratio_of(cut + ExactDecimal{false, "1", -40})};
   }
   return std::nullopt;
+}
+
+namespace {
+
+// A decimal below (or above) √r: from the double's root, moved off it until
+// its square is on the right side of r. Nothing where no double holds r.
+std::optional<ExactDecimal> root_beside(const Ratio& r, bool above) {
+  const double v = nearest_double(r.over) / nearest_double(r.under);
+  if (!std::isfinite(v) || v < 0) return std::nullopt;
+  if (v == 0) return ExactDecimal{};
+  const double root = std::sqrt(v);
+  for (double off = 1e-15; off < 1e-3; off *= 10) {
+    const ExactDecimal d = typed_decimal(root * (above ? 1 + off : 1 - off));
+    const int side = compare(ratio_of(d * d), r);
+    if (above ? side >= 0 : side <= 0) return d;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Bounds> square_root(const Bounds& x) {
+  if (compare(x.low, Ratio{}) < 0) return std::nullopt;
+  const std::optional<ExactDecimal> low = root_beside(x.low, false), high = root_beside(x.high, true);
+  if (!low || !high) return std::nullopt;
+  return Bounds{ratio_of(*low), ratio_of(*high)};
 }
 
 bool rounds_to(const Bounds& value, const ExactDecimal& shown, const ExactDecimal& unit) {

@@ -48,6 +48,9 @@ std::optional<Bounds> quotient(const Bounds& a, const Bounds& b);
 // e^x for x exactly a whole number from −10 to 0: the bounds of a
 // 40-digit expansion; nothing for any other x.
 std::optional<Bounds> exponential(const Bounds& x);
+// √x for x at or above zero, within 10^-14 of itself or closer; nothing
+// below zero or beyond what a double holds.
+std::optional<Bounds> square_root(const Bounds& x);
 
 // True when every value within `value` rounds, half away from zero, to
 // `shown` at the step `unit` (above zero): what "=" before a shown result

@@ -23,13 +23,13 @@ ParallelSolution solve_parallel(const ParallelProblem& problem) {
   for (const Given& r : p.resistances) {
     ParallelBranch branch;
     branch.current = evaluate([&] { return divide(vs, r.value); });
-    branch.power = evaluate([&] { return divide(vs * vs, r.value); });
+    branch.power = evaluate([&] { return divide(multiply(vs, vs), r.value); });
     s.branches.push_back(branch);
   }
   if (!s.complete()) return s;
   s.Rt = evaluate([&] { return divide(1.0, conductance(p)); });
-  s.It = evaluate([&] { return vs * conductance(p); });
-  s.Pt = evaluate([&] { return vs * vs * conductance(p); });
+  s.It = evaluate([&] { return multiply(vs, conductance(p)); });
+  s.Pt = evaluate([&] { return multiply(multiply(vs, vs), conductance(p)); });
   return s;
 }
 

@@ -51,15 +51,23 @@ Found last_resistor(const SeriesProblem& p) {
 // The part of `series` nearest the guarded Rx, with what it changes.
 StandardPart fitted_part(const SeriesSolution& s, ESeries series) {
   StandardPart part{series, {}, {}, {}};
-  const double rx = guarded(s.Rx.value);
-  part.nearest = nearest_standard(rx, series);
+  part.nearest = nearest_standard(guarded(s.Rx.value), series);
   if (part.nearest.coverage != Coverage::Within) return part;
-  const double known = entered_sum(s.problem);
-  part.current = evaluate([&] { return divide(s.problem.volts.value, known + part.nearest.ohms); });
-  // (current - I) / I is (V / I - known - part) / (known + part): the
-  // difference of the resistances, so a part equal to Rx changes nothing
-  // (the difference of two currents would be binary noise there).
-  part.change = evaluate([&] { return divide(rx - part.nearest.ohms, known + part.nearest.ohms); });
+  const SeriesProblem& p = s.problem;
+  const double v = p.volts.value, i = p.current.value;
+  const double total = entered_sum(p) + part.nearest.ohms;
+  part.current = evaluate([&] { return divide(v, total); });
+  // (current - I) / I is (V - I * (the entered + part)) / (I * (the entered
+  // + part)): the numerator taken exactly of the typed decimals, as Rx's is,
+  // so a part equal to Rx changes nothing, and a part a hair from it changes
+  // the current by that hair (neither from the rounded Rx nor from the
+  // difference of two currents, which would be binary noise there).
+  part.change = evaluate([&] {
+    ExactDecimal fitted = typed_decimal(part.nearest.ohms);
+    for (const Given& r : p.resistances) fitted = fitted + typed_decimal(r.value);
+    const ExactDecimal remainder = typed_decimal(v) - typed_decimal(i) * fitted;
+    return divide(nearest_double(remainder), multiply(i, total));
+  });
   return part;
 }
 
@@ -72,15 +80,15 @@ void solve_table(SeriesSolution& s) {
   for (int k = 1; k <= n; ++k) {
     const double r = s.resistance(k);
     SeriesRow row;
-    row.drop = evaluate([&] { return r * it; });
+    row.drop = evaluate([&] { return multiply(r, it); });
     if (k < n) {
-      row.power = evaluate([&] { return row.drop.value * it; });
+      row.power = evaluate([&] { return multiply(row.drop.value, it); });
     } else {
-      row.power = evaluate([&] { return it * it * r; });
+      row.power = evaluate([&] { return multiply(multiply(it, it), r); });
     }
     s.rows.push_back(row);
   }
-  s.Pt = evaluate([&] { return it * s.V.value; });
+  s.Pt = evaluate([&] { return multiply(it, s.V.value); });
 }
 
 bool entered_all(const SeriesProblem& p) { return static_cast<int>(p.resistances.size()) >= p.resistances_asked(); }
@@ -108,7 +116,7 @@ SeriesSolution solve_series(const SeriesProblem& problem) {
       if (!p.current.known()) return s;
       s.Rt = running_sum(p.resistances, asked);
       if (!entered_all(p)) return s;
-      s.V = evaluate([&] { return s.I.value * s.Rt.value; });
+      s.V = evaluate([&] { return multiply(s.I.value, s.Rt.value); });
       break;
     case SeriesUnknown::I:
       if (!p.volts.known()) return s;

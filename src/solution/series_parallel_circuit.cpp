@@ -13,19 +13,19 @@ SeriesParallelSolution solve_series_parallel(const SeriesParallelProblem& proble
   s.Rp = evaluate([&] { return divide(1.0, divide(1.0, r2) + divide(1.0, r3)); });
   s.Rt = evaluate([&] { return r1 + s.Rp.value; });
   s.IR[0] = evaluate([&] { return divide(vs, s.Rt.value); });
-  s.VR[0] = evaluate([&] { return s.IR[0].value * r1; });
-  s.VR[1] = evaluate([&] { return s.IR[0].value * s.Rp.value; });
+  s.VR[0] = evaluate([&] { return multiply(s.IR[0].value, r1); });
+  s.VR[1] = evaluate([&] { return multiply(s.IR[0].value, s.Rp.value); });
   s.IR[1] = evaluate([&] { return divide(s.VR[1].value, r2); });
   s.IR[2] = evaluate([&] { return divide(s.VR[1].value, r3); });
-  s.PR[0] = evaluate([&] { return s.VR[0].value * s.IR[0].value; });
-  s.PR[1] = evaluate([&] { return s.VR[1].value * s.IR[1].value; });
-  s.PR[2] = evaluate([&] { return s.VR[1].value * s.IR[2].value; });
+  s.PR[0] = evaluate([&] { return multiply(s.VR[0].value, s.IR[0].value); });
+  s.PR[1] = evaluate([&] { return multiply(s.VR[1].value, s.IR[1].value); });
+  s.PR[2] = evaluate([&] { return multiply(s.VR[1].value, s.IR[2].value); });
   s.VR[2] = found(s.VR[1].value);
   s.It = found(s.IR[0].value);
   // In one formula, over the drops as computed.
   s.Pt = evaluate([&] {
     double total = 0;
-    for (const int j : {2, 1, 0}) total += divide(s.VR[j].value * s.VR[j].value, problem.resistances[j].value);
+    for (const int j : {2, 1, 0}) total += divide(multiply(s.VR[j].value, s.VR[j].value), problem.resistances[j].value);
     return total;
   });
   return s;

@@ -14,14 +14,18 @@ TimeConstantSolution solve_time_constants(const TimeConstantProblem& problem) {
     TimeConstantLine line;
     if (problem.rc) {
       // Each in its written order, evaluated in double.
-      line.t = evaluate([&] { return divide(static_cast<double>(n) * i * x * r, n); });
-      line.value = evaluate([&] { return (1.0 - std::exp(-divide(line.t.value, x * r))) * vs; });
+      line.t = evaluate([&] { return divide(multiply(multiply(static_cast<double>(n) * i, x), r), n); });
+      // C*R goes to divide as it is: divide faults where it is 0 or infinite,
+      // but only after an unknown t has made the line unknown.
+      line.value = evaluate([&] { return multiply(1.0 - std::exp(-divide(line.t.value, x * r)), vs); });
       line.label = found(line.value.value);
     } else {
       // i*L/R in one formula; the current (1 - e^(-t / (L/R))) * Imax.
-      line.t = evaluate([&] { return divide(x * i, r); });
+      line.t = evaluate([&] { return divide(multiply(x, i), r); });
       line.Imax = evaluate([&] { return divide(vs, r); });
-      const auto current = [&] { return (1.0 - std::exp(-divide(line.t.value, divide(x, r)))) * line.Imax.value; };
+      const auto current = [&] {
+        return multiply(1.0 - std::exp(-divide(line.t.value, divide(x, r))), line.Imax.value);
+      };
       line.value = evaluate(current);
       line.label = evaluate(current);
     }

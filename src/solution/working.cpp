@@ -234,16 +234,16 @@ std::string plain_digits(const DecimalDigits& d) {
 // --- What a line's digits give ---------------------------------------------
 
 struct Token {
-  enum class Kind { Number, Plus, Minus, Times, Divide, Open, Close, Square, Exponential, Other };
+  enum class Kind { Number, Plus, Minus, Times, Divide, Open, Close, Square, Exponential, Root, Other };
   Kind kind;
   Bounds number{};
 };
 
-// The tokens of a symbol's text: whole numbers, operators, brackets, ², e^;
-// anything else is Other.
+// The tokens of a symbol's text: whole numbers, operators, brackets, ², e^,
+// √; anything else is Other.
 void add_symbol_tokens(std::string_view text, std::vector<Token>& tokens) {
   using Kind = Token::Kind;
-  static const std::array<std::pair<std::string_view, Kind>, 10> kSymbols{{{"+", Kind::Plus},
+  static const std::array<std::pair<std::string_view, Kind>, 11> kSymbols{{{"+", Kind::Plus},
                                                                            {"−", Kind::Minus},
                                                                            {"-", Kind::Minus},
                                                                            {"∙", Kind::Times},
@@ -252,7 +252,8 @@ void add_symbol_tokens(std::string_view text, std::vector<Token>& tokens) {
                                                                            {"(", Kind::Open},
                                                                            {")", Kind::Close},
                                                                            {"²", Kind::Square},
-                                                                           {"e^", Kind::Exponential}}};
+                                                                           {"e^", Kind::Exponential},
+                                                                           {"√", Kind::Root}}};
   std::size_t at = 0;
   while (at < text.size()) {
     if (text[at] == ' ') {
@@ -278,7 +279,7 @@ void add_symbol_tokens(std::string_view text, std::vector<Token>& tokens) {
 
 // sum := product (("+" | "−") product)*; product := unary (("∙" | "÷" | "/")
 // unary)*; unary := ("−" | "+") unary | power; power := primary "²"?;
-// primary := number | "(" sum ")" | "e^(" sum ")".
+// primary := number | "(" sum ")" | "e^(" sum ")" | "√(" sum ")".
 class LineArithmetic {
  public:
   explicit LineArithmetic(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
@@ -333,11 +334,12 @@ class LineArithmetic {
   }
   std::optional<Bounds> primary() {
     if (next_is(Kind::Number)) return tokens_[at_++].number;
-    const bool exponential = take(Kind::Exponential);
+    const bool exponential = take(Kind::Exponential), root = !exponential && take(Kind::Root);
     if (!take(Kind::Open)) return std::nullopt;
     std::optional<Bounds> value = sum();
     if (!value || !take(Kind::Close)) return std::nullopt;
-    return exponential ? voltrix::exponential(*value) : value;
+    if (exponential) return voltrix::exponential(*value);
+    return root ? square_root(*value) : value;
   }
 
   std::vector<Token> tokens_;

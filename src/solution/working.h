@@ -105,8 +105,8 @@ class Expression {
   // The unit prefixes of its values ("", "k", "m", "%"), counts left out.
   std::vector<std::string> prefixes() const;
   // What its digits give, worked out exactly in base units (the values,
-  // whole numbers, + − ∙ ÷ /, brackets, ² and e^()); nothing when a value is
-  // unknown or it is no arithmetic ("nearest(1.3kΩ)").
+  // whole numbers, + − ∙ ÷ /, brackets, ², e^() and √()); nothing when a value
+  // is unknown or it is no arithmetic ("nearest(1.3kΩ)").
   std::optional<Bounds> exact() const;
 
  private:

@@ -103,6 +103,7 @@ ScreenWriter::ScreenWriter(TerminalCodes codes, ColourMode mode) : codes_(std::m
 void ScreenWriter::resize(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;
+  placement_ = ScreenRows(rows, columns);
   invalidate();
 }
 
@@ -175,9 +176,10 @@ void ScreenWriter::move_to(std::string& out, int row, int column, std::span<cons
     if (distance > 0 && distance <= 4 && attributes_) {
       // Rewriting the cells in between, as they are shown, in the attributes
       // in force, when that is shorter.
-      const int first = (row - top()) * kScreenColumns + (cursor_column_ - left());
+      const int left = placement_.left();
+      const int first = cell_index(placement_.cell_row(row), 1) + (cursor_column_ - left);
       std::string rewrite;
-      bool possible = cursor_column_ >= left() && column - left() < kScreenColumns;
+      bool possible = cursor_column_ >= left && column - left < kScreenColumns;
       for (int i = 0; possible && i < distance; ++i) {
         const Cell cell = cells[static_cast<std::size_t>(first + i)];
         CellStyle style = cell_style(cell_attribute(cell), mode_);
@@ -199,9 +201,10 @@ std::string ScreenWriter::update(std::span<const Cell, kScreenCells> cells, cons
   const bool redraw = redraw_;
   if (redraw && !skip_clear_) clear(out);
   skip_clear_ = false;
-  const int top_row = top();
-  const int left_column = left();
+  const int left_column = placement_.left();
   for (int i = 0; i < kScreenCells; ++i) {
+    const int row = placement_.terminal_row(i / kScreenColumns + 1);
+    if (row < 0) continue;  // a row this terminal leaves out
     const Cell cell = cells[static_cast<std::size_t>(i)];
     if (!redraw && cell == shown_[static_cast<std::size_t>(i)]) continue;
     const CellStyle style = cell_style(cell_attribute(cell), mode_);
@@ -209,7 +212,6 @@ std::string ScreenWriter::update(std::span<const Cell, kScreenCells> cells, cons
     shown_[static_cast<std::size_t>(i)] = cell;
     // The clear left blanks in the terminal's own colours.
     if (redraw && ch == U' ' && style == kPlain) continue;
-    const int row = top_row + i / kScreenColumns;
     const int column = left_column + i % kScreenColumns;
     const bool corner = row == rows_ - 1 && column == columns_ - 1;
     if (corner && codes_.last_cell_scrolls && codes_.margins_off.empty()) continue;
@@ -227,9 +229,10 @@ std::string ScreenWriter::update(std::span<const Cell, kScreenCells> cells, cons
     }
   }
   redraw_ = false;
-  const bool visible = cursor.visible && on_screen(cursor.row, cursor.column);
+  const int cursor_row = on_screen(cursor.row, cursor.column) ? placement_.terminal_row(cursor.row) : -1;
+  const bool visible = cursor.visible && cursor_row >= 0;
   // A hidden cursor stays wherever the last change put it: no bytes to move it back.
-  if (visible) move_to(out, top_row + cursor.row - 1, left_column + cursor.column - 1, cells);
+  if (visible) move_to(out, cursor_row, left_column + cursor.column - 1, cells);
   if (static_cast<int>(visible) != cursor_visible_) {
     out += visible ? codes_.show_cursor : codes_.hide_cursor;
     cursor_visible_ = visible ? 1 : 0;

@@ -10,9 +10,9 @@
 // attributes after an update, as the next one starts from them. So a clock
 // tick that changes one digit costs the digit and a backspace.
 //
-// The 80x25 screen stands centred in a larger terminal (an odd margin puts
-// the extra column or row on the right and bottom); the margin shows the
-// terminal's own colours. A full redraw (at the start, after a resize, a
+// The screen stands where screen_rows.h places it: centred in a larger
+// terminal (the margin in the terminal's own colours), and on a terminal of
+// 24 rows without its row 23. A full redraw (at the start, after a resize, a
 // suspend or a notice) resets the attributes, clears the terminal once and
 // sends every cell but the blanks the clear left.
 //
@@ -29,6 +29,7 @@
 
 #include "console/cell_memory.h"
 #include "terminal/cell_style.h"
+#include "terminal/screen_rows.h"
 
 namespace voltrix {
 
@@ -54,8 +55,8 @@ class ScreenWriter {
  public:
   ScreenWriter(TerminalCodes codes, ColourMode mode);
 
-  // The terminal is `rows` x `columns` (at least 80x25 for update); the next
-  // update redraws everything.
+  // The terminal is `rows` x `columns` (large enough to show the screen, for
+  // update: ScreenRows::fits); the next update redraws everything.
   void resize(int rows, int columns);
   // The terminal no longer shows what was sent (a stop, Ctrl+L): the next
   // update redraws everything.
@@ -65,7 +66,8 @@ class ScreenWriter {
   // blank in the terminal's own colours, without a clear of its own.
   void cleared();
 
-  // The bytes that make the terminal show `cells` (80x25) and `cursor`;
+  // The bytes that make the terminal show `cells` (80x25) and `cursor`, the
+  // rows placed by screen_rows.h (a cursor on a row left out is hidden);
   // afterwards the writer takes the terminal to show them. "" when nothing changed.
   std::string update(std::span<const Cell, kScreenCells> cells, const CursorState& cursor);
 
@@ -73,9 +75,8 @@ class ScreenWriter {
   // terminal's own colours, the cursor hidden; the next update redraws everything.
   std::string notice(const std::vector<std::string>& lines);
 
-  // Where the screen's top-left cell stands in the terminal (0-based).
-  int top() const { return (rows_ - kScreenRows) / 2; }
-  int left() const { return (columns_ - kScreenColumns) / 2; }
+  // Where the rows of the screen stand in the terminal.
+  const ScreenRows& placement() const { return placement_; }
 
  private:
   // Appends the cheapest way from the cursor to (row, column) of the terminal.
@@ -92,6 +93,7 @@ class ScreenWriter {
   std::string short_reset_;  // the SGR part of the reset, once the first reset was sent whole
   int rows_ = kScreenRows;
   int columns_ = kScreenColumns;
+  ScreenRows placement_{kScreenRows, kScreenColumns};
   bool redraw_ = true;
   bool skip_clear_ = false;  // the terminal is clear already
   bool reset_sent_ = false;

@@ -55,6 +55,9 @@ class SoundOutput {
   // The bells owed for sounds that found no device; reading clears them.
   int take_bells();
 
+  // True when sounds go nowhere (Off).
+  bool silent() const { return choice_ == SoundChoice::Off; }
+
  private:
   enum class Device { Unknown, Open, Missing };
   struct Batch {

@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "console/sound.h"
 #include "console/ticks.h"
-#include "toolkit/field_notice.h"
+#include "toolkit/bottom_row.h"
 
 namespace voltrix {
 namespace {
@@ -218,6 +218,19 @@ class Field {
   std::string line_;
 };
 
+// The hint of a waiting field: the keys it offers besides editing.
+void show_field_keys(const FieldWays& ways) {
+  if (ways.help && ways.back) {
+    show_hint({{"F1", "help"}, {"Esc", "back"}, {"Enter", "accept"}});
+  } else if (ways.help) {
+    show_hint({{"F1", "help"}, {"Enter", "accept"}});
+  } else if (ways.back) {
+    show_hint({{"Esc", "back"}, {"Enter", "accept"}});
+  } else {
+    show_hint({{"Enter", "accept"}});
+  }
+}
+
 }  // namespace
 
 int PLACETEXT(int row, int column, Colour foreground, Colour background, Cp437Text text) {
@@ -257,14 +270,23 @@ FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour
   brackets += kFieldClose;
   print(Cp437Text::bytes(brackets));
   if (edit) field.preset(text.view());
+  // The bottom row is the field's own when it stands there.
+  const BottomRowUse bottom = row == kBottomRow ? BottomRowUse::ScreensOwn : BottomRowUse::Free;
+  if (bottom == BottomRowUse::Free) show_field_keys(ways);
 
   for (;;) {
     locate(row, field.cursor(), true, field.overtype() ? 1 : 6, 7);
     const Key key = wait_key_or_paste();  // a paste is typing; serves nothing
     set_cursor(false, 6, 7);
-    clear_field_notice();  // a reason stands until the next key
-    if (key == keys::kEnter) return {field.typed(), FieldEnd::Enter};
-    if (key == keys::kEsc && ways.back && !field.holds_text()) return {"", FieldEnd::Back};
+    end_reason();  // a reason stands until the next key
+    if (key == keys::kEnter) {
+      clear_hint();
+      return {field.typed(), FieldEnd::Enter};
+    }
+    if (key == keys::kEsc && ways.back && !field.holds_text()) {
+      clear_hint();
+      return {"", FieldEnd::Back};
+    }
     if (key == keys::kF1 && ways.help) {
       ways.help();
       set_colour(foreground, background);
@@ -273,14 +295,14 @@ FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour
     const std::string refusal = field.handle(key);
     if (!refusal.empty()) {
       // The field's reasons are ASCII.
-      show_field_notice(Cp437Text::bytes(refusal), row == kFieldNoticeRow ? kFieldNoticeRow - 1 : kFieldNoticeRow);
+      show_reason(Cp437Text::bytes(refusal), bottom);
       ERRBEEP();
     }
   }
 }
 
 void refuse_in_field(Cp437Text reason) {
-  show_field_notice(reason);
+  show_reason(reason);
   ERRBEEP();
 }
 

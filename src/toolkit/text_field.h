@@ -49,9 +49,12 @@ struct FieldAnswer {
 // A positive width starts empty and ignores `text`; a negative width -w edits `text` in w cells
 // (cut to w). Column 0 centres prompt and field on column 40. The prompt, a gap cell left as it
 // was, then ► field ◄. The returned text has no leading filler; inner and trailing blanks stay.
-// Every refused key chirps (ERRBEEP) and shows its reason on the notice row
-// (field_notice.h: "This field holds 5 characters") until the next key, which
-// also takes away a reason shown before the field opened. On return the cursor is hidden (shape 6-7) and the
+// While it waits, the bottom row names the keys that work there besides
+// editing (bottom_row.h: "F1 help · Esc back · Enter accept"), unless the
+// field stands on that row; every refused key chirps (ERRBEEP) and shows its
+// reason ("This field holds 5 characters") until the next key, which also
+// takes away a reason shown before the field opened. The row is put back on
+// return. On return the cursor is hidden (shape 6-7) and the
 // colour is (foreground, background). Never serves the clock.
 // Our screens ask through edit_field (below); LINEEDIT stays as the plain field
 // of the library the screens are written against.
@@ -64,8 +67,9 @@ std::string LINEEDIT(int row, int column, int width, Colour foreground, Colour b
 FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour background, Cp437Text prompt,
                        Cp437Text text, const FieldWays& ways, FieldPlace* used = nullptr);
 
-// A refusal in a field: `reason` on the notice row until the next key, and the
-// chirp. For the callers that refuse a whole entry after Enter.
+// A refusal in a field: `reason` on the bottom row until the next key (over
+// the field's hint), and the chirp. For the callers that refuse a whole entry
+// after Enter.
 void refuse_in_field(Cp437Text reason);
 
 // "This field holds N characters" ("1 character" for one).

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/cp437.h"
 #include "shell/program_state.h"
+#include "support/bottom_row_texts.h"
 #include "support/error_trap.h"
 #include "support/problem_kinds.h"
 #include "support/scripted_machine.h"
@@ -31,10 +33,12 @@ struct TypedKeys {
 
 void PrintTo(const TypedKeys& t, std::ostream* out) { *out << t.name; }
 
-// The keys of a UTF-8 text: both micro characters arrive as code page 437's µ.
+// The keys of a UTF-8 text: both micro characters arrive as code page 437's µ,
+// and Ω as its Ω.
 std::string keys_of(std::string text) {
-  for (const std::string micro : {"µ", "μ"}) {
-    for (std::size_t at; (at = text.find(micro)) != std::string::npos;) text.replace(at, micro.size(), "\xE6");
+  for (const auto& [utf8, cp437] : {std::pair{"µ", "\xE6"}, std::pair{"μ", "\xE6"}, std::pair{"Ω", "\xEA"}}) {
+    const std::string from = utf8;
+    for (std::size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), cp437);
   }
   return text;
 }
@@ -144,6 +148,36 @@ INSTANTIATE_TEST_SUITE_P(
         TypedKeys{"ZeroResistance", Kind::Parallel, "2\r12\r0.0\r", 25, 1, notice("The resistance must be above zero")},
         TypedKeys{"ResistorCount", Kind::Parallel, "6\r", 25, 1, notice("The number of resistors is 2 to 5")},
         TypedKeys{"ARefusedKey", Kind::RC, "\x08", 25, 1, notice("Nothing to delete before the cursor")}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The findings, before: .5 in a volt or ampere field was 0.5 µV or µA and 1m
+// in a resistance 1 MΩ, without a word. The meanings stay; the field says what
+// it took, on row 25 until the next key. Where a calculator would read the
+// value the same, it says nothing.
+INSTANTIATE_TEST_SUITE_P(
+    Notices, Fields,
+    ::testing::Values(
+        TypedKeys{"SeriesCurrentLeadingPoint", Kind::SeriesV, "2\rV.5\r", 25, 1,
+                  notice(".5 is 0.5 µA here: a leading point means micro; type 0.5 for 0.5 A")},
+        TypedKeys{"SeriesVoltageLeadingPoint", Kind::SeriesI, "2\rI.5\r", 25, 1,
+                  notice(".5 is 0.5 µV here: a leading point means micro; type 0.5 for 0.5 V")},
+        TypedKeys{"RcVoltageLeadingPointWithUnit", Kind::RC, ".5V\r", 25, 1,
+                  notice(".5V is 0.5 µV here: a leading point means micro; type 0.5 for 0.5 V")},
+        TypedKeys{"ParallelMegaM", Kind::Parallel, "2\r12\r1m\r", 25, 1,
+                  notice("1m is 1 MΩ here: m means mega; type 0.001 for 1 mΩ")},
+        TypedKeys{"LrMegaM", Kind::LR, "10\r4m7\r", 25, 1,
+                  notice("4m7 is 4.7 MΩ here: m means mega; type 0.0047 for 4.7 mΩ")},
+        TypedKeys{"GoneAtTheNextKey", Kind::Parallel, "2\r12\r1m\r4", 25, 1, testing::hint_row(testing::kFieldKeys)},
+        TypedKeys{"NoneForACapacitance", Kind::RC, "1\r1k\r.47\r", 25, 1, testing::hint_row(testing::kFieldKeys)},
+        TypedKeys{"NoneForALetterAfterThePoint", Kind::SeriesI, "2\rI.5m\r", 25, 1, testing::hint_row(testing::kFieldKeys)},
+        TypedKeys{"NoneForCapitalM", Kind::Parallel, "2\r12\r1M\r", 25, 1, testing::hint_row(testing::kFieldKeys)},
+        // The unit is the field's own, within its six cells.
+        TypedKeys{"ParallelVoltsWithUnit", Kind::Parallel, "2\r12.6V\r", 18, 25, "12.6V "},
+        TypedKeys{"RcMicrofarads", Kind::RC, "1\r1k\r2.2µF\r", 14, 24, "C=2.2µF "},
+        TypedKeys{"SeriesKilohms", Kind::SeriesI, "2\rI12\r4k7Ω\r", 6, 16, " 4.7kΩ"},
+        TypedKeys{"TheUnitCountsAgainstTheCells", Kind::Parallel, "2\r12\r4.7kohm", 25, 1,
+                  notice("This field holds 6 characters")},
+        TypedKeys{"AnotherFieldsUnit", Kind::SeriesV, "2\rV20mV\r", 25, 1, notice("This field is in amperes")}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

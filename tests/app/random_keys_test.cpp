@@ -103,6 +103,10 @@ bool worked_page_shown(const CellMemory& screen) {
   return screen.text(23, 2, 78).find("WORKED SOLUTION") != std::string::npos;
 }
 
+// The notice of the last value entered stands above the choice bar, in the
+// place of the frame's bottom line, until a key, any key, takes it away.
+bool notice_above_choice_bar(const CellMemory& screen) { return screen.text(24, 1, 1) != "╚"; }
+
 bool is_menu(Screen screen) {
   return screen == Screen::MainMenu || screen == Screen::DcMenu || screen == Screen::TcMenu ||
          screen == Screen::ChoiceBar;
@@ -199,14 +203,21 @@ class WatchingPlatform : public ScriptedPlatform {
 
   // At a key wait the screen stands complete. Every screen but the notices
   // has the common frame; where most of it shows, all of it must, in one
-  // colour. No value crosses it: each is written within its room.
+  // colour. No value crosses it: each is written within its room. A reason
+  // above the choice bar, or above the series intro's "Press any key" after
+  // an impossible problem, stands in place of the frame's bottom line.
   void check_frame(const CellMemory& screen, bool for_key) {
     if (!for_key) return;
+    const bool reason_above_bar =
+        (screen_ == Screen::ChoiceBar || screen_ == Screen::SERIESSTART) && notice_above_choice_bar(screen);
+    const auto checked = [&](int row, int column) {
+      return frame_cell(row, column) && !(reason_above_bar && row == kScreenRows - 1);
+    };
     int cells = 0;
     int glyphs = 0;
     for (int row = 1; row <= kScreenRows; ++row) {
       for (int column = 1; column <= kScreenColumns; ++column) {
-        if (!frame_cell(row, column)) continue;
+        if (!checked(row, column)) continue;
         ++cells;
         glyphs += frame_glyph(screen.character(row, column)) ? 1 : 0;
       }
@@ -215,7 +226,7 @@ class WatchingPlatform : public ScriptedPlatform {
     const std::uint8_t colour = screen.attribute(1, 1);
     for (int row = 1; row <= kScreenRows; ++row) {
       for (int column = 1; column <= kScreenColumns; ++column) {
-        if (!frame_cell(row, column)) continue;
+        if (!checked(row, column)) continue;
         if (!frame_glyph(screen.character(row, column)) || screen.attribute(row, column) != colour) {
           FAIL() << "the frame was written at " << row << "," << column << where() << "\n" << screen.dump();
         }
@@ -239,7 +250,8 @@ class WatchingPlatform : public ScriptedPlatform {
       if (field && last_->field == field && !enter) compare = true;
       if (!field && !last_->field && is_menu(screen_) && !cursor.visible) {
         const bool page = worked_page_shown(last_->screen);
-        compare = std::none_of(taken_since_wait_.begin(), taken_since_wait_.end(), [&](Key key) {
+        const bool notice = screen_ == Screen::ChoiceBar && !page && notice_above_choice_bar(last_->screen);
+        compare = !notice && std::none_of(taken_since_wait_.begin(), taken_since_wait_.end(), [&](Key key) {
           return page ? !key.is_pasted() : menu_takes(screen_, key);
         });
       }

@@ -18,6 +18,7 @@
 #include "support/scratch_directory.h"
 #include "support/key_script.h"
 #include "support/scripted_machine.h"
+#include "toolkit/bottom_row.h"
 
 namespace voltrix {
 namespace {
@@ -127,6 +128,54 @@ TEST_F(Shell, EveryTransitionOfTheMenusAndTheChoiceBar) {
   }
 }
 
+// With sound off a refused key in a menu or at the choice bar says why until
+// the next key: on the bottom row, and at the choice bar, whose bar is the
+// row's own, on the row above it, which the next key puts back. With sound
+// on, the tune alone and nothing drawn.
+TEST_F(Shell, WithSoundOffARefusedChoiceSaysWhy) {
+  struct Case {
+    const char* name;
+    Next screen;
+    int row;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"main menu", {Screen::MainMenu, Entry::Normal}, 25, "Press 1, 2 or 3 to choose, or F1 for help"},
+      {"DC circuits menu", {Screen::DcMenu, Entry::Normal}, 25, "Press 1, 2, 3 or 4 to choose, or F1 for help"},
+      {"time-constants menu", {Screen::TcMenu, Entry::Normal}, 25, "Press 1, 2 or 3 to choose, or F1 for help"},
+      {"choice bar", {Screen::ChoiceBar}, 24, "Press R, L, M or E, or F1 for help"},
+  };
+  const auto trimmed = [](std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  };
+  for (const Case& c : cases) {
+    for (const bool silent : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (silent ? ", sound off" : ", sound on"));
+      m.platform.set_silent(silent);
+      m.platform.clear_tones();
+      end_reason();  // the last case's reason, which a key would have ended
+      EXPECT_THROW(run(c.screen, {}), ScriptExhausted);
+      const std::string before = m.text(c.row, 1, 80);
+      EXPECT_THROW(run(c.screen, {'x', '5'}), ScriptExhausted);
+      EXPECT_EQ(refusals(), 2);
+      EXPECT_EQ(trimmed(m.text(c.row, 1, 80)), silent ? c.reason : trimmed(before));
+      if (silent) {
+        EXPECT_EQ(m.attribute(c.row, 40), 0x0F);
+      }
+    }
+  }
+  // The next key (F1 here, whose page comes and goes over the bar) takes the
+  // reason away; the bar's row stays the bar's throughout.
+  m.platform.set_silent(true);
+  clock_off();  // no tick between the two pictures
+  EXPECT_THROW(run({Screen::ChoiceBar}, {keys::kF1, 'y'}), ScriptExhausted);
+  const CellMemory bar = m.screen();
+  EXPECT_THROW(run({Screen::ChoiceBar}, {'x', keys::kF1, 'y'}), ScriptExhausted);
+  EXPECT_TRUE(m.screen() == bar) << m.screen().dump();
+}
+
 TEST_F(Shell, RepeatAndLastMenuFollowTheHandBackCodes) {
   struct Case {
     Problem last_problem;
@@ -166,6 +215,18 @@ TEST_F(Shell, IntroScreensResetTheCountForTheirSolver) {
   state.circuit.ResistorCount = 3;
   EXPECT_EQ(run({Screen::PARSTART}, {'x'}).screen, Screen::PARENTRY);
   EXPECT_EQ(state.circuit.ResistorCount, 0);
+}
+
+// An impossible problem goes back to its intro, which says why above its own
+// "Press any key" line until the next key, once.
+TEST_F(Shell, TheIntroAfterAnImpossibleProblemSaysWhy) {
+  state.reason_on_arrival = "Impossible: R1 = 20kΩ, at least V ÷ I = 10V ÷ 1mA = 10kΩ";
+  EXPECT_THROW(run({Screen::SERIESSTART}, {}), ScriptExhausted);
+  EXPECT_EQ(m.text(24, 13, 56), "Impossible: R1 = 20kΩ, at least V ÷ I = 10V ÷ 1mA = 10kΩ");
+  EXPECT_EQ(m.text(25, 26, 29), "Press any key to continue ...");
+  EXPECT_TRUE(state.reason_on_arrival.empty());
+  EXPECT_THROW(run({Screen::SERIESSTART}, {}), ScriptExhausted);
+  EXPECT_EQ(m.text(24, 13, 56).find("Impossible"), std::string::npos);
 }
 
 TEST_F(Shell, HelpFromAnIntroRestoresRowsOneToTwentyFourAndKeepsThePagesLastRow) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -195,6 +196,21 @@ INSTANTIATE_TEST_SUITE_P(
                    keys({'1', '1', ' '}, "2\rI"), true}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A value taken in a meaning the user may not have meant says so until the
+// next key: on row 25 while the next field waits, and after the last value
+// above the choice bar, which is the row's own (a key the bar refuses takes
+// it away, and the frame's bottom line with its W tab comes back).
+INSTANTIATE_TEST_SUITE_P(
+    Notices, StoredScreens,
+    ::testing::Values(
+        ScreenCase{"series_notice_of_a_leading_point", "series: .5 typed for the voltage, the R1 field waiting",
+                   keys({'1', '1', ' '}, "2\rI.5\r")},
+        ScreenCase{"parallel_notice_above_the_choice_bar", "parallel: 1m typed for the last resistor, above the bar",
+                   keys({'1', '2', ' '}, "2\r12\r100\r1m\r")},
+        ScreenCase{"parallel_choice_bar_after_a_notice", "parallel: the bar after the key that took the notice away",
+                   keys({'1', '2', ' '}, "2\r12\r100\r1m\rx")}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 // The error line over the screen it interrupts, as it stands for its second:
 // a resistance beyond the range of a double typed into the series problem.
 TEST_F(ProgramScreens, ErrorLine) {
@@ -202,6 +218,24 @@ TEST_F(ProgramScreens, ErrorLine) {
   ASSERT_TRUE(platform.error_screen.has_value()) << "the error line never showed\n" << machine.screen.dump();
   EXPECT_TRUE(matches_stored_screen(*platform.error_screen, "error_line",
                                     "the error line over the series problem, 1e309 typed for R1"));
+}
+
+// The README's picture is the screen of its first problem, as the program
+// shows it: the current of 12 V across 1k, 2.2k and 4.7k, typed as it says.
+TEST_F(ProgramScreens, TheReadmePictureIsItsFirstProblemSolved) {
+  run(keys({'1', '1', ' '}, "3\rI12\r1k\r2.2k\r4.7k\r"));
+  std::ifstream readme(std::string(VOLTRIX_SOURCE_DIR) + "/README.md");
+  std::vector<std::string> picture;
+  for (std::string line; std::getline(readme, line) && picture.size() < kScreenRows;) {
+    if (!picture.empty() || line.rfind("╔═", 0) == 0) picture.push_back(line);
+  }
+  ASSERT_EQ(picture.size(), static_cast<std::size_t>(kScreenRows))
+      << "no picture of 25 rows in the README; the screen:\n" << machine.screen.dump();
+  for (int row = 1; row <= kScreenRows; ++row) {
+    std::string shown = machine.screen.row_text(row);
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    EXPECT_EQ(picture[static_cast<std::size_t>(row - 1)], shown) << "row " << row << " of\n" << machine.screen.dump();
+  }
 }
 
 // The choice bar alone, on the screen start-up leaves, in both schemes.

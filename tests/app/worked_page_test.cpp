@@ -212,13 +212,32 @@ TEST_F(WorkedPage, TheLastPages) {
 
 TEST_F(WorkedPage, AnyKeyThePageDoesNotUseGoesBack) {
   solve(kSolutions[5]);
-  for (const Key key : {keys::kEsc, Key('x'), keys::kEnter, Key(' '), keys::kF1, keys::kLeft, Key('W')}) {
+  for (const Key key : {keys::kEsc, Key('x'), keys::kEnter, Key(' '), keys::kLeft, Key('W')}) {
     EXPECT_FALSE(runs_bar_on({'W', key}));
     EXPECT_TRUE(shows_solution()) << "after key " << ::testing::PrintToString(key) << "\n" << m.screen().dump();
   }
   // A paste is no key: the page stays.
   EXPECT_FALSE(runs_bar_on({'W', Key::pasted('x')}));
   EXPECT_NE(row(23).find("WORKED SOLUTION"), std::string::npos);
+}
+
+// F1 shows the page's keys over it instead of leaving; the next key takes
+// them away, the page as it was (scrolled where it was), and Esc then leaves.
+TEST_F(WorkedPage, F1ShowsThePagesKeysUntilTheNextKey) {
+  solve(kSolutions[5]);
+  EXPECT_FALSE(runs_bar_on({'W', keys::kDown}));
+  const std::vector<Cell> page(m.screen().data(), m.screen().data() + kScreenCells);
+  EXPECT_FALSE(runs_bar_on({'W', keys::kDown, keys::kF1}));
+  EXPECT_NE(row(6).find("KEYS OF THIS PAGE"), std::string::npos) << m.screen().dump();
+  for (const char* line : {"PgUp PgDn", "Home End", "Esc", "F1"}) {
+    bool named = false;
+    for (int r = 7; r <= 16; ++r) named = named || row(r).find(line) != std::string::npos;
+    EXPECT_TRUE(named) << line << "\n" << m.screen().dump();
+  }
+  EXPECT_FALSE(runs_bar_on({'W', keys::kDown, keys::kF1, Key('x')}));
+  EXPECT_TRUE(std::equal(page.begin(), page.end(), m.screen().data())) << m.screen().dump();
+  EXPECT_FALSE(runs_bar_on({'W', keys::kF1, keys::kF1, keys::kEsc}));
+  EXPECT_TRUE(shows_solution()) << m.screen().dump();
 }
 
 // The scroll keys and where they leave the page: its first shown row, and the

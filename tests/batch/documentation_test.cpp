@@ -1,7 +1,12 @@
-// The README's Scripting examples run as written, and the manual page's
-// section names every problem and option the command's help does.
+// What the documents promise holds: the README's set-up is the two commands
+// CI runs the tests with, its `voltrix solve` examples run as written and its
+// links lead to files of the tree; the manual page, the one full reference,
+// names every problem and option the command's help does. (The README's
+// picture is held against the program in tests/app/stored_screens_test.cpp,
+// the short --help in tests/e2e/terminal_program.sh.)
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -39,13 +44,50 @@ TEST(Documentation, ReadmeExamplesSolve) {
   EXPECT_GT(examples, 0) << "no examples in the README";
 }
 
+// The lines of the README's section `heading` ("## Set-up") that are code:
+// indented by four, without the indent.
+std::vector<std::string> code_lines_of_section(const std::string& heading) {
+  std::istringstream readme(file_text("README.md"));
+  std::vector<std::string> code;
+  bool inside = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("## ", 0) == 0) inside = line == heading;
+    if (inside && line.rfind("    ", 0) == 0) code.push_back(line.substr(4));
+  }
+  return code;
+}
+
+TEST(Documentation, ReadmeSetUpIsTheTwoCommandsCiRuns) {
+  EXPECT_EQ(code_lines_of_section("## Set-up"), (std::vector<std::string>{"./build.sh run", "./build.sh test"}));
+  std::istringstream ci(file_text(".ci/run"));
+  bool runs_the_tests = false;
+  for (std::string line; std::getline(ci, line);) runs_the_tests = runs_the_tests || line == "./build.sh test";
+  EXPECT_TRUE(runs_the_tests) << ".ci/run does not run the README's test command";
+}
+
+TEST(Documentation, ReadmeLinksLeadToFilesOfTheTree) {
+  const std::string readme = file_text("README.md");
+  int links = 0;
+  for (std::size_t at = 0; (at = readme.find("](", at)) != std::string::npos; ++links) {
+    at += 2;
+    const std::string target = readme.substr(at, readme.find(')', at) - at);
+    EXPECT_TRUE(std::filesystem::exists(std::string(VOLTRIX_SOURCE_DIR) + "/" + target)) << target;
+  }
+  EXPECT_GT(links, 0) << "the README points to nothing";
+  for (const char* pointed : {"doc/voltrix.1", "doc/hacking.md", "LICENSE"}) {
+    EXPECT_NE(readme.find(pointed), std::string::npos) << "the README does not point to " << pointed;
+  }
+}
+
 TEST(Documentation, ManualSectionNamesEveryProblemAndOption) {
   std::string page = file_text("doc/voltrix.1");
   ASSERT_FALSE(page.empty());
   for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.replace(at, 2, "-");
   for (const char* word : {"series --find V --current", "series --find I --volts", "series --find Rx --volts",
                            "parallel --volts", "series-parallel --volts", "rc --volts", "lr --volts", "--find",
-                           "--volts", "--current", "--count", "--json", "--explain", "--help", "Exit status"}) {
+                           "--volts", "--current", "--count", "--json", "--explain", "--help", "Exit status",
+                           "ohms", "led --volts", "divider --volts", "--ohms", "--watts", "--forward", "--out",
+                           "--r1", "--r2", "rating(R1)", "power resistor"}) {
     EXPECT_NE(page.find(word), std::string::npos) << word;
     EXPECT_NE(std::string(solve_help_text()).find(word), std::string::npos) << word;
   }

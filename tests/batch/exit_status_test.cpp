@@ -65,8 +65,24 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"ConductanceBeyondADouble",
                    {"parallel", "--volts", "0", "2.3e-308", "2.3e-308", "2.3e-308", "2.3e-308", "2.3e-308"}, 3,
                    "no complete solution: overflow, overflow, overflow"},
+        // 1e-330 V is no zero: the drop left the doubles' range downward (it
+        // showed 0.00nV with status 0, while 1e-310 V was already unknown).
+        StatusCase{"ResultBelowTheDoubles", {"series", "--find", "V", "--current", "1e-300", "1e-30", "1"}, 3,
+                   "no complete solution: underflow"},
+        // t = 1e-614 s is no zero: it left the doubles' range (each line's t).
         StatusCase{"UnknownQuantityAsJson", {"rc", "--json", "--volts", "10", "1e-307", "1e-307", "--count", "2"}, 3,
-                   "no complete solution: division by zero, division by zero"}),
+                   "no complete solution: underflow, underflow"},
+        StatusCase{"AJobSolved", {"led", "--volts", "12", "--forward", "2", "--current", "20m"}, 0, ""},
+        StatusCase{"AJobRefused", {"led", "--volts", "2", "--forward", "2", "--current", "20m"}, 2,
+                   "The forward voltage must be below the supply voltage"},
+        StatusCase{"AJobLeftUnknown", {"ohms", "--volts", "1e300", "--current", "1e300"}, 3,
+                   "no complete solution: overflow"},
+        // 1e-330 W is no zero: the power left the doubles' range downward.
+        StatusCase{"AJobsResultBelowTheDoubles", {"ohms", "--volts", "1e-300", "--current", "1e-30"}, 3,
+                   "no complete solution: underflow"},
+        // A power that is a double, twice which is not: the rating overflows.
+        StatusCase{"ARatingBeyondADouble", {"ohms", "--ohms", "1e308", "--current", "1.2"}, 3,
+                   "no complete solution: overflow"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // An output that cannot be written is status 1 with a message, whatever was

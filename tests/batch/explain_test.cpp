@@ -1,6 +1,7 @@
-// `voltrix solve --explain`: for random problems of every kind, each step of
-// the working ends in the table's own text of its quantity, digit for digit
-// (a resistance with more digits, of the quantity the table cuts);
+// `voltrix solve --explain`: for random problems of every kind and the
+// technician's jobs, each step of the working ends in the table's own text of
+// its quantity, digit for digit (a resistance with more digits, of the
+// quantity the table cuts);
 // every quantity the table computes has its step; each check holds, and the
 // sums it states hold over the table's values, or cannot be checked where one
 // is unknown; the text keeps to 78 cells and the JSON gives every quantity its
@@ -197,6 +198,48 @@ TEST(Explain, RandomProblemsWorkToTheTablesDigits) {
   EXPECT_GT(solved, problems / 2);
 }
 
+// The technician's jobs the same way: ohms over every pair of given values,
+// the LED, the divider (values a field would refuse, and an LED or a divider
+// whose output is not below its supply, are refused, and skipped).
+TEST(Explain, RandomJobsWorkToTheTablesDigits) {
+  ValueDraw draw(testing::hunt_seed(20241105));
+  const int problems = testing::problem_count(1500);
+  int solved = 0;
+  for (int trial = 0; trial < problems; ++trial) {
+    const auto trimmed = [](std::string t) { return t.back() == ' ' ? t.substr(0, t.size() - 1) : t; };
+    std::vector<std::string> arguments;
+    switch (trial % 3) {
+      case 0: {
+        static const char* const kOptions[] = {"--volts", "--current", "--ohms", "--watts"};
+        const int first = draw.below(4), second = (first + 1 + draw.below(3)) % 4;
+        arguments = {"ohms"};
+        for (const int o : {first, second}) {
+          arguments.insert(arguments.end(), {kOptions[o], trimmed(o == 2 ? draw.ohms() : draw.value())});
+        }
+        break;
+      }
+      case 1:
+        arguments = {"led", "--volts", trimmed(draw.value()), "--forward", trimmed(draw.value()), "--current",
+                     trimmed(draw.value())};
+        break;
+      default:
+        arguments = {"divider", "--volts", trimmed(draw.value()), "--out", trimmed(draw.value()),
+                     draw.below(2) ? "--r1" : "--r2", trimmed(draw.ohms())};
+        break;
+    }
+    arguments.push_back("--explain");
+    const ParsedCommand parsed = parse_solve_command(arguments);
+    if (parsed.kind != ParsedCommand::Kind::Solve) continue;
+    const std::optional<Report> report = solve_problem(parsed.request);
+    ASSERT_TRUE(report);
+    ++solved;
+    expect_working_agrees(*report, solve_command_line(arguments));
+    if (trial % 10 == 0) expect_json_agrees(*report, solve_command_line(arguments));
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GT(solved, problems / 4);
+}
+
 TEST(Explain, OnlyWhenAskedFor) {
   const BatchRun plain = run_solve({"parallel", "--volts", "12", "100", "300"});
   EXPECT_EQ(plain.out.find("Working:"), std::string::npos);
@@ -208,7 +251,7 @@ TEST(Explain, OnlyWhenAskedFor) {
   EXPECT_NE(refused.err.find("--explain takes no value"), std::string::npos) << refused.err;
 }
 
-// The worked examples of the README's Scripting section, and values of mixed
+// The README's `voltrix solve` examples, and values of mixed
 // prefixes, each with its stored output under tests/batch/explain/.
 struct StoredExample {
   std::string file;
@@ -228,6 +271,11 @@ const std::vector<StoredExample>& stored_examples() {
       {"mixed-parallel", {"parallel", "--volts", "9", "4k75", "220", "1M", "2R2"}},
       {"mixed-rc", {"rc", "--volts", "5", "4M7", "220n", "--count", "3"}},
       {"fault-series-V", {"series", "--find", "V", "--current", "10", "1e307", "1e307"}},
+      {"ohms", {"ohms", "--volts", "12", "--current", "20m"}},
+      {"led", {"led", "--volts", "12", "--forward", "2", "--current", "20m"}},
+      {"divider", {"divider", "--volts", "12", "--out", "3.3", "--r2", "10k"}},
+      {"ohms-power-resistor", {"ohms", "--ohms", "4R7", "--current", "1.5"}},
+      {"mixed-divider", {"divider", "--volts", "5", "--out", "1.8", "--r1", "4k75"}},
   };
   return examples;
 }

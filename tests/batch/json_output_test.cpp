@@ -35,6 +35,12 @@ const std::vector<std::vector<std::string>> kProblems{
     {"rc", "--volts", "-5", "9M", "9e31", "--count", "2"},
     {"lr", "--volts", "10", "10", "10m", "--count", "5"},
     {"lr", "--volts", "600", "1e-307", "10m", "--count", "2"},
+    {"ohms", "--volts", "12", "--current", "20m"},
+    {"ohms", "--volts", "1e300", "--current", "1e300"},
+    {"ohms", "--ohms", "1e308", "--current", "1.2"},
+    {"led", "--volts", "12", "--forward", "2", "--current", "20m"},
+    {"divider", "--volts", "12", "--out", "3.3", "--r2", "10k"},
+    {"parallel", "--volts", "12", "100", "4R7"},
 };
 
 std::vector<std::string> with_json(std::vector<std::string> arguments) {

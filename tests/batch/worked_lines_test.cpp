@@ -6,6 +6,7 @@
 // the reader's own refusals, so that it cannot pass what it should not.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -64,21 +65,20 @@ TEST(WorkedLines, RandomProblemsOfEveryFormReproduceFromTheirDigits) {
   EXPECT_GT(rounded, 0);
 }
 
-// The stored workings (tests/batch/explain/), the README's examples among
-// them, as a student finds them there.
+// Every stored working (tests/batch/explain/), the README's examples and the
+// technician's jobs among them, as a student finds them there.
 TEST(WorkedLines, TheStoredWorkingsReproduce) {
-  const std::string folder = std::string(VOLTRIX_SOURCE_DIR) + "/tests/batch/explain/";
+  const std::filesystem::path folder = std::filesystem::path(VOLTRIX_SOURCE_DIR) / "tests/batch/explain";
   int read = 0;
-  for (const char* name : {"series-find-V", "series-find-I", "series-find-Rx", "parallel", "series-parallel", "rc",
-                           "lr", "mixed-series-Rx", "mixed-parallel", "mixed-rc", "fault-series-V"}) {
-    std::ifstream in(folder + name + ".txt");
-    ASSERT_TRUE(in) << name;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".txt") continue;
+    std::ifstream in(entry.path());
     std::ostringstream text;
     text << in.rdbuf();
-    EXPECT_TRUE(reads_true(text.str(), name));
+    EXPECT_TRUE(reads_true(text.str(), entry.path().filename().string()));
     ++read;
   }
-  EXPECT_EQ(read, 11);
+  EXPECT_GT(read, 0);
 }
 
 // The findings of the issue, each now a line a calculator reproduces, and the

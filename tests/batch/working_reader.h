@@ -4,7 +4,9 @@
 //
 // It knows only what a student sees: numbers with their units (prefixes
 // p n µ m k M G; V A W Ω F H s, min and h, %), the operators + − ∙ ÷ / ² and
-// ∥ (or ||), brackets, e^(), nearest() of a standard series, names, "---".
+// ∥ (or ||), brackets, e^(), √(), nearest() of a standard series, the
+// smallest common rating of a power, the divider's pair (a search, not
+// worked out here), names, "---".
 // Every line of the working is read: the headings, each step's rule, its
 // chain "name = formula = values = result" (broken over lines before an "=",
 // an "≈" or an operator), its base-unit line, its unknown's fault, each
@@ -82,6 +84,44 @@ inline std::optional<Range> exponential_of(const Range& x) {
   return e;
 }
 
+// √x for x at or above zero: bounds from a 512-bit root, squared to make
+// sure of their side.
+inline std::optional<Range> root_of(const Range& x) {
+  if (sgn(x.low) < 0) return std::nullopt;
+  const auto beside = [](const mpq_class& v, bool above) {
+    mpf_class f(v, 512);
+    f = sqrt(f);
+    mpq_class r(f);
+    const mpq_class step = r / mpq_class(mpz_class("1" + std::string(100, '0')));
+    while (above ? r * r < v : r * r > v) r += above ? step : -step;
+    return r;
+  };
+  return Range{beside(x.low, false), beside(x.high, true)};
+}
+
+// The rating a resistor taking half `needed` watts is bought with: the
+// smallest of 1/8, 1/4, 1/2, 1, 2 and 5 W that is `needed` or more; nothing
+// above 5 W (a power resistor).
+inline std::optional<mpq_class> common_rating(const mpq_class& needed) {
+  for (const mpq_class& r : {mpq_class(1, 8), mpq_class(1, 4), mpq_class(1, 2), mpq_class(1), mpq_class(2),
+                            mpq_class(5)}) {
+    if (r >= needed) return r;
+  }
+  return std::nullopt;
+}
+
+// A rating as a line writes it ("1/8W", "2W", "power resistor"); nothing
+// for anything else.
+inline std::optional<std::optional<mpq_class>> rating_named(std::string_view text) {
+  if (text == "power resistor") return std::optional<mpq_class>{};
+  for (const auto& [name, watts] : {std::pair{"1/8W", mpq_class(1, 8)}, std::pair{"1/4W", mpq_class(1, 4)},
+                                    std::pair{"1/2W", mpq_class(1, 2)}, std::pair{"1W", mpq_class(1)},
+                                    std::pair{"2W", mpq_class(2)}, std::pair{"5W", mpq_class(5)}}) {
+    if (text == name) return std::optional<mpq_class>(watts);
+  }
+  return std::nullopt;
+}
+
 // The standard value of `series` nearest `ohms`, as the program names it:
 // of the neighbours a <= ohms < b, a below their geometric middle, b from
 // there on; the end parts (1 Ω, 10 MΩ) beyond the ends within their
@@ -124,7 +164,9 @@ struct PrintedNumber {
 };
 
 struct Token {
-  enum class Kind { Number, Unknown, Name, Plus, Minus, Times, Divide, Parallel, Open, Close, Square, Exp, Nearest };
+  enum class Kind {
+    Number, Unknown, Name, Plus, Minus, Times, Divide, Parallel, Open, Close, Square, Exp, Root, Nearest
+  };
   Kind kind;
   PrintedNumber number{};
   std::string name{};
@@ -169,7 +211,8 @@ inline std::optional<std::vector<Token>> tokens_of(std::string_view text) {
     }
     return nullptr;
   };
-  static const std::array<std::pair<std::string_view, TokenKind>, 13> kSymbols{{{"---", TokenKind::Unknown},
+  static const std::array<std::pair<std::string_view, TokenKind>, 14> kSymbols{{{"---", TokenKind::Unknown},
+                                                                           {"√", TokenKind::Root},
                                                                            {"||", TokenKind::Parallel},
                                                                            {"∥", TokenKind::Parallel},
                                                                            {"+", TokenKind::Plus},
@@ -282,7 +325,7 @@ struct Worth {
 // sum := product (("+" | "−") product)*; product := parallel (("∙" | "÷" |
 // "/") parallel)*; parallel := unary (("∥") unary)*; unary := ("−" | "+")
 // unary | power; power := primary "²"?; primary := number | name | "---" |
-// "(" sum ")" | "e^(" sum ")" | "nearest(" sum ")".
+// "(" sum ")" | "e^(" sum ")" | "√(" sum ")" | "nearest(" sum ")".
 class PieceReader {
  public:
   PieceReader(std::vector<Token> tokens, bool widened, std::optional<bool> e24)
@@ -385,12 +428,14 @@ class PieceReader {
         return std::nullopt;
       case TokenKind::Open:
       case TokenKind::Exp:
+      case TokenKind::Root:
       case TokenKind::Nearest: {
         ++at_;
         if (t.kind != TokenKind::Open && !take(TokenKind::Open)) break;
         const std::optional<Range> v = sum();
         if (!take(TokenKind::Close)) break;
         if (t.kind == TokenKind::Exp) return v ? exponential_of(*v) : std::nullopt;
+        if (t.kind == TokenKind::Root) return v ? root_of(*v) : std::nullopt;
         if (t.kind == TokenKind::Nearest) {
           if (!v || !e24_) return std::nullopt;
           const std::optional<mpq_class> low = nearest_part(v->low, *e24_), high = nearest_part(v->high, *e24_);
@@ -609,9 +654,21 @@ class WorkingReader {
     const Chain c = chain_of(chain);
     if (c.pieces.front() == "E24") e24 = true;
     if (c.pieces.front() == "E12") e24 = false;
+    static constexpr std::string_view kRating = "smallest rating ≥ ";
     std::vector<Worth> exact;
+    std::vector<bool> rating;  // "smallest rating ≥ …"
     for (const std::string& piece : c.pieces) {
-      exact.push_back(worth_of(piece, false, e24));
+      rating.push_back(piece.rfind(kRating, 0) == 0);
+      if (rating_named(piece)) {
+        exact.push_back({true, false, false, std::nullopt});  // a rating's name: held below
+        continue;
+      }
+      // The divider's pair, found by trying every pair of its series: no
+      // arithmetic of the line's digits.
+      const bool pair = (piece.rfind("R1 of the E", 0) == 0 || piece.rfind("R2 of the E", 0) == 0) &&
+                        piece.find(" pair nearest ") != std::string::npos;
+      exact.push_back(pair ? Worth{true, true, false, std::nullopt}
+                           : worth_of(rating.back() ? piece.substr(kRating.size()) : piece, false, e24));
       if (!exact.back().read) fail("a piece the reader cannot read: \"" + piece + "\" in " + chain);
     }
     for (std::size_t i = 0; i + 1 < c.pieces.size(); ++i) {
@@ -621,6 +678,14 @@ class WorkingReader {
         continue;
       }
       const std::string relation = c.pieces[i] + (c.approximate[i] ? " ≈ " : " = ") + c.pieces[i + 1];
+      if (rating[i]) {
+        hold_rating(c.pieces[i].substr(kRating.size()), c.pieces[i + 1], c.approximate[i], relation + " (" + where + ")");
+        continue;
+      }
+      if (rating_named(c.pieces[i + 1])) {
+        fail("a rating of no \"smallest rating ≥\": " + relation + " (" + where + ")");
+        continue;
+      }
       const std::optional<PrintedNumber> result = single_number(c.pieces[i + 1]);
       if (!result) {
         fail("a result that is not one number: " + relation + " (" + where + ")");
@@ -650,6 +715,38 @@ class WorkingReader {
       }
     }
     return e24;
+  }
+
+  // "smallest rating ≥ X = name": the smallest common rating X reaches, or a
+  // power resistor above them all; with "≈", one of those X's digits give
+  // within half a unit of its last digit.
+  void hold_rating(const std::string& needed, const std::string& name, bool approximate, const std::string& what) {
+    const std::optional<std::optional<mpq_class>> shown = rating_named(name);
+    const Worth point = worth_of(needed, false), varied = worth_of(needed, true);
+    if (!shown || !point.range || !varied.range) {
+      fail("a rating the reader cannot hold: " + what);
+      return;
+    }
+    // Nothing (a power resistor) stands above every rating.
+    const auto at_most = [](const std::optional<mpq_class>& a, const std::optional<mpq_class>& b) {
+      return !b || (a && *a <= *b);
+    };
+    const std::optional<mpq_class> exact = common_rating(point.range->low);
+    const bool equal = common_rating(point.range->high) == exact && exact == *shown;
+    if (!approximate) {
+      if (equal) {
+        ++reading_.equal_lines;
+      } else {
+        fail("\"=\" where the digits do not give the rating: " + what);
+      }
+      return;
+    }
+    if (equal) fail("\"≈\" where \"=\" holds: " + what);
+    if (at_most(common_rating(varied.range->low), *shown) && at_most(*shown, common_rating(varied.range->high))) {
+      ++reading_.rounded_lines;
+    } else {
+      fail("\"≈\" beyond the ratings of the digits put in: " + what);
+    }
   }
 
   std::vector<std::string> lines_;

@@ -36,7 +36,9 @@ TEST(CheckedArithmetic, DivideFaultsWhereAQuotientHasNoMeaning) {
       {kInfinity, 2, "overflow"},   // an overflow met inside the formula
       {1, kInfinity, "overflow"},   // would otherwise read as a finite 0
       {12, 4, std::nullopt},
-      {1e-300, 1e10, std::nullopt},  // divide leaves an underflow to `checked`
+      {1e-300, 1e10, "underflow"},  // a nonzero quotient below the normal doubles
+      {1e-300, 1e30, "underflow"},  // and one that rounds to zero
+      {0, 1e30, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fault_of([&] { return divide(c.a, c.b); }), c.fault) << c.a << " / " << c.b;

@@ -124,7 +124,7 @@ TEST(DataFileTable, ListsTheFilesAsOpenedWithTheirSizeTimeAndPermissions) {
   const timespec times[2] = {{std::mktime(&parts), 0}, {std::mktime(&parts), 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, (scratch.path() / "VOLTRIX.BIN").c_str(), times, 0), 0);
 
-  const std::vector<DataFileEntry> entries = list_data_files({scratch.path().string()});
+  const std::vector<DataFileEntry> entries = list_data_files({scratch.path().string()}, {});
   use_built_in_data_files({});
   ASSERT_EQ(entries.size(), 5u);
   for (const DataFileEntry& entry : entries) {

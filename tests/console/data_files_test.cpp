@@ -191,6 +191,40 @@ TEST(DataFiles, AFileThatCannotBeOpenedIsPassedOverForNoPermission) {
   }));
 }
 
+// A file its reader refuses is passed over with the reader's reason, for the
+// next directory, and in the end for the built-in copy, which is not checked.
+TEST(DataFiles, AFileItsReaderRefusesIsPassedOverWithItsReason) {
+  const testing::ScratchDirectory scratch;
+  std::vector<std::string> directories;
+  for (const char* name : {"first", "second", "third"}) {
+    fs::create_directory(scratch.path() / name);
+    write_text(scratch.path() / name / "SOLVE.BIN", name);
+    directories.push_back((scratch.path() / name).string());
+  }
+  std::vector<std::string> asked;
+  // Refuses every file but the third's, and reads it as a reader would, at an offset.
+  const DataFileCheck check = [&](std::string_view name, int fd) -> std::string {
+    asked.emplace_back(name);
+    char first = 0;
+    if (::pread(fd, &first, 1, 0) != 1) return "unreadable";
+    return first == 't' ? "" : std::string("begins with ") + first;
+  };
+  const DataFile file = find_data_file("SOLVE.BIN", directories, check);
+  EXPECT_EQ(file.path(), directories[2] + "/SOLVE.BIN");
+  EXPECT_EQ(read_all(file.fd()), "third") << "the check moved the file's position";
+  ASSERT_EQ(file.passed_over().size(), 2u);
+  EXPECT_EQ(file.passed_over()[0].path, directories[0] + "/SOLVE.BIN");
+  EXPECT_EQ(file.passed_over()[0].reason, "begins with f");
+  EXPECT_EQ(file.passed_over()[1].reason, "begins with s");
+  EXPECT_EQ(asked, (std::vector<std::string>(3, "SOLVE.BIN")));
+
+  const BuiltInCopies copies(kTestBuiltIns);
+  const DataFile built_in = find_data_file("SOLVE.BIN", {directories[0], directories[1]}, check);
+  EXPECT_TRUE(built_in.built_in());
+  EXPECT_EQ(contents(built_in), "built");
+  EXPECT_EQ(built_in.passed_over().size(), 2u);
+}
+
 TEST(DataFiles, TheBuiltInCopiesAreTheBuildsPackedFiles) {
   const std::span<const BuiltInDataFile> packed = packed_data_files();
   ASSERT_EQ(packed.size(), kDataFileNames.size());

@@ -149,5 +149,47 @@ TEST(LibShow, StreamThatRunsOutStopsWhereItEnds) {
   EXPECT_EQ(m.text(1, 1, 3), "ef#");
 }
 
+// What packed_screen_fault says of a screen's code: nothing of 25 whole rows
+// (however they are coded, and whatever follows them), and else the first
+// row that breaks off, has a bad run count, or a run past its end.
+TEST(LibShow, APackedScreenIsWholeOrItsFirstFaultIsNamed) {
+  const std::vector<Cell> whole_row = {0x001A, 0x0050, 0x0720};
+  const auto rows = [&](int count) {
+    std::vector<Cell> code;
+    for (int row = 0; row < count; ++row) code.insert(code.end(), whole_row.begin(), whole_row.end());
+    return code;
+  };
+  const auto then = [](std::vector<Cell> code, const std::vector<Cell>& more) {
+    code.insert(code.end(), more.begin(), more.end());
+    return code;
+  };
+  std::vector<Cell> literal_rows(static_cast<std::size_t>(kScreenCells), 0x0741);
+  struct Case {
+    const char* name;
+    std::vector<Cell> code;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"25 runs of a row", rows(25), ""},
+      {"2000 literal cells", literal_rows, ""},
+      {"zero words are literal cells too", std::vector<Cell>(kScreenCells, 0), ""},
+      {"words after the screen are not read", then(rows(25), {0x001A, 0x0000}), ""},
+      {"a run of one in each row's last cell", then(rows(24), then(std::vector<Cell>(79, 0x0742), {0x001A, 1, 0x0743})),
+       ""},
+      {"nothing at all", {}, "breaks off in row 1"},
+      {"24 rows", rows(24), "breaks off in row 25"},
+      {"a run marker without its count", then(rows(3), {0x001A}), "breaks off in row 4"},
+      {"a run without its cell", then(rows(3), {0x001A, 0x0050}), "breaks off in row 4"},
+      {"a run of 0", then(rows(2), {0x001A, 0x0100, 0x0720}), "has a run of 0 cells in row 3"},
+      {"a run of 81", {0x001A, 0x0051, 0x0720}, "has a run of 81 cells in row 1"},
+      {"a run past the row's end", then(rows(9), {0x0741, 0x001A, 0x0050, 0x0720}), "has a run past the end of row 10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Cell> code(c.code);  // exactly sized, for the sanitizers
+    EXPECT_EQ(packed_screen_fault(code), c.fault);
+  }
+}
+
 }  // namespace
 }  // namespace voltrix

@@ -64,6 +64,31 @@ TEST(ScreenPicture, ReadsBackWhatItWrites) {
   EXPECT_EQ(screen.characters[cell_index(1, 76)], U' ');
 }
 
+// The screen as a terminal of 24 rows shows it: the rows it shows, in
+// order, written and read back as 24 rows; one of 24 rows is no screen of 25.
+TEST(ScreenPicture, ATwentyFourRowPictureReadsBackAndDiffersFromTwentyFive) {
+  const CellMemory cells = sample_screen();
+  std::vector<int> rows;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    if (row != 23) rows.push_back(row);
+  }
+  const ShownScreen screen = ShownScreen::of_rows(cells, rows);
+  EXPECT_EQ(screen.rows, 24);
+  const ShownScreen whole = ShownScreen::of(cells);
+  EXPECT_EQ(text_row(screen, 22), text_row(whole, 22));
+  EXPECT_EQ(text_row(screen, 23), text_row(whole, 24));
+  EXPECT_EQ(text_row(screen, 24), text_row(whole, 25));
+  const std::string written = write_picture(screen, legend_for(screen, Legend{}), {});
+  const ReadPicture read = read_picture(written);
+  ASSERT_EQ(read.error, "");
+  EXPECT_EQ(read.screen.rows, 24);
+  EXPECT_EQ(read.screen.characters, screen.characters);
+  EXPECT_EQ(read.screen.attributes, screen.attributes);
+  EXPECT_EQ(screen_difference("sample", "sample.txt", written, screen), "");
+  EXPECT_NE(screen_difference("sample", "sample.txt", written, cells).find("has 24 rows; the screen now has 25"),
+            std::string::npos);
+}
+
 TEST(ScreenPicture, LegendLettersNameTheColoursAndSurviveARewrite) {
   CellMemory screen;
   screen.fill(make_cell('x', Attribute(kBrightWhite, kBlack)));

@@ -10,6 +10,7 @@
 #include "console/machine.h"
 #include "dc/dc_screen.h"
 #include "dc/dc_screen_test.h"
+#include "support/bottom_row_texts.h"
 
 namespace voltrix::testing {
 using namespace colour;
@@ -34,7 +35,7 @@ TEST_F(ParallelTest, FormulaBarAndClosedHints) {
   state.circuit.ResistorCount = 2;
   ASSERT_TRUE(waits_for_keys(PARENTRY));
   EXPECT_TRUE(shows({21, 3, " IRn=Vs÷Rn  ▌ It=I1+I2+...In  ▌ Rt=Vs÷It ▌  PRn=Vs∙IRn  ▌ Pt=PR1+PR2+...PRn ", kBar}));
-  EXPECT_TRUE(shows({25, 1, std::string(78, ' '), kGrey}));
+  EXPECT_EQ(m.text(25, 1, 80), testing::hint_row(testing::kFieldKeys)) << "the field's keys, not the intro's line";
   EXPECT_TRUE(shows({24, 28, "═════════════════════════", kFrame}));
   EXPECT_TRUE(shows({4, 36, "╒══[ Data Entry ]═", kGreen}));
 }
@@ -159,7 +160,7 @@ TEST_F(ParallelTest, RepeatKeepsTheCountAndStartsFromACleanPicture) {
   EXPECT_TRUE(shows({11, 3, "333", kGrey}));     // and its voltage
   EXPECT_TRUE(shows({5, 38, " Voltage in Volts (600 max)  ", kGrey}));
   for (int row = 6; row <= 19; ++row) EXPECT_TRUE(shows({row, 37, std::string(41, ' '), kGreen})) << "row " << row;
-  EXPECT_TRUE(shows({25, 1, std::string(78, ' '), kGrey}));
+  EXPECT_EQ(m.text(25, 1, 80), testing::hint_row(testing::kFieldKeys)) << "the choice bar went";
 }
 
 // A shorter voltage on a repeat leaves nothing of the last one beside the source.

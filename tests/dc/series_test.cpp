@@ -12,6 +12,7 @@
 #include "console/numbers.h"
 #include "dc/dc_screen_test.h"
 #include "dc/label_places.h"
+#include "support/bottom_row_texts.h"
 
 namespace voltrix::testing {
 using namespace colour;
@@ -129,7 +130,7 @@ TEST_F(SeriesTest, CountQuestionRefusesOneSixNineAndZero) {
 TEST_F(SeriesTest, CountQuestionClosesTheIntroHints) {
   m.screen().fill(make_cell('#', Attribute(kYellow, kBlue)));
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
-  EXPECT_TRUE(shows({25, 1, std::string(78, ' '), kGrey}));
+  EXPECT_EQ(m.text(25, 1, 80), testing::hint_row(testing::kFieldKeys)) << "the field's keys, not the intro's line";
   EXPECT_TRUE(shows({24, 28, "═════════════════════════", kFrame}));
   EXPECT_TRUE(shows({5, 38, " Number of Resistors (2 to 5)", kGrey}));
   EXPECT_EQ(m.text(5, 73, 3), "► ◄");
@@ -177,15 +178,51 @@ TEST_F(SeriesTest, CountChoosesThePicture) {
 TEST_F(SeriesTest, SolveForChoiceRefusesOtherKeys) {
   state.circuit.ResistorCount = 3;
   // Typed by hand: each key after the tune of the one before has ended.
-  m.platform.pause(0.2).press(keys::kF1).pause(0.2).type("x");
-  m.platform.pause(0.2).press(keys::kIns).pause(0.2).type("5");
+  m.platform.pause(0.2).type("x").pause(0.2).press(keys::kIns).pause(0.2).type("5");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
-  EXPECT_EQ(refusal_tunes(), 4);
+  EXPECT_EQ(refusal_tunes(), 3);
   EXPECT_EQ(m.text(5, 38, 38), " Variable to solve for [ V, I, Rx ]   ");
+  // With sound, the tune alone: the bottom row keeps naming the keys.
+  EXPECT_EQ(m.text(25, 1, 80), hint_row("V I R choose · F1 help · Esc back"));
   m.platform.type("r");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_EQ(m.text(21, 12, 24), " Rx=Rt-(R1+R2+R3+...Rn) ");
-  EXPECT_EQ(refusal_tunes(), 4);
+  EXPECT_EQ(refusal_tunes(), 3);
+  EXPECT_EQ(m.text(25, 1, 80), hint_row(kFieldKeys)) << "the choice's keys went with it";
+}
+
+// With sound off a refused key says why, until the next key; then the keys
+// of the choice show again.
+TEST_F(SeriesTest, SilentlyTheSolveForChoiceSaysWhyAKeyIsRefused) {
+  m.platform.set_silent(true);
+  state.circuit.ResistorCount = 3;
+  m.platform.type("x");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_EQ(m.text(25, 1, 80), hint_row("Press V, I or R to choose what to solve for, F1 for help, or Esc to go back"));
+  EXPECT_EQ(m.attribute(25, 40), 0x0F);
+  m.platform.press(keys::kLeft).pause(0.2).type("5");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_EQ(m.text(25, 1, 80), hint_row("Press V, I or R to choose what to solve for, F1 for help, or Esc to go back"));
+  EXPECT_EQ(refusal_tunes(), 3) << "the tune is played all the same";
+}
+
+// F1 at the choice of V, I or Rx shows the problem's help page over the
+// screen; a key puts the screen back and the choice goes on.
+TEST_F(SeriesTest, F1AtTheSolveForChoiceShowsTheProblemsHelp) {
+  state.circuit.ResistorCount = 3;
+  picture_at(1337, '3');
+  m.platform.press(keys::kF1);
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_EQ(m.text(25, 26, 29), "Press any key to continue ...");
+  EXPECT_EQ(m.text(5, 38, 10), "          ") << "the (empty) help page, not the choice";
+  m.platform.press(keys::kF1).type("x");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_EQ(m.text(5, 38, 38), " Variable to solve for [ V, I, Rx ]   ");
+  EXPECT_EQ(m.text(25, 1, 80), hint_row("V I R choose · F1 help · Esc back"));
+  EXPECT_EQ(refusal_tunes(), 0) << "F1 is no refused key";
+  m.platform.press(keys::kF1).type("xi");
+  ASSERT_TRUE(waits_for_keys(SERIESENTRY));
+  EXPECT_EQ(m.text(21, 23, 10), "  I=V÷Rt  ");
 }
 
 // Out-of-range values are asked again in the same field and the same mode.
@@ -262,8 +299,12 @@ TEST_F(SeriesTest, ImpossibleProblemRestartsWithTheIntro) {
   const double before = m.platform.monotonic_seconds();
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::SERIESSTART));
   EXPECT_TRUE(shows({12, 24, "You have entered an impossible problem!", kWhite}));
+  // Why, with its numbers, under it; the intro shows it again.
+  EXPECT_TRUE(shows({14, 19, "R1 = 20kΩ, at least V ÷ I = 10V ÷ 1mA = 10kΩ,", kGrey}));
+  EXPECT_TRUE(shows({15, 28, "so no positive Rx is left.", kGrey}));
+  EXPECT_EQ(state.reason_on_arrival, "Impossible: R1 = 20kΩ, at least V ÷ I = 10V ÷ 1mA = 10kΩ");
   for (int row = 1; row <= 25; ++row) {
-    if (row == 12 || row == 22) continue;  // the message, and the clock may tick
+    if (row == 12 || row == 14 || row == 15 || row == 22) continue;  // the message, and the clock may tick
     EXPECT_EQ(m.text(row, 1, 80), std::string(80, ' ')) << "row " << row;
   }
   EXPECT_GE(m.platform.monotonic_seconds() - before, 35 / 18.2065);  // 36 ticks, the first one partly
@@ -319,7 +360,7 @@ TEST_F(SeriesTest, RepeatKeepsTheCountAndStartsFromACleanPicture) {
     EXPECT_TRUE(shows({kSeriesSourceLabel.row, kSeriesSourceLabel.column, marker, kGrey}));  // and its voltage
     EXPECT_TRUE(shows({5, 39, "Current in A, mA, uA (max=10A)", kGrey}));
     for (int row = 6; row <= 19; ++row) EXPECT_EQ(m.text(row, 37, 41), std::string(41, ' ')) << "row " << row;
-    EXPECT_TRUE(shows({25, 1, std::string(78, ' '), kGrey}));  // the choice bar went
+    EXPECT_EQ(m.text(25, 1, 80), testing::hint_row(testing::kFieldKeys)) << "the choice bar went";
   }
 }
 

@@ -12,7 +12,10 @@
 #   - an empty directory: nothing is left behind, nothing is said;
 #   - --files: where each file was taken from ("built in" for the program's
 #     own copies), and each file passed over and why: a directory, and a file
-#     the user may not read (as another user where the test runs as root).
+#     the user may not read (as another user where the test runs as root);
+#   - files by the data files' names that are not ours (a 100-byte SOLVE.BIN,
+#     an empty VOLTRIX.PSL): passed over for the built-in copies, shown as
+#     such, and named with why by --files; 4000 random bytes are a screen.
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 export LC_ALL=C.UTF-8
@@ -51,7 +54,7 @@ directory_without() {
 }
 
 # ---- A FIFO, a link to the terminal: missing, and no hang ----
-for how in "C-c 0" "TERM 143"; do
+for how in "C-c 130" "TERM 143"; do
   set -- $how
   dir="$(directory_without SOLVE.BIN)"
   mkfifo "$dir/SOLVE.BIN"
@@ -167,3 +170,35 @@ table="$(cd "$dir" && "${as_user[@]}" "$alone/voltrix" --files)" || e2e_fail "--
 grep -q '^SOLVE.BIN .*  built in$' <<<"$table" || e2e_fail "an unreadable SOLVE.BIN was taken: $table"
 grep -qx "  $dir/SOLVE.BIN: no permission" <<<"$table" || e2e_fail "the unreadable file is not named as passed over: $table"
 e2e_pass "--files: a file the user may not read is passed over for no permission"
+
+# ---- Files that are not ours ----
+dir="$(directory_without SOLVE.BIN)"
+head -c 100 /dev/urandom >"$dir/SOLVE.BIN"
+: >"$dir/VOLTRIX.PSL"
+table="$(cd "$dir" && "$alone/voltrix" --files)" || e2e_fail "--files with stray files: status $?"
+grep -q '^SOLVE.BIN .*  built in$' <<<"$table" || e2e_fail "the 100-byte SOLVE.BIN was taken: $table"
+grep -q '^VOLTRIX.PSL .*  built in$' <<<"$table" || e2e_fail "the empty VOLTRIX.PSL was taken: $table"
+grep -qx "  $dir/SOLVE.BIN: 100 bytes, where a screen image has 4000" <<<"$table" ||
+  e2e_fail "--files does not say why the 100-byte SOLVE.BIN was passed over: $table"
+grep -qx "  $dir/VOLTRIX.PSL: 0 bytes, shorter than the 3735-byte header of a screen library" <<<"$table" ||
+  e2e_fail "--files does not say why the empty VOLTRIX.PSL was passed over: $table"
+start_watched "$dir"
+e2e_wait_for "DC CIRCUIT SOLUTIONS" || e2e_fail "no main menu with stray data files"
+e2e_wait_for_row 1 "╔═" || e2e_fail "the built-in backdrop was not taken in place of the 100-byte SOLVE.BIN"
+e2e_type 1
+e2e_wait_for "[1]  Series Circuits" || e2e_fail "no DC circuits menu with stray data files"
+e2e_type 1
+e2e_wait_for "SERIES CIRCUIT  ·  5 RESISTORS" ||
+  e2e_fail "the built-in library was not taken in place of the empty VOLTRIX.PSL: no series intro"
+e2e_send Escape
+e2e_wait_for "[1]  Series Circuits" || e2e_fail "no way back to the DC circuits menu"
+e2e_type 4
+e2e_wait_for "[3] Return to System" || e2e_fail "no main menu after 4"
+e2e_type 3
+expect_ended 0 "stray data files"
+e2e_pass "a 100-byte SOLVE.BIN and an empty VOLTRIX.PSL are passed over for the built-in copies, and said why"
+
+head -c 4000 /dev/urandom >"$dir/SOLVE.BIN"
+table="$(cd "$dir" && "$alone/voltrix" --files)" || e2e_fail "--files with 4000 random bytes: status $?"
+grep -q "^SOLVE.BIN .*  $dir/SOLVE.BIN\$" <<<"$table" || e2e_fail "4000 random bytes were not taken as SOLVE.BIN: $table"
+e2e_pass "4000 random bytes are a screen image, and taken"

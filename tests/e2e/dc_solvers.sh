@@ -6,7 +6,8 @@
 # resistor (10 V, 1 mA, 4.7 kΩ) and its nearest standard parts; Repeat with
 # an impossible problem, which restarts the intro and the count question;
 # then the source voltage of three resistors. Parallel: 12 V across 100 Ω and 300 Ω. Series-parallel: 12 V
-# with 100, 200 and 200 Ω. Then Exit.
+# with 100, 200 and 200 Ω. Parallel again with units and notices (.5V, 4k7Ω,
+# 1m). Then Exit.
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 export LC_ALL=C.UTF-8
@@ -149,6 +150,30 @@ e2e_expect_cell 15 44 "Total Resistance =  200.000Ω"
 e2e_expect_cell 17 45 "Total Current =    60.00mA"
 e2e_expect_cell 19 46 "Total Power =    720.00mW"
 e2e_pass "series-parallel solved"
+
+# Last menu -> parallel again, with units and notices: the field's own unit
+# is taken, .5V in the volt field and 1m for the last resistor say what they
+# were taken as, the last above the choice bar (the bar is the bottom row's
+# own) until the next key.
+e2e_type l
+e2e_wait_for "[2]  Parallel Circuits" || e2e_fail "no DC circuits menu after Last menu"
+e2e_type 2
+e2e_wait_for "Press any key to continue" || e2e_fail "no parallel intro screen"
+e2e_type x
+e2e_answer_on_row 5 "Number of Resistors (5 max)" 2
+e2e_answer_on_row 5 "Voltage in Volts (600 max)" .5V
+e2e_wait_row 25 ".5V is 0.5 µV here: a leading point means micro; type 0.5 for 0.5 V"
+e2e_answer_on_row 7 "R1=" 4k7Ω
+e2e_answer_on_row 9 "R2=" 1m
+e2e_wait_row 24 "1m is 1 MΩ here: m means mega; type 0.001 for 1 mΩ"
+choice_bar
+e2e_expect_cell 6 14 " 4.7kΩ"
+e2e_expect_cell 6 29 "1.00MΩ"
+# A key the bar refuses takes the notice away: the frame's line and its W tab.
+e2e_type x
+e2e_wait_row 24 "W  worked solution"
+choice_bar
+e2e_pass "units taken, notices shown"
 
 e2e_type E
 e2e_wait_for_exit "Exit did not end the program"

@@ -15,7 +15,7 @@ prefix="$E2E_TMPDIR/prefix"
 cmake --install "$E2E_BINARY_DIR" --prefix "$prefix" >/dev/null || e2e_fail "cmake --install failed"
 for name in bin/voltrix share/voltrix/SOLVE.BIN share/voltrix/VOLTRIX.BIN share/voltrix/RCSOLVE.BIN \
   share/voltrix/VOLTRIX.PSL share/voltrix/DCHELP.PSL share/man/man1/voltrix.1.gz \
-  share/bash-completion/completions/voltrix share/doc/voltrix/copyright; do
+  share/bash-completion/completions/voltrix share/doc/voltrix/copyright share/doc/voltrix/changelog.gz; do
   [ -e "$prefix/$name" ] || e2e_fail "the install has no $name"
 done
 [ "$(ls -A "$prefix/bin")" = voltrix ] || e2e_fail "bin/ holds more than the program: $(ls -A "$prefix/bin")"
@@ -69,7 +69,7 @@ e2e_pass "the installed program finds its data through symbolic links"
 if command -v man >/dev/null 2>&1; then
   page="$(MANWIDTH=80 man -l "$prefix/share/man/man1/voltrix.1.gz" 2>&1)" || e2e_fail "man cannot show the page"
   case "$page" in *warning*) e2e_fail "the manual page has warnings: $page" ;; esac
-  for needed in VOLTRIX_SOUND NO_COLOR Ctrl+Z "80 columns by 25 rows" UTF-8 --files "built in"; do
+  for needed in VOLTRIX_SOUND NO_COLOR Ctrl+Z "80 columns by 24 rows" UTF-8 --files "built in"; do
     case "$page" in *"$needed"*) ;; *) e2e_fail "the manual page does not mention $needed" ;; esac
   done
   e2e_pass "the manual page is installed and reads"

@@ -123,7 +123,7 @@ e2e_pass "attributes in 256 colours"
 before="$E2E_TMPDIR/before.txt"
 e2e_capture -e >"$before"
 e2e_resize 70 20
-e2e_wait_for "Voltrix needs a terminal of 80x25." || e2e_fail "no size notice at 70x20"
+e2e_wait_for "Voltrix needs a terminal of at least 80x24." || e2e_fail "no size notice at 70x20"
 e2e_wait_for "This one is 70x20." || e2e_fail "the notice should give the size found"
 e2e_resize 80 25
 e2e_wait_for_screen "$before" -e || e2e_fail "the screen did not come back intact at 80x25"
@@ -225,7 +225,7 @@ expect_modes_restored() {
 
 probe_from_shell "the probe did not start from the shell"
 e2e_send C-c
-probe_ended 0 "Ctrl+C"
+probe_ended 130 "Ctrl+C (the status of SIGINT)"
 expect_modes_restored "Ctrl+C left the terminal modes changed"
 e2e_shell_run 'echo ok-$((1 + 1))' || e2e_fail "the shell does not work after Ctrl+C"
 e2e_has_line "ok-2" || e2e_fail "the shell does not work after Ctrl+C"

@@ -3,8 +3,9 @@
 # UTF-8 shows the same cells as C.UTF-8; Home and End work under
 # TERM=xterm-256color, where escape sequences once typed text; a paste is
 # ignored by a menu and typed into a field; Ctrl+Z suspends and fg goes on;
-# Ctrl+L repaints what something else wrote over; a terminal of 80x24 is
-# asked to grow and says how to quit; TERM=dumb is refused; VOLTRIX_SOUND
+# Ctrl+L repaints what something else wrote over; a terminal of 80x24 shows
+# the program without asking anything of it, and one of 80x23 is asked to
+# grow and says how to quit; TERM=dumb is refused; VOLTRIX_SOUND
 # chooses the bell or silence; and the command line answers -h and -V.
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -136,20 +137,30 @@ e2e_pass "Ctrl+L repaints the whole screen"
 e2e_send C-c
 e2e_wait_for_prompt || e2e_fail "Ctrl+C did not end the program"
 
-# ---- A terminal of 80x24 ----
-# tmux does not honour the window-size request: the notice says how to quit.
-# What the program sent is read from script's log.
+# ---- Terminals of 80x24 and 80x23 ----
+# At 80x24 the program shows at once (without its banner row; e2e
+# at_80x24.sh walks it) and asks the terminal for nothing. At 80x23 tmux does
+# not honour the window-size request: the notice says how to quit. What the
+# program sent is read from script's log.
 log="$E2E_TMPDIR/small.log"
 e2e_start -s 80x24 -- script -q -f -c "$in_home" "$log"
-e2e_wait_for "Voltrix needs a terminal of 80x25." || e2e_fail "no size notice at 80x24"
+main_menu_up "no main menu at 80x24"
+e2e_send C-c
+e2e_wait_for_exit "Ctrl+C did not end the program at 80x24"
+LC_ALL=C grep -aqE $'\e''\[8;[0-9]+;[0-9]+t' "$log" && e2e_fail "the terminal of 80x24 was asked to change its size"
+log="$E2E_TMPDIR/smaller.log"
+e2e_start -s 80x23 -- script -q -f -c "$in_home" "$log"
+e2e_wait_for "Voltrix needs a terminal of at least 80x24." || e2e_fail "no size notice at 80x23"
 e2e_wait_for "press Ctrl+C to quit" || e2e_fail "the notice does not say how to quit"
 LC_ALL=C grep -aqF $'\e[8;25;80t' "$log" || e2e_fail "the terminal was not asked to become 80x25"
+e2e_resize 80 24
+main_menu_up "no main menu once the terminal is 80x24"
+# As a terminal that honours the request would: it is given back its size at the end.
 e2e_resize 80 25
-main_menu_up "no main menu once the terminal is 80x25"
 e2e_send C-c
 e2e_wait_for_exit "Ctrl+C did not end the program"
-LC_ALL=C grep -aqF $'\e[8;24;80t' "$log" || e2e_fail "the terminal was not asked back to 80x24 at the end"
-e2e_pass "at 80x24 the terminal is asked to grow, the notice says how to quit"
+LC_ALL=C grep -aqF $'\e[8;23;80t' "$log" || e2e_fail "the terminal was not asked back to 80x23 at the end"
+e2e_pass "at 80x24 the program shows; at 80x23 the terminal is asked to grow, the notice says how to quit"
 
 # ---- The sound choice: the bell, or silence, where ALSA would play ----
 alsa_home="$E2E_TMPDIR/alsa"
@@ -192,10 +203,13 @@ e2e_pass "TERM=dumb, a bad VOLTRIX_SOUND and an unknown option end with status 2
 
 help="$("$PROGRAM" -h)" || e2e_fail "voltrix -h failed"
 [ "$help" = "$("$PROGRAM" --help)" ] || e2e_fail "-h and --help differ"
-for needed in "Usage: voltrix" "Ctrl+C" "Ctrl+Z" "80 columns by 25 rows" "UTF-8" "NO_COLOR" "VOLTRIX_SOUND" \
-  "alsa" "bell" "off" "--files" "current directory" "voltrix(1)"; do
+# Short: the usage, the options, the keys in a few lines, and the manual for
+# the rest, all of it on one screen of the smallest terminal it needs.
+for needed in "Usage: voltrix" "voltrix solve" "--version" "--files" "F1" "Esc" "Ctrl+Z" "Ctrl+C" \
+  "80 columns by 24 rows" "NO_COLOR" "VOLTRIX_SOUND" "voltrix(1)"; do
   case "$help" in *"$needed"*) ;; *) e2e_fail "--help does not mention $needed" ;; esac
 done
 [ "$(echo "$help" | awk 'length > 80' | wc -l)" -eq 0 ] || e2e_fail "--help has lines wider than 80 columns"
+[ "$(echo "$help" | wc -l)" -le 24 ] || e2e_fail "--help does not fit on one screen: $(echo "$help" | wc -l) lines"
 "$PROGRAM" -V | grep -qx 'voltrix [0-9.]*' || e2e_fail "voltrix -V"
 e2e_pass "-h, --help and -V"

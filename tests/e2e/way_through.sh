@@ -51,7 +51,10 @@ e2e_wait_row 5 "Variable to solve for [ V, I, Rx ]"
 for row in $(seq 6 19); do expect_blank "$row" 37 41 "the panel of the repeat is not empty"; done
 expect_blank 8 7 9 "the last source voltage shows on the repeat"
 expect_blank 6 16 6 "the last R1 shows on the repeat"
-expect_blank 25 1 78 "the choice bar stays on the repeat"
+# The bottom row names the keys of the choice instead of the bar.
+e2e_expect_cell 25 24 "V I R choose · F1 help · Esc back"
+expect_blank 25 1 23 "the choice bar stays on the repeat"
+expect_blank 25 57 24 "the choice bar stays on the repeat"
 e2e_pass "Repeat starts from a clean picture"
 
 # F1 in a field: the series help page; any key gives back the field with its text.
@@ -65,7 +68,7 @@ e2e_wait_row 25 "                         Press any key to continue ..."
 e2e_type x
 e2e_wait_row 5 "Current in Amps, mA, uA, nA"
 e2e_expect_cell 5 69 "►5m    ◄"
-expect_blank 25 1 78 "row 25 after the help page"
+e2e_expect_cell 25 1 "                       F1 help · Esc back · Enter accept" # the field's keys again
 e2e_send Enter
 e2e_answer_on_row 7 "R1=" 1k
 e2e_wait_row 7 "R2="

@@ -46,6 +46,7 @@ struct Row {
   std::optional<double> number;  // the value meant (the double nearest it); nothing: refused
   std::string echo;              // UTF-8, for an accepted text; for a refused one, its reason
   std::string text = "";         // the caller's text afterwards, when it is not the typed one
+  std::string notice = "";       // UTF-8: what an accepted text says it was taken as, on row 25
 };
 
 Row refused(std::string typed, Field field, std::string reason) {
@@ -102,7 +103,7 @@ class Entries : public ::testing::Test {
       enter_quantity(rule, text, 5, 70, 6, kBrightWhite, kBlack, result);
       EXPECT_TRUE(m.platform.script_empty()) << "the entry ended early";
       EXPECT_EQ(faults, 0);
-      EXPECT_EQ(notice(m), "") << "the next key takes the reason away";
+      EXPECT_EQ(notice(m), row.number ? row.notice : "") << "the next key takes the reason away";
       if (row.number) {
         EXPECT_TRUE(m.platform.tones().empty()) << "nothing was refused";
         EXPECT_EQ(result, *row.number);
@@ -149,8 +150,14 @@ TEST_F(Entries, GetValue) {
                             // A leading point is micro-units, unless a letter says otherwise.
                             {".47", F, 0.47e-6, "470nF"},
                             {".47u", F, 0.47e-6, "470nF"},
-                            {".5", V, 0.5e-6, "500nV"},
-                            {"-.5", V, -0.5e-6, "-500nV"},
+                            // In a volt field it says so, with the other way.
+                            {".5", V, 0.5e-6, "500nV", "",
+                             ".5 is 0.5 µV here: a leading point means micro; type 0.5 for 0.5 V"},
+                            {"-.5", V, -0.5e-6, "-500nV", "",
+                             "-.5 is -0.5 µV here: a leading point means micro; type -0.5 for -0.5 V"},
+                            // Where the sentence would not fit the row, "here" is left out.
+                            {".12345", V, 0.12345e-6, "123.45nV", "",
+                             ".12345 is 0.12345 µV: a leading point means micro; type 0.12345 for 0.12345 V"},
                             {".5m", V, 0.5e-3, "500µV"},
                             {"0.5", V, 0.5, "500mV"},
                             // Blanks before and after; the caller's text loses the leading ones.
@@ -189,8 +196,11 @@ TEST_F(Entries, GetOhms) {
                            {"4.7k", R, 4700, "4.7kΩ"},
                            {"4.7K", R, 4700, "4.7kΩ"},
                            {"2M", R, 2e6, "2MΩ"},
-                           {"2m", R, 2e6, "2MΩ"},
-                           {"5m", R, 5e6, "5MΩ"},
+                           // m is mega as M is, and says so.
+                           {"2m", R, 2e6, "2MΩ", "", "2m is 2 MΩ here: m means mega; type 0.002 for 2 mΩ"},
+                           {"5m", R, 5e6, "5MΩ", "", "5m is 5 MΩ here: m means mega; type 0.005 for 5 mΩ"},
+                           {"4m7", R, 4.7e6, "4.7MΩ", "", "4m7 is 4.7 MΩ here: m means mega; type 0.0047 for 4.7 mΩ"},
+                           {"1e-3m", R, 1e3, "1kΩ", "", "1e-3m is 1e-3 MΩ here: m means mega; type 0.000001 for 1e-3 mΩ"},
                            {"470", R, 470, "470Ω"},
                            {"  47", R, 47, "47Ω"},
                            {"1e30", R, 1e30, "1E30Ω"},

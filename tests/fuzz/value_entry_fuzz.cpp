@@ -5,7 +5,7 @@
 // accepted value is what the reader makes of its text (engvalue's property
 // tests hold the reader against one of their own): finite, a resistance above
 // zero, never below the smallest normal double but for zero; nothing outside
-// the field is written.
+// the field is written but a refusal's reason or a value's notice.
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -17,8 +17,9 @@
 #include "console/machine.h"
 #include "console/numbers.h"
 #include "console/key.h"
-#include "toolkit/field_notice.h"
+#include "toolkit/bottom_row.h"
 #include "support/scripted_platform.h"
+#include "engvalue/entry_notice.h"
 #include "engvalue/value_entry.h"
 #include "engvalue/value_reading.h"
 #include "fuzz_check.h"
@@ -59,23 +60,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const voltrix::ScriptExhausted&) {
   }
 
-  // Only the field (and its brackets) on its row were written, and the notice
-  // row while a refusal's reason waits for the next key: once Enter is taken,
-  // no reason is left.
+  // What the reader makes of the text, with the unit of the field (GETVALUE's
+  // is a volt field).
+  const voltrix::ValueReading reading =
+      voltrix::read_value(text, ohms ? voltrix::EntryKind::Ohms : voltrix::EntryKind::Value,
+                          ohms ? voltrix::FieldUnit::Ohms : voltrix::FieldUnit::Volts);
+  const bool notice = accepted && !voltrix::entry_notice(text, reading, ohms ? voltrix::Quantity::Resistance
+                                                                             : voltrix::Quantity::Voltage)
+                                       .empty();
+
+  // Only the field (and its brackets) on its row were written, and the bottom
+  // row while the field waits (its hint, a refusal's reason until the next
+  // key): once Enter is taken, neither is left, only the notice of a value
+  // taken as the user may not have meant it.
   for (int row = 1; row <= voltrix::kScreenRows; ++row) {
     for (int column = 1; column <= voltrix::kScreenColumns; ++column) {
       const bool field = row == kRow && column >= kColumn - 1 && column <= kColumn + width;
       const voltrix::Cell cell = machine.screen.at(row, column);
-      if (row == voltrix::kFieldNoticeRow && !accepted && voltrix::cell_attribute(cell) == 15) continue;
+      if (row == voltrix::kBottomRow && !accepted) continue;
+      if (row == voltrix::kBottomRow && notice && voltrix::cell_attribute(cell) == 15) continue;
       if (!field) require(cell == voltrix::kBlankCell, "a cell outside the field was written");
     }
   }
   if (!accepted) return 0;
+  require(voltrix::reason_standing() == notice, "a notice without its reading, or a reading without its notice");
   require(static_cast<int>(text.size()) <= width, "the text is longer than the field");
   require(!text.empty(), "an empty text was accepted");
   require(std::isfinite(result), "an accepted value is not finite");
-  const voltrix::ValueReading reading =
-      voltrix::read_value(text, ohms ? voltrix::EntryKind::Ohms : voltrix::EntryKind::Value);
   require(reading.accepted(), "a text the reader refuses was accepted");
   require(result == reading.value, "the value differs from what its text reads");
   if (ohms) require(result > 0, "a resistance of zero or below was accepted");

@@ -5,6 +5,7 @@
 
 #include "console/key.h"
 #include "shell/keys.h"
+#include "toolkit/bottom_row.h"
 #include "support/key_script.h"
 #include "support/scripted_machine.h"
 
@@ -45,6 +46,25 @@ TEST(KeyRead, InUpperCaseOnlyATypedLetterBecomesACapital) {
     EXPECT_EQ(read_key_in_upper_case(), Key::extended(byte));
   }
   EXPECT_TRUE(m.platform.script_empty());
+}
+
+// The next key a choice reads ends a reason standing on the bottom row: the
+// row comes back as it was.
+TEST(KeyRead, TheNextKeyEndsAReason) {
+  for (const bool upper_case : {false, true}) {
+    ScriptedMachine m;
+    m.screen().at(25, 1) = make_cell('x', Attribute(colour::kYellow, colour::kBlue));
+    const CellMemory before = m.screen();
+    show_reason("Press 1, 2 or 3 to choose, or F1 for help");
+    EXPECT_FALSE(m.screen() == before);
+    m.platform.press('9');
+    if (upper_case) {
+      read_key_in_upper_case();
+    } else {
+      KEYREAD();
+    }
+    EXPECT_TRUE(m.screen() == before) << m.screen().dump();
+  }
 }
 
 }  // namespace

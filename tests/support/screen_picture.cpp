@@ -1,6 +1,7 @@
 // Writing and reading the stored form of a screen.
 #include "support/screen_picture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <stdexcept>
@@ -69,6 +70,21 @@ ShownScreen ShownScreen::of(const CellMemory& screen) {
   return shown;
 }
 
+ShownScreen ShownScreen::of_rows(const CellMemory& screen, const std::vector<int>& cell_rows) {
+  const ShownScreen whole = of(screen);
+  ShownScreen shown;
+  shown.characters.fill(U' ');
+  shown.attributes.fill(0x07);
+  shown.rows = static_cast<int>(cell_rows.size());
+  for (int row = 1; row <= shown.rows; ++row) {
+    const auto from = static_cast<std::size_t>(cell_index(cell_rows[static_cast<std::size_t>(row - 1)], 1));
+    const auto to = static_cast<std::size_t>(cell_index(row, 1));
+    std::copy_n(whole.characters.begin() + from, kScreenColumns, shown.characters.begin() + to);
+    std::copy_n(whole.attributes.begin() + from, kScreenColumns, shown.attributes.begin() + to);
+  }
+  return shown;
+}
+
 char Legend::symbol_of(std::uint8_t attribute) const {
   for (const Entry& entry : entries) {
     if (entry.attribute == attribute) return entry.symbol;
@@ -105,13 +121,15 @@ std::string describe_attribute(std::uint8_t attribute) {
 
 Legend legend_for(const ShownScreen& screen, const Legend& earlier) {
   std::array<bool, 256> present{};
-  for (const std::uint8_t attribute : screen.attributes) present[attribute] = true;
+  const auto shown_cells = static_cast<std::size_t>(screen.rows * kScreenColumns);
+  for (std::size_t i = 0; i < shown_cells; ++i) present[screen.attributes[i]] = true;
   Legend legend;
   // The earlier symbols first, in their order, then the new attributes.
   for (const Legend::Entry& entry : earlier.entries) {
     if (present[entry.attribute] && legend.symbol_of(entry.attribute) == 0) legend.entries.push_back(entry);
   }
-  for (const std::uint8_t attribute : screen.attributes) {
+  for (std::size_t i = 0; i < shown_cells; ++i) {
+    const std::uint8_t attribute = screen.attributes[i];
     if (legend.symbol_of(attribute) != 0) continue;
     // A symbol the earlier legend gave to an attribute now gone may be taken again.
     if (!legend.add(attribute)) throw std::runtime_error("a screen with more than 62 attributes");
@@ -145,9 +163,9 @@ std::string write_picture(const ShownScreen& screen, const Legend& legend, const
     out += " " + describe_attribute(entry.attribute) + "\n";
   }
   out += "@text\n";
-  for (int row = 1; row <= kScreenRows; ++row) out += text_row(screen, row) + "\n";
+  for (int row = 1; row <= screen.rows; ++row) out += text_row(screen, row) + "\n";
   out += "@attributes\n";
-  for (int row = 1; row <= kScreenRows; ++row) out += symbol_row(screen, legend, row) + "\n";
+  for (int row = 1; row <= screen.rows; ++row) out += symbol_row(screen, legend, row) + "\n";
   return out;
 }
 
@@ -183,15 +201,24 @@ ReadPicture read_picture(std::string_view text) {
   }
   if (at == lines.size()) return fail("no @text line");
   ++at;
-  for (int row = 1; row <= kScreenRows; ++row, ++at) {
-    if (at == lines.size() || lines[at] == "@attributes") return fail("fewer than 25 text rows");
-    const std::string error = read_text_row(lines[at], row, read.screen);
+  // 25 rows, or the 24 a terminal of 24 rows shows.
+  int rows = 0;
+  for (; rows < kScreenRows && at < lines.size() && lines[at] != "@attributes"; ++rows, ++at) {
+    const std::string error = read_text_row(lines[at], rows + 1, read.screen);
     if (!error.empty()) return fail(error);
   }
+  if (rows < kScreenRows - 1) return fail("fewer than 24 text rows");
   if (at == lines.size() || lines[at] != "@attributes") return fail("no @attributes line after 25 text rows");
+  read.screen.rows = rows;
+  for (int row = rows + 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      read.screen.characters[static_cast<std::size_t>(cell_index(row, column))] = U' ';
+      read.screen.attributes[static_cast<std::size_t>(cell_index(row, column))] = 0x07;
+    }
+  }
   ++at;
-  for (int row = 1; row <= kScreenRows; ++row, ++at) {
-    if (at == lines.size()) return fail("fewer than 25 attribute rows");
+  for (int row = 1; row <= rows; ++row, ++at) {
+    if (at == lines.size()) return fail("fewer than " + std::to_string(rows) + " attribute rows");
     const std::string_view line = lines[at];
     if (line.size() != kScreenColumns) return fail("attribute row " + std::to_string(row) + " is not 80 symbols");
     for (int column = 1; column <= kScreenColumns; ++column) {
@@ -209,7 +236,7 @@ ReadPicture read_picture(std::string_view text) {
     }
   }
   for (; at < lines.size(); ++at) {
-    if (!lines[at].empty()) return fail("more than 25 attribute rows");
+    if (!lines[at].empty()) return fail("more than " + std::to_string(rows) + " attribute rows");
   }
   return read;
 }

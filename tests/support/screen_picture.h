@@ -1,6 +1,7 @@
 // The stored form of a whole screen: a legend of attribute symbols, the 25
-// rows of 80 characters as UTF-8 text, and the same shape of attribute
-// symbols, one letter or digit per cell. Reading and writing that form only;
+// rows of 80 characters as UTF-8 text (24 for the screen as a terminal of 24
+// rows shows it), and the same shape of attribute symbols, one letter or
+// digit per cell. Reading and writing that form only;
 // where the files lie and how a test compares with them is stored_screen.h.
 //
 //   # a comment line or more
@@ -24,13 +25,18 @@
 namespace voltrix::testing {
 
 // A screen as it shows: the character each cell shows (code 0 and the blank
-// alike) and its attribute.
+// alike) and its attribute, on `rows` rows (the cells of the rows beyond
+// stay blank).
 struct ShownScreen {
   std::array<char32_t, kScreenCells> characters{};
   std::array<std::uint8_t, kScreenCells> attributes{};
+  int rows = kScreenRows;
 
   // What the cells of `screen` show.
   static ShownScreen of(const CellMemory& screen);
+  // What a terminal showing the rows `cell_rows` of `screen` (1-based, in
+  // order, 24 or 25 of them) shows, row after row.
+  static ShownScreen of_rows(const CellMemory& screen, const std::vector<int>& cell_rows);
 };
 
 // Which symbol stands for which attribute, in the order the legend lists them.
@@ -71,9 +77,9 @@ struct ReadPicture {
   std::string error;  // empty when the picture was read
 };
 
-// Reads the stored form. A text row shorter than 80 characters is filled
-// with blanks (an editor may have cut its trailing blanks); anything else out
-// of shape is an error.
+// Reads the stored form, of 25 rows or 24. A text row shorter than 80
+// characters is filled with blanks (an editor may have cut its trailing
+// blanks); anything else out of shape is an error.
 ReadPicture read_picture(std::string_view text);
 
 }  // namespace voltrix::testing

@@ -37,6 +37,8 @@ class ScriptedPlatform : public Platform {
   // Sets the local date and time at the current virtual moment.
   void set_local_time(const LocalTime& time);
   void set_monochrome(bool monochrome) { monochrome_ = monochrome; }
+  // Sound switched off, as VOLTRIX_SOUND=off does (the tones are still recorded).
+  void set_silent(bool silent) { silent_ = silent; }
   // Advances the virtual clock.
   void advance(double seconds) { now_ += seconds; }
 
@@ -52,6 +54,7 @@ class ScriptedPlatform : public Platform {
   void wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) override;
   void play(const std::vector<Tone>& tones) override;
   bool monochrome() override { return monochrome_; }
+  bool silent() override { return silent_; }
 
  private:
   // One entry of the script: a key, or a pause that starts when the program
@@ -71,6 +74,7 @@ class ScriptedPlatform : public Platform {
   double local_base_ = 0.0;   // local seconds since midnight at now_ == 0
   int year_ = 2024, month_ = 3, day_ = 5;
   bool monochrome_ = false;
+  bool silent_ = false;
   std::vector<Tone> tones_;
   int waits_ = 0;
 };

@@ -2,6 +2,7 @@
 // rewriting the stored files on request.
 #include "support/stored_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -47,7 +48,8 @@ struct Differences {
   bool any_text = false, any_attributes = false;
 
   Differences(const ShownScreen& stored, const ShownScreen& now) {
-    for (std::size_t i = 0; i < kScreenCells; ++i) {
+    const auto shown = static_cast<std::size_t>(std::max(stored.rows, now.rows) * kScreenColumns);
+    for (std::size_t i = 0; i < shown; ++i) {
       text[i] = stored.characters[i] != now.characters[i];
       attributes[i] = stored.attributes[i] != now.attributes[i];
       cells += text[i] || attributes[i];
@@ -72,12 +74,12 @@ std::string ruler() {
   return tens + "\n" + units + "\n";
 }
 
-// One layer of a screen, 25 framed rows: '>' before a row that differs and,
-// when `marks`, a line of '^' under its differing cells.
+// One layer of a screen, its `rows` framed rows: '>' before a row that
+// differs and, when `marks`, a line of '^' under its differing cells.
 std::string layer_picture(const std::string& title, const std::array<bool, kScreenCells>& differs, bool marks,
-                          const auto& row_text) {
+                          int rows, const auto& row_text) {
   std::string out = title + "\n";
-  for (int row = 1; row <= kScreenRows; ++row) {
+  for (int row = 1; row <= rows; ++row) {
     const bool differing = Differences::in_row(differs, row);
     char number[16];  // room for any int: at -O1 the compiler cannot tell the row is 1-25
     std::snprintf(number, sizeof number, "%c %2d |", differing ? '>' : ' ', row);
@@ -105,6 +107,10 @@ std::string legend_text(const Legend& legend) {
 
 std::string difference_report(const std::string& name, const std::string& where, const ReadPicture& stored,
                               const ShownScreen& now) {
+  if (stored.screen.rows != now.rows) {
+    return "The stored screen \"" + name + "\" (" + where + ") has " + std::to_string(stored.screen.rows) +
+           " rows; the screen now has " + std::to_string(now.rows) + ".\n";
+  }
   const Differences d(stored.screen, now);
   if (d.cells == 0) return "";
   // The now screen in the symbols a rewrite would give it: the stored ones, and new ones.
@@ -133,18 +139,18 @@ std::string difference_report(const std::string& name, const std::string& where,
   out << ruler();
   const auto stored_text = [&](int row) { return text_row(stored.screen, row); };
   const auto now_text = [&](int row) { return text_row(now, row); };
-  out << layer_picture("stored text", d.text, false, stored_text);
+  out << layer_picture("stored text", d.text, false, now.rows, stored_text);
   if (d.any_text) {
-    out << layer_picture("now text ('^' marks the cells that differ)", d.text, true, now_text);
+    out << layer_picture("now text ('^' marks the cells that differ)", d.text, true, now.rows, now_text);
   } else {
     out << "now text: as stored\n";
   }
   out << "\n" << ruler();
   const auto stored_symbols = [&](int row) { return symbol_row(stored.screen, stored.legend, row); };
   const auto now_symbols = [&](int row) { return symbol_row(now, now_legend, row); };
-  out << layer_picture("stored attributes", d.attributes, false, stored_symbols);
+  out << layer_picture("stored attributes", d.attributes, false, now.rows, stored_symbols);
   if (d.any_attributes) {
-    out << layer_picture("now attributes ('^' marks the cells that differ)", d.attributes, true, now_symbols);
+    out << layer_picture("now attributes ('^' marks the cells that differ)", d.attributes, true, now.rows, now_symbols);
   } else {
     out << "now attributes: as stored\n";
   }
@@ -163,9 +169,9 @@ std::string file_text(const fs::path& path, bool& found) {
   return text.str();
 }
 
-std::vector<std::string> head_comments(const std::string& name, const std::string& about) {
+std::vector<std::string> head_comments(const std::string& name, const std::string& about, int rows) {
   return {"Stored screen \"" + name + "\": " + about + ".",
-          "The 25 rows of text, then the attribute of every cell as a symbol of the legend.",
+          "The " + std::to_string(rows) + " rows of text, then the attribute of every cell as a symbol of the legend.",
           std::string("After an intended change: ") + kUpdateScreensVariable + "=1 ctest --test-dir build"};
 }
 
@@ -175,9 +181,14 @@ fs::path stored_screens_folder() { return fs::path(VOLTRIX_SOURCE_DIR) / "tests"
 
 std::string screen_difference(const std::string& name, const std::string& where, const std::string& stored,
                               const CellMemory& now) {
+  return screen_difference(name, where, stored, ShownScreen::of(now));
+}
+
+std::string screen_difference(const std::string& name, const std::string& where, const std::string& stored,
+                              const ShownScreen& now) {
   const ReadPicture picture = read_picture(stored);
   if (!picture.error.empty()) return "The stored screen " + where + " cannot be read: " + picture.error + "\n";
-  return difference_report(name, where, picture, ShownScreen::of(now));
+  return difference_report(name, where, picture, now);
 }
 
 ::testing::AssertionResult matches_stored_screen(const CellMemory& screen, const std::string& name,
@@ -187,15 +198,25 @@ std::string screen_difference(const std::string& name, const std::string& where,
 
 ::testing::AssertionResult matches_stored_screen(const CellMemory& screen, const std::string& name,
                                                  const std::string& about, const fs::path& folder) {
+  return matches_stored_screen(ShownScreen::of(screen), name, about, folder);
+}
+
+::testing::AssertionResult matches_stored_screen(const ShownScreen& now, const std::string& name,
+                                                 const std::string& about) {
+  return matches_stored_screen(now, name, about, stored_screens_folder());
+}
+
+::testing::AssertionResult matches_stored_screen(const ShownScreen& now, const std::string& name,
+                                                 const std::string& about, const fs::path& folder) {
   if (!valid_name(name)) return ::testing::AssertionFailure() << "\"" << name << "\" is no name for a stored screen";
   const fs::path path = folder / (name + ".txt");
   bool found = false;
   const std::string stored = file_text(path, found);
-  const ShownScreen now = ShownScreen::of(screen);
 
   if (updating()) {
     // The symbols of the file as it was, where it can be read.
-    const std::string written = write_picture(now, legend_for(now, read_picture(stored).legend), head_comments(name, about));
+    const std::string written =
+        write_picture(now, legend_for(now, read_picture(stored).legend), head_comments(name, about, now.rows));
     if (written == stored) return ::testing::AssertionSuccess();
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
@@ -209,9 +230,9 @@ std::string screen_difference(const std::string& name, const std::string& where,
     return ::testing::AssertionFailure()
            << "There is no stored screen \"" << name << "\" (" << path.string() << "); write it with "
            << kUpdateScreensVariable << "=1 and review it. The screen now:\n"
-           << write_picture(now, legend_for(now, Legend{}), head_comments(name, about));
+           << write_picture(now, legend_for(now, Legend{}), head_comments(name, about, now.rows));
   }
-  const std::string difference = screen_difference(name, path.string(), stored, screen);
+  const std::string difference = screen_difference(name, path.string(), stored, now);
   if (!difference.empty()) return ::testing::AssertionFailure() << difference;
   return ::testing::AssertionSuccess();
 }

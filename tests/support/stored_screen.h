@@ -16,6 +16,7 @@
 #include <string>
 
 #include "console/cell_memory.h"
+#include "support/screen_picture.h"
 
 namespace voltrix::testing {
 
@@ -38,10 +39,19 @@ std::filesystem::path stored_screens_folder();
 ::testing::AssertionResult matches_stored_screen(const CellMemory& screen, const std::string& name,
                                                  const std::string& about, const std::filesystem::path& folder);
 
+// The same for a screen as a terminal shows it (screen_picture.h), of 25 rows
+// or of 24 (ShownScreen::of_rows).
+::testing::AssertionResult matches_stored_screen(const ShownScreen& now, const std::string& name,
+                                                 const std::string& about);
+::testing::AssertionResult matches_stored_screen(const ShownScreen& now, const std::string& name,
+                                                 const std::string& about, const std::filesystem::path& folder);
+
 // The failure text for the screen `now` against the stored form `stored`
 // (screen_picture.h) of the file `where`, as matches_stored_screen shows it;
 // empty when they agree.
 std::string screen_difference(const std::string& name, const std::string& where, const std::string& stored,
                               const CellMemory& now);
+std::string screen_difference(const std::string& name, const std::string& where, const std::string& stored,
+                              const ShownScreen& now);
 
 }  // namespace voltrix::testing

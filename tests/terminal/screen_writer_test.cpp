@@ -1,7 +1,8 @@
 // The screen writer, with the terminfo entries of real terminals: what a
-// clock tick sends, and a small terminal that runs what the writer sends for
-// random screens and changes, which must then show exactly cell memory,
-// centred, with the margin blank in the terminal's own colours.
+// clock tick sends, and a small terminal (support/terminal_emulator.h) that
+// runs what the writer sends for random screens and changes, which must then
+// show exactly cell memory, centred, with the margin blank in the
+// terminal's own colours.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -12,27 +13,16 @@
 #include "terminal/cell_style.h"
 #include "terminal/screen_writer.h"
 #include "terminal/terminfo.h"
+#include "support/terminal_emulator.h"
 
 namespace voltrix {
 using namespace colour;
 namespace {
 
+using testing::ShownCell;
+using testing::TerminalEmulator;
+using testing::Terminfo;
 using Cells = std::array<Cell, kScreenCells>;
-
-// The terminfo entry of `name`, set up for the lifetime of the object.
-class Terminfo {
- public:
-  explicit Terminfo(const char* name) : ok_(use_terminfo_entry(name)) {}
-  ~Terminfo() {
-    if (ok_) release_terminfo_entry();
-  }
-  Terminfo(const Terminfo&) = delete;
-  Terminfo& operator=(const Terminfo&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_ = false;
-};
 
 struct TerminalCase {
   const char* term;
@@ -58,201 +48,19 @@ CursorState hidden_cursor() {
   return cursor;
 }
 
-// ---------------------------------------------------------------------------
-// A terminal of the ECMA-48 kind, as far as the writer's sequences for the
-// four terminals go: cursor moves, SGR, the clear, UTF-8 text, and the wait at
-// the last column that xterm and its kind keep before they wrap.
-
-struct ShownCell {
-  char32_t ch = U' ';
-  CellStyle style;
-  bool operator==(const ShownCell&) const = default;
-};
-
-class Emulator {
- public:
-  Emulator(int rows, int columns)
-      : rows_(rows), columns_(columns), grid_(static_cast<std::size_t>(rows * columns)) {}
-
-  // Runs `bytes`; a sequence it does not know, or a move it cannot be sure
-  // of, fails the test.
-  void run(const std::string& bytes) {
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-      const auto byte = static_cast<unsigned char>(bytes[at]);
-      if (byte == 0x1B) {
-        at = escape(bytes, at + 1);
-      } else if (byte == '\b') {
-        ASSERT_FALSE(pending_wrap_) << "a backspace from the wrap position";
-        if (column_ > 0) --column_;
-        ++at;
-      } else if (byte == 0x0F) {
-        ++at;  // shift in: the ASCII set, which it is anyway
-      } else {
-        ASSERT_GE(byte, 0x20) << "control character " << static_cast<int>(byte);
-        char32_t ch = 0;
-        ASSERT_TRUE(next_utf8(bytes, at, ch)) << "bad UTF-8";
-        print(ch);
-      }
-    }
-  }
-
-  const ShownCell& at(int row, int column) const {
-    return grid_[static_cast<std::size_t>(row * columns_ + column)];
-  }
-  int row() const { return row_; }
-  int column() const { return column_; }
-  bool cursor_visible() const { return cursor_visible_; }
-  int scrolled() const { return scrolled_; }
-
- private:
-  void print(char32_t ch) {
-    if (pending_wrap_) {
-      pending_wrap_ = false;
-      column_ = 0;
-      if (++row_ == rows_) {
-        ++scrolled_;
-        row_ = rows_ - 1;
-      }
-    }
-    grid_[static_cast<std::size_t>(row_ * columns_ + column_)] = {ch, style_};
-    if (column_ + 1 == columns_) {
-      pending_wrap_ = true;
-    } else {
-      ++column_;
-    }
-  }
-
-  std::size_t escape(const std::string& bytes, std::size_t at) {
-    EXPECT_LT(at, bytes.size());
-    if (at >= bytes.size()) return at;
-    if (bytes[at] == '(') return at + 2;  // a character set
-    EXPECT_EQ(bytes[at], '[') << "ESC " << bytes[at];
-    std::string parameters;
-    ++at;
-    while (at < bytes.size() && ((bytes[at] >= '0' && bytes[at] <= '9') || bytes[at] == ';' || bytes[at] == '?' ||
-                                 bytes[at] == ' ')) {
-      parameters += bytes[at++];
-    }
-    EXPECT_LT(at, bytes.size()) << "a sequence cut short";
-    if (at >= bytes.size()) return at;
-    const char final = bytes[at];
-    std::vector<int> numbers;
-    if (parameters.empty() || parameters[0] != '?') {
-      std::size_t from = 0;
-      while (from <= parameters.size()) {
-        const std::size_t to = std::min(parameters.find(';', from), parameters.size());
-        numbers.push_back(to > from ? std::stoi(parameters.substr(from, to - from)) : 0);
-        from = to + 1;
-      }
-    }
-    const auto number = [&](std::size_t i, int otherwise) {
-      return i < numbers.size() && numbers[i] != 0 ? numbers[i] : otherwise;
-    };
-    switch (final) {
-      case 'H':
-        pending_wrap_ = false;
-        row_ = number(0, 1) - 1;
-        column_ = number(1, 1) - 1;
-        EXPECT_TRUE(row_ < rows_ && column_ < columns_);
-        break;
-      case 'G':
-        pending_wrap_ = false;
-        column_ = number(0, 1) - 1;
-        break;
-      case 'J':
-        // Erase below (or all); with the cursor at home, everything.
-        EXPECT_TRUE(numbers[0] == 0 || numbers[0] == 2);
-        for (int i = numbers[0] == 2 ? 0 : row_ * columns_ + column_; i < rows_ * columns_; ++i) {
-          grid_[static_cast<std::size_t>(i)] = {U' ', CellStyle{-1, style_.background}};
-        }
-        break;
-      case 'm': sgr(numbers); break;
-      case 'l':
-      case 'h':
-        if (parameters == "?25") cursor_visible_ = final == 'h';
-        // (screen makes the cursor normal with 34h.)
-        EXPECT_TRUE(parameters == "?25" || parameters == "?12" || parameters == "34") << parameters << final;
-        break;
-      case 'q': EXPECT_EQ(parameters.back(), ' '); break;  // the cursor's shape
-      default: ADD_FAILURE() << "unknown sequence ESC [ " << parameters << final; break;
-    }
-    return at + 1;
-  }
-
-  void sgr(const std::vector<int>& numbers) {
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-      const int n = numbers[i];
-      if (n == 0) {
-        style_ = CellStyle{};
-      } else if (n == 1) {
-        style_.bold = true;
-      } else if (n == 4) {
-        style_.underline = true;
-      } else if (n == 5) {
-        style_.blink = true;
-      } else if (n == 7) {
-        style_.reverse = true;
-      } else if (n >= 30 && n <= 37) {
-        style_.foreground = n - 30;
-      } else if (n >= 90 && n <= 97) {
-        style_.foreground = n - 90 + 8;
-      } else if (n >= 40 && n <= 47) {
-        style_.background = n - 40;
-      } else if (n >= 100 && n <= 107) {
-        style_.background = n - 100 + 8;
-      } else if ((n == 38 || n == 48) && i + 2 < numbers.size() && numbers[i + 1] == 5) {
-        (n == 38 ? style_.foreground : style_.background) = numbers[i + 2];
-        i += 2;
-      } else {
-        ADD_FAILURE() << "unknown SGR " << n;
-      }
-    }
-  }
-
-  int rows_, columns_;
-  std::vector<ShownCell> grid_;
-  int row_ = 0, column_ = 0;
-  bool pending_wrap_ = false;
-  CellStyle style_;
-  bool cursor_visible_ = true;
-  int scrolled_ = 0;
-};
-
-// What the terminal must show for `cell`.
-ShownCell expected_cell(Cell cell, ColourMode mode) {
-  CellStyle style = cell_style(cell_attribute(cell), mode);
-  const char32_t ch = style.hidden ? U' ' : cp437_to_unicode(cell_character(cell));
-  style.hidden = false;
-  return {ch, style};
-}
-
-// Fails unless the emulated terminal shows `cells` centred, the margin
-// blank in the terminal's colours, and the cursor where it shows.
-void expect_shown(const Emulator& terminal, const ScreenWriter& writer, const Cells& cells,
-                  const CursorState& cursor, ColourMode mode, int rows, int columns) {
-  int wrong = 0;
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      const int r = row - writer.top();
-      const int c = column - writer.left();
-      const bool inside = r >= 0 && r < kScreenRows && c >= 0 && c < kScreenColumns;
-      const ShownCell want =
-          inside ? expected_cell(cells[static_cast<std::size_t>(r * kScreenColumns + c)], mode) : ShownCell{};
-      const ShownCell& got = terminal.at(row, column);
-      if (!(got == want) && ++wrong <= 3) {
-        ADD_FAILURE() << "terminal cell (" << row << "," << column << ") shows U+" << std::hex
-                      << static_cast<int>(got.ch) << " fg " << std::dec << got.style.foreground << " bg "
-                      << got.style.background << ", expected U+" << std::hex << static_cast<int>(want.ch) << " fg "
-                      << std::dec << want.style.foreground << " bg " << want.style.background;
-      }
-    }
-  }
-  EXPECT_EQ(wrong, 0);
-  EXPECT_EQ(terminal.scrolled(), 0);
-  if (cursor.visible) {
-    EXPECT_EQ(terminal.row(), writer.top() + cursor.row - 1);
-    EXPECT_EQ(terminal.column(), writer.left() + cursor.column - 1);
+// Fails unless the emulated terminal shows `cells` placed as screen_rows.h
+// says (centred; at 24 rows without row 23), the margin blank in the
+// terminal's colours, and the cursor where it shows.
+void expect_shown(const TerminalEmulator& terminal, const ScreenWriter& writer, const Cells& cells,
+                  const CursorState& cursor, ColourMode mode) {
+  const ScreenRows& placement = writer.placement();
+  EXPECT_TRUE(terminal.faults().empty()) << terminal.faults().front();
+  EXPECT_TRUE(terminal.idle()) << "an update ends within a sequence or a character";
+  EXPECT_EQ(testing::shown_differences(terminal, cells, mode, placement), "");
+  const int cursor_row = placement.terminal_row(cursor.row);
+  if (cursor.visible && cursor_row >= 0) {
+    EXPECT_EQ(terminal.row(), cursor_row);
+    EXPECT_EQ(terminal.column(), placement.left() + cursor.column - 1);
   }
 }
 
@@ -261,7 +69,7 @@ TEST(ScreenWriter, TheTerminalShowsCellMemoryCentredThroughRandomChanges) {
   // of every kind come often.
   const std::uint8_t characters[] = {' ', 'A', '7', 0xCD /* ═ */, 0xB0 /* ░ */, 0};
   const std::uint8_t attributes[] = {0x07, 0x1F, 0x4E, 0x70, 0x8C, 0x00, 0x77, 0x08, 0x0A, 0x01, 0x9F};
-  const std::pair<int, int> sizes[] = {{25, 80}, {30, 101}, {26, 81}, {40, 120}};
+  const std::pair<int, int> sizes[] = {{25, 80}, {30, 101}, {26, 81}, {40, 120}, {24, 80}, {24, 93}};
   std::mt19937 random(2028);
   const auto pick = [&random](const auto& items) {
     return items[std::uniform_int_distribution<std::size_t>(0, std::size(items) - 1)(random)];
@@ -274,13 +82,13 @@ TEST(ScreenWriter, TheTerminalShowsCellMemoryCentredThroughRandomChanges) {
       SCOPED_TRACE(std::string(terminal_case.term) + " " + std::to_string(columns) + "x" + std::to_string(rows));
       ScreenWriter writer(terminal_codes(terminal_case.mode), terminal_case.mode);
       writer.resize(rows, columns);
-      Emulator terminal(rows, columns);
+      TerminalEmulator terminal(rows, columns);
       Cells cells;
       for (Cell& cell : cells) cell = random_cell();
       CursorState cursor = hidden_cursor();
       for (int step = 0; step < 60; ++step) {
         terminal.run(writer.update(cells, cursor));
-        expect_shown(terminal, writer, cells, cursor, terminal_case.mode, rows, columns);
+        expect_shown(terminal, writer, cells, cursor, terminal_case.mode);
         if (HasFailure()) return;
         // The next change: a few cells, a run along a row, or a new screen.
         const int kind = std::uniform_int_distribution<int>(0, 9)(random);
@@ -362,6 +170,32 @@ TEST(ScreenWriter, AfterTheLastColumnTheCursorIsPlacedAnew) {
   writer.update(cells, hidden_cursor());
   cells[static_cast<std::size_t>(index_of(25, 79))] = make_cell('z', Attribute(kBrightWhite, kBlue));
   EXPECT_EQ(writer.update(cells, hidden_cursor()), "\b\bz");
+}
+
+// At 24 rows the cursor of row 25 stands on the terminal's last row, and a
+// cursor on row 23, which that terminal leaves out, is hidden rather than
+// shown on a row of something else.
+TEST(ScreenWriter, AtTwentyFourRowsTheCursorFollowsItsRow) {
+  Terminfo terminfo("xterm-256color");
+  const TerminalCodes codes = terminal_codes(ColourMode::Colours256);
+  ScreenWriter writer(codes, ColourMode::Colours256);
+  writer.resize(24, 80);
+  const Cells cells = filled(make_cell(' ', Attribute(kLightGrey, kBlack)));
+  CursorState cursor;
+  cursor.row = 25;
+  cursor.column = 10;
+  TerminalEmulator terminal(24, 80);
+  terminal.run(writer.update(cells, cursor));
+  EXPECT_TRUE(terminal.cursor_visible());
+  EXPECT_EQ(terminal.row(), 23);
+  EXPECT_EQ(terminal.column(), 9);
+  cursor.row = 23;
+  terminal.run(writer.update(cells, cursor));
+  EXPECT_FALSE(terminal.cursor_visible());
+  cursor.row = 24;
+  terminal.run(writer.update(cells, cursor));
+  EXPECT_TRUE(terminal.cursor_visible());
+  EXPECT_EQ(terminal.row(), 22);
 }
 
 TEST(ScreenWriter, AFullRedrawClearsOnceAndOnlyWhenItMust) {

@@ -14,6 +14,7 @@
 #include "support/error_trap.h"
 #include "support/scripted_machine.h"
 #include "timeconst/time_constants.h"
+#include "support/bottom_row_texts.h"
 
 namespace voltrix {
 using namespace colour;
@@ -130,7 +131,7 @@ TEST_P(DataEntryWindow, ShowsThePromptsAndFields) {
   EXPECT_EQ(m.attribute(5, 40), 10);
   EXPECT_EQ(m.text(24, 28, 25), testing::repeated_text("═", 25));
   EXPECT_EQ(m.attribute(24, 28), 4);
-  EXPECT_EQ(m.text(25, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(m.text(25, 1, 80), testing::hint_row(testing::kFieldKeys));
   EXPECT_EQ(m.attribute(25, 1), 7);
   EXPECT_EQ(m.attribute(25, 79), 7);
 }
@@ -185,9 +186,8 @@ TEST_P(CountOfTimeConstants, FollowsTheSolversRules) {
   EXPECT_TRUE(m.platform.script_empty());
   EXPECT_EQ(table_lines(), c.lines) << m.screen().dump();
   EXPECT_EQ(faults(), c.faults);
-  if (c.faults > 0) {
-    EXPECT_EQ(m.text(25, 14, 54), kErrorLine);
-  }
+  // The error line of an empty count stood until the next key.
+  EXPECT_EQ(m.text(25, 1, 79), std::string(79, ' '));
   if (c.lines == 0) {
     EXPECT_EQ(m.text(8, 68, 4), "    ") << "no line, no heading";
   }
@@ -315,7 +315,7 @@ TEST_F(TimeConstantScreen, RepeatStartsFromThePicture) {
     EXPECT_THROW(run(c.solver, ""), ScriptExhausted);
     for (const auto& [row, column] : c.echoes) EXPECT_EQ(m.text(row, column, 3), "###") << row << "," << column;
     EXPECT_EQ(m.text(19, 63, 14), std::string(14, ' ')) << "the ten-line frame is gone";
-    EXPECT_EQ(m.text(25, 1, 79), std::string(79, ' ')) << "the choice bar is gone";
+    EXPECT_EQ(m.text(25, 1, 80), testing::hint_row(testing::kFieldKeys)) << "the choice bar is gone";
   }
 }
 

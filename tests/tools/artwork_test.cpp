@@ -10,6 +10,8 @@
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -149,11 +151,18 @@ TEST(Manifest, PacksEveryScreenWhereTheProgramLooksForIt) {
   for (const ManifestLibrary& library : manifest.libraries) {
     const auto& names = library.file == "VOLTRIX.PSL" ? program : help;
     EXPECT_EQ(library.screens.size(), names.size()) << library.file;
+    std::set<int> packed;
     for (const ManifestScreen& screen : library.screens) {
       const auto name = names.find(screen.source);
       ASSERT_NE(name, names.end()) << screen.source << " has no name in the program";
       EXPECT_EQ(name->second, screen.element) << screen.source;
+      packed.insert(screen.element);
     }
+    // What start-up checks a library by (shell/resources.h) is every screen packed.
+    const std::span<const int> checked =
+        library.file == "VOLTRIX.PSL" ? std::span<const int>(program_screen::kAll) : help_page::kAll;
+    EXPECT_EQ(std::set<int>(checked.begin(), checked.end()), packed) << library.file;
+    EXPECT_EQ(checked.size(), packed.size()) << library.file;
   }
 }
 
