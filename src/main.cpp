@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "batch/practice_command.h"
 #include "batch/solve_command.h"
 #include "console/biosutil.h"
 #include "console/data_files.h"
@@ -26,7 +27,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: voltrix [-h | --help | -V | --version | --files]\n"
-    "       voltrix solve PROBLEM [--json] [--explain] OPTIONS VALUES\n";
+    "       voltrix solve PROBLEM [--json] [--explain] OPTIONS VALUES\n"
+    "       voltrix practice KIND [OPTIONS] | --mark [NAME QUANTITY=ANSWER...]\n";
 
 // The short help: the options and the keys in a few lines. The manual page
 // (doc/voltrix.1) is the one full reference.
@@ -39,6 +41,7 @@ constexpr const char* kHelp =
     "  -V, --version  show the version and exit\n"
     "  --files        show where each data file was taken from, and exit\n"
     "  solve ...      solve one problem without a terminal (voltrix solve --help)\n"
+    "  practice ...   a worksheet and its key, or marks (voltrix practice --help)\n"
     "\n"
     "Keys:\n"
     "  1 2 3 4        choose in a menu; F1 shows the help page of any screen\n"
@@ -85,6 +88,9 @@ int main(int argc, char** argv) {
   voltrix::use_built_in_data_files(voltrix::packed_data_files());
   if (argc > 1 && std::strcmp(argv[1], "solve") == 0) {  // the batch front end: no terminal
     return voltrix::solve_command({argv + 2, argv + argc}, std::cout, std::cerr);
+  }
+  if (argc > 1 && std::strcmp(argv[1], "practice") == 0) {  // worksheets and marking: no terminal either
+    return voltrix::practice_command({argv + 2, argv + argc}, std::cin, std::cout, std::cerr);
   }
   if (argc > 1) {
     const char* option = argv[1];

@@ -1,6 +1,8 @@
-# Bash completion for voltrix: its options, and for `voltrix solve` the
-# problems, the options of the problem chosen (and of what series solves for;
-# two of ohms' four, one of the divider's resistors), and the values of --find. Installed as share/bash-completion/completions/
+# Bash completion for voltrix: its options; for `voltrix solve` the problems,
+# the options of the problem chosen (and of what series solves for; two of
+# ohms' four, one of the divider's resistors), and the values of --find; for
+# `voltrix practice` the kinds, the options and the levels. Installed as
+# share/bash-completion/completions/
 # voltrix, where bash-completion finds it; it needs nothing of bash-completion.
 
 _voltrix() {
@@ -15,7 +17,11 @@ _voltrix() {
   COMPREPLY=()
 
   if [ "$COMP_CWORD" -eq 1 ]; then
-    mapfile -t COMPREPLY < <(compgen -W "solve --help --version --files" -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W "solve practice --help --version --files" -- "$cur")
+    return 0
+  fi
+  if [ "${COMP_WORDS[1]}" = practice ]; then
+    _voltrix_practice "$cur" "$prev"
     return 0
   fi
   [ "${COMP_WORDS[1]}" = solve ] || return 0
@@ -90,5 +96,44 @@ _voltrix() {
   done
   mapfile -t COMPREPLY < <(compgen -W "$offered" -- "$cur")
   return 0
+}
+# voltrix practice: the kind first (once), then the options not given yet;
+# after --mark, the names and answers are the user's own.
+_voltrix_practice() {
+  local cur=$1 prev=$2
+  case $prev in
+    --level)
+      mapfile -t COMPREPLY < <(compgen -W "textbook mixed" -- "$cur")
+      return 0
+      ;;
+    --count | --seed) return 0 ;;
+  esac
+  [ "$COMP_CWORD" -gt 2 ] && [ "${COMP_WORDS[2]}" = --mark ] && return 0
+  local kind= given=" " i word
+  for ((i = 2; i < COMP_CWORD; i++)); do
+    word=${COMP_WORDS[i]}
+    case $word in
+      --level | --count | --seed)
+        given+="$word "
+        if [ "${COMP_WORDS[i + 1]}" = = ]; then ((i++)); fi
+        ((i++))
+        ;;
+      --*=*) given+="${word%%=*} " ;;
+      --*) given+="$word " ;;
+      *) kind=$word ;;
+    esac
+  done
+  local options
+  if [ -z "$kind" ]; then
+    options="series parallel series-parallel rc lr mixed --help"
+    [ "$COMP_CWORD" -eq 2 ] && options+=" --mark"
+  else
+    options="--level --count --seed --answers --explain --json --help"
+  fi
+  local offered= option
+  for option in $options; do
+    [[ $given == *" $option "* ]] || offered+="$option "
+  done
+  mapfile -t COMPREPLY < <(compgen -W "$offered" -- "$cur")
 }
 complete -F _voltrix voltrix

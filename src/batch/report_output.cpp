@@ -25,6 +25,8 @@ std::string padded(std::string_view text, std::size_t width, bool right) {
   return right ? blanks + std::string(text) : std::string(text) + blanks;
 }
 
+}  // namespace
+
 std::string json_string(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
@@ -42,6 +44,8 @@ std::string json_string(std::string_view text) {
   }
   return out + "\"";
 }
+
+namespace {
 
 std::string json_strings(const std::vector<std::string>& texts) {
   std::string out = "[";

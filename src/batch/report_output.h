@@ -15,6 +15,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "batch/report.h"
 
@@ -26,5 +27,8 @@ void write_json(const Report& report, std::ostream& out);
 // The JSON number of a finite `value`: the shortest decimal of the guarded
 // double, "12", "0.00151898734177", "3e+38"; "300" for 299.99999999999994.
 std::string json_number(double value);
+
+// `text` as a JSON string, quotes included.
+std::string json_string(std::string_view text);
 
 }  // namespace voltrix

@@ -22,7 +22,7 @@ offered() {
 }
 
 cases=(
-  "voltrix |--files --help --version solve"
+  "voltrix |--files --help --version practice solve"
   "voltrix --f|--files"
   "voltrix solve |--explain --help --json divider led lr ohms parallel rc series series-parallel"
   "voltrix solve ser|series series-parallel"
@@ -53,6 +53,16 @@ cases=(
   "voltrix solve divider --r1 |"
   "voltrix solve unknown |"
   "voltrix --files |"
+  "voltrix practice |--help --mark lr mixed parallel rc series series-parallel"
+  "voltrix practice se|series series-parallel"
+  "voltrix practice mixed |--answers --count --explain --help --json --level --seed"
+  "voltrix practice --level |mixed textbook"
+  "voltrix practice rc --level=|mixed textbook"
+  "voltrix practice rc --level mixed --count 5 --js|--json"
+  "voltrix practice --count 5 lr --seed 3 |--answers --explain --help --json --level"
+  "voltrix practice --count |"
+  "voltrix practice --mark |"
+  "voltrix practice --mark series-textbook-5 |"
 )
 for entry in "${cases[@]}"; do
   line=${entry%%|*}
@@ -74,3 +84,14 @@ for word in $problems $options V I Rx; do
   [[ $known == *" $word "* ]] || e2e_fail "the completion does not know '$word' of voltrix solve --help"
 done
 e2e_pass "the completion knows every problem and option of voltrix solve --help"
+
+# Every kind and option of voltrix practice --help, and both levels.
+help=$("$E2E_BINARY_DIR/voltrix" practice --help)
+known=" $(offered "voltrix practice ") $(offered "voltrix practice mixed ") $(offered "voltrix practice --level ") "
+kinds=$(sed -n '/^Kinds:/,/^$/s/^  \([a-z-]*\) .*/\1/p' <<<"$help" | sort -u)
+options=$(sed -n '/^Options/,/^$/s/^  \(--[a-z]*\) .*/\1/p' <<<"$help" | sort -u)
+[ -n "$kinds" ] && [ -n "$options" ] || e2e_fail "no kinds or options read from voltrix practice --help"
+for word in $kinds $options textbook mixed; do
+  [[ $known == *" $word "* ]] || e2e_fail "the completion does not know '$word' of voltrix practice --help"
+done
+e2e_pass "the completion knows every kind, option and level of voltrix practice --help"
