@@ -1,11 +1,16 @@
 // The batch front end's command: reading, solving, writing.
 #include "batch/solve_command.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "batch/batch_solvers.h"
+#include "batch/line_mode.h"
 #include "batch/problem_request.h"
 #include "batch/report_output.h"
 #include "engvalue/room_text.h"
@@ -14,6 +19,7 @@ namespace voltrix {
 
 const char* solve_help_text() {
   return R"(Usage: voltrix solve PROBLEM [--json] [--explain] OPTIONS... VALUE...
+       voltrix solve [--json] [--explain] - | --input FILE
 
 Solves one problem of Voltrix, or one of a technician's everyday jobs, without
 the full-screen program and prints every quantity its screen shows, as a table
@@ -91,6 +97,7 @@ Options (also as --option=VALUE; the word after an option is its value):
                    expression, result and whether that is approximate, and
                    "intermediate" and "checks" arrays follow (a check's
                    "holds" is null, with a "reason", where a value is unknown)
+  --input FILE     many problems in one run: FILE's lines (see below)
   --help           this text
 
 Values are typed as in the program's fields: a number, optionally followed by
@@ -136,6 +143,21 @@ were rounded themselves). For example:
        times R1.
        VR1 = I ∙ R1 = 1.518987342mA ∙ 1kΩ = 1.52V
 
+Many problems in one run: with - (the standard input) or --input FILE, each
+line is a problem in the same words as the command line, such as
+  series --find I --volts 12 1k 2k2
+Blank lines and comments (# to the end of the line) are skipped; quotes and
+backslashes group words as in a shell. Each line is answered in turn: with
+--json one JSON object a line, {"line": N, "status": S, "reason": ... (unless
+solved), "solution": {the object a single --json solve writes} (where there is
+one)}; without, the tables one after another, each title headed "line N: ",
+and a refused line as "line N: refused: ...". A line's status is the one a
+single solve of it gives; a line that is not solved is also named on the
+standard error, and the run goes on. --json and --explain stand for every
+line (a line may also ask --explain for itself). The answers are written as
+the lines come, before the next is waited for, so a pipe gets each answer as
+its line arrives.
+
 Exit status:
   0  solved: every quantity known, and all the output written
   1  the output could not be written (a full disk, a closed output)
@@ -144,6 +166,9 @@ Exit status:
   3  no complete solution: an impossible series problem (the resistors
      entered already reach V / I), or a quantity left unknown by a fault
      (the table is still written, the faults on the standard error)
+  A run of many problems ends with 1 if the output could not be written (the
+  message says up to which line the answers were written whole), otherwise
+  with the largest status of its lines (0 for no problems at all).
 )";
 }
 
@@ -164,43 +189,81 @@ bool complete(const Report& report) {
                       [](const ReportedQuantity& q) { return shown_as_unknown(q.value); });
 }
 
+// The refusal of a command line, with the pointer to the help.
+int refused(std::ostream& err, const std::string& message) {
+  err << "voltrix solve: " << message << "\nTry 'voltrix solve --help'.\n";
+  return kRefused;
+}
+
+// Runs the lines of `input` ("-" for the standard input).
+int solve_lines_of(const std::string& input, const LineRun& run, std::ostream& out, std::ostream& err) {
+  if (input == "-") return solve_lines(STDIN_FILENO, run, out, err);
+  const int descriptor = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return refused(err, "--input \"" + input + "\": " + std::strerror(errno));
+  struct stat status {};
+  if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ::close(descriptor);
+    return refused(err, "--input \"" + input + "\": " + std::strerror(EISDIR));
+  }
+  const int exit_status = solve_lines(descriptor, run, out, err);
+  ::close(descriptor);
+  return exit_status;
+}
+
 }  // namespace
 
+std::optional<Report> solve_request(const ProblemRequest& request) {
+  std::optional<Report> report = solve_problem(request);
+  if (report) report->notes.insert(report->notes.begin(), request.notices.begin(), request.notices.end());
+  return report;
+}
+
+Outcome solution_outcome(const std::optional<Report>& report) {
+  if (!report) {
+    return {kIncomplete, "an impossible problem: the resistors entered already reach V / I, so no positive Rx is left"};
+  }
+  if (complete(*report)) return {};
+  std::string reason = "no complete solution: ";
+  if (report->faults.empty()) {
+    reason += "a value is unknown";
+  } else {
+    for (std::size_t i = 0; i < report->faults.size(); ++i) reason += (i ? ", " : "") + report->faults[i];
+  }
+  return {kIncomplete, reason};
+}
+
 int solve_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const LineRunCommand lines = parse_line_run(arguments);
+  switch (lines.kind) {
+    case LineRunCommand::Kind::Run: return solve_lines_of(lines.input, lines.run, out, err);
+    case LineRunCommand::Kind::Refused: return refused(err, lines.message);
+    case LineRunCommand::Kind::NotLines: break;
+  }
   const ParsedCommand parsed = parse_solve_command(arguments);
   switch (parsed.kind) {
     case ParsedCommand::Kind::Help: out << solve_help_text(); return finished(out, err, kSolved);
-    case ParsedCommand::Kind::Refused:
-      err << "voltrix solve: " << parsed.message << "\nTry 'voltrix solve --help'.\n";
-      return kRefused;
+    case ParsedCommand::Kind::Refused: return refused(err, parsed.message);
     case ParsedCommand::Kind::Solve: break;
   }
   // A value taken in a meaning the user may not have meant says so, on the
   // standard error and among the report's notes.
   for (const std::string& notice : parsed.request.notices) err << "voltrix solve: " << notice << "\n";
-  std::optional<Report> report = solve_problem(parsed.request);
-  if (report) report->notes.insert(report->notes.begin(), parsed.request.notices.begin(), parsed.request.notices.end());
-  if (!report) {
-    err << "voltrix solve: an impossible problem: the resistors entered already reach V / I, so no positive Rx is "
-           "left\n";
-    return kIncomplete;
-  }
-  if (parsed.request.json) {
-    write_json(*report, out);
-  } else {
-    write_text(*report, out);
-  }
-  const bool whole = complete(*report);
-  if (!whole) {
-    err << "voltrix solve: no complete solution: ";
-    if (report->faults.empty()) {
-      err << "a value is unknown";
+  const std::optional<Report> report = solve_request(parsed.request);
+  if (report) {
+    std::string text;
+    if (parsed.request.json) {
+      append_json(*report, text, true);
+      text += '\n';
     } else {
-      for (std::size_t i = 0; i < report->faults.size(); ++i) err << (i ? ", " : "") << report->faults[i];
+      append_text(*report, text);
     }
-    err << "\n";
+    out << text;
   }
-  return finished(out, err, whole ? kSolved : kIncomplete);
+  const Outcome outcome = solution_outcome(report);
+  // The table goes out before what is said of it.
+  const int status = report ? finished(out, err, outcome.status) : outcome.status;
+  if (outcome.status != kSolved) err << "voltrix solve: " << outcome.reason << "\n";
+  return status;
 }
 
 }  // namespace voltrix

@@ -3,6 +3,7 @@
 // the same text.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -156,7 +157,8 @@ TEST(JsonOutput, ChecksThatCannotBeCheckedHoldNull) {
 
 // The numbers read back to the guarded double (12 significant digits) of
 // the value they were written from, for doubles of every size, and are JSON
-// numbers.
+// numbers: the very text std::to_chars gives the guarded double (its
+// shortest), which json_number writes from the guarded digits itself.
 TEST(JsonOutput, EveryFiniteDoubleReadsBackGuarded) {
   std::mt19937_64 random(testing::hunt_seed(8259));
   std::uniform_int_distribution<std::uint64_t> any_bits;
@@ -171,6 +173,9 @@ TEST(JsonOutput, EveryFiniteDoubleReadsBackGuarded) {
     ASSERT_TRUE(json) << text;
     ASSERT_EQ(json->type, Json::Type::Number) << text;
     ASSERT_EQ(bits_of(json->as_double()), bits_of(guarded(value))) << text;
+    char shortest[32];
+    const char* end = std::to_chars(shortest, shortest + sizeof shortest, guarded(value)).ptr;
+    ASSERT_EQ(text, std::string(shortest, static_cast<std::size_t>(end - shortest)));
   }
   EXPECT_EQ(json_number(12.0), "12");
   EXPECT_EQ(json_number(0.003), "0.003");
