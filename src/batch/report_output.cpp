@@ -230,11 +230,14 @@ void append_string_member(std::string& out, std::string_view name, std::string_v
 }
 
 // The members a step gives its quantity in the JSON: ", "rule": ..., "formula":
-// ..., "substituted": ...", the base-unit line and the fault where it has them.
+// ..., "substituted": ..., "result": ..., "approximate": ...", the base-unit
+// line and the fault where it has them.
 void append_step_members(std::string& out, const WorkedStep& step) {
   append_string_member(out, "rule", step.rule);
   append_string_member(out, "formula", step.formula);
   append_string_member(out, "substituted", step.substituted);
+  append_string_member(out, "result", step.result);
+  out += step.approximate ? ", \"approximate\": true" : ", \"approximate\": false";
   if (!step.base_units.empty()) append_string_member(out, "base_units", step.base_units);
   if (!step.fault.empty()) append_string_member(out, "fault", step.fault);
 }
@@ -300,7 +303,15 @@ void append_working_arrays(std::string& out, JsonLayout& layout, const Working& 
     append_string_member(out, "substituted", c.substituted);
     append_string_member(out, "total", c.total);
     append_string_member(out, "text", c.result);
-    out += c.holds ? ", \"holds\": true}" : ", \"holds\": false}";
+    out += c.approximate ? ", \"approximate\": true" : ", \"approximate\": false";
+    // A check with an unknown term cannot be checked: null, and why.
+    if (c.holds) {
+      out += *c.holds ? ", \"holds\": true}" : ", \"holds\": false}";
+    } else {
+      out += ", \"holds\": null";
+      append_string_member(out, "reason", c.reason);
+      out += '}';
+    }
   }
   if (!working.checks.empty()) layout.begin(1);
   out += ']';

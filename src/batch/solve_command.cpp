@@ -94,8 +94,10 @@ Options (also as --option=VALUE; the word after an option is its value):
                    change as a ratio, 0.01 for 1 %) rounded to 12 significant
                    digits, its text as shown, and null for an unknown value
   --explain        the working too, after the table (see below); with --json
-                   each quantity gains its rule, formula and substituted
-                   expression, and "intermediate" and "checks" arrays follow
+                   each quantity gains its rule, formula, substituted
+                   expression, result and whether that is approximate, and
+                   "intermediate" and "checks" arrays follow (a check's
+                   "holds" is null, with a "reason", where a value is unknown)
   --input FILE     many problems in one run: FILE's lines (see below)
   --help           this text
 
@@ -126,18 +128,21 @@ and they are named on the standard error too.
 
 With --explain the working follows: a numbered step for every quantity found,
 in the order the table computes them, with its rule in words, its formula, the
-values put in (given ones as understood, found ones as the table shows them)
-and the result with the table's digits, a line in base units where a prefix
-changes, and the fault of an unknown result; then the checks (the drops add up
-to V, the branch currents to It, the powers to Pt). The jobs' steps and the
-ratings put in found values with every digit (up to 12), so each of their
-lines can be checked on a calculator from the digits it prints. For example:
+values put in (given ones as understood, found ones with ten significant
+digits) and the result, a line in base units where a prefix changes, and the
+fault of an unknown result; then the checks (the drops add up to V, the branch
+currents to It, the powers to Pt). Every line reproduces on a calculator from
+its digits: "=" where they round to the result, "≈" where they do not (they
+were rounded themselves). For example:
 
   $ voltrix solve series --find I --volts 12 1k 2.2k 4.7k --explain
     ...
     2. Ohm's law: the current is the voltage over the resistance.
-       I = V ÷ Rt = 12V ÷ 7.900kΩ = 1.52mA
+       I = V ÷ Rt = 12V ÷ 7.9kΩ = 1.52mA
        in base units: 12 V ÷ 7900 Ω = 0.00152 A
+    3. One current flows through every resistor: the drop across R1 is I
+       times R1.
+       VR1 = I ∙ R1 = 1.518987342mA ∙ 1kΩ = 1.52V
 
 Many problems in one run: with - (the standard input) or --input FILE, each
 line is a problem in the same words as the command line, such as
