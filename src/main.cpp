@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/program.h"
+#include "batch/descriptor_output.h"
+#include "batch/practice_command.h"
 #include "batch/solve_command.h"
 #include "console/biosutil.h"
 #include "console/data_files.h"
@@ -26,7 +28,9 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: voltrix [-h | --help | -V | --version | --files]\n"
-    "       voltrix solve PROBLEM [--json] [--explain] OPTIONS VALUES\n";
+    "       voltrix solve PROBLEM [--json] [--explain] OPTIONS VALUES\n"
+    "       voltrix solve [--json] [--explain] - | --input FILE\n"
+    "       voltrix practice KIND [OPTIONS] | --mark [NAME QUANTITY=ANSWER...]\n";
 
 // The short help: the options and the keys in a few lines. The manual page
 // (doc/voltrix.1) is the one full reference.
@@ -38,7 +42,8 @@ constexpr const char* kHelp =
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "  --files        show where each data file was taken from, and exit\n"
-    "  solve ...      solve one problem without a terminal (voltrix solve --help)\n"
+    "  solve ...      solve problems without a terminal (voltrix solve --help)\n"
+    "  practice ...   a worksheet and its key, or marks (voltrix practice --help)\n"
     "\n"
     "Keys:\n"
     "  1 2 3 4        choose in a menu; F1 shows the help page of any screen\n"
@@ -49,6 +54,10 @@ constexpr const char* kHelp =
     "\n"
     "Environment: NO_COLOR (monochrome), VOLTRIX_SOUND (alsa, bell or off).\n"
     "See voltrix(1) for the keys, values, results and files in full.\n";
+
+// The exit status after a typed Ctrl+C: 128 + SIGINT, as if the terminal
+// had sent the signal (in raw mode it sends the key instead).
+constexpr int kInterruptedStatus = 130;
 
 // What an option that only writes to standard output ends with: `status`, or
 // 1 with a message when the output could not be written (a full disk ...).
@@ -79,8 +88,17 @@ void report_missing_files(const std::string& note) { std::fputs(note.c_str(), st
 int main(int argc, char** argv) {
   // The program's own copies of its data: whatever no directory holds.
   voltrix::use_built_in_data_files(voltrix::packed_data_files());
+  // The batch front ends write their standard output through a stream that
+  // loses nothing (batch/descriptor_output.h).
   if (argc > 1 && std::strcmp(argv[1], "solve") == 0) {  // the batch front end: no terminal
-    return voltrix::solve_command({argv + 2, argv + argc}, std::cout, std::cerr);
+    voltrix::DescriptorBuffer output(STDOUT_FILENO);
+    std::ostream out(&output);
+    return voltrix::solve_command({argv + 2, argv + argc}, out, std::cerr);
+  }
+  if (argc > 1 && std::strcmp(argv[1], "practice") == 0) {  // worksheets and marking: no terminal either
+    voltrix::DescriptorBuffer output(STDOUT_FILENO);
+    std::ostream out(&output);
+    return voltrix::practice_command({argv + 2, argv + argc}, std::cin, out, std::cerr);
   }
   if (argc > 1) {
     const char* option = argv[1];
@@ -110,6 +128,7 @@ int main(int argc, char** argv) {
   }
 
   int signal_number = 0;
+  bool typed_interrupt = false;
   std::string missing_note;
   try {
     voltrix::TerminalPlatform platform(*sound);
@@ -121,6 +140,7 @@ int main(int argc, char** argv) {
       voltrix::close_program();
       platform.present(machine.screen, machine.cursor);
       signal_number = interrupted.signal_number();
+      typed_interrupt = signal_number == 0;
     } catch (...) {
       missing_note = voltrix::missing_data_files_note();
       throw;
@@ -135,8 +155,9 @@ int main(int argc, char** argv) {
     report_missing_files(missing_note);
     return 1;
   }
-  // The platform has given the terminal back; a signal ends us as it would have.
+  // The platform has given the terminal back; a signal ends us as it would
+  // have, and a typed Ctrl+C with the status of SIGINT, as shells expect.
   report_missing_files(missing_note);
   if (signal_number != 0) voltrix::terminal_session::die_by_signal(signal_number);
-  return 0;
+  return typed_interrupt ? kInterruptedStatus : 0;
 }

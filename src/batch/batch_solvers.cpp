@@ -1,11 +1,15 @@
-// The five problems solved by the solver core, reported with the screen's texts.
+// The five problems solved by the solver core, reported with the screen's texts
+// and the resistors' power ratings; the technician's jobs by job_reports.h.
 #include "batch/batch_solvers.h"
 
 #include <string>
 #include <vector>
 
+#include "batch/job_reports.h"
+#include "batch/rating_rows.h"
 #include "dc/dc_working.h"
 #include "dc/label_places.h"
+#include "dc/series_verdict.h"
 #include "dc/standard_part_rows.h"
 #include "engvalue/resistor_label.h"
 #include "engvalue/value_display.h"
@@ -106,14 +110,17 @@ void report_standard_part(Reporter& out, const StandardPart& part) {
             "its change against the asked current");
 }
 
-std::optional<Report> solve_series_request(const ProblemRequest& request) {
+std::optional<Report> solve_series_request(const ProblemRequest& request, std::string* why_impossible) {
   const bool rx = request.find == SeriesUnknown::Rx;
   const int n = static_cast<int>(request.resistances.size()) + (rx ? 1 : 0);
   SeriesProblem problem{request.find, n, {}, {}, given_values(request.resistances)};
   if (request.find != SeriesUnknown::V) problem.volts = {request.volts, {}};
   if (request.find != SeriesUnknown::I) problem.current = {request.current, {}};
   const SeriesSolution s = solve_series(problem);
-  if (s.impossible) return std::nullopt;
+  if (s.impossible) {
+    if (why_impossible != nullptr) *why_impossible = impossible_reason(s);
+    return std::nullopt;
+  }
 
   Report report;
   report.problem = "series";
@@ -163,6 +170,7 @@ std::optional<Report> solve_series_request(const ProblemRequest& request) {
   out.watts("PT", s.Pt.value, "total power");
   report.faults = named(faults_met(s));
   if (request.explain) report.working = series_working(s);
+  add_power_ratings(report, n);
   return report;
 }
 
@@ -184,6 +192,7 @@ Report solve_parallel_request(const ProblemRequest& request) {
   report_totals(out, s.Rt, s.It, s.Pt);
   report.faults = named(faults_met(s));
   if (request.explain) report.working = parallel_working(s);
+  add_power_ratings(report, n);
   return report;
 }
 
@@ -206,6 +215,7 @@ Report solve_series_parallel_request(const ProblemRequest& request) {
   report_totals(out, s.Rt, s.It, s.Pt);
   report.faults = named(faults_met(s));
   if (request.explain) report.working = series_parallel_working(s);
+  add_power_ratings(report, 3);
   return report;
 }
 
@@ -255,11 +265,14 @@ Report solve_time_constants_request(const ProblemRequest& request) {
 
 }  // namespace
 
-std::optional<Report> solve_problem(const ProblemRequest& request) {
+std::optional<Report> solve_problem(const ProblemRequest& request, std::string* why_impossible) {
   switch (request.problem) {
-    case BatchProblem::Series: return solve_series_request(request);
+    case BatchProblem::Series: return solve_series_request(request, why_impossible);
     case BatchProblem::Parallel: return solve_parallel_request(request);
     case BatchProblem::SeriesParallel: return solve_series_parallel_request(request);
+    case BatchProblem::Ohms:
+    case BatchProblem::Led:
+    case BatchProblem::Divider: return job_report(request);
     case BatchProblem::RC:
     case BatchProblem::LR: break;
   }

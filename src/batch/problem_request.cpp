@@ -11,6 +11,7 @@
 #include "console/cp437.h"
 #include "console/numbers.h"
 #include "engvalue/entry_rules.h"
+#include "engvalue/value_echo.h"
 #include "shell/field_limits.h"
 
 namespace voltrix {
@@ -27,9 +28,13 @@ const EntryRule kSupplyVoltage{Quantity::Voltage, kSupplyVoltageLimit};
 
 const std::map<std::string_view, BatchProblem> kProblems{
     {"series", BatchProblem::Series}, {"parallel", BatchProblem::Parallel},
-    {"series-parallel", BatchProblem::SeriesParallel}, {"rc", BatchProblem::RC}, {"lr", BatchProblem::LR}};
+    {"series-parallel", BatchProblem::SeriesParallel}, {"rc", BatchProblem::RC}, {"lr", BatchProblem::LR},
+    {"ohms", BatchProblem::Ohms}, {"led", BatchProblem::Led}, {"divider", BatchProblem::Divider}};
 
-constexpr std::string_view kOptionsWithValues[] = {"--find", "--volts", "--current", "--count"};
+const std::string kProblemNames = "series, parallel, series-parallel, rc, lr, ohms, led or divider";
+
+constexpr std::string_view kOptionsWithValues[] = {"--find", "--volts", "--current", "--count", "--ohms",
+                                                   "--watts", "--forward", "--out", "--r1", "--r2"};
 
 bool takes_value(std::string_view option) {
   for (const std::string_view o : kOptionsWithValues) {
@@ -200,6 +205,96 @@ void read_time_constant(const Words& words, ProblemRequest& request, const std::
   request.count = count_of(required(words, "--count", problem));
 }
 
+// The technician's jobs take every value after an option.
+void no_values(const Words& words, const std::string& problem) {
+  if (!words.values.empty()) {
+    throw Refused{problem + " takes its values after its options, not " + quoted(words.values.front())};
+  }
+}
+
+// Their values: above zero, no upper limit (no field of a screen holds them).
+const EntryRule kAnyVoltage{Quantity::Voltage, kNoLimit, true};
+const EntryRule kAnyCurrent{Quantity::Current, kNoLimit, true};
+const EntryRule kAnyPower{Quantity::Power, kNoLimit, true};
+
+// A value's word as typed, in UTF-8 (a word that is not UTF-8 is code page
+// 437, as value_of reads it).
+std::string typed_text(const std::string& word) {
+  return try_utf8_to_cp437(word) ? word : cp437_to_utf8(word);
+}
+
+// The word given for `name`, read by `rule`, with its text as typed; its
+// notice (if any) added to `notices`.
+Given given_of(const std::string& name, const std::string& word, const EntryRule& rule,
+               std::vector<std::string>& notices) {
+  const double value = value_of(name, word, rule, notices);
+  return Given{value, typed_text(word)};
+}
+
+const EntryRule kAnyResistance{Quantity::Resistance};
+
+// A voltage as it was understood, for a reason that names it: "12V", with
+// every digit (16 cells hold the 12 a value keeps).
+std::string volts_as_understood(double volts) { return volt_echo(volts, 16); }
+
+void read_one_resistor(const Words& words, ProblemRequest& request) {
+  OneResistorProblem& problem = request.one_resistor;
+  only_options(words, "ohms", {"--volts", "--current", "--ohms", "--watts"});
+  no_values(words, "ohms");
+  int given = 0;
+  for (const char* option : {"--volts", "--current", "--ohms", "--watts"}) given += words.options.count(option) ? 1 : 0;
+  if (given != 2) {
+    throw Refused{"ohms needs two of --volts, --current, --ohms and --watts, not " + std::to_string(given)};
+  }
+  const auto read = [&](const std::string& option, const EntryRule& rule, Given& target) {
+    const auto found = words.options.find(option);
+    if (found != words.options.end()) target = given_of(option, found->second, rule, request.notices);
+  };
+  read("--volts", kAnyVoltage, problem.volts);
+  read("--current", kAnyCurrent, problem.amps);
+  read("--ohms", kAnyResistance, problem.ohms);
+  read("--watts", kAnyPower, problem.watts);
+}
+
+void read_led(const Words& words, ProblemRequest& request) {
+  LedProblem& problem = request.led;
+  only_options(words, "led", {"--volts", "--forward", "--current"});
+  no_values(words, "led");
+  const std::string& supply = required(words, "--volts", "led");
+  const std::string& forward = required(words, "--forward", "led");
+  const std::string& current = required(words, "--current", "led");
+  problem.supply = given_of("--volts", supply, kAnyVoltage, request.notices);
+  problem.forward = given_of("--forward", forward, kAnyVoltage, request.notices);
+  problem.current = given_of("--current", current, kAnyCurrent, request.notices);
+  if (!(problem.forward.value < problem.supply.value)) {
+    throw refusal("--forward", forward,
+                  "The forward voltage must be below the supply voltage " + volts_as_understood(problem.supply.value));
+  }
+}
+
+void read_divider(const Words& words, ProblemRequest& request) {
+  DividerProblem& problem = request.divider;
+  only_options(words, "divider", {"--volts", "--out", "--r1", "--r2"});
+  no_values(words, "divider");
+  const std::string& in = required(words, "--volts", "divider");
+  const std::string& out = required(words, "--out", "divider");
+  problem.input = given_of("--volts", in, kAnyVoltage, request.notices);
+  problem.output = given_of("--out", out, kAnyVoltage, request.notices);
+  const bool r1 = words.options.count("--r1") > 0, r2 = words.options.count("--r2") > 0;
+  if (r1 == r2) throw Refused{r1 ? "divider takes one of --r1 and --r2, not both" : "divider needs --r1 or --r2"};
+  const std::string option = r1 ? "--r1" : "--r2";
+  const Given resistor = given_of(option, words.options.at(option), kAnyResistance, request.notices);
+  if (r1) {
+    problem.r1 = resistor;
+  } else {
+    problem.r2 = resistor;
+  }
+  if (!(problem.output.value < problem.input.value)) {
+    throw refusal("--out", out,
+                  "The output must be below the input voltage " + volts_as_understood(problem.input.value));
+  }
+}
+
 }  // namespace
 
 ParsedCommand parse_solve_command(const std::vector<std::string>& arguments) {
@@ -210,10 +305,10 @@ ParsedCommand parse_solve_command(const std::vector<std::string>& arguments) {
       parsed.kind = ParsedCommand::Kind::Help;
       return parsed;
     }
-    if (!words.problem) throw Refused{"which problem? series, parallel, series-parallel, rc or lr"};
+    if (!words.problem) throw Refused{"which problem? " + kProblemNames};
     const auto problem = kProblems.find(*words.problem);
     if (problem == kProblems.end()) {
-      throw Refused{"unknown problem " + quoted(*words.problem) + ": series, parallel, series-parallel, rc or lr"};
+      throw Refused{"unknown problem " + quoted(*words.problem) + ": " + kProblemNames};
     }
     ProblemRequest& request = parsed.request;
     request.problem = problem->second;
@@ -234,6 +329,9 @@ ParsedCommand parse_solve_command(const std::vector<std::string>& arguments) {
         break;
       case BatchProblem::RC: read_time_constant(words, request, "rc", "C", Quantity::Capacitance); break;
       case BatchProblem::LR: read_time_constant(words, request, "lr", "L", Quantity::Inductance); break;
+      case BatchProblem::Ohms: read_one_resistor(words, request); break;
+      case BatchProblem::Led: read_led(words, request); break;
+      case BatchProblem::Divider: read_divider(words, request); break;
     }
     parsed.kind = ParsedCommand::Kind::Solve;
   } catch (const Refused& refused) {

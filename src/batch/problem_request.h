@@ -10,19 +10,26 @@
 // 4.7kohm). The widths of the fields do not apply: a command line has room for
 // any value, but not for more than 12 significant digits (kGuardDigits), as
 // the results keep no more. A value taken in a meaning the user may not have
-// meant leaves its notice (engvalue/entry_notice.h) in the request. Pure: it
-// prints nothing.
+// meant leaves its notice (engvalue/entry_notice.h) in the request. The
+// technician's jobs (ohms, led, divider) have no field on a screen: each of
+// their values is above zero, with no upper limit, and an LED's forward
+// voltage and a divider's output below the supply. Pure: it prints nothing.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "batch/led_resistor.h"
+#include "batch/one_resistor.h"
+#include "batch/voltage_divider.h"
 #include "console/arith.h"
 #include "solution/series_circuit.h"
 
 namespace voltrix {
 
-enum class BatchProblem { Series, Parallel, SeriesParallel, RC, LR };
+// The screen's five problems, and the technician's jobs of the batch alone:
+// one resistor (ohms), an LED's series resistor (led), a voltage divider.
+enum class BatchProblem { Series, Parallel, SeriesParallel, RC, LR, Ohms, Led, Divider };
 
 struct ProblemRequest {
   BatchProblem problem = BatchProblem::Series;
@@ -32,6 +39,9 @@ struct ProblemRequest {
   std::vector<double> resistances;    // R1, R2 ... (for rc and lr, R alone)
   double reactance = kUnknown;        // rc: C, lr: L
   int count = 0;                     // --count: time constants
+  OneResistorProblem one_resistor;   // ohms
+  LedProblem led;                    // led
+  DividerProblem divider;            // divider
   bool json = false;                 // --json
   bool explain = false;              // --explain: the working too
   std::vector<std::string> notices;  // UTF-8, each "NAME: notice" ("R1: 1m is 1 MΩ here: ...")

@@ -23,6 +23,7 @@ Name name_of(Quantity quantity) {
     case Quantity::Resistance: return {"A", "resistance", "\xEA"};
     case Quantity::Capacitance: return {"A", "capacitance", "F"};
     case Quantity::Inductance: return {"An", "inductance", "H"};
+    case Quantity::Power: return {"A", "power", "W"};
     case Quantity::ResistorCount: break;
   }
   return {"A", "number of resistors", ""};
@@ -43,6 +44,7 @@ const char* unit_name(FieldUnit unit) {
     case FieldUnit::Farads: return "farads";
     case FieldUnit::Henries: return "henries";
     case FieldUnit::Ohms: return "ohms";
+    case FieldUnit::Watts: return "watts";
     case FieldUnit::None: break;
   }
   return "numbers";
@@ -100,6 +102,7 @@ FieldUnit field_unit(Quantity quantity) {
     case Quantity::Resistance: return FieldUnit::Ohms;
     case Quantity::Capacitance: return FieldUnit::Farads;
     case Quantity::Inductance: return FieldUnit::Henries;
+    case Quantity::Power: return FieldUnit::Watts;
     case Quantity::ResistorCount: break;
   }
   return FieldUnit::None;

@@ -13,9 +13,9 @@
 //   (a full field is LINEEDIT's: "This field holds N characters")
 //   empty             "Type a value, then Enter"
 //   unknown letter    "A capacitance takes p, n, u (µ) or m" (voltage, current,
-//                     inductance alike), "A resistance takes k, M or R"
+//                     inductance, power alike), "A resistance takes k, M or R"
 //   another unit      "This field is in volts" (amperes, ohms, farads,
-//                     henries alike)
+//                     henries, watts alike)
 //   not a value       "Type a number and at most one letter"
 //   above the limit   "The voltage must be at most L V", "The current must be
 //                     at most L A"
@@ -35,7 +35,8 @@
 namespace voltrix {
 
 // The quantity a field holds.
-enum class Quantity { Voltage, Current, Resistance, Capacitance, Inductance, ResistorCount };
+// Power is typed on the command line only (voltrix solve ohms --watts).
+enum class Quantity { Voltage, Current, Resistance, Capacitance, Inductance, Power, ResistorCount };
 
 struct EntryRule {
   Quantity quantity = Quantity::Voltage;

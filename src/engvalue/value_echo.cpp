@@ -131,4 +131,6 @@ std::string farad_echo(double farads, int cells) { return echo(farads, kAllPrefi
 
 std::string henry_echo(double henries, int cells) { return echo(henries, kAllPrefixes, "H", cells); }
 
+std::string watt_echo(double watts, int cells) { return echo(watts, kAllPrefixes, "W", cells); }
+
 }  // namespace voltrix

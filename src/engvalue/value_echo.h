@@ -12,8 +12,8 @@
 //   value does not have: no trailing zeros after a point (4.7, not 4.70), and
 //   no zeros standing in for digits that were rounded off (1234 V in four
 //   cells is 1kV, not 1000V).
-// - A prefix letter, then the unit: p n µ m k M for volts, amperes, farads and
-//   henries, k M for ohms (so 0.47 ohms is 0.47Ω). The prefix that puts the value
+// - A prefix letter, then the unit: p n µ m k M for volts, amperes, watts,
+//   farads and henries, k M for ohms (so 0.47 ohms is 0.47Ω). The prefix that puts the value
 //   between 1 and 1000 is taken when it shows the most digits; otherwise the
 //   one that shows more ("Vs=.5µV" for 0.5e-6 V in four cells). A value below
 //   1 has a 0 before its point when the room has the cell for it (0.47Ω,
@@ -44,5 +44,8 @@ std::string farad_echo(double farads, int cells);
 
 // The echo of an inductance ("10mH") in at most `cells` cells.
 std::string henry_echo(double henries, int cells);
+
+// The echo of a power ("240mW", "1.5W") in at most `cells` cells.
+std::string watt_echo(double watts, int cells);
 
 }  // namespace voltrix

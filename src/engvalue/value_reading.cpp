@@ -51,7 +51,7 @@ std::optional<Factor> letter_factor(char letter, EntryKind kind) {
 // Code page 437's Ω; both ohm characters (U+03A9, U+2126) arrive as it.
 constexpr char kOhm = '\xEA';
 
-// The unit a whole text writes: V, A, F, H, Ω or ohm, either case.
+// The unit a whole text writes: V, A, F, H, W, Ω or ohm, either case.
 std::optional<FieldUnit> unit_named(std::string_view text) {
   if (text.size() == 1) {
     switch (text[0]) {
@@ -59,6 +59,7 @@ std::optional<FieldUnit> unit_named(std::string_view text) {
       case 'a': case 'A': return FieldUnit::Amperes;
       case 'f': case 'F': return FieldUnit::Farads;
       case 'h': case 'H': return FieldUnit::Henries;
+      case 'w': case 'W': return FieldUnit::Watts;
       case kOhm: return FieldUnit::Ohms;
       default: return std::nullopt;
     }

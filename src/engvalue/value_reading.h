@@ -17,8 +17,9 @@
 //   - for ohms only, R and digits: R47 is 0.47 ohms.
 // - The field's unit may follow the value, right after its letter or in the
 //   letter's place (12V, 500mV, 2.2uF, 4k7Ω, 100ohm), in either case: V for
-//   volts, A amperes, F farads, H henries, Ω (code page 437's, as both ohm
-//   characters arrive) or ohm for ohms. Another field's unit is refused
+//   volts, A amperes, F farads, H henries, W watts (a power, typed on the
+//   command line only), Ω (code page 437's, as both ohm characters arrive)
+//   or ohm for ohms. Another field's unit is refused
 //   (12A for volts, 4.7kV for ohms); so is a unit after a letter the field
 //   does not know (1.5kV). A field of no unit (a count) knows none: its
 //   letters are read as before.
@@ -59,7 +60,7 @@ enum class EntryKind {
 };
 
 // The unit of a field, which may be typed after its value.
-enum class FieldUnit { None, Volts, Amperes, Farads, Henries, Ohms };
+enum class FieldUnit { None, Volts, Amperes, Farads, Henries, Ohms, Watts };
 
 // Why a text is refused.
 enum class Refusal {

@@ -185,36 +185,41 @@ void KeyDecoder::bytes(std::string_view input) {
       at = input.find_first_of("\x1b\x03", at);
       if (at == std::string_view::npos) return;
     }
-    const auto byte = static_cast<unsigned char>(input[at++]);
-    if (utf8_needed_ > 0) {
-      if ((byte & 0xC0) == 0x80) {
-        utf8_value_ = (utf8_value_ << 6) | (byte & 0x3F);
-        utf8_continued_ = true;
-        if (--utf8_needed_ == 0) {
-          // An overlong form or a surrogate is no character (an overlong Ctrl+C is no Ctrl+C).
-          const char32_t least = utf8_lead_ >= 0xF0 ? 0x10000 : utf8_lead_ >= 0xE0 ? 0x800 : 0x80;
-          const char32_t ch = utf8_value_;
-          if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
-            unknown();
-          } else {
-            character(ch);
-          }
-        }
-        continue;
-      }
-      // Not the rest of a character: what came stands for itself, and this
-      // byte starts afresh.
-      flush_utf8();
-    }
-    if (byte >= 0xC2 && byte <= 0xF4) {
-      utf8_lead_ = byte;
-      utf8_needed_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
-      utf8_value_ = byte & (byte >= 0xF0 ? 0x07 : byte >= 0xE0 ? 0x0F : 0x1F);
-      utf8_continued_ = false;
-      continue;
-    }
-    character(byte);
+    const bool was_pending = escape_pending();
+    take_byte(static_cast<unsigned char>(input[at++]));
+    if (!was_pending && escape_pending()) ++escapes_begun_;
   }
+}
+
+void KeyDecoder::take_byte(unsigned char byte) {
+  if (utf8_needed_ > 0) {
+    if ((byte & 0xC0) == 0x80) {
+      utf8_value_ = (utf8_value_ << 6) | (byte & 0x3F);
+      utf8_continued_ = true;
+      if (--utf8_needed_ == 0) {
+        // An overlong form or a surrogate is no character (an overlong Ctrl+C is no Ctrl+C).
+        const char32_t least = utf8_lead_ >= 0xF0 ? 0x10000 : utf8_lead_ >= 0xE0 ? 0x800 : 0x80;
+        const char32_t ch = utf8_value_;
+        if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
+          unknown();
+        } else {
+          decode(ch);
+        }
+      }
+      return;
+    }
+    // Not the rest of a character: what came stands for itself, and this
+    // byte starts afresh.
+    flush_utf8();
+  }
+  if (byte >= 0xC2 && byte <= 0xF4) {
+    utf8_lead_ = byte;
+    utf8_needed_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+    utf8_value_ = byte & (byte >= 0xF0 ? 0x07 : byte >= 0xE0 ? 0x0F : 0x1F);
+    utf8_continued_ = false;
+    return;
+  }
+  decode(byte);
 }
 
 void KeyDecoder::flush_utf8() {
@@ -223,11 +228,17 @@ void KeyDecoder::flush_utf8() {
   if (utf8_continued_) {
     unknown();  // a character cut short
   } else {
-    character(utf8_lead_);
+    decode(utf8_lead_);
   }
 }
 
 void KeyDecoder::character(char32_t ch) {
+  const bool was_pending = escape_pending();
+  decode(ch);
+  if (!was_pending && escape_pending()) ++escapes_begun_;
+}
+
+void KeyDecoder::decode(char32_t ch) {
   switch (state_) {
     case State::Ground: ground(ch); return;
     case State::Escape: after_escape(ch); return;
@@ -248,7 +259,7 @@ void KeyDecoder::character(char32_t ch) {
         if (!pasting_) emit(named_key(function_key(static_cast<int>(ch - 'A') + 1), 0));
       } else {
         unknown();
-        if (ch < 0x40 || ch > 0x7E) character(ch);
+        if (ch < 0x40 || ch > 0x7E) decode(ch);
       }
       return;
     case State::MouseBytes:
@@ -363,7 +374,7 @@ void KeyDecoder::in_sequence(char32_t ch) {
   // Anything else cuts the sequence short; the character starts afresh.
   state_ = State::Ground;
   unknown();
-  character(ch);
+  decode(ch);
 }
 
 void KeyDecoder::delay_passed() {

@@ -24,7 +24,8 @@
 // a paste are dropped, as is a character outside code page 437. What follows
 // the first line is skipped as it comes, up to the end marker, without
 // decoding: a paste of any size costs a scan of its bytes. A paste whose end
-// marker never comes ends when the caller says it stalled. Ctrl+C is not a key but an interrupt, in a paste
+// marker never comes ends when the caller says it stalled (its bytes stopped
+// for a while, measured by the caller's clock). Ctrl+C is not a key but an interrupt, in a paste
 // too; Ctrl+Z and Ctrl+L are requests to suspend and to repaint. Resizes are
 // the platform's business.
 #pragma once
@@ -52,15 +53,20 @@ class KeyDecoder {
   // a UTF-8 lead byte alone the character of its value.
   void delay_passed();
 
-  // Nothing came for a long while (a second) within a paste: its end marker
-  // was lost, and the paste is over.
+  // Nothing came for a while (the caller's paste limit) within a paste: its
+  // end marker was lost, and the paste is over.
   void paste_stalled();
 
   // True while an Esc or a sequence waits for more characters; the caller
   // then waits up to the escape delay before it calls delay_passed.
   bool escape_pending() const { return state_ != State::Ground || utf8_needed_ > 0; }
-  // True between the markers of a paste; the caller waits up to a second for
-  // more before it calls paste_stalled.
+  // How many times escape_pending has become true: a caller that feeds what
+  // it read in chunks tells by it whether the Esc or sequence pending now
+  // began in the last chunk or waits since an earlier one (and so whether it
+  // has outlived its limit).
+  unsigned long escapes_begun() const { return escapes_begun_; }
+  // True between the markers of a paste; the caller waits up to its paste
+  // limit for more before it calls paste_stalled.
   bool in_paste() const { return pasting_; }
 
   // Takes the oldest decoded key; nothing when none waits.
@@ -89,6 +95,9 @@ class KeyDecoder {
     return was;
   }
   void emit(Key key);
+  // One byte of what the terminal sent; one character, past UTF-8.
+  void take_byte(unsigned char byte);
+  void decode(char32_t ch);
   // True where a paste's bytes are skipped: past its first line, between sequences.
   bool skipping_paste() const { return pasting_ && paste_line_ended_ && state_ == State::Ground && utf8_needed_ == 0; }
   // A UTF-8 character begun and not ended: the lead byte stands for itself.
@@ -119,6 +128,7 @@ class KeyDecoder {
   unsigned char utf8_lead_ = 0;
   bool utf8_continued_ = false;  // a continuation byte has come
 
+  unsigned long escapes_begun_ = 0;
   std::deque<Key> keys_;
   bool interrupted_ = false;
   bool suspend_ = false;

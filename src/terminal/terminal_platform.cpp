@@ -1,7 +1,7 @@
-// The machine on a real terminal: ncursesw, the system clocks, poll().
+// The machine on a real terminal: ncursesw, and the terminal device for reading,
+// writing, sleeping and the clocks.
 #include "terminal/terminal_platform.h"
 
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -29,11 +29,23 @@
 namespace voltrix {
 namespace {
 
-constexpr int kEscapeDelayMs = 25;
-// How long a paste may pause before it counts as over without its end marker.
-constexpr int kPasteStallMs = 1000;
+// How long the terminal may pause within an Esc or a sequence before what
+// came counts as whole (a bare Esc is an Esc followed by silence).
+constexpr double kEscapeDelay = 0.025;
+// How long a sequence may take in all, however its parts keep coming: one
+// that keeps growing ends by the clock, and what follows is read as keys.
+constexpr double kEscapeLimit = 0.1;
+// How long a paste may pause before it counts as over without its end
+// marker: a terminal sends a paste in one stream, and a key typed half a
+// second after a paste that lost its marker is a key.
+constexpr double kPasteLimit = 0.3;
 // How long a terminal asked to grow gets to do it before the notice shows.
-constexpr int kResizeWaitMs = 200;
+constexpr double kResizeWait = 0.2;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+// While a write waits for a terminal that takes nothing, a signal that ends
+// the program ends the wait.
+bool ending_signal_pending() { return terminal_session::pending_signal() != 0; }
 
 bool no_colour_requested() {
   const char* value = std::getenv("NO_COLOR");
@@ -67,7 +79,7 @@ TerminalPlatform::Preflight::Preflight() {
   if (const std::string problem = terminal_type_problem(); !problem.empty()) throw TerminalUnusable(problem);
 }
 
-TerminalPlatform::TerminalPlatform(SoundChoice sound) : sound_(sound) {
+TerminalPlatform::TerminalPlatform(SoundChoice sound, TerminalDevice& device) : device_(&device), sound_(sound) {
   terminal_session::begin();
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     const char* term = std::getenv("TERM");
@@ -104,19 +116,25 @@ void TerminalPlatform::set_up_colours() {
 void TerminalPlatform::check_signals() {
   if (const int signal_number = terminal_session::pending_signal()) throw ProgramInterrupted(signal_number);
   if (terminal_session::take_stop_request()) suspend();
-  if (terminal_session::take_continued()) retake_terminal();
+  if (terminal_session::take_continued()) come_back();
+  // Also one that came while the program was stopped.
+  if (const int signal_number = terminal_session::pending_signal()) throw ProgramInterrupted(signal_number);
 }
 
 void TerminalPlatform::suspend() {
   if (!terminal_session::can_suspend()) return;
-  terminal_session::suspend();
-  retake_terminal();
+  if (terminal_session::suspend()) retake_terminal();
+}
+
+void TerminalPlatform::come_back() {
+  if (terminal_session::resume_after_stop()) retake_terminal();
 }
 
 void TerminalPlatform::retake_terminal() {
   // The shell may have set its own modes and written over the screen. An
   // update of curses' own (empty) screen takes the terminal back as curses
   // took it at the start (the alternate screen); then everything is redrawn.
+  terminal_session::take_back();
   reset_prog_mode();
   doupdate();
   writer_->invalidate();
@@ -128,11 +146,10 @@ void TerminalPlatform::retake_terminal() {
 
 void TerminalPlatform::request_size() {
   terminal_session::note_size_requested(LINES, COLS);
-  write_to_terminal("\x1b[8;" + std::to_string(kScreenRows) + ";" + std::to_string(kScreenColumns) + "t");
+  send("\x1b[8;" + std::to_string(kScreenRows) + ";" + std::to_string(kScreenColumns) + "t");
   // A terminal that honours the request says so with a SIGWINCH.
-  pollfd wake{terminal_session::wake_descriptor(), POLLIN, 0};
-  if (wake.fd >= 0 && ::poll(&wake, 1, kResizeWaitMs) > 0) terminal_session::drain_wake();
-  drain_terminal();
+  device_->wait(false, false, device_->now() + kResizeWait);
+  note_resize();
 }
 
 void TerminalPlatform::note_size() {
@@ -153,19 +170,71 @@ void TerminalPlatform::note_size() {
   too_small_ = !ScreenRows(rows_, columns_).fits();
 }
 
-bool TerminalPlatform::drain_terminal() {
-  bool any = false;
+void TerminalPlatform::take_input_turn() {
+  check_signals();
+  serve_decoder_clock();
+  if (input_ready_) read_chunk();
+  serve_decoder_clock();
+  serve_decoder_requests();
+  note_resize();
+}
+
+void TerminalPlatform::read_chunk() {
+  input_ready_ = false;
   char buffer[kReadSize];
-  while (input_within(0)) {
-    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    // (Readable with nothing to read is a terminal that went away.)
-    if (n <= 0) break;
-    any = true;
-    decoder_.bytes(std::string_view(buffer, static_cast<std::size_t>(n)));
-    take_decoded_keys();
-    if (decoder_.take_interrupt()) throw ProgramInterrupted(0);
+  const long n = device_->read(buffer, sizeof buffer);
+  if (n < 0) {
+    // Interrupted: read again next turn. A terminal left non-blocking may
+    // have had nothing after all; any other error is a terminal gone.
+    if (errno == EINTR) more_input_ = true;
+    if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) throw ProgramInterrupted(SIGHUP);
+    return;
   }
+  // (Readable with nothing to read is a terminal that went away.)
+  if (n == 0) throw ProgramInterrupted(SIGHUP);
+  last_input_ = device_->now();
+  silent_at_ = -kNever;
+  // A full buffer: more may wait, read at the next turn, after the drawing.
+  more_input_ = static_cast<std::size_t>(n) == sizeof buffer;
+  decoder_.bytes(std::string_view(buffer, static_cast<std::size_t>(n)));
+  if (decoder_.escapes_begun() != escapes_seen_) {
+    escapes_seen_ = decoder_.escapes_begun();
+    escape_since_ = last_input_;
+  }
+  take_decoded_keys();
+  if (decoder_.take_interrupt()) throw ProgramInterrupted(0);
+}
+
+double TerminalPlatform::decoder_deadline() const {
+  if (decoder_.escape_pending()) return std::min(last_input_ + kEscapeDelay, escape_since_ + kEscapeLimit);
+  if (decoder_.in_paste()) return last_input_ + kPasteLimit;
+  return kNever;
+}
+
+void TerminalPlatform::serve_decoder_clock() {
+  if (!decoder_.escape_pending() && !decoder_.in_paste()) return;
+  // A sequence that keeps growing ends at its limit, whatever is still coming.
+  if (decoder_.escape_pending() && device_->now() >= escape_since_ + kEscapeLimit) decoder_.delay_passed();
+  // A pause ends an Esc or a paste once a wait has found the terminal silent
+  // past its deadline (not merely late: what came meanwhile is read first).
+  if (decoder_.escape_pending() && silent_at_ >= last_input_ + kEscapeDelay) decoder_.delay_passed();
+  if (!decoder_.escape_pending() && decoder_.in_paste() && silent_at_ >= last_input_ + kPasteLimit) {
+    decoder_.paste_stalled();
+  }
+  take_decoded_keys();
+}
+
+void TerminalPlatform::serve_decoder_requests() {
+  if (decoder_.take_interrupt()) throw ProgramInterrupted(0);
+  if (decoder_.take_repaint()) writer_->invalidate();
+  if (decoder_.take_suspend()) {
+    suspend();
+    check_signals();
+  }
+  take_decoded_keys();
+}
+
+void TerminalPlatform::note_resize() {
   if (terminal_session::take_resized()) {
     const bool was_small = too_small_;
     note_size();
@@ -175,32 +244,18 @@ bool TerminalPlatform::drain_terminal() {
       writer_->invalidate();
     }
   }
-  return any;
 }
 
-bool TerminalPlatform::input_within(int timeout_ms) {
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  return ::poll(&input, 1, timeout_ms) > 0 && (input.revents & POLLIN) != 0;
-}
-
-void TerminalPlatform::read_input() {
-  drain_terminal();
-  // An Esc, or a sequence the terminal sent in parts: each part may take up
-  // to the escape delay to come. A paste is read to its end marker, each part
-  // within a second.
-  while (decoder_.escape_pending() || decoder_.in_paste()) {
-    const bool escape = decoder_.escape_pending();
-    if (input_within(escape ? kEscapeDelayMs : kPasteStallMs) && drain_terminal()) continue;
-    if (escape) {
-      decoder_.delay_passed();
-    } else {
-      decoder_.paste_stalled();
-    }
-  }
-  if (decoder_.take_interrupt()) throw ProgramInterrupted(0);
-  if (decoder_.take_repaint()) writer_->invalidate();
-  if (decoder_.take_suspend()) suspend();
-  take_decoded_keys();
+void TerminalPlatform::sleep_until(double until) {
+  // A signal's wake may have been taken by a write's wait: its flag is served first.
+  if (terminal_session::signal_waiting()) return;
+  const double limit = more_input_ ? -kNever : std::min(until, decoder_deadline());
+  more_input_ = false;
+  const TerminalEvents events = device_->wait(true, false, limit);
+  // The terminal went away: nobody is left to see the program.
+  if (events.hung_up && !events.input) throw ProgramInterrupted(SIGHUP);
+  input_ready_ = events.input;
+  if (!events.input) silent_at_ = device_->now();
 }
 
 void TerminalPlatform::take_decoded_keys() {
@@ -212,21 +267,15 @@ void TerminalPlatform::take_decoded_keys() {
 }
 
 std::optional<Key> TerminalPlatform::poll_key() {
-  check_signals();
-  read_input();
+  take_input_turn();
   if (too_small_) return std::nullopt;
   return keys_.take();
 }
 
-double TerminalPlatform::monotonic_seconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
+double TerminalPlatform::monotonic_seconds() { return device_->now(); }
 
 LocalTime TerminalPlatform::local_time() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
+  const timespec now = device_->wall_clock();
   tm parts{};
   localtime_r(&now.tv_sec, &parts);
   LocalTime time;
@@ -241,7 +290,7 @@ LocalTime TerminalPlatform::local_time() {
 }
 
 void TerminalPlatform::show_size_notice() {
-  write_to_terminal(writer_->notice({
+  send(writer_->notice({
       "Voltrix needs a terminal of at least " + std::to_string(kScreenColumns) + "x" +
           std::to_string(kFewestTerminalRows) + ".",
       "This one is " + std::to_string(columns_) + "x" + std::to_string(rows_) + ".",
@@ -250,56 +299,36 @@ void TerminalPlatform::show_size_notice() {
 }
 
 void TerminalPlatform::present(const CellMemory& screen, const CursorState& cursor) {
-  if (too_small_) return;
+  if (too_small_ || !terminal_session::owns_terminal()) return;
   std::string bytes = writer_->update(std::span<const Cell, kScreenCells>(screen.data(), kScreenCells), cursor);
   // The restore puts the terminal's own shape back once we may have changed it.
   if (cursor.visible && sets_cursor_shape_) terminal_session::note_cursor_shape_changed();
   for (int bells = sound_.take_bells(); bells > 0; --bells) bytes += bell_;
   // One write: the terminal shows the change at once, never half of it.
-  if (!bytes.empty()) write_to_terminal(bytes);
+  if (!bytes.empty()) send(bytes);
+}
+
+void TerminalPlatform::send(std::string_view bytes) {
+  if (!terminal_session::owns_terminal()) return;
+  if (!write_fully(*device_, bytes, kNever, ending_signal_pending)) writer_->invalidate();
 }
 
 void TerminalPlatform::ring_owed_bells() {
   std::string bells;
   for (int owed = sound_.take_bells(); owed > 0; --owed) bells += bell_;
-  if (!bells.empty()) write_to_terminal(bells);
-}
-
-bool TerminalPlatform::sleep_in_poll(int timeout_ms) {
-  pollfd descriptors[2] = {{STDIN_FILENO, POLLIN, 0}, {terminal_session::wake_descriptor(), POLLIN, 0}};
-  const int count = descriptors[1].fd >= 0 ? 2 : 1;
-  const int ready = ::poll(descriptors, count, timeout_ms);
-  if (ready == 0) return false;
-  // EINTR (a resize, a signal) means: read now.
-  if (ready < 0) return true;
-  if (count == 2 && (descriptors[1].revents & POLLIN)) terminal_session::drain_wake();
-  // The terminal went away: nobody is left to see the program.
-  if (descriptors[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw ProgramInterrupted(SIGHUP);
-  return true;
+  if (!bells.empty()) send(bells);
 }
 
 void TerminalPlatform::wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) {
-  check_signals();
-  read_input();
-  present(screen, cursor);
   for (;;) {
-    double now = 0.0;
+    take_input_turn();
+    // What changed since the last wait, or everything after a resize or Ctrl+L.
+    present(screen, cursor);
     if (!too_small_) {
       if (for_key && !keys_.empty()) return;
-      now = monotonic_seconds();
-      if (now >= until) return;
+      if (device_->now() >= until) return;
     }
-    int timeout_ms = -1;
-    if (!too_small_ && std::isfinite(until)) {
-      // Rounded up: waking a hair early would only mean another round.
-      timeout_ms = static_cast<int>(std::min(std::ceil((until - now) * 1000.0), 1e9));
-    }
-    // The time came with nothing to read: no more to do here.
-    if (!sleep_in_poll(timeout_ms)) continue;
-    check_signals();
-    read_input();
-    // After a resize or Ctrl+L, the redraw; otherwise nothing changed.
-    if (!too_small_) present(screen, cursor);
+    sleep_until(too_small_ ? kNever : until);
   }
 }
 

@@ -16,11 +16,22 @@
 // redraws it too; Ctrl+Z stops the program for the shell, and it is redrawn
 // when it goes on.
 //
+// Input never holds the program: each turn of a wait reads at most one
+// chunk of what the terminal sent, then draws, watches the clock and serves
+// the signals, whatever the key decoder is in the middle of; an Esc, a
+// sequence or a paste that waits for more ends by the clock (the escape
+// delay, a limit on a sequence's whole length of time, the paste limit), and
+// what follows is read as keys. Output always arrives (write_fully); where a
+// write fails for good, the screen writer forgets what the terminal shows,
+// and the next update redraws everything. At rest a wait sleeps in one poll
+// until its time, waking for nothing else.
+//
 // Ctrl+C, SIGTERM, SIGHUP and SIGINT come out of wait() and poll_key() as
 // ProgramInterrupted. Exactly one TerminalPlatform exists at a time; its
 // destructor restores the terminal.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,6 +43,7 @@
 #include "terminal/key_decoder.h"
 #include "terminal/screen_writer.h"
 #include "terminal/sound_output.h"
+#include "terminal/terminal_device.h"
 
 namespace voltrix {
 
@@ -47,15 +59,20 @@ class TerminalPlatform : public Platform {
  public:
   // Takes over the terminal on stdin/stdout (both must be terminals), with
   // sounds going where `sound` says. Throws TerminalUnusable.
-  explicit TerminalPlatform(SoundChoice sound = SoundChoice::Alsa);
+  explicit TerminalPlatform(SoundChoice sound = SoundChoice::Alsa) : TerminalPlatform(sound, system_terminal()) {}
+  // The same, reading, writing, sleeping and telling the time through
+  // `device` (the tests' terminal), which must outlive the platform; curses
+  // and the session still set the modes of stdin/stdout.
+  TerminalPlatform(SoundChoice sound, TerminalDevice& device);
   // Gives the terminal back as it was.
   ~TerminalPlatform() override;
   TerminalPlatform(const TerminalPlatform&) = delete;
   TerminalPlatform& operator=(const TerminalPlatform&) = delete;
 
-  // Reads what the terminal has delivered, without waiting and without
-  // drawing; the oldest key, or nothing (always nothing while the terminal is too small).
-  // Keys beyond the 15 of the keyboard buffer are dropped as they arrive.
+  // One turn of input (at most a chunk of what a wait saw arrive), without
+  // waiting and without drawing; the oldest key, or nothing (always nothing
+  // while the terminal is too small). Keys beyond the 15 of the keyboard
+  // buffer are dropped as they arrive.
   std::optional<Key> poll_key() override;
   // CLOCK_MONOTONIC in seconds.
   double monotonic_seconds() override;
@@ -63,6 +80,7 @@ class TerminalPlatform : public Platform {
   LocalTime local_time() override;
   // Presents cell memory and the cursor, then sleeps in poll() until `until`
   // or (with `for_key`) a key; keys that arrive otherwise are kept for later.
+  // Input that keeps coming does not keep it: `until` ends it all the same.
   // Never spins; while the terminal is too small it does not return.
   void wait(double until, bool for_key, const CellMemory& screen, const CursorState& cursor) override;
   // Hands the tones to the sound output (or rings the bell); returns at once.
@@ -75,7 +93,8 @@ class TerminalPlatform : public Platform {
   void check_interrupt() override { check_signals(); }
 
   // Shows `screen` and `cursor` now, without waiting and without reading keys;
-  // never raises. For the last picture before the program ends.
+  // never raises; nothing while the terminal is the shell's. For the last
+  // picture before the program ends.
   void present(const CellMemory& screen, const CursorState& cursor);
 
   // How colours are shown on this terminal.
@@ -84,24 +103,40 @@ class TerminalPlatform : public Platform {
  private:
   // Chooses the colour mode.
   void set_up_colours();
-  // Reads everything the terminal has delivered, waiting only the escape
-  // delay for the rest of a sequence; a paste is read to its end marker, what
-  // follows its first line skipped as it comes. Raises ProgramInterrupted for
-  // Ctrl+C; serves Ctrl+L and Ctrl+Z and a resize.
-  void read_input();
-  // Hands what the terminal has delivered to the decoder, without waiting;
-  // false when there was nothing.
-  bool drain_terminal();
-  // True when input arrives within `timeout_ms`.
-  static bool input_within(int timeout_ms);
+  // One turn of input: the signals, at most one chunk of what the terminal
+  // sent, the key decoder's limits by the clock, its requests (Ctrl+C raises
+  // ProgramInterrupted; Ctrl+L, Ctrl+Z) and a resize.
+  void take_input_turn();
+  // Reads one chunk that a wait saw arrive and hands it to the decoder; the
+  // terminal gone raises ProgramInterrupted (SIGHUP).
+  void read_chunk();
+  // Ends an Esc, a sequence or a paste that has outlived its limit.
+  void serve_decoder_clock();
+  // When the decoder must next be told that time passed; infinity for never.
+  double decoder_deadline() const;
+  // Ctrl+C, Ctrl+L, Ctrl+Z, and the decoded keys into the keyboard buffer.
+  void serve_decoder_requests();
+  // After a SIGWINCH: the size read again, the notice or the redraw.
+  void note_resize();
+  // Sleeps until input, a signal or `until`, or the decoder's deadline if
+  // sooner; not at all while a signal waits to be served.
+  void sleep_until(double until);
+  // Writes `bytes` to the terminal; where that fails for good (or a signal
+  // that ends the program ends the wait for a terminal that takes nothing),
+  // the screen writer forgets what the terminal shows. Nothing while the
+  // terminal is the shell's.
+  void send(std::string_view bytes);
   // Raises ProgramInterrupted when a termination signal has come; serves a
   // SIGTSTP from outside and the SIGCONT after any stop.
   void check_signals();
   // Moves the decoder's keys into the keyboard buffer.
   void take_decoded_keys();
   // Stops for the shell (where one can continue us) and comes back to the
-  // terminal, everything to be redrawn.
+  // terminal once in the foreground, everything to be redrawn.
   void suspend();
+  // After a SIGCONT we did not stop for: the terminal taken again once we
+  // are in the foreground.
+  void come_back();
   // After a stop: the terminal's modes and every cell to be sent again.
   void retake_terminal();
   // Asks a terminal too small for the screen to become 80x25 and waits a
@@ -114,16 +149,20 @@ class TerminalPlatform : public Platform {
   void show_size_notice();
   // Rings the bells the sound output owes for sounds without a device.
   void ring_owed_bells();
-  // Sleeps in poll() until input, a signal or `timeout_ms` (-1: no limit);
-  // false when the time ran out.
-  bool sleep_in_poll(int timeout_ms);
 
   // The locale and the terminal type are checked before anything else starts.
   struct Preflight {
     Preflight();
   } preflight_;
+  TerminalDevice* device_;
   ColourMode mode_ = ColourMode::Monochrome;
   KeyDecoder decoder_;
+  bool input_ready_ = false;  // the last wait saw input arrive
+  bool more_input_ = false;   // a read filled its buffer: more may wait
+  double last_input_ = 0.0;   // when the last chunk was read
+  double silent_at_ = -std::numeric_limits<double>::infinity();  // when a wait last found nothing, since that chunk
+  double escape_since_ = 0.0;  // when the pending Esc or sequence began
+  unsigned long escapes_seen_ = 0;  // the decoder's escapes_begun at the last chunk
   KeyboardBuffer keys_;
   bool too_small_ = false;
   int rows_ = 0;  // the terminal's size as last read

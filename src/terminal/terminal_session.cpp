@@ -16,6 +16,7 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
+#include "terminal/terminal_device.h"
 #include "terminal/terminfo.h"
 
 namespace voltrix::terminal_session {
@@ -32,10 +33,14 @@ volatile sig_atomic_t g_continued = 0;
 volatile sig_atomic_t g_resized = 0;
 int g_wake[2] = {-1, -1};
 bool g_stop_ignored = false;  // SIGTSTP was ignored when we started: we never stop
+bool g_alternate_screen = false;  // the terminal has one (terminfo smcup and rmcup)
+// The signals that end the program the clean way (those not ignored at the start).
+bool g_ending_handled[NSIG] = {};
 
 // What the emergency restore writes: attributes off, cursor visible, keypad
-// off, paste markers off, the normal screen back; and the cursor shape reset,
-// when we changed it.
+// off, paste markers off, the normal screen back (without one, the screen
+// cleared and the cursor at the bottom); and the cursor shape reset, when we
+// changed it.
 char g_emergency[512];
 std::size_t g_emergency_length = 0;
 char g_shape_reset[64];
@@ -134,8 +139,86 @@ void install(int signal_number, void (*handler)(int), struct sigaction* previous
 void install_ending(int signal_number) {
   struct sigaction previous {};
   install(signal_number, on_termination, &previous);
+  g_ending_handled[signal_number] = true;
   if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN) {
     sigaction(signal_number, &previous, nullptr);
+    g_ending_handled[signal_number] = false;
+  }
+}
+
+// Without an alternate screen the last picture would stay above the shell's
+// prompt: the screen is cleared and the cursor put at the bottom-left.
+void leave_screen_clean() {
+  if (g_alternate_screen) return;
+  if (const char* clear = terminfo_string("clear")) write_to_terminal(without_padding(clear));
+  if (const char* move = terminfo_string("cup")) write_to_terminal(without_padding(tiparm(move, LINES - 1, 0)));
+}
+
+// While the terminal is the shell's (we are stopped, or continued in the
+// background), the signals that end the program have their default action,
+// so that one ends it with the terminal as the shell has it: in the
+// background at once, and while stopped the moment it is continued (`kill %1`
+// sends SIGTERM and SIGCONT, a hang-up SIGHUP and SIGCONT), before any code
+// of ours could touch the terminal (a caught one would wait for `fg`). Put
+// back on leaving.
+class EndingsByDefault {
+ public:
+  EndingsByDefault() { set_all(SIG_DFL); }
+  ~EndingsByDefault() { set_all(on_termination); }
+  EndingsByDefault(const EndingsByDefault&) = delete;
+  EndingsByDefault& operator=(const EndingsByDefault&) = delete;
+
+ private:
+  static void set_all(void (*handler)(int)) {
+    for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+      if (g_ending_handled[signal_number]) install(signal_number, handler, nullptr);
+    }
+  }
+};
+
+// True when our process group has the terminal, or when there is no job
+// control to ask (the terminal is not our controlling one).
+bool in_foreground() {
+  const pid_t group = tcgetpgrp(STDIN_FILENO);
+  return group < 0 || group == getpgrp();
+}
+
+// Stops the process group by the default action of `signal_number` (SIGTSTP,
+// SIGTTOU), as the kernel stops a job, and returns once continued: true when
+// it was stopped, false when the kernel would not stop it (an orphaned
+// process group is not stopped by these).
+bool stop_by(int signal_number) {
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  struct sigaction ours {};
+  sigaction(signal_number, &default_action, &ours);
+  sigset_t only;
+  sigset_t previous;
+  sigemptyset(&only);
+  sigaddset(&only, signal_number);
+  sigprocmask(SIG_UNBLOCK, &only, &previous);
+  g_continued = 0;
+  // The whole group, so that the shell sees the job stop even when something started us.
+  kill(0, signal_number);
+  // Here again after SIGCONT, whose handler has run.
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  sigaction(signal_number, &ours, nullptr);
+  const bool continued = g_continued != 0;
+  g_continued = 0;
+  return continued;
+}
+
+// Until the process group has the terminal again. Continued in the
+// background (`bg`), the program stops again at once, as SIGTTOU stops any
+// program that needs the terminal, and `fg` continues it; where the kernel
+// will not stop it, it looks again each second.
+void stop_while_in_background() {
+  while (!in_foreground() && g_pending_signal == 0) {
+    if (!stop_by(SIGTTOU)) {
+      SystemTerminal& terminal = system_terminal();
+      terminal.wait(false, false, terminal.now() + 1.0);
+    }
   }
 }
 
@@ -143,6 +226,10 @@ void install_ending(int signal_number) {
 
 void begin() {
   g_have_modes = tcgetattr(STDIN_FILENO, &g_saved_modes) == 0;
+  g_pending_signal = 0;
+  g_stop_requested = 0;
+  g_continued = 0;
+  g_resized = 0;
   struct sigaction stop {};
   g_stop_ignored = sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler == SIG_IGN;
 }
@@ -157,8 +244,18 @@ void install_handlers() {
     }
   }
   append(g_emergency, sizeof g_emergency, g_emergency_length, g_paste_off);
-  if (const char* value = terminfo_string("rmcup")) {
-    append(g_emergency, sizeof g_emergency, g_emergency_length, without_padding(value).c_str());
+  g_alternate_screen = terminfo_string("smcup") != nullptr && terminfo_string("rmcup") != nullptr;
+  if (g_alternate_screen) {
+    append(g_emergency, sizeof g_emergency, g_emergency_length, without_padding(terminfo_string("rmcup")).c_str());
+  } else {
+    // The size may change before the end: a row past the last one stands on
+    // the last row (terminals keep the cursor on the screen).
+    if (const char* clear = terminfo_string("clear")) {
+      append(g_emergency, sizeof g_emergency, g_emergency_length, without_padding(clear).c_str());
+    }
+    if (const char* move = terminfo_string("cup")) {
+      append(g_emergency, sizeof g_emergency, g_emergency_length, without_padding(tiparm(move, 998, 0)).c_str());
+    }
   }
   g_shape_reset_length = 0;
   if (const char* set_shape = terminfo_string("Ss")) {
@@ -169,6 +266,7 @@ void install_handlers() {
   }
 
   if (g_wake[0] < 0 && pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) g_wake[0] = g_wake[1] = -1;
+  system_terminal().watch_wakes(g_wake[0]);
 
   for (const int signal_number : kEndingSignals) install_ending(signal_number);
   for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) install_ending(signal_number);
@@ -214,6 +312,7 @@ void restore_terminal() {
   // the cursor's visibility by itself, so curses may not know either.
   if (const char* reset = terminfo_string("sgr0")) write_to_terminal(without_padding(reset));
   if (const char* visible = terminfo_string("cnorm")) write_to_terminal(without_padding(visible));
+  leave_screen_clean();
   curs_set(1);
   endwin();
   std::fflush(stdout);
@@ -226,28 +325,39 @@ void restore_terminal() {
 
 bool can_suspend() { return !g_stop_ignored && getsid(0) != getpid(); }
 
-void suspend() {
+bool suspend() {
   restore_terminal();
-  // Stop as SIGTSTP's default action does, with the whole process group, so
-  // that the shell sees the job stop even when something started us.
-  struct sigaction default_action {};
-  default_action.sa_handler = SIG_DFL;
-  sigemptyset(&default_action.sa_mask);
-  struct sigaction ours {};
-  sigaction(SIGTSTP, &default_action, &ours);
-  sigset_t stop_only;
-  sigset_t previous;
-  sigemptyset(&stop_only);
-  sigaddset(&stop_only, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &stop_only, &previous);
-  kill(0, SIGTSTP);
-  // Here again after SIGCONT.
-  sigprocmask(SIG_SETMASK, &previous, nullptr);
-  sigaction(SIGTSTP, &ours, nullptr);
+  {
+    const EndingsByDefault endings;
+    if (g_pending_signal == 0) {
+      stop_by(SIGTSTP);
+      stop_while_in_background();
+    }
+  }
   g_stop_requested = 0;
+  return g_pending_signal == 0;
+}
+
+bool resume_after_stop() {
+  if (in_foreground()) return true;
+  // The terminal is the shell's now: it is not even given back, which would
+  // write to it and set its modes from the background.
+  g_active = 0;
+  {
+    const EndingsByDefault endings;
+    stop_while_in_background();
+  }
+  return g_pending_signal == 0;
+}
+
+void take_back() {
   g_active = 1;
   set_terminal_modes();
 }
+
+bool owns_terminal() { return g_active != 0; }
+
+bool signal_waiting() { return g_pending_signal != 0 || g_stop_requested != 0 || g_continued != 0 || g_resized != 0; }
 
 bool take_stop_request() {
   const bool requested = g_stop_requested != 0;
@@ -268,15 +378,6 @@ bool take_resized() {
 }
 
 int pending_signal() { return g_pending_signal; }
-
-int wake_descriptor() { return g_wake[0]; }
-
-void drain_wake() {
-  if (g_wake[0] < 0) return;
-  char bytes[64];
-  while (read(g_wake[0], bytes, sizeof bytes) > 0) {
-  }
-}
 
 void die_by_signal(int signal_number) {
   restore_terminal();

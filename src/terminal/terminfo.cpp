@@ -1,11 +1,12 @@
-// terminfo look-ups and the raw write to standard output.
+// terminfo look-ups and the session's write to standard output.
 #include "terminal/terminfo.h"
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <functional>
+
+#include "terminal/terminal_device.h"
 
 #define NCURSES_NOMACROS
 #include <curses.h>
@@ -114,12 +115,9 @@ std::string terminal_type_problem() {
 }
 
 void write_to_terminal(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  constexpr double kLongestWait = 1.0;
+  SystemTerminal& terminal = system_terminal();
+  write_fully(terminal, bytes, terminal.now() + kLongestWait);
 }
 
 }  // namespace voltrix

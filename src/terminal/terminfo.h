@@ -1,11 +1,10 @@
 // Reaching the terminal past ncurses: terminfo strings looked up by name, the
 // sequences the screen writer uses, the check that a terminal type can show a
-// full screen, and the raw write that sends bytes straight to standard output.
+// full screen, and the session's write straight to standard output.
 //
-// The screen writer's updates, the cursor shape and the emergency restore of
-// a dying process are sent this way: ncurses resets the attributes after
-// every update and cannot be called from a signal handler. Nothing here
-// decides what to draw or reads keys.
+// The terminal session's modes, its restore and the emergency restore of a
+// dying process are sent this way: ncurses cannot be called from a signal
+// handler. Nothing here decides what to draw or reads keys.
 #pragma once
 
 #include <string>
@@ -40,8 +39,10 @@ void release_terminfo_entry();
 // TERM=dumb), or "" when it can. Leaves no terminal set up.
 std::string terminal_type_problem();
 
-// Writes all of `bytes` to standard output, retrying after a signal; gives up
-// quietly when the terminal will not take them. Async-signal-safe.
+// Writes all of `bytes` to standard output (write_fully on the system's
+// terminal), waiting at most a second in all for a terminal that takes
+// nothing, so that a terminal nobody reads cannot hold the way out; gives up
+// quietly when it will not take them. Async-signal-safe.
 void write_to_terminal(std::string_view bytes);
 
 }  // namespace voltrix

@@ -1,9 +1,11 @@
 // What the documents promise holds: the README's set-up is the two commands
-// CI runs the tests with, its `voltrix solve` examples run as written and its
-// links lead to files of the tree; the manual page, the one full reference,
-// names every problem and option the command's help does. (The README's
-// picture is held against the program in tests/app/stored_screens_test.cpp,
-// the short --help in tests/e2e/terminal_program.sh.)
+// CI runs the tests with, its `voltrix solve` and `voltrix practice` examples
+// run as written (the marking example gives the output the README shows) and
+// its links lead to files of the tree; the manual page, the one full
+// reference, names every problem, kind and option the commands' help does.
+// (The README's picture is held against the program in
+// tests/app/stored_screens_test.cpp, the short --help in
+// tests/e2e/terminal_program.sh.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "batch/batch_run.h"
+#include "batch/practice_command.h"
 
 namespace voltrix::testing {
 namespace {
@@ -86,9 +89,49 @@ TEST(Documentation, ManualSectionNamesEveryProblemAndOption) {
   for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.replace(at, 2, "-");
   for (const char* word : {"series --find V --current", "series --find I --volts", "series --find Rx --volts",
                            "parallel --volts", "series-parallel --volts", "rc --volts", "lr --volts", "--find",
-                           "--volts", "--current", "--count", "--json", "--explain", "--help", "Exit status"}) {
+                           "--volts", "--current", "--count", "--json", "--explain", "--help", "Exit status",
+                           "ohms", "led --volts", "divider --volts", "--ohms", "--watts", "--forward", "--out",
+                           "--r1", "--r2", "rating(R1)", "power resistor"}) {
     EXPECT_NE(page.find(word), std::string::npos) << word;
     EXPECT_NE(std::string(solve_help_text()).find(word), std::string::npos) << word;
+  }
+}
+
+TEST(Documentation, ReadmePracticeExamplesRunAsShown) {
+  std::istringstream readme(file_text("README.md"));
+  int examples = 0;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(readme, line);) lines.push_back(line);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string prefix = "    voltrix practice ";
+    if (lines[i].rfind(prefix, 0) != 0) continue;
+    ++examples;
+    std::istringstream no_input;
+    std::ostringstream out, err;
+    const int status = practice_command(words_of(lines[i].substr(prefix.size())), no_input, out, err);
+    if (lines[i].find("--mark") == std::string::npos) {
+      EXPECT_EQ(status, 0) << lines[i] << "\n" << err.str();
+      continue;
+    }
+    // The marks as the README shows them, after a blank line.
+    EXPECT_EQ(status, 3) << lines[i] << "\n" << err.str();
+    std::string shown;
+    for (std::size_t j = i + 2; j < lines.size() && !lines[j].empty(); ++j) shown += lines[j].substr(4) + "\n";
+    EXPECT_EQ(out.str(), shown) << lines[i];
+  }
+  EXPECT_GE(examples, 5) << "no practice examples in the README";
+}
+
+TEST(Documentation, ManualSectionNamesEveryKindAndOptionOfPractice) {
+  std::string page = file_text("doc/voltrix.1");
+  for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.replace(at, 2, "-");
+  for (const char* word : {"voltrix practice", "PRACTICE PROBLEMS", "series-parallel", "mixed", "textbook",
+                           "--level", "--count", "--seed", "--answers", "--explain", "--json", "--mark",
+                           "within 1 % of the exact value", "check the prefix: this is mA, not A"}) {
+    EXPECT_NE(page.find(word), std::string::npos) << word;
+    EXPECT_NE(std::string(practice_help_text()).find(word == std::string("PRACTICE PROBLEMS") ? "Kinds:" : word),
+              std::string::npos)
+        << word;
   }
 }
 

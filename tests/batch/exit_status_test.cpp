@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"UsageError", {"parallel", "--amps", "1", "100", "300"}, 2, "unknown option"},
         // It was status 1, which now means the output failed.
         StatusCase{"Impossible", {"series", "--find", "Rx", "--volts", "10", "--current", "1m", "10k"}, 3,
-                   "an impossible problem"},
+                   "an impossible problem: R1 = 10kΩ, at least V ÷ I = 10V ÷ 1mA = 10kΩ, so no positive Rx is left"},
         // It was status 0: a solution that shows --- is no solution.
         StatusCase{"UnknownQuantity", {"series", "--find", "I", "--volts", "1", "1e308", "1e308"}, 3,
                    "no complete solution: overflow"},
@@ -71,7 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "no complete solution: underflow"},
         // t = 1e-614 s is no zero: it left the doubles' range (each line's t).
         StatusCase{"UnknownQuantityAsJson", {"rc", "--json", "--volts", "10", "1e-307", "1e-307", "--count", "2"}, 3,
-                   "no complete solution: underflow, underflow"}),
+                   "no complete solution: underflow, underflow"},
+        StatusCase{"AJobSolved", {"led", "--volts", "12", "--forward", "2", "--current", "20m"}, 0, ""},
+        StatusCase{"AJobRefused", {"led", "--volts", "2", "--forward", "2", "--current", "20m"}, 2,
+                   "The forward voltage must be below the supply voltage"},
+        StatusCase{"AJobLeftUnknown", {"ohms", "--volts", "1e300", "--current", "1e300"}, 3,
+                   "no complete solution: overflow"},
+        // 1e-330 W is no zero: the power left the doubles' range downward.
+        StatusCase{"AJobsResultBelowTheDoubles", {"ohms", "--volts", "1e-300", "--current", "1e-30"}, 3,
+                   "no complete solution: underflow"},
+        // A power that is a double, twice which is not: the rating overflows.
+        StatusCase{"ARatingBeyondADouble", {"ohms", "--ohms", "1e308", "--current", "1.2"}, 3,
+                   "no complete solution: overflow"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // An output that cannot be written is status 1 with a message, whatever was

@@ -90,8 +90,8 @@ TEST(Refusals, NameTheValueWithStatusTwo) {
       {{"rc", "--volts", "10", "1k", "1u", "--count", "1e9"},
        "--count \"1e9\": The number of time constants is a whole number from 1 to 10"},
       // The shape of the command.
-      {{}, "which problem? series, parallel, series-parallel, rc or lr"},
-      {{"star"}, "unknown problem \"star\": series, parallel, series-parallel, rc or lr"},
+      {{}, "which problem? series, parallel, series-parallel, rc, lr, ohms, led or divider"},
+      {{"star"}, "unknown problem \"star\": series, parallel, series-parallel, rc, lr, ohms, led or divider"},
       {{"series", "1k", "1k"}, "series needs --find V, I or Rx"},
       {{"series", "--find", "P", "1k", "1k"}, "--find \"P\" is refused: series solves for V, I or Rx"},
       {{"series", "--find", "I", "1k", "1k"}, "series --find I needs --volts"},
@@ -111,6 +111,34 @@ TEST(Refusals, NameTheValueWithStatusTwo) {
       {{"parallel", "--amps", "12", "1k", "1k"}, "unknown option \"--amps\""},
       {{"parallel", "1k", "1k", "--volts"}, "--volts needs a value"},
       {{"parallel", "--json=yes", "--volts", "1", "1k", "1k"}, "--json takes no value"},
+      // The technician's jobs: their shapes, every value above zero, an LED
+      // below its supply, a divider's output below its input.
+      {{"ohms", "--volts", "12"}, "ohms needs two of --volts, --current, --ohms and --watts, not 1"},
+      {{"ohms", "--volts", "12", "--current", "1", "--ohms", "3"},
+       "ohms needs two of --volts, --current, --ohms and --watts, not 3"},
+      {{"ohms", "--volts", "12", "--current", "1", "5"}, "ohms takes its values after its options, not \"5\""},
+      {{"ohms", "--volts", "12", "--find", "V", "--current", "1"}, "--find is not an option of ohms"},
+      {{"ohms", "--volts", "12", "--current", "0"}, "--current \"0\": The current must be above zero"},
+      {{"ohms", "--volts", "-12", "--current", "1"}, "--volts \"-12\": The voltage must be above zero"},
+      {{"ohms", "--ohms", "0", "--current", "1"}, "--ohms \"0\": The resistance must be above zero"},
+      {{"ohms", "--watts", "0", "--current", "1"}, "--watts \"0\": The power must be above zero"},
+      {{"ohms", "--watts", "5k", "--ohms", "1"}, "--watts \"5k\": A power takes p, n, u (µ) or m"},
+      {{"ohms", "--watts", "250mV", "--ohms", "1"}, "--watts \"250mV\": This field is in watts"},
+      {{"ohms", "--volts", "12W", "--ohms", "1"}, "--volts \"12W\": This field is in volts"},
+      {{"led", "--volts", "5", "--forward", "2"}, "led needs --current"},
+      {{"led", "--volts", "5", "--forward", "5", "--current", "20m"},
+       "--forward \"5\": The forward voltage must be below the supply voltage 5V"},
+      {{"led", "--volts", "500m", "--forward", "1.8", "--current", "2m"},
+       "--forward \"1.8\": The forward voltage must be below the supply voltage 500mV"},
+      {{"led", "--volts", "5", "--forward", "2", "--current", "20m", "--out", "1"}, "--out is not an option of led"},
+      {{"divider", "--volts", "12", "--out", "3"}, "divider needs --r1 or --r2"},
+      {{"divider", "--volts", "12", "--out", "3", "--r1", "1k", "--r2", "1k"},
+       "divider takes one of --r1 and --r2, not both"},
+      {{"divider", "--volts", "12", "--r1", "1k"}, "divider needs --out"},
+      {{"divider", "--volts", "12", "--out", "12", "--r1", "1k"},
+       "--out \"12\": The output must be below the input voltage 12V"},
+      {{"divider", "--volts", "12", "--out", "0", "--r1", "1k"}, "--out \"0\": The voltage must be above zero"},
+      {{"divider", "--volts", "12", "--out", "3", "--r2", "-1k"}, "--r2 \"-1k\": The resistance must be above zero"},
   };
   for (const Refusal& c : cases) {
     std::string command;
@@ -161,6 +189,12 @@ TEST(Refusals, TheFieldsEdgesAreAccepted) {
       {{"series", "--find", "I", "--volts", "1.37499999999", "1", "1"}, "V", "1.37V"},
       {{"parallel", "--volts", "600.000000000000000000", "1", "1"}, "Vs", "600V"},
       {{"parallel", "--volts", "0.000000000000599999999999e15", "1", "1"}, "Vs", "600V"},
+      // The jobs have no upper limit, and take an LED just below its supply.
+      {{"ohms", "--volts=20000", "--current", "1"}, "V", "20kV"},
+      {{"ohms", "--volts", "1e30", "--ohms", "1M"}, "V", "1E30V"},
+      {{"ohms", "--watts", "250mW", "--ohms", "4k7Ω"}, "P", "250mW"},
+      {{"led", "--volts", "3.3", "--forward", "3.29", "--current", "10m"}, "R", "1.000Ω"},
+      {{"divider", "--out", "1n", "--volts", "1", "--r2", "1"}, "R1", "999.99MΩ"},
   };
   for (const Accepted& c : cases) {
     std::string command;

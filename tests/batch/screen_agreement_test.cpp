@@ -3,8 +3,9 @@
 // the screen shows, the same faults, and the same impossible problems. Both
 // show the same solution of the solver core, so this holds the two front
 // ends together: what each takes from the user, and how each shows what was
-// found. The values are typed into the screen's fields exactly as they are
-// given on the command line, from the whole range the fields accept.
+// found. The batch adds a power rating for each resistor, which the screen
+// does not show. The values are typed into the screen's fields exactly as
+// they are given on the command line, from the whole range the fields accept.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -156,15 +157,23 @@ TEST(ScreenAgreement, RandomProblemsShowTheSameDigits) {
     // 3 when a fault left a value unknown (the error line on the screen).
     ASSERT_EQ(run.status, trap.count() > 0 ? 3 : 0) << run.err;
     const Table table = read_table(run.out);
-    int compared = 0;
+    int compared = 0, ratings = 0;
     for (const std::string& name : table.names) {
+      // The power ratings are the batch's own: the screen's tables have no room for them.
+      if (name.rfind("rating(", 0) == 0) {
+        ++ratings;
+        continue;
+      }
       const std::optional<Place> place = screen_place(p, name);
       if (!place) continue;
       ++compared;
       EXPECT_EQ(trimmed(m.text(place->row, place->column, place->cells)), table.shown.at(name))
           << name << " at (" << place->row << "," << place->column << ")\n" << run.out << m.screen().dump();
     }
-    EXPECT_GE(compared, static_cast<int>(table.names.size()) - 4) << "names the screen has no place for\n" << run.out;
+    const bool time_constants = p.kind == Kind::RC || p.kind == Kind::LR;
+    EXPECT_EQ(ratings, time_constants ? 0 : p.count) << "a rating for each resistor\n" << run.out;
+    EXPECT_GE(compared, static_cast<int>(table.names.size()) - ratings - 4) << "names the screen has no place for\n"
+                                                                           << run.out;
 
     std::vector<std::string> json_arguments = p.batch;
     json_arguments.push_back("--json");

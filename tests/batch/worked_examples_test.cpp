@@ -103,12 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"L", "1kH"}, {"t1", "16.667 min"}, {"t3", "50.000 min"}, {"t4", "1.111 h"}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// The names of a series table, in the order the screen's dialogue meets them.
+// The names of a series table, in the order the screen's dialogue meets them,
+// with the ratings beside the powers.
 TEST(WorkedExamples, SeriesTableOrderAndTitle) {
   const BatchRun run = run_solve({"series", "--find", "I", "--volts", "10", "1k", "4k"});
   const Table table = read_table(run.out);
   EXPECT_EQ(table.title, "Series circuit of 2 resistors, solved for the current I");
-  EXPECT_EQ(table.names, (std::vector<std::string>{"V", "R1", "R2", "Rtotal", "IT", "VR1", "PR1", "VR2", "PR2", "PT"}));
+  // Each resistor's power rating beside its power (the screen's table has no room for them).
+  EXPECT_EQ(table.names, (std::vector<std::string>{"V", "R1", "R2", "Rtotal", "IT", "VR1", "PR1", "rating(R1)", "VR2",
+                                                   "PR2", "rating(R2)", "PT"}));
   EXPECT_EQ(table.meaning.at("V"), "source voltage, given");
   EXPECT_EQ(table.meaning.at("IT"), "current");
 }
@@ -166,7 +169,10 @@ TEST(WorkedExamples, HelpDescribesEveryProblemAndOption) {
   EXPECT_EQ(run.err, "");
   for (const char* word : {"series --find V --current", "series --find I --volts", "series --find Rx --volts",
                            "parallel --volts", "series-parallel --volts", "rc --volts", "lr --volts", "--find",
-                           "--volts", "--current", "--count", "--json", "--help", "Exit status", "---"}) {
+                           "--volts", "--current", "--count", "--json", "--help", "Exit status", "---",
+                           "ohms (two of --volts V, --current I, --ohms R, --watts P)",
+                           "led --volts VS --forward VF --current IF", "divider --volts VIN --out VOUT", "--ohms",
+                           "--watts", "--forward", "--out", "--r1", "--r2", "rating(R1)"}) {
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   }
   EXPECT_EQ(run_solve({"rc", "--help"}).out, run.out);

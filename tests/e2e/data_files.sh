@@ -54,7 +54,7 @@ directory_without() {
 }
 
 # ---- A FIFO, a link to the terminal: missing, and no hang ----
-for how in "C-c 0" "TERM 143"; do
+for how in "C-c 130" "TERM 143"; do
   set -- $how
   dir="$(directory_without SOLVE.BIN)"
   mkfifo "$dir/SOLVE.BIN"

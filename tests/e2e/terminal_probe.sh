@@ -225,7 +225,7 @@ expect_modes_restored() {
 
 probe_from_shell "the probe did not start from the shell"
 e2e_send C-c
-probe_ended 0 "Ctrl+C"
+probe_ended 130 "Ctrl+C (the status of SIGINT)"
 expect_modes_restored "Ctrl+C left the terminal modes changed"
 e2e_shell_run 'echo ok-$((1 + 1))' || e2e_fail "the shell does not work after Ctrl+C"
 e2e_has_line "ok-2" || e2e_fail "the shell does not work after Ctrl+C"

@@ -41,7 +41,7 @@ int letter_power(char letter, EntryKind kind) {
 }
 
 // The units a field may meet after a value, as a pattern, and which each is.
-const std::string kUnits = "V|v|A|a|F|f|H|h|\xEA|[oO][hH][mM]";
+const std::string kUnits = "V|v|A|a|F|f|H|h|W|w|\xEA|[oO][hH][mM]";
 
 FieldUnit unit_written(const std::string& token) {
   switch (token.size() == 1 ? token[0] : 'o') {
@@ -49,6 +49,7 @@ FieldUnit unit_written(const std::string& token) {
     case 'A': case 'a': return FieldUnit::Amperes;
     case 'F': case 'f': return FieldUnit::Farads;
     case 'H': case 'h': return FieldUnit::Henries;
+    case 'W': case 'w': return FieldUnit::Watts;
     default: return FieldUnit::Ohms;  // Ω, ohm
   }
 }
@@ -173,7 +174,7 @@ std::string random_text(std::mt19937& random, int longest, const std::string& po
 // Mostly digits, with the characters a value is made of and some it is not;
 // the second also with the letters of the units (ohm among them).
 const std::string kLetterPool = "0123456789012345678901234567890123456789..--+eeE    pnumMkKRrxqdDa" + "µ"_cp;
-const std::string kUnitPool = "0123456789012345678901234567890123456789..--+eE   pnumMkKRrxqdDVvAaFfHhoohhmm" + "µΩΩ"_cp;
+const std::string kUnitPool = "0123456789012345678901234567890123456789..--+eE   pnumMkKRrxqdDVvAaFfHhWwoohhmm" + "µΩΩ"_cp;
 
 const char* kind_name(EntryKind kind) { return kind == EntryKind::Value ? "GETVALUE" : "GETOHMS"; }
 
@@ -185,6 +186,7 @@ const char* unit_name(FieldUnit unit) {
     case FieldUnit::Farads: return "farads";
     case FieldUnit::Henries: return "henries";
     case FieldUnit::Ohms: return "ohms";
+    case FieldUnit::Watts: return "watts";
   }
   return "";
 }
@@ -199,7 +201,7 @@ TEST(ReadValue, AgreesWithAReaderOfItsOwnOnRandomTexts) {
        {TypedField{EntryKind::Value, FieldUnit::None}, TypedField{EntryKind::Ohms, FieldUnit::None},
         TypedField{EntryKind::Value, FieldUnit::Volts}, TypedField{EntryKind::Value, FieldUnit::Amperes},
         TypedField{EntryKind::Value, FieldUnit::Farads}, TypedField{EntryKind::Value, FieldUnit::Henries},
-        TypedField{EntryKind::Ohms, FieldUnit::Ohms}}) {
+        TypedField{EntryKind::Value, FieldUnit::Watts}, TypedField{EntryKind::Ohms, FieldUnit::Ohms}}) {
     SCOPED_TRACE(std::string(kind_name(field.kind)) + ", " + unit_name(field.unit));
     const std::string& pool = field.unit == FieldUnit::None ? kLetterPool : kUnitPool;
     int accepted = 0, wrong_unit = 0;

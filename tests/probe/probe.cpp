@@ -147,6 +147,7 @@ int main() {
     return 2;
   }
   int signal_number = 0;
+  bool typed_interrupt = false;
   {
     voltrix::TerminalPlatform platform;
     voltrix::Machine machine(platform);
@@ -154,8 +155,10 @@ int main() {
       voltrix::Probe(platform).run();
     } catch (const voltrix::ProgramInterrupted& interrupted) {
       signal_number = interrupted.signal_number();
+      typed_interrupt = signal_number == 0;
     }
   }
   if (signal_number != 0) voltrix::terminal_session::die_by_signal(signal_number);
-  return 0;
+  // A typed Ctrl+C ends with the status of SIGINT, as the program's does.
+  return typed_interrupt ? 130 : 0;
 }

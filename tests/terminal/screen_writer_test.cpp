@@ -1,7 +1,8 @@
 // The screen writer, with the terminfo entries of real terminals: what a
-// clock tick sends, and a small terminal that runs what the writer sends for
-// random screens and changes, which must then show exactly cell memory,
-// centred, with the margin blank in the terminal's own colours.
+// clock tick sends, and a small terminal (support/terminal_emulator.h) that
+// runs what the writer sends for random screens and changes, which must then
+// show exactly cell memory, centred, with the margin blank in the
+// terminal's own colours.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,15 +12,15 @@
 #include "console/cp437.h"
 #include "terminal/cell_style.h"
 #include "terminal/screen_writer.h"
-#include "terminal/terminal_emulator.h"
 #include "terminal/terminfo.h"
+#include "support/terminal_emulator.h"
 
 namespace voltrix {
 using namespace colour;
 namespace {
 
-using testing::Emulator;
 using testing::ShownCell;
+using testing::TerminalEmulator;
 using testing::Terminfo;
 using Cells = std::array<Cell, kScreenCells>;
 
@@ -47,39 +48,15 @@ CursorState hidden_cursor() {
   return cursor;
 }
 
-// What the terminal must show for `cell`.
-ShownCell expected_cell(Cell cell, ColourMode mode) {
-  CellStyle style = cell_style(cell_attribute(cell), mode);
-  const char32_t ch = style.hidden ? U' ' : cp437_to_unicode(cell_character(cell));
-  style.hidden = false;
-  return {ch, style};
-}
-
 // Fails unless the emulated terminal shows `cells` placed as screen_rows.h
 // says (centred; at 24 rows without row 23), the margin blank in the
 // terminal's colours, and the cursor where it shows.
-void expect_shown(const Emulator& terminal, const ScreenWriter& writer, const Cells& cells,
-                  const CursorState& cursor, ColourMode mode, int rows, int columns) {
+void expect_shown(const TerminalEmulator& terminal, const ScreenWriter& writer, const Cells& cells,
+                  const CursorState& cursor, ColourMode mode) {
   const ScreenRows& placement = writer.placement();
-  int wrong = 0;
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      const int r = placement.cell_row(row);
-      const int c = column - placement.left() + 1;
-      const bool inside = r != 0 && c >= 1 && c <= kScreenColumns;
-      const ShownCell want =
-          inside ? expected_cell(cells[static_cast<std::size_t>(index_of(r, c))], mode) : ShownCell{};
-      const ShownCell& got = terminal.at(row, column);
-      if (!(got == want) && ++wrong <= 3) {
-        ADD_FAILURE() << "terminal cell (" << row << "," << column << ") shows U+" << std::hex
-                      << static_cast<int>(got.ch) << " fg " << std::dec << got.style.foreground << " bg "
-                      << got.style.background << ", expected U+" << std::hex << static_cast<int>(want.ch) << " fg "
-                      << std::dec << want.style.foreground << " bg " << want.style.background;
-      }
-    }
-  }
-  EXPECT_EQ(wrong, 0);
-  EXPECT_EQ(terminal.scrolled(), 0);
+  EXPECT_TRUE(terminal.faults().empty()) << terminal.faults().front();
+  EXPECT_TRUE(terminal.idle()) << "an update ends within a sequence or a character";
+  EXPECT_EQ(testing::shown_differences(terminal, cells, mode, placement), "");
   const int cursor_row = placement.terminal_row(cursor.row);
   if (cursor.visible && cursor_row >= 0) {
     EXPECT_EQ(terminal.row(), cursor_row);
@@ -105,13 +82,13 @@ TEST(ScreenWriter, TheTerminalShowsCellMemoryCentredThroughRandomChanges) {
       SCOPED_TRACE(std::string(terminal_case.term) + " " + std::to_string(columns) + "x" + std::to_string(rows));
       ScreenWriter writer(terminal_codes(terminal_case.mode), terminal_case.mode);
       writer.resize(rows, columns);
-      Emulator terminal(rows, columns);
+      TerminalEmulator terminal(rows, columns);
       Cells cells;
       for (Cell& cell : cells) cell = random_cell();
       CursorState cursor = hidden_cursor();
       for (int step = 0; step < 60; ++step) {
         terminal.run(writer.update(cells, cursor));
-        expect_shown(terminal, writer, cells, cursor, terminal_case.mode, rows, columns);
+        expect_shown(terminal, writer, cells, cursor, terminal_case.mode);
         if (HasFailure()) return;
         // The next change: a few cells, a run along a row, or a new screen.
         const int kind = std::uniform_int_distribution<int>(0, 9)(random);
@@ -207,7 +184,7 @@ TEST(ScreenWriter, AtTwentyFourRowsTheCursorFollowsItsRow) {
   CursorState cursor;
   cursor.row = 25;
   cursor.column = 10;
-  Emulator terminal(24, 80);
+  TerminalEmulator terminal(24, 80);
   terminal.run(writer.update(cells, cursor));
   EXPECT_TRUE(terminal.cursor_visible());
   EXPECT_EQ(terminal.row(), 23);

@@ -19,13 +19,13 @@
 #include "support/stored_screen.h"
 #include "terminal/cell_style.h"
 #include "terminal/screen_writer.h"
-#include "terminal/terminal_emulator.h"
 #include "terminal/terminfo.h"
+#include "support/terminal_emulator.h"
 
 namespace voltrix {
 namespace {
 
-using testing::Emulator;
+using testing::TerminalEmulator;
 using testing::ShownScreen;
 
 struct ShownCase {
@@ -80,11 +80,12 @@ TEST(ShownAt80x24, EveryRowButTheBannersInOrder) {
     const CellMemory cells = stored_cells(c.screen);
     ScreenWriter writer(terminal_codes(ColourMode::Colours256), ColourMode::Colours256);
     writer.resize(24, 80);
-    Emulator terminal(24, 80);
+    TerminalEmulator terminal(24, 80);
     CursorState cursor;
     cursor.visible = false;
     terminal.run(writer.update(std::span<const Cell, kScreenCells>(cells.data(), kScreenCells), cursor));
     ASSERT_EQ(terminal.scrolled(), 0);
+    ASSERT_TRUE(terminal.faults().empty()) << terminal.faults().front();
 
     ShownScreen shown;
     shown.rows = 24;

@@ -1,0 +1,65 @@
+// The rating rows, steps and notes of a report.
+#include "batch/rating_rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "batch/power_rating.h"
+#include "engvalue/value_display.h"
+#include "engvalue/value_echo.h"
+#include "solution/working.h"
+
+namespace voltrix {
+namespace {
+
+// The step of a rating: the power goes in with the digits the working
+// carries (solution/working.h), so the comparison with the ratings can be
+// checked from the line itself (an unknown one as the table shows it). The first rating of a working says the
+// rule, the others refer to it.
+WorkedStep rating_step(const std::string& name, const std::string& resistor, const std::string& power, double watts,
+                       const std::string& power_text, const PowerRating& rating, const std::string& text,
+                       bool first) {
+  const std::string fault = rating.overflow ? "overflow" : "computed from the unknown " + power;
+  const ShownValue power_put_in = carried({power_text, Measure::Watts}, watts);
+  const std::string rule = first ? "A resistor is rated for twice its power or more: the smallest of the common "
+                                   "ratings 1/8W, 1/4W, 1/2W, 1W, 2W and 5W that is 2 ∙ " + power +
+                                       " or more; above 5W, a power resistor"
+                                 : "The rating of " + resistor + ", the same way";
+  return worked_step(name, rule, name + " = smallest rating ≥ 2 ∙ " + power,
+                     Expression().symbol("smallest rating ≥ 2 ∙ ").value(power_put_in),
+                     {text, Measure::Number}, fault);
+}
+
+}  // namespace
+
+void add_power_rating(Report& report, const std::string& resistor, const std::string& power) {
+  auto& rows = report.quantities;
+  const auto at = std::find_if(rows.begin(), rows.end(), [&](const ReportedQuantity& q) { return q.name == power; });
+  if (at == rows.end()) return;
+  const double watts = at->value;
+  const std::string power_text = at->text;
+  const PowerRating rating = power_rating(watts);
+  const std::string name = "rating(" + resistor + ")";
+  const std::string text = rating_text(rating);
+  rows.insert(at + 1, {name, rating.watts, "W", text, "power rating for " + resistor + " (at least twice " + power + ")",
+                       false});
+
+  if (rating.kind == PowerRating::Kind::PowerResistor) {
+    report.notes.push_back(resistor + " takes " + power_text + ", more than 2.5W: choose a power resistor rated " +
+                           shown_text(watts_text(rating.watts)) + " or more, twice its power.");
+  }
+  if (rating.overflow) report.faults.push_back("overflow");
+  if (report.working.empty()) return;
+  auto& steps = report.working.steps;
+  const auto step = std::find_if(steps.begin(), steps.end(), [&](const WorkedStep& s) { return s.quantity == power; });
+  const bool first = std::none_of(steps.begin(), steps.end(),
+                                  [](const WorkedStep& s) { return s.quantity.rfind("rating(", 0) == 0; });
+  steps.insert(step == steps.end() ? steps.end() : step + 1,
+               rating_step(name, resistor, power, watts, power_text, rating, text, first));
+}
+
+void add_power_ratings(Report& report, int count) {
+  for (int k = 1; k <= count; ++k) add_power_rating(report, "R" + std::to_string(k), "PR" + std::to_string(k));
+}
+
+}  // namespace voltrix
