@@ -6,6 +6,7 @@
 
 #include "console/arith.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/video.h"
 #include "engvalue/room_text.h"
 #include "engvalue/value_echo.h"
@@ -47,7 +48,7 @@ void close_hint_and_clear_row25() {
   PLACETEXT(25, 1, colour::kLightGrey, colour::kBlack, Cp437String::blanks(79));
 }
 
-void draw_data_entry_box() { FRAMEBOX(5, 40, 10, 75, 2, colour::kLightGreen, colour::kBlack, "[ Data Entry ]"); }
+void draw_data_entry_box() { FRAMEBOX(5, 40, 10, 76, 2, colour::kLightGreen, colour::kBlack, "[ Data Entry ]"); }
 
 void draw_result_columns(int n) {
   draw_result_column(63, 76, n);  // the time column
@@ -60,6 +61,11 @@ void print_count_headings(int counter) {
     print_number(counter);
     print_line();
   }
+}
+
+void print_line_number(int table_row, int i) {
+  const std::string number = std::to_string(i) + "τ"_cp.bytes();
+  FASTWRITE(Cp437Text::bytes(std::string(3 - number.size(), ' ') + number), table_row, 42, attribute::kLabel);
 }
 
 void place_time_cell(int table_row) {
