@@ -57,12 +57,12 @@ const MenuLayout kTcMenu{5, 27, 13, 53, 7, 11,
 
 // A tab on the frame's bottom line: its key in white, what it does in light
 // red, the brackets red. Returns the column after it.
-int key_tab(int column, Cp437Text key, Cp437Text what) {
+int key_tab(int column, const KeyHint& tab) {
   using namespace colour;
-  const int cells = static_cast<int>(what.size()) + 7;  // "╡ W  what ╞"
+  const int cells = static_cast<int>(tab.what.size()) + 7;  // "╡ W  what ╞"
   PLACETEXT(24, column, kRed, kBlack, "╡"_cp + Cp437String::blanks(cells - 2) + "╞"_cp);
-  PLACETEXT(24, column + 2, kBrightWhite, kBlack, key);
-  PLACETEXT(24, column + 5, kLightRed, kBlack, what);
+  PLACETEXT(24, column + 2, kBrightWhite, kBlack, tab.key);
+  PLACETEXT(24, column + 5, kLightRed, kBlack, tab.what);
   return column + cells;
 }
 
@@ -70,9 +70,9 @@ int key_tab(int column, Cp437Text key, Cp437Text what) {
 // middle of the frame's bottom line, where the help tab stands on the other
 // screens.
 void solution_tabs() {
-  const int after = key_tab(14, "W", "worked solution");
+  const int after = key_tab(14, {"W", "worked solution"});
   PLACETEXT(24, after, colour::kRed, colour::kBlack, "══"_cp);  // the frame's line between them
-  key_tab(after + 2, "P", "practise one like this");
+  key_tab(after + 2, {"P", "practise one like this"});
 }
 
 }  // namespace

@@ -108,8 +108,8 @@ bool ask_name(ProgramState& state) {
   for (;;) {
     FieldAnswer answer;
     step([&] {
-      answer = edit_field(kResponseRow, kItemColumn + 6, kNameCells, colour::kBrightWhite, colour::kBlack, "", "",
-                          ways);
+      answer =
+          edit_field(kResponseRow, kItemColumn + 6, kNameCells, colour::kBrightWhite, colour::kBlack, "", "", ways);
     });
     if (answer.end == FieldEnd::Back) break;
     if (const std::optional<ProblemName> name = read_problem_name(answer.text)) {
@@ -133,7 +133,7 @@ bool ask_name(ProgramState& state) {
 Next practice_menu(ProgramState& state, Entry entry) {
   if (entry == Entry::Normal || entry == Entry::StartUp) new_practice_session(state);
   step([&] {
-    practice_backdrop(state.resources, entry == Entry::AfterHelp ? std::nullopt
+    practice_backdrop(state.resources, entry == Entry::AfterHelp       ? std::nullopt
                                        : entry == Entry::FromChoiceBar ? std::optional<int>(1)
                                                                        : std::optional<int>(5));
   });

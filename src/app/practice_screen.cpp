@@ -172,8 +172,7 @@ void panel_line(const Panel& panel, int row, int column, Cp437Text text, Attribu
 }
 
 void draw_name(const Layout& layout, const PracticeProblem& problem) {
-  panel_line(layout.panel, kNameRow, layout.panel.text(), Cp437Text::bytes(name_text(problem.name)),
-             kValueAttribute);
+  panel_line(layout.panel, kNameRow, layout.panel.text(), Cp437Text::bytes(name_text(problem.name)), kValueAttribute);
 }
 
 // The mark of an answer, beside its field: a sign and a word, so that it
@@ -261,7 +260,7 @@ void draw_panel(const Layout& layout, const PracticeSession& session) {
 Cp437String slip_line(const Answer& answer) {
   constexpr std::size_t kRowCells = 78;
   const std::string& slip = answer.mark.diagnosis;
-  if (const Cp437String named = page_text(answer.asked.name + ": " + slip); named.size() <= kRowCells) return named;
+  if (Cp437String named = page_text(answer.asked.name + ": " + slip); named.size() <= kRowCells) return named;
   Cp437String line = page_text(slip);
   for (std::size_t cut = slip.rfind(": "); line.size() > kRowCells && cut != std::string::npos && cut > 0;
        cut = slip.rfind(": ", cut - 1)) {
@@ -302,7 +301,7 @@ void ask_answers(const ProgramState& state, PracticeSession& session, const Layo
       session.end_problem();
       break;
     }
-    const AnswerOutcome outcome = session.answer(k, value);
+    const AnswerOutcome outcome = session.answer(value);
     const Answer& answer = session.answers()[k];
     step([&] {
       draw_field(layout, k, answer.asked, text);
@@ -328,9 +327,7 @@ bool ask_name(ProgramState& state, PracticeSession& session, const Layout& layou
   step([&] { panel_line(panel, kNameRow, panel.text(), "Name", kTextAttribute); });
   for (;;) {
     FieldAnswer answer;
-    step([&] {
-      answer = edit_field(kNameRow, panel.text() + 6, kNameCells, kBrightWhite, kBlack, "", "", ways);
-    });
+    step([&] { answer = edit_field(kNameRow, panel.text() + 6, kNameCells, kBrightWhite, kBlack, "", "", ways); });
     if (answer.end == FieldEnd::Back) break;
     if (const std::optional<ProblemName> name = read_problem_name(answer.text)) {
       session.take_problem(*name);

@@ -7,17 +7,24 @@ namespace voltrix {
 
 namespace {
 
-// Unpacks `code` onto `height` rows of `width` cells, the first row from
-// cell `first`, each row 80 cells after the one before; `put(cell, word)`
-// writes a cell. Cells of an overlong run spill on into the cells after the
-// row, as they do in video memory; `put` takes only the cells it holds.
+// Where a screen unpacks: `rows` rows of `width` cells, the first from cell
+// `first`, each row 80 cells after the one before.
+struct Rectangle {
+  int first;
+  int width;
+  int rows;
+};
+
+// Unpacks `code` onto `area`; `put(cell, word)` writes a cell. Cells of an
+// overlong run spill on into the cells after the row, as they do in video
+// memory; `put` takes only the cells it holds.
 template <typename Put>
-void unpack(std::span<const Cell> code, int first, int width, int height, Put put) {
+void unpack(std::span<const Cell> code, Rectangle area, Put put) {
   std::size_t next = 0;
-  int row_start = first;
-  for (int row = 0; row < height; ++row, row_start += kScreenColumns) {
+  int row_start = area.first;
+  for (int row = 0; row < area.rows; ++row, row_start += kScreenColumns) {
     int cell = row_start;
-    int remaining = width;
+    int remaining = area.width;
     while (remaining > 0) {
       if (next >= code.size()) return;
       const Cell word = code[next++];
@@ -42,14 +49,14 @@ void unpack(std::span<const Cell> code, int first, int width, int height, Put pu
 
 void LIBSHOW(int top, int left, int bottom, int right, std::span<const Cell> code) {
   Cell* cells = machine().screen.data();
-  unpack(code, cell_index(top, left), right - left + 1, bottom - top + 1, [cells](int cell, Cell word) {
+  unpack(code, {cell_index(top, left), right - left + 1, bottom - top + 1}, [cells](int cell, Cell word) {
     if (is_cell_index(cell)) cells[cell] = word;
   });
 }
 
 ScreenImage unpacked_screen(std::span<const Cell> code) {
   ScreenImage image;
-  unpack(code, 0, kScreenColumns, kScreenRows, [&image](int cell, Cell word) {
+  unpack(code, {0, kScreenColumns, kScreenRows}, [&image](int cell, Cell word) {
     if (is_cell_index(cell)) image[cell] = word;
   });
   return image;

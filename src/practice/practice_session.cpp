@@ -115,8 +115,8 @@ bool PracticeSession::over() const {
                      [](const Answer& a) { return a.outcome == AnswerOutcome::Wrong; });
 }
 
-AnswerOutcome PracticeSession::answer(std::size_t k, double value) {
-  Answer& a = answers_.at(k);
+AnswerOutcome PracticeSession::answer(double value) {
+  Answer& a = answers_.at(open_answer().value());
   a.mark = mark_value(solved_, a.asked.name, value);
   ++a.tries;
   if (a.mark.verdict == Verdict::Right) {

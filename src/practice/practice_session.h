@@ -102,9 +102,9 @@ class PracticeSession {
   // True when every answer is done, a second wrong try ended the problem, or
   // the student ended it.
   bool over() const;
-  // Marks `value` (in base units) as answer `k` (the open answer) and counts
-  // it in the score.
-  AnswerOutcome answer(std::size_t k, double value);
+  // Marks `value` (in base units) as the open answer and counts it in the
+  // score; only while the problem is not over.
+  AnswerOutcome answer(double value);
   // The student leaves the answers still open (the working asked for, the
   // answers left): the problem is over, and they count for nothing.
   void end_problem() { ended_ = true; }

@@ -37,9 +37,9 @@ std::string typed(double value, Measure measure) {
     double scale;
     const char* letter;
   };
-  const std::vector<Prefix> prefixes = ohms ? std::vector<Prefix>{{1e6, "M"}, {1e3, "k"}, {1, ""}}
-                                            : std::vector<Prefix>{{1, ""}, {1e-3, "m"}, {1e-6, "u"}, {1e-9, "n"},
-                                                                  {1e-12, "p"}};
+  const std::vector<Prefix> prefixes =
+      ohms ? std::vector<Prefix>{{1e6, "M"}, {1e3, "k"}, {1, ""}}
+           : std::vector<Prefix>{{1, ""}, {1e-3, "m"}, {1e-6, "u"}, {1e-9, "n"}, {1e-12, "p"}};
   Prefix chosen = prefixes.back();
   for (const Prefix& p : prefixes) {
     if (std::fabs(value) >= p.scale * 0.9995) {
@@ -68,9 +68,9 @@ class StudentPlatform : public ScriptedPlatform {
 // How the student answers one problem.
 enum class Way {
   AllRight,
-  SlipThenRight,  // the first answer a thousand off (a prefix slip), then right
-  WrongTwice,     // the first answer wrong, then a prefix slip: the working follows
-  LeftAndWorking, // Esc in the first field, then W for the working
+  SlipThenRight,   // the first answer a thousand off (a prefix slip), then right
+  WrongTwice,      // the first answer wrong, then a prefix slip: the working follows
+  LeftAndWorking,  // Esc in the first field, then W for the working
 };
 
 class PracticeOnScreen : public ::testing::Test {
@@ -119,7 +119,7 @@ TEST_F(PracticeOnScreen, ASessionOfFiveMixedProblemsTypedAsAStudentWould) {
   int problem = -1;  // the problem on screen, 0 to 4
   std::string shown_name;
   int right = 0, answered = 0, streak = 0;  // the score as the student counts it
-  int workings = 0, slips_named = 0;  // the slips named on the bottom row as the field opens again
+  int workings = 0, slips_named = 0;        // the slips named on the bottom row as the field opens again
   std::vector<std::string> names;
   bool done = false;
 
@@ -192,9 +192,7 @@ TEST_F(PracticeOnScreen, ASessionOfFiveMixedProblemsTypedAsAStudentWould) {
     // The problem is over: the marks beside the fields, the score, the keys.
     for (const Answer& a : s.answers()) {
       const std::string field = field_row(screen, a.asked.name);
-      const char* mark = a.outcome == AnswerOutcome::Right ? "√ right"
-                         : a.outcome ? "X wrong"
-                                     : "- not answered";
+      const char* mark = a.outcome == AnswerOutcome::Right ? "√ right" : a.outcome ? "X wrong" : "- not answered";
       EXPECT_NE(field.find(mark), std::string::npos) << a.asked.name << "\n" << screen.dump();
     }
     if (!s.answers().empty() && s.answers()[0].tries > 0) {

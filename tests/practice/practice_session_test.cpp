@@ -100,18 +100,18 @@ TEST(PracticeSession, TwoTriesThenTheProblemIsOver) {
   ASSERT_GE(session.answers().size(), 2u);
   const double right = exact(session, 0);
 
-  EXPECT_EQ(session.answer(0, right * 1.009), AnswerOutcome::Right);  // within 1 %
+  EXPECT_EQ(session.answer(right * 1.009), AnswerOutcome::Right);  // within 1 %
   EXPECT_EQ(session.open_answer(), std::optional<std::size_t>(1));
   EXPECT_EQ(session.score().right, 1);
   EXPECT_EQ(session.score().streak, 1);
 
-  EXPECT_EQ(session.answer(1, exact(session, 1) * 1.5), AnswerOutcome::TryAgain);
+  EXPECT_EQ(session.answer(exact(session, 1) * 1.5), AnswerOutcome::TryAgain);
   EXPECT_EQ(session.open_answer(), std::optional<std::size_t>(1));  // the same answer again
   EXPECT_FALSE(session.over());
   EXPECT_EQ(session.score().answered, 1);  // a first wrong try is not marked for good
   EXPECT_EQ(session.score().streak, 0);
 
-  EXPECT_EQ(session.answer(1, exact(session, 1) * 1.5), AnswerOutcome::Wrong);
+  EXPECT_EQ(session.answer(exact(session, 1) * 1.5), AnswerOutcome::Wrong);
   EXPECT_TRUE(session.over());
   EXPECT_EQ(session.open_answer(), std::nullopt);  // the rest are not asked
   EXPECT_EQ(session.score().right, 1);
@@ -129,15 +129,15 @@ TEST(PracticeSession, ASecondTryThatIsRightCountsAndTheStreakStartsAgain) {
     session.next_problem();
     ++problems;
     if (session.answers().size() >= 2) break;
-    EXPECT_EQ(session.answer(0, exact(session, 0)), AnswerOutcome::Right);
+    EXPECT_EQ(session.answer(exact(session, 0)), AnswerOutcome::Right);
     EXPECT_TRUE(session.over());
   }
   const int before = session.score().right;
   EXPECT_EQ(session.score().streak, before);
-  EXPECT_EQ(session.answer(0, exact(session, 0) * 1000), AnswerOutcome::TryAgain);
-  EXPECT_EQ(session.answer(0, exact(session, 0)), AnswerOutcome::Right);
+  EXPECT_EQ(session.answer(exact(session, 0) * 1000), AnswerOutcome::TryAgain);
+  EXPECT_EQ(session.answer(exact(session, 0)), AnswerOutcome::Right);
   for (std::size_t k = 1; k < session.answers().size(); ++k) {
-    EXPECT_EQ(session.answer(k, exact(session, k)), AnswerOutcome::Right);
+    EXPECT_EQ(session.answer(exact(session, k)), AnswerOutcome::Right);
   }
   EXPECT_TRUE(session.over());
   const int asked = static_cast<int>(session.answers().size());
@@ -150,7 +150,7 @@ TEST(PracticeSession, AnswersLeftOpenCountForNothing) {
   PracticeSession session(9);
   session.choose({PracticeKind::SeriesParallel, std::nullopt, PracticeLevel::Mixed});
   session.next_problem();
-  EXPECT_EQ(session.answer(0, exact(session, 0)), AnswerOutcome::Right);
+  EXPECT_EQ(session.answer(exact(session, 0)), AnswerOutcome::Right);
   session.end_problem();
   EXPECT_TRUE(session.over());
   EXPECT_EQ(session.open_answer(), std::nullopt);
