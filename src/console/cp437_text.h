@@ -7,6 +7,12 @@
 // conversion from UTF-8 and the _cp literal give), or, for bytes that are code
 // page 437 already (built from such texts, typed into a field, read from the
 // cells), from Cp437Text::bytes, which says so.
+//
+// A Cp437Text is a view: it must not outlive the bytes it shows. The two are
+// marked as a view and its owner for clang's lifetime analysis, which then
+// warns where a view is made of a temporary owner that dies at once
+// (`const Cp437Text t = utf8_to_cp437(s);`); other compilers know no such
+// marks and are given none.
 #pragma once
 
 #include <cstddef>
@@ -14,10 +20,21 @@
 #include <string_view>
 #include <utility>
 
+#if defined(__has_cpp_attribute)
+#if __has_cpp_attribute(gsl::Owner) && __has_cpp_attribute(gsl::Pointer)
+#define VOLTRIX_OWNER_OF_BYTES [[gsl::Owner(char)]]
+#define VOLTRIX_VIEW_OF_BYTES [[gsl::Pointer(char)]]
+#endif
+#endif
+#ifndef VOLTRIX_OWNER_OF_BYTES
+#define VOLTRIX_OWNER_OF_BYTES
+#define VOLTRIX_VIEW_OF_BYTES
+#endif
+
 namespace voltrix {
 
 // Code page 437 bytes, owned.
-class Cp437String {
+class VOLTRIX_OWNER_OF_BYTES Cp437String {
  public:
   Cp437String() = default;
   // Bytes that are code page 437 already.
@@ -55,7 +72,7 @@ inline std::string operator+(std::string a, const Cp437String& b) { return std::
 inline std::string operator+(const Cp437String& a, std::string_view b) { return a.bytes() + std::string(b); }
 
 // A view of code page 437 bytes: what the drawing routines take.
-class Cp437Text {
+class VOLTRIX_VIEW_OF_BYTES Cp437Text {
  public:
   // An ASCII literal. A byte of 0x80 or above would be UTF-8 in the source:
   // such a literal does not compile here; write it with the _cp literal.

@@ -1,7 +1,14 @@
 # cmake -DCOMPILER=c++ -DFLAGS="-Idir|-Idir..." -DCASES="name=builds|name=refused|..."
-#       -DSOURCE=cases.cpp -P case_check.cmake
+#       -DSOURCE=cases.cpp [-DREFUSED_WITH=text] -P case_check.cmake
 # Compiles (syntax only) SOURCE once a case, with CASE_<name> defined, and
-# fails unless each "builds" case builds and each "refused" case does not.
+# fails unless each "builds" case builds and each "refused" case does not;
+# with REFUSED_WITH, a refusal counts only when the compiler's words hold that
+# text (so a case refused for a typo does not pass). Without a COMPILER it
+# says so and checks nothing (the test then counts as skipped).
+if(NOT COMPILER)
+  message(STATUS "no compiler for these cases: not checked")
+  return()
+endif()
 string(REPLACE "|" ";" flags "${FLAGS}")
 set(wrong)
 string(REPLACE "|" ";" CASES "${CASES}")
@@ -14,6 +21,8 @@ foreach(case ${CASES})
     string(APPEND wrong "${name}: should build, did not:\n${output}\n")
   elseif(expected STREQUAL "refused" AND result EQUAL 0)
     string(APPEND wrong "${name}: should be refused, built\n")
+  elseif(expected STREQUAL "refused" AND REFUSED_WITH AND NOT output MATCHES "${REFUSED_WITH}")
+    string(APPEND wrong "${name}: refused, but not with \"${REFUSED_WITH}\":\n${output}\n")
   else()
     message(STATUS "${name}: ${expected}")
   endif()

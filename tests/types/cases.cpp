@@ -1,5 +1,6 @@
-// One case a compilation (CASE_<name>): each but the first passes the drawing
-// routines what their types refuse.
+// One case a compilation (CASE_<name>): the well-typed ones and the view of a
+// string build; each other passes the drawing routines what their types
+// refuse, or keeps a view of text that is gone.
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,13 @@ void draw() {
   print(utf8);
 #elif defined(CASE_string_as_cp437_string)
   const Cp437String text = utf8;
+#elif defined(CASE_view_of_a_string)
+  const Cp437String text = utf8_to_cp437(utf8);
+  const Cp437Text view = text;
+  FASTWRITE(view, 5, 63, Attribute(kBrightWhite, kBlack));
+#elif defined(CASE_view_of_a_temporary)
+  const Cp437Text view = utf8_to_cp437(utf8);  // the string dies at the semicolon
+  FASTWRITE(view, 5, 63, Attribute(kBrightWhite, kBlack));
 #endif
 }
 
