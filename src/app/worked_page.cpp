@@ -81,8 +81,9 @@ void draw_page(const WorkedSolution& worked) {
     const Cp437String k = page_text(keys);
     FASTWRITE(k, 25, column, kKeyAttribute);
     column += static_cast<int>(k.size()) + 2;
-    FASTWRITE(Cp437Text::bytes(what), 25, column, kTextAttribute);  // ASCII
-    column += static_cast<int>(std::string_view(what).size()) + 4;
+    const Cp437String w = page_text(what);
+    FASTWRITE(w, 25, column, kTextAttribute);
+    column += static_cast<int>(w.size()) + 4;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 namespace voltrix {
 namespace {
@@ -101,7 +102,7 @@ void append_utf8(std::string& out, char32_t ch) {
   }
 }
 
-std::string cp437_to_utf8(std::string_view cp437) {
+std::string cp437_to_utf8(Cp437Text cp437) {
   std::string out;
   out.reserve(cp437.size() * 2);
   for (const char c : cp437) append_utf8(out, kTable[static_cast<unsigned char>(c)]);
@@ -120,7 +121,11 @@ std::optional<std::string> convert_utf8(std::string_view utf8, std::optional<cha
   while (pos < utf8.size()) {
     char32_t ch = 0;
     std::optional<std::uint8_t> code;
-    if (next_utf8(utf8, pos, ch)) {
+    const auto byte = static_cast<unsigned char>(utf8[pos]);
+    if (byte >= 0x20 && byte < 0x7F) {  // printable ASCII is itself, without a look-up
+      code = byte;
+      ++pos;
+    } else if (next_utf8(utf8, pos, ch)) {
       code = unicode_to_cp437(ch);
     } else {
       ++pos;
@@ -133,8 +138,17 @@ std::optional<std::string> convert_utf8(std::string_view utf8, std::optional<cha
 
 }  // namespace
 
-std::optional<std::string> try_utf8_to_cp437(std::string_view utf8) { return convert_utf8(utf8, std::nullopt); }
+std::optional<Cp437String> try_utf8_to_cp437(std::string_view utf8) {
+  std::optional<std::string> cp437 = convert_utf8(utf8, std::nullopt);
+  if (!cp437) return std::nullopt;
+  return Cp437String::converted(std::move(*cp437));
+}
 
-Cp437String utf8_to_cp437(std::string_view utf8) { return Cp437String(*convert_utf8(utf8, '?')); }
+Cp437String utf8_to_cp437(std::string_view utf8) { return Cp437String::converted(*convert_utf8(utf8, '?')); }
+
+Cp437String utf8_or_cp437(std::string_view word) {
+  std::optional<std::string> cp437 = convert_utf8(word, std::nullopt);
+  return Cp437String::converted(cp437 ? std::move(*cp437) : std::string(word));
+}
 
 }  // namespace voltrix

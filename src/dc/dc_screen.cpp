@@ -1,6 +1,7 @@
 // The shared pieces of the DC screens.
 #include "dc/dc_screen.h"
 
+#include "console/cp437.h"
 #include "console/video.h"
 #include "engvalue/resistor_label.h"
 #include "engvalue/room_text.h"
@@ -31,15 +32,15 @@ void key_formula(const ColourScheme& colours, int column, Cp437Text formula) {
 
 void numbered_label(Cp437Text label, int row, int column, int digit_column, int number) {
   FASTWRITE(label, row, column, attribute::kLabel);
-  FASTWRITE(Cp437Text::bytes(std::to_string(number)), row, digit_column, attribute::kLabel);
+  FASTWRITE(utf8_to_cp437(std::to_string(number)), row, digit_column, attribute::kLabel);
 }
 
 void voltage_echo(double volts, int row, int column, int cells) {
-  FASTWRITE(Cp437Text::bytes(left_aligned(volt_echo(volts, cells), cells)), row, column, attribute::kPictureLabel);
+  FASTWRITE(left_aligned(volt_echo(volts, cells), cells), row, column, attribute::kPictureLabel);
 }
 
 void resistor_label(int row, int column, double ohms) {
-  FASTWRITE(Cp437Text::bytes(FMTOHMS(ohms)), row, column, attribute::kPictureLabel);
+  FASTWRITE(FMTOHMS(ohms), row, column, attribute::kPictureLabel);
 }
 
 void picture_with_empty_panel(const ScreenLibrary& library, int picture, Colour panel_background) {

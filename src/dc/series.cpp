@@ -281,7 +281,7 @@ Next solve_for_resistor(Dialogue& d) {
   if (s.impossible) return show_impossible_problem(d);
   step([&] {
     const LabelPlace place = series_label_place(n, n);
-    PLACETEXT(place.row, place.column, state.colours.FoundColor, kBlack, Cp437Text::bytes(FMTOHMS(s.Rx.value)));
+    PLACETEXT(place.row, place.column, state.colours.FoundColor, kBlack, FMTOHMS(s.Rx.value));
   });
   step([&] { show_current(s, 45); });
   step([&] { show_total_resistance(s); });

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "console/arith.h"
+#include "console/cp437.h"
 #include "engvalue/entry_rules.h"
 #include "engvalue/value_reading.h"
 #include "toolkit/bottom_row.h"
@@ -26,25 +27,25 @@ void report_overflow() { handle_fault(RuntimeFault("overflow")); }
 FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& text, int row, int column,
                      int width, Colour foreground, Colour background, double& result, const FieldWays& ways) {
   for (;;) {
-    FieldAnswer answer = edit_field(row, column, width, foreground, background, "", Cp437Text::bytes(text), ways);
-    text = std::move(answer.text);
+    FieldAnswer answer = edit_field(row, column, width, foreground, background, "", utf8_to_cp437(text), ways);
+    Cp437String typed = std::move(answer.text);
+    if (trim_leading_blanks) typed.erase(0, typed.view().find_first_not_of(' '));
+    text = cp437_to_utf8(typed);
     if (answer.end == FieldEnd::Back) return FieldEnd::Back;
-    if (trim_leading_blanks) text.erase(0, text.find_first_not_of(' '));
-    const CheckedEntry checked = check_entry(text, rule);
+    const CheckedEntry checked = check_entry(typed, rule);
     if (checked.accepted()) {
       result = checked.value;
       // What the value was taken as, where it may not be what was meant: it
       // stands like a refusal's reason, without the chirp.
       if (!checked.notice.empty()) {
-        show_reason(Cp437Text::bytes(checked.notice),
-                    row == kBottomRow ? BottomRowUse::ScreensOwn : BottomRowUse::Free);
+        show_reason(checked.notice, row == kBottomRow ? BottomRowUse::ScreensOwn : BottomRowUse::Free);
       }
       return FieldEnd::Enter;
     }
     if (checked.reading == Refusal::BeyondRange) {
       report_overflow();
     } else {
-      refuse_in_field(Cp437Text::bytes(checked.reason));
+      refuse_in_field(checked.reason);
     }
   }
 }

@@ -13,6 +13,9 @@
 // field's rule (a limit, above zero). None serves the one-second event: the
 // clock stands still while a field is open.
 //
+// The text typed is code page 437, as the field holds it; the caller's `text`
+// receives it in UTF-8, as a problem keeps what was typed (solution/given.h).
+//
 // With `ways` (toolkit/text_field.h) the field also offers F1 (help, after
 // which the same field goes on with its text) and Esc in the empty field,
 // which ends the entry with FieldEnd::Back and leaves `text` empty and

@@ -12,7 +12,7 @@
 namespace voltrix {
 namespace {
 
-bool ends_with(const std::string& text, std::string_view end, bool either_case) {
+bool ends_with(std::string_view text, std::string_view end, bool either_case) {
   if (text.size() < end.size()) return false;
   for (std::size_t i = 0; i < end.size(); ++i) {
     const char a = text[text.size() - end.size() + i], b = end[i];
@@ -59,12 +59,11 @@ bool near(double a, double b, double within) { return std::fabs(a - b) <= within
 }  // namespace
 
 std::optional<double> read_answer(std::string_view text, Measure measure) {
-  const std::optional<std::string> cp437 = try_utf8_to_cp437(text);
-  std::string t = cp437 ? *cp437 : std::string(text);
-  while (!t.empty() && t.back() == ' ') t.pop_back();
+  Cp437String t = utf8_or_cp437(text);
+  while (!t.empty() && t.back() == ' ') t.resize(t.size() - 1);
   double factor = 1;
   for (const UnitSuffix& suffix : suffixes_of(measure)) {
-    if (t.size() > suffix.text.size() && ends_with(t, suffix.text, suffix.either_case)) {
+    if (t.size() > suffix.text.size() && ends_with(t.view(), suffix.text, suffix.either_case)) {
       t.resize(t.size() - suffix.text.size());
       factor = suffix.factor;
       break;

@@ -188,10 +188,10 @@ void append(std::vector<std::string>& lines, const std::vector<std::string>& mor
 
 }  // namespace
 
-std::string shown_text(std::string_view room) {
-  const std::size_t first = room.find_first_not_of(' ');
+std::string shown_text(Cp437Text room) {
+  const std::size_t first = room.view().find_first_not_of(' ');
   if (first == std::string_view::npos) return "";
-  return cp437_to_utf8(room.substr(first, room.find_last_not_of(' ') - first + 1));
+  return cp437_to_utf8(room.substr(first, room.view().find_last_not_of(' ') - first + 1));
 }
 
 Expression& Expression::value(ShownValue v) {

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/cp437_text.h"
 #include "solution/found.h"
 
 namespace voltrix {
@@ -39,8 +40,8 @@ struct ShownValue {
   Measure measure = Measure::Number;
 };
 
-// The UTF-8 text of a display's room (code page 437), without its blanks.
-std::string shown_text(std::string_view room);
+// The UTF-8 text of a display's room, without its blanks.
+std::string shown_text(Cp437Text room);
 
 // The room a given value is echoed in when it is put into a step: wide
 // enough for every digit it has ("4.75kΩ", never the resistor label "4.7kΩ").

@@ -66,8 +66,8 @@ struct TimeConstantScreen {
   Cp437Text reactance_prompt;
   Quantity reactance;                    // capacitance or inductance: above zero
   Place reactance_echo_place;
-  std::string_view reactance_echo_name;  // "C=" or "L="
-  std::string (*reactance_echo)(double value, int cells);  // farad_echo or henry_echo
+  Cp437Text reactance_echo_name;         // "C=" or "L="
+  Cp437String (*reactance_echo)(double value, int cells);  // farad_echo or henry_echo
   bool marks_terminals;                  // "+" and "-" beside the source
   CountRule count_rule;
   Cp437Text count_prompt;
@@ -152,9 +152,8 @@ const TimeConstantScreen kLr{
 
 // An echo of an entered value, `name` and the value as it was understood,
 // blanked to the end of its room: a shorter echo keeps nothing of a longer one.
-void echo(Place place, std::string_view name, const std::string& value, int cells) {
-  PLACETEXT(place.row, place.column, kBrightWhite, kBlack,
-            Cp437Text::bytes(std::string(name) + left_aligned(value, cells)));
+void echo(Place place, Cp437Text name, Cp437Text value, int cells) {
+  PLACETEXT(place.row, place.column, kBrightWhite, kBlack, name + left_aligned(value, cells));
 }
 
 // The count field: opened again until the text passes the problem's rule, a
@@ -173,11 +172,11 @@ bool ask_count(const TimeConstantScreen& problem, TimeConstantProblem& v, const 
         back = true;
         return;
       }
-      const std::string& text = answer.text;
+      const Cp437String& text = answer.text;
       if (each_try && text.empty()) throw RuntimeFault("illegal function call");
       const std::optional<int> count = read_time_constant_count(text);
       if (!count) {
-        refuse_in_field(text.empty() ? "Type a value, then Enter" : Cp437Text::bytes(time_constant_count_reason()));
+        refuse_in_field(text.empty() ? Cp437String{"Type a value, then Enter"} : time_constant_count_reason());
         return;
       }
       v.count = *count;

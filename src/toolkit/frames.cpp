@@ -1,8 +1,6 @@
 // The line sets of the frames and dividers, drawn a row at a time.
 #include "toolkit/frames.h"
 
-#include <string>
-
 #include "console/colour.h"
 #include "console/cp437.h"
 #include "console/video.h"
@@ -24,8 +22,8 @@ struct BoxSet {
 };
 
 BoxSet box_set(int style) {
-  static const std::string sets[4] = {"╔╗╚╝═║"_cp, "╒╕╘╛═│"_cp, "╓╖╙╜─║"_cp, "┌┐└┘─│"_cp};
-  const std::string& s = sets[(style - 1) & 3];
+  static const Cp437String sets[4] = {"╔╗╚╝═║"_cp, "╒╕╘╛═│"_cp, "╓╖╙╜─║"_cp, "┌┐└┘─│"_cp};
+  const Cp437String& s = sets[(style - 1) & 3];
   return BoxSet{s[0], s[1], s[2], s[3], s[4], s[5]};
 }
 
@@ -36,29 +34,30 @@ struct LineSet {
 
 LineSet line_set(int style) {
   // The vertical 6 and 7 join frame styles 3 and 2, in that order.
-  static const std::string sets[8] = {"═╠╣"_cp, "═╞╡"_cp, "─╟╢"_cp, "─├┤"_cp,
+  static const Cp437String sets[8] = {"═╠╣"_cp, "═╞╡"_cp, "─╟╢"_cp, "─├┤"_cp,
                                       "║╦╩"_cp, "║╥╨"_cp, "│╤╧"_cp, "│┬┴"_cp};
-  const std::string& s = sets[(style - 1) & 7];
+  const Cp437String& s = sets[(style - 1) & 7];
   return LineSet{s[0], s[1], s[2]};
 }
 
-// A row of the drawing, built from the line sets: code page 437.
-void write_frame_row(std::string_view cp437, int row, int column, Attribute attribute) {
-  FASTWRITE(Cp437Text::bytes(cp437), row, column, attribute);
+// A row of the drawing from the pieces of a line set: `first`, `count` times
+// `middle` (none when `count` is not above 0), then `last` unless it is 0.
+Cp437String pieces(char first, char middle, int count, char last = 0) {
+  Cp437String row = Cp437String::repeated(first, 1) + Cp437String::repeated(middle, count);
+  if (last != 0) row.push_back(last);
+  return row;
 }
 
-std::string repeat(char c, int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 0), c); }
-
 void blank_rectangle(int top, int left, int bottom, int right, Attribute attribute) {
-  const std::string blanks = repeat(' ', right - left + 1);
-  for (int row = top; row <= bottom; ++row) write_frame_row(blanks, row, left, attribute);
+  const Cp437String blanks = Cp437String::blanks(right - left + 1);
+  for (int row = top; row <= bottom; ++row) FASTWRITE(blanks, row, left, attribute);
 }
 
 // Black cells one column left of the box and along the row below it.
 void shadow(int top, int left, int bottom, int right) {
   constexpr Attribute kShadow(colour::kBlack, colour::kBlack);
-  for (int row = top + 1; row <= bottom; ++row) write_frame_row(" ", row, left - 1, kShadow);
-  write_frame_row(repeat(' ', right - left), bottom + 1, left - 1, kShadow);
+  for (int row = top + 1; row <= bottom; ++row) FASTWRITE(" ", row, left - 1, kShadow);
+  FASTWRITE(Cp437String::blanks(right - left), bottom + 1, left - 1, kShadow);
 }
 
 }  // namespace
@@ -76,10 +75,10 @@ void FRAMEBOX(int top, int left, int bottom, int right, int style, Colour foregr
   }
   const BoxSet set = box_set(style);
   const int inner = right - left - 1;
-  const std::string side = set.vertical + repeat(' ', inner) + set.vertical;
-  write_frame_row(set.top_left + repeat(set.horizontal, inner) + set.top_right, top, left, attribute);
-  for (int row = top + 1; row <= bottom - 1; ++row) write_frame_row(side, row, left, attribute);
-  write_frame_row(set.bottom_left + repeat(set.horizontal, inner) + set.bottom_right, bottom, left, attribute);
+  const Cp437String side = pieces(set.vertical, ' ', inner, set.vertical);
+  FASTWRITE(pieces(set.top_left, set.horizontal, inner, set.top_right), top, left, attribute);
+  for (int row = top + 1; row <= bottom - 1; ++row) FASTWRITE(side, row, left, attribute);
+  FASTWRITE(pieces(set.bottom_left, set.horizontal, inner, set.bottom_right), bottom, left, attribute);
   if (!title.empty()) FASTWRITE(title, top, left + 3, attribute);
 }
 
@@ -91,20 +90,20 @@ void FRAMELINE(int first_row, int first_column, int last_row, int last_column, i
     // The line runs from the first column; the first end piece takes its first
     // cell and the last end piece the cell after it, so on one row the whole
     // divider is one string.
-    const std::string row = set.first_end + repeat(set.line, last_column - first_column - 1);
+    const Cp437String row = pieces(set.first_end, set.line, last_column - first_column - 1);
     if (first_row == last_row && last_column > first_column) {
-      write_frame_row(row + set.last_end, first_row, first_column, attribute);
+      FASTWRITE(row + Cp437String::repeated(set.last_end, 1), first_row, first_column, attribute);
     } else {
-      write_frame_row(row, first_row, first_column, attribute);
-      write_frame_row(std::string(1, set.last_end), last_row, last_column, attribute);
+      FASTWRITE(row, first_row, first_column, attribute);
+      FASTWRITE(Cp437String::repeated(set.last_end, 1), last_row, last_column, attribute);
     }
     return;
   }
-  write_frame_row(std::string(1, set.first_end), first_row, first_column, attribute);
+  FASTWRITE(Cp437String::repeated(set.first_end, 1), first_row, first_column, attribute);
   for (int row = first_row + 1; row <= last_row - 1; ++row) {
-    write_frame_row(std::string(1, set.line), row, first_column, attribute);
+    FASTWRITE(Cp437String::repeated(set.line, 1), row, first_column, attribute);
   }
-  write_frame_row(std::string(1, set.last_end), last_row, last_column, attribute);
+  FASTWRITE(Cp437String::repeated(set.last_end, 1), last_row, last_column, attribute);
 }
 
 }  // namespace voltrix

@@ -41,7 +41,7 @@ struct FieldWays {
 enum class FieldEnd { Enter, Back };
 
 struct FieldAnswer {
-  std::string text;  // as LINEEDIT returns it; empty on FieldEnd::Back
+  Cp437String text;  // as LINEEDIT returns it; empty on FieldEnd::Back
   FieldEnd end = FieldEnd::Enter;
 };
 
@@ -58,7 +58,7 @@ struct FieldAnswer {
 // colour is (foreground, background). Never serves the clock.
 // Our screens ask through edit_field (below); LINEEDIT stays as the plain field
 // of the library the screens are written against.
-std::string LINEEDIT(int row, int column, int width, Colour foreground, Colour background,
+Cp437String LINEEDIT(int row, int column, int width, Colour foreground, Colour background,
                      Cp437Text prompt, Cp437Text text, FieldPlace* used = nullptr);
 
 // LINEEDIT with the ways of `ways`: F1 calls ways.help, after which the colour
@@ -73,7 +73,7 @@ FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour
 void refuse_in_field(Cp437Text reason);
 
 // "This field holds N characters" ("1 character" for one).
-std::string field_full_reason(int width);
+Cp437String field_full_reason(int width);
 
 // The refusal chirp: 1000, 1500 and 600 Hz, one tick each, sounded as a
 // refusal (sound_refusal: dropped when one already waits). Sleeps until it

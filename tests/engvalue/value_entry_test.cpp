@@ -30,14 +30,14 @@ const std::string kOhmLetters = "A resistance takes k, M or R";
 // pictures give it after "Vs=", "R=", "C=" and "L=".
 enum class Field { Volts, Farads, Henries, Ohms };
 
-std::string echo_of(Field field, double value) {
+Cp437String echo_of(Field field, double value) {
   switch (field) {
     case Field::Volts: return volt_echo(value, 8);
     case Field::Farads: return farad_echo(value, 8);
     case Field::Henries: return henry_echo(value, 8);
     case Field::Ohms: return ohm_echo(value, 7);
   }
-  return "";
+  return {};
 }
 
 struct Row {
@@ -84,7 +84,7 @@ class Entries : public ::testing::Test {
   void expect_rows(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
       SCOPED_TRACE("typed \"" + row.typed + '"');
-      const std::string typed = utf8_to_cp437(row.typed);
+      const std::string typed = utf8_to_cp437(row.typed).bytes();  // the keys
       const EntryRule rule = rule_of(row.field);
       std::string text = "left over";
       double result = -999.0;
@@ -107,7 +107,7 @@ class Entries : public ::testing::Test {
       if (row.number) {
         EXPECT_TRUE(m.platform.tones().empty()) << "nothing was refused";
         EXPECT_EQ(result, *row.number);
-        EXPECT_EQ(cp437_to_utf8(text), row.text.empty() ? row.typed : row.text);
+        EXPECT_EQ(text, row.text.empty() ? row.typed : row.text) << "the text typed, in UTF-8";
         EXPECT_EQ(cp437_to_utf8(echo_of(row.field, result)), row.echo);
       } else {
         EXPECT_EQ(result, 7.0);

@@ -40,9 +40,9 @@ std::string source_of(const artwork::ScreenCells& cells, bool& representable) {
   }
   text += "@text\n";
   for (int row = 0; row < voltrix::kScreenRows; ++row) {
-    std::string characters;
+    voltrix::Cp437String characters;
     for (int column = 0; column < voltrix::kScreenColumns; ++column) {
-      characters += static_cast<char>(voltrix::cell_character(cells[row * 80 + column]));
+      characters.push_back(static_cast<char>(voltrix::cell_character(cells[row * 80 + column])));
     }
     text += voltrix::cp437_to_utf8(characters) + "\n";
   }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "console/arith.h"
+#include "console/cp437.h"
 #include "console/machine.h"
 #include "console/numbers.h"
 #include "console/key.h"
@@ -61,12 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // What the reader makes of the text, with the unit of the field (GETVALUE's
-  // is a volt field).
+  // is a volt field). The field hands its text back in UTF-8: as typed, in
+  // code page 437 again.
+  const voltrix::Cp437String typed = voltrix::utf8_to_cp437(text);
   const voltrix::ValueReading reading =
-      voltrix::read_value(text, ohms ? voltrix::EntryKind::Ohms : voltrix::EntryKind::Value,
+      voltrix::read_value(typed, ohms ? voltrix::EntryKind::Ohms : voltrix::EntryKind::Value,
                           ohms ? voltrix::FieldUnit::Ohms : voltrix::FieldUnit::Volts);
-  const bool notice = accepted && !voltrix::entry_notice(text, reading, ohms ? voltrix::Quantity::Resistance
-                                                                             : voltrix::Quantity::Voltage)
+  const bool notice = accepted && !voltrix::entry_notice(typed, reading, ohms ? voltrix::Quantity::Resistance
+                                                                              : voltrix::Quantity::Voltage)
                                        .empty();
 
   // Only the field (and its brackets) on its row were written, and the bottom
@@ -84,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!accepted) return 0;
   require(voltrix::reason_standing() == notice, "a notice without its reading, or a reading without its notice");
-  require(static_cast<int>(text.size()) <= width, "the text is longer than the field");
-  require(!text.empty(), "an empty text was accepted");
+  require(static_cast<int>(typed.size()) <= width, "the text is longer than the field");
+  require(!typed.empty(), "an empty text was accepted");
   require(std::isfinite(result), "an accepted value is not finite");
   require(reading.accepted(), "a text the reader refuses was accepted");
   require(result == reading.value, "the value differs from what its text reads");

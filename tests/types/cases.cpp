@@ -22,7 +22,8 @@ void draw() {
   FASTWRITE("Ω"_cp, 5, 64, Attribute::from_byte(15));
   FASTWRITE(utf8_to_cp437(utf8), 5, 65, Attribute(kBrightWhite, kBlack));
   set_colour(blinking(kLightCyan), kBlack);
-  print(Cp437Text::bytes(utf8_to_cp437(utf8)));
+  print(Cp437Text::bytes("\xEA"));  // bytes from a data file, say
+  const std::string back = cp437_to_utf8("Ω"_cp + "V");
 #elif defined(CASE_colour_as_attribute)
   FASTWRITE(v, 5, 63, kBrightWhite);
 #elif defined(CASE_number_as_attribute)
@@ -37,6 +38,14 @@ void draw() {
   print(utf8);
 #elif defined(CASE_string_as_cp437_string)
   const Cp437String text = utf8;
+#elif defined(CASE_cp437_string_as_string)
+  const std::string text = "Ω"_cp;
+#elif defined(CASE_cp437_string_as_view)
+  const std::string_view text = "Ω"_cp;
+#elif defined(CASE_string_to_utf8)
+  const std::string text = cp437_to_utf8(utf8);
+#elif defined(CASE_string_joined_to_cp437)
+  FASTWRITE(utf8 + "Ω"_cp, 5, 63, Attribute(kBrightWhite, kBlack));
 #elif defined(CASE_view_of_a_string)
   const Cp437String text = utf8_to_cp437(utf8);
   const Cp437Text view = text;
