@@ -68,13 +68,40 @@ CMAKE
   rm -rf "$probe"
 }
 
+# The same answers without the probe, for a build folder that CMake has
+# configured before (it found every library then): the libraries' pkg-config
+# files still there, and the GoogleTest package the folder found. Prints
+# nothing (so the probe runs) when the folder is not configured.
+configured_finds() {
+  local dir=$1
+  [ -f "$dir/build.ninja" ] || [ -f "$dir/Makefile" ] || return 0
+  command -v pkg-config >/dev/null 2>&1 || return 0
+  pkg-config --exists ncursesw && echo NCURSESW_FOUND=1
+  pkg-config --exists alsa && echo ALSA_FOUND=1
+  pkg-config --exists gmpxx && echo GMPXX_FOUND=1
+  local gtest
+  gtest=$(sed -n 's/^GTest_DIR:PATH=//p' "$dir/CMakeCache.txt" 2>/dev/null)
+  [ -n "$gtest" ] && [ -d "$gtest" ] && echo GTest_FOUND=1
+  return 0
+}
+
+# The build folder of each command, whose configuration saves the probe.
+build_dir_of() {
+  case "$1" in
+    run) echo build-run ;;
+    test) echo build ;;
+    package) echo build-package ;;
+  esac
+}
+
 # missing run|test|package: "name|package" of each dependency not there, one a line.
 missing() {
   local wanted=("${dependencies[@]}")
   [ "$1" = test ] && wanted+=("${test_dependencies[@]}")
   [ "$1" = package ] && wanted+=("${package_dependencies[@]}")
   local found entry name package check present
-  found=$(cmake_finds)
+  found=$(configured_finds "$(build_dir_of "$1")")
+  [ -n "$found" ] || found=$(cmake_finds)
   for entry in "${wanted[@]}"; do
     IFS='|' read -r name package check <<<"$entry"
     read -r -a check <<<"$check"
@@ -233,9 +260,8 @@ case "$command" in
     timed build build_tree build -- -DVOLTRIX_TESTS=ON -DVOLTRIX_WERROR=ON \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     (cd build && timed ctest ctest --output-on-failure -j "$test_jobs")
-    # The sanitizer tree links the test cases compiled in build/ (tests/CMakeLists.txt).
-    timed "sanitizer build" build_tree build-sanitize -- -DVOLTRIX_TESTS=ON -DVOLTRIX_SANITIZE=ON -DVOLTRIX_WERROR=ON \
-      -DVOLTRIX_TEST_CASES_FROM="$PWD/build"
+    # The sanitizer tree compiles everything again, instrumented, tests included.
+    timed "sanitizer build" build_tree build-sanitize -- -DVOLTRIX_TESTS=ON -DVOLTRIX_SANITIZE=ON -DVOLTRIX_WERROR=ON
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       timed "sanitizer ctest" ctest --output-on-failure -j "$test_jobs")
     run_fuzz_targets

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "batch/descriptor_output.h"
 #include "batch/practice_command.h"
 #include "batch/solve_command.h"
 #include "console/biosutil.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: voltrix [-h | --help | -V | --version | --files]\n"
     "       voltrix solve PROBLEM [--json] [--explain] OPTIONS VALUES\n"
+    "       voltrix solve [--json] [--explain] - | --input FILE\n"
     "       voltrix practice KIND [OPTIONS] | --mark [NAME QUANTITY=ANSWER...]\n";
 
 // The short help: the options and the keys in a few lines. The manual page
@@ -40,7 +42,7 @@ constexpr const char* kHelp =
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "  --files        show where each data file was taken from, and exit\n"
-    "  solve ...      solve one problem without a terminal (voltrix solve --help)\n"
+    "  solve ...      solve problems without a terminal (voltrix solve --help)\n"
     "  practice ...   a worksheet and its key, or marks (voltrix practice --help)\n"
     "\n"
     "Keys:\n"
@@ -86,11 +88,17 @@ void report_missing_files(const std::string& note) { std::fputs(note.c_str(), st
 int main(int argc, char** argv) {
   // The program's own copies of its data: whatever no directory holds.
   voltrix::use_built_in_data_files(voltrix::packed_data_files());
+  // The batch front ends write their standard output through a stream that
+  // loses nothing (batch/descriptor_output.h).
   if (argc > 1 && std::strcmp(argv[1], "solve") == 0) {  // the batch front end: no terminal
-    return voltrix::solve_command({argv + 2, argv + argc}, std::cout, std::cerr);
+    voltrix::DescriptorBuffer output(STDOUT_FILENO);
+    std::ostream out(&output);
+    return voltrix::solve_command({argv + 2, argv + argc}, out, std::cerr);
   }
   if (argc > 1 && std::strcmp(argv[1], "practice") == 0) {  // worksheets and marking: no terminal either
-    return voltrix::practice_command({argv + 2, argv + argc}, std::cin, std::cout, std::cerr);
+    voltrix::DescriptorBuffer output(STDOUT_FILENO);
+    std::ostream out(&output);
+    return voltrix::practice_command({argv + 2, argv + argc}, std::cin, out, std::cerr);
   }
   if (argc > 1) {
     const char* option = argv[1];

@@ -1,8 +1,8 @@
 # Bash completion for voltrix: its options; for `voltrix solve` the problems,
 # the options of the problem chosen (and of what series solves for; two of
-# ohms' four, one of the divider's resistors), and the values of --find; for
-# `voltrix practice` the kinds, the options and the levels. Installed as
-# share/bash-completion/completions/
+# ohms' four, one of the divider's resistors), the values of --find and a file
+# for --input; for `voltrix practice` the kinds, the options and the levels.
+# Installed as share/bash-completion/completions/
 # voltrix, where bash-completion finds it; it needs nothing of bash-completion.
 
 _voltrix() {
@@ -27,6 +27,10 @@ _voltrix() {
   [ "${COMP_WORDS[1]}" = solve ] || return 0
 
   case $prev in
+    --input)
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      return 0
+      ;;
     --find)
       mapfile -t COMPREPLY < <(compgen -W "V I Rx" -- "$cur")
       return 0
@@ -49,9 +53,15 @@ _voltrix() {
         [ "$word" = --find ] && find=${COMP_WORDS[i + 1]}
         ((i++))
         ;;
+      --input)
+        problem=-
+        if [ "${COMP_WORDS[i + 1]}" = = ]; then ((i++)); fi
+        ((i++))
+        ;;
       --*=*)
         given+="${word%%=*} "
         [ "${word%%=*}" = --find ] && find=${word#*=}
+        [ "${word%%=*}" = --input ] && problem=-
         ;;
       --*) given+="$word " ;;
       *) [ -z "$problem" ] && problem=$word ;;
@@ -60,7 +70,8 @@ _voltrix() {
 
   local options
   case $problem in
-    "") options="series parallel series-parallel rc lr ohms led divider --json --explain --help" ;;
+    "") options="series parallel series-parallel rc lr ohms led divider - --input --json --explain --help" ;;
+    -) options="--json --explain" ;; # the problems come one a line
     series)
       case $find in
         [Vv]) options="--current" ;;
@@ -88,7 +99,7 @@ _voltrix() {
       ;;
     *) return 0 ;;
   esac
-  [ -n "$problem" ] && options+=" --json --explain --help"
+  [ -n "$problem" ] && [ "$problem" != - ] && options+=" --json --explain --help"
   # An option given once is not offered again.
   local offered= option
   for option in $options; do

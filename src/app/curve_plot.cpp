@@ -20,7 +20,6 @@ constexpr int kLevels = 2 * kPlotRows;  // half-cell points upright
 constexpr std::uint8_t kUpperHalf = 0xDF;  // ▀
 constexpr std::uint8_t kLowerHalf = 0xDC;  // ▄
 constexpr std::uint8_t kFullBlock = 0xDB;  // █
-constexpr std::uint8_t kPointMark = 0xFE;  // ■
 constexpr std::uint8_t kHorizontal = 0xC4;  // ─
 constexpr std::uint8_t kVertical = 0xB3;    // │
 constexpr std::uint8_t kLeftTee = 0xB4;     // ┤
@@ -29,7 +28,9 @@ constexpr std::uint8_t kCorner = 0xC0;      // └
 
 constexpr Attribute kAxisAttribute(kLightGrey, kBlack);
 constexpr Attribute kCurveAttribute(kLightGreen, kBlack);
-constexpr Attribute kPointAttribute(kLightRed, kBlack);
+// The points are the curve's own cells in red: dim against its bright green,
+// so a monochrome display shows them too, as the curve's normal cells.
+constexpr Attribute kPointAttribute(kRed, kBlack);
 constexpr Attribute kLabelAttribute(kLightCyan, kBlack);
 constexpr Attribute kNoteAttribute(kYellow, kBlack);
 constexpr Attribute kFormulaAttribute(kBrightWhite, kBlack);
@@ -117,7 +118,7 @@ Cp437String page_text(std::string_view utf8) {
     if (ch == U'\u2212') {
       out.push_back('-');
     } else if (ch == U'\u2225') {
-      out.push_back(static_cast<char>(0xBA));  // ║
+      out += "||";  // not ║, which reads as the page's frame
     } else {
       const std::optional<std::uint8_t> code = unicode_to_cp437(ch);
       out.push_back(code ? static_cast<char>(*code) : '?');
@@ -134,8 +135,9 @@ CellRow text_row(int width, Cp437Text text, Attribute attribute, int column) {
 
 std::vector<CellRow> curve_rows(const ChargingCurve& curve, int width) {
   std::vector<CellRow> rows;
-  // The formula first, broken before an "=" or an operator where it is long.
-  for (const std::string& line : wrapped_at_operators(" " + curve.formula, 1, width)) {
+  // The formula first, broken before an "=" or an operator where it is long,
+  // a cell clear of the row's ends.
+  for (const std::string& line : wrapped_at_operators(" " + curve.formula, 1, width - 1)) {
     rows.push_back(text_row(width, page_text(line), kFormulaAttribute));
   }
   if (!curve.drawable) {
@@ -188,24 +190,33 @@ std::vector<CellRow> curve_rows(const ChargingCurve& curve, int width) {
   };
   value_label(0, curve.final_text);
   value_label(kPlotRows - 1, curve.zero_text);
-  const double first = curve.point_fractions.empty() ? kUnknown : curve.point_fractions.front();
-  if (std::isfinite(first)) {
-    const int r = row_of(level_of(first));
-    if (r > 0 && r < kPlotRows - 1) value_label(r, curve.point_texts.front());
-  }
-  // The table's lines, each above its tick.
+  // The table's lines, each above its tick: the curve's own half cell
+  // there, in the points' colour (a mark of its own would sit off the
+  // curve's halves and read as a dip), at the lit level nearest the line's.
+  std::vector<int> point_rows(static_cast<std::size_t>(n + 1), -1);
   for (int i = 1; i <= n; ++i) {
     const double fraction = curve.point_fractions[static_cast<std::size_t>(i - 1)];
     if (!std::isfinite(fraction)) continue;
-    plot[static_cast<std::size_t>(row_of(level_of(fraction)))][static_cast<std::size_t>(left + ticks[static_cast<std::size_t>(i)])] =
-        make_cell(kPointMark, kPointAttribute);
+    const int x = ticks[static_cast<std::size_t>(i)];
+    const auto& column = lit[static_cast<std::size_t>(x)];
+    const auto bottom = std::find(column.begin(), column.end(), true);
+    const auto top = std::find(column.rbegin(), column.rend(), true);
+    if (bottom == column.end()) continue;
+    const int level = std::clamp(level_of(fraction), static_cast<int>(bottom - column.begin()),
+                                 static_cast<int>(column.rend() - top) - 1);
+    const int r = row_of(level);
+    Cell& cell = plot[static_cast<std::size_t>(r)][static_cast<std::size_t>(left + x)];
+    cell = make_cell(cell_character(cell), kPointAttribute);
+    point_rows[static_cast<std::size_t>(i)] = r;
   }
+  const int first = n >= 1 ? point_rows[1] : -1;
+  if (first > 0 && first < kPlotRows - 1) value_label(first, curve.point_texts.front());
   // The 63 % point named beside it: below and right of it, where the rising
   // curve leaves room, or above and left of it at the curve's end.
-  if (std::isfinite(first)) {
+  if (first >= 0) {
     const Cp437String name = page_text("63 % at 1 τ");
     const int length = static_cast<int>(name.size());
-    const int r = row_of(level_of(first)), x = left + ticks[1];
+    const int r = first, x = left + ticks[1];
     if (r + 1 < kPlotRows && x + 2 + length <= left + plot_width && free_for(plot[static_cast<std::size_t>(r + 1)], x + 2, length)) {
       put(plot[static_cast<std::size_t>(r + 1)], x + 2, name, kNoteAttribute);
     } else if (r > 0 && x - 1 - length >= left && free_for(plot[static_cast<std::size_t>(r - 1)], x - 1 - length, length)) {

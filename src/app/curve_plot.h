@@ -4,9 +4,10 @@
 // full blocks (▀ ▄ █), two points to a cell upright, so it reads on every
 // terminal and in monochrome: 16 rows by about 70 cells, the value axis from 0
 // to the final value with a dashed line there, the time axis with a tick at
-// each time constant and the real time under it, each line of the table
-// marked (■) and the 63 % point at 1 τ named, the formula with the values put
-// in above. Nothing here writes to the screen, waits or serves the clock.
+// each time constant and the real time under it (all in one unit), each line
+// of the table marked on the curve's own half cell (in red), and the 63 % point
+// at 1 τ named, the formula with the values put in above. Nothing here writes
+// to the screen, waits or serves the clock.
 #pragma once
 
 #include <string>
@@ -34,7 +35,7 @@ inline constexpr int kValueLabelCells = 8;  // the labels left of the value axis
 std::vector<CellRow> curve_rows(const ChargingCurve& curve, int width);
 
 // `utf8` in code page 437 for the page: the minus sign (−) shows as "-" and
-// the parallel sign (∥) as "║", which code page 437 lacks; any other
+// the parallel sign (∥) as "||", which code page 437 lacks; any other
 // character outside it as "?".
 Cp437String page_text(std::string_view utf8);
 

@@ -42,10 +42,29 @@ constexpr Attribute kHeadingAttribute(kYellow, kBlack);
 constexpr Attribute kBandAttribute(kBrightWhite, kBlue);  // as the help pages' titles
 constexpr Attribute kKeyAttribute(kLightCyan, kBlack);
 
+// `text` with the parallel sign as the page writes it, "||" (page_text).
+std::string with_page_parallel(std::string text) {
+  static constexpr std::string_view kParallel = "∥";
+  for (std::size_t at; (at = text.find(kParallel)) != std::string::npos;) text.replace(at, kParallel.size(), "||");
+  return text;
+}
+
+// The working with "||" for "∥" before it is laid out, so that its lines
+// keep to the page's width in the two cells the sign takes there.
+Working for_the_page(Working working) {
+  for (WorkedStep& s : working.steps) {
+    for (std::string* text : {&s.rule, &s.formula, &s.substituted, &s.base_units}) *text = with_page_parallel(*text);
+  }
+  for (WorkedCheck& c : working.checks) {
+    for (std::string* text : {&c.rule, &c.formula, &c.substituted}) *text = with_page_parallel(*text);
+  }
+  return working;
+}
+
 // The model's lines of the working, each one cell in from the frame; its
 // headings ("Working:", "Checks:") stand out.
 void add_working(std::vector<CellRow>& rows, const Working& working) {
-  for (const std::string& line : working_lines(working, kTextCells)) {
+  for (const std::string& line : working_lines(for_the_page(working), kTextCells)) {
     const bool heading = !line.empty() && line.front() != ' ';
     rows.push_back(text_row(kRowCells, page_text(line).substr(0, kTextCells),
                             heading ? kHeadingAttribute : kTextAttribute, 1));
@@ -98,7 +117,14 @@ void draw_rows(const std::vector<CellRow>& rows, int top) {
   RESTOREREGION(shown.data(), kFirstRow, kLeft, kLastRow, kRight);
   const int count = static_cast<int>(rows.size());
   const int last = std::min(count, top + kShownRows);
-  const std::string span = std::to_string(top + 1) + "-" + std::to_string(last) + " of " + std::to_string(count);
+  // Each number as wide as the count, so the tab keeps its place and width
+  // while the page scrolls.
+  const std::string total = std::to_string(count);
+  const auto padded = [&](int n) {
+    const std::string digits = std::to_string(n);
+    return std::string(total.size() - std::min(total.size(), digits.size()), ' ') + digits;
+  };
+  const std::string span = padded(top + 1) + "-" + padded(last) + " of " + total;
   const auto tab = [&](const std::string& where) {
     return page_text("╡ " + std::string(top > 0 ? "↑ " : "  ") + where + (last < count ? " ↓" : "  ") + " ╞");
   };

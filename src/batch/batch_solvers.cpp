@@ -9,6 +9,7 @@
 #include "batch/rating_rows.h"
 #include "dc/dc_working.h"
 #include "dc/label_places.h"
+#include "dc/series_verdict.h"
 #include "dc/standard_part_rows.h"
 #include "engvalue/resistor_label.h"
 #include "engvalue/value_display.h"
@@ -109,14 +110,17 @@ void report_standard_part(Reporter& out, const StandardPart& part) {
             "its change against the asked current");
 }
 
-std::optional<Report> solve_series_request(const ProblemRequest& request) {
+std::optional<Report> solve_series_request(const ProblemRequest& request, std::string* why_impossible) {
   const bool rx = request.find == SeriesUnknown::Rx;
   const int n = static_cast<int>(request.resistances.size()) + (rx ? 1 : 0);
   SeriesProblem problem{request.find, n, {}, {}, given_values(request.resistances)};
   if (request.find != SeriesUnknown::V) problem.volts = {request.volts, {}};
   if (request.find != SeriesUnknown::I) problem.current = {request.current, {}};
   const SeriesSolution s = solve_series(problem);
-  if (s.impossible) return std::nullopt;
+  if (s.impossible) {
+    if (why_impossible != nullptr) *why_impossible = impossible_reason(s);
+    return std::nullopt;
+  }
 
   Report report;
   report.problem = "series";
@@ -261,9 +265,9 @@ Report solve_time_constants_request(const ProblemRequest& request) {
 
 }  // namespace
 
-std::optional<Report> solve_problem(const ProblemRequest& request) {
+std::optional<Report> solve_problem(const ProblemRequest& request, std::string* why_impossible) {
   switch (request.problem) {
-    case BatchProblem::Series: return solve_series_request(request);
+    case BatchProblem::Series: return solve_series_request(request, why_impossible);
     case BatchProblem::Parallel: return solve_parallel_request(request);
     case BatchProblem::SeriesParallel: return solve_series_parallel_request(request);
     case BatchProblem::Ohms:

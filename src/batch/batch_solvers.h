@@ -10,6 +10,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "batch/problem_request.h"
 #include "batch/report.h"
@@ -17,7 +18,9 @@
 namespace voltrix {
 
 // The solution of `request`; nothing for an impossible series problem (the
-// entered resistors already reach V / I, so no positive Rx is left).
-std::optional<Report> solve_problem(const ProblemRequest& request);
+// entered resistors already reach V / I, so no positive Rx is left), and
+// then `why_impossible`, where given, says so with its numbers
+// (dc/series_verdict.h).
+std::optional<Report> solve_problem(const ProblemRequest& request, std::string* why_impossible = nullptr);
 
 }  // namespace voltrix

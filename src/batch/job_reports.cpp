@@ -35,22 +35,34 @@ Cp437String table_room(double value, Measure measure) {
 // As the table shows it.
 ShownValue as_table(double value, Measure measure) { return {shown_text(table_room(value, measure)), measure}; }
 
-// With every digit it has (its 12-digit rounding): a given value as it was
-// understood, a found one as a later step takes it in. Unknown: the marker.
+// A given value as it was understood, with every digit it has. Unknown: the
+// marker.
 ShownValue in_full(double value, Measure measure) {
   if (!std::isfinite(value)) return as_table(value, measure);
   switch (measure) {
-    case Measure::Volts: return {shown_text(volt_echo(value, kEchoInFull)), measure};
-    case Measure::Amps: return {shown_text(amp_echo(value, kEchoInFull)), measure};
-    case Measure::Ohms: return {shown_text(ohm_echo(value, kEchoInFull)), measure};
-    case Measure::Watts: return {shown_text(watt_echo(value, kEchoInFull)), measure};
+    case Measure::Volts: return {shown_text(volt_echo(value, kEchoInFull)), measure, Digits::Exact};
+    case Measure::Amps: return {shown_text(amp_echo(value, kEchoInFull)), measure, Digits::Exact};
+    case Measure::Ohms: return {shown_text(ohm_echo(value, kEchoInFull)), measure, Digits::Exact};
+    case Measure::Watts: return {shown_text(watt_echo(value, kEchoInFull)), measure, Digits::Exact};
     default: break;
   }
   return as_table(value, measure);
 }
 
+// A value as a later step puts it in: given, in full; found, with the digits
+// the working carries (solution/working.h).
+ShownValue put_in(const Found& q, Measure measure, bool given) {
+  return given ? in_full(q.value, measure) : carried(as_table(q.value, measure), q.value);
+}
+
+// A step's result: as the table shows it, a resistance (which the table cuts)
+// with the working's carried digits.
+ShownValue result_of(double value, Measure measure) {
+  return measure == Measure::Ohms ? carried(as_table(value, measure), value) : as_table(value, measure);
+}
+
 // A standard part, as its resistor label shows it (its two digits, exactly).
-ShownValue part_label(double ohms) { return {shown_text(FMTOHMS(ohms)), Measure::Ohms}; }
+ShownValue part_label(double ohms) { return {shown_text(FMTOHMS(ohms)), Measure::Ohms, Digits::Exact}; }
 
 const char* unit_of(Measure measure) {
   switch (measure) {
@@ -87,10 +99,11 @@ class JobWriter {
       found(std::move(name), q, measure, std::move(meaning));
     }
   }
-  // The step finding `q` from `operands`, its result as the table shows it.
+  // The step finding `q` from `operands`, its result as the table shows it
+  // (result_of).
   void step(std::string name, std::string rule, std::string formula, const Expression& substituted, const Found& q,
             Measure measure, const std::vector<Operand>& operands = {}) {
-    step_with_result(std::move(name), std::move(rule), std::move(formula), substituted, as_table(q.value, measure),
+    step_with_result(std::move(name), std::move(rule), std::move(formula), substituted, result_of(q.value, measure),
                      q, operands);
   }
   void step_with_result(std::string name, std::string rule, std::string formula, const Expression& substituted,
@@ -212,8 +225,8 @@ Report one_resistor_report(const OneResistorProblem& problem, bool explain) {
   out.quantity("R", s.R, Measure::Ohms, "resistance", r_given);
   out.quantity("P", s.P, Measure::Watts, "power in the resistor", p_given);
 
-  const ShownValue v = in_full(s.V.value, Measure::Volts), i = in_full(s.I.value, Measure::Amps);
-  const ShownValue r = in_full(s.R.value, Measure::Ohms), p = in_full(s.P.value, Measure::Watts);
+  const ShownValue v = put_in(s.V, Measure::Volts, v_given), i = put_in(s.I, Measure::Amps, i_given);
+  const ShownValue r = put_in(s.R, Measure::Ohms, r_given), p = put_in(s.P, Measure::Watts, p_given);
   const auto square = [](const ShownValue& x) { return Expression().symbol("(").value(x).symbol(")²"); };
   switch (g) {
     case GivenPair::VoltsAmps:
@@ -280,7 +293,7 @@ Report led_report(const LedProblem& problem, bool explain) {
   out.found("PR", s.PR, Measure::Watts, "power in R");
 
   const ShownValue vs = in_full(p.supply.value, Measure::Volts), vf = in_full(p.forward.value, Measure::Volts);
-  const ShownValue i = in_full(p.current.value, Measure::Amps), vr = in_full(s.VR.value, Measure::Volts);
+  const ShownValue i = in_full(p.current.value, Measure::Amps), vr = put_in(s.VR, Measure::Volts, false);
   out.step("VR", "The resistor takes what the LED leaves of the supply", "VR = VS − VF",
            Expression().value(vs).symbol(" − ").value(vf), s.VR, Measure::Volts);
   out.step("R", "Ohm's law: the resistor is its drop over the LED's current", "R = VR ÷ IF",
@@ -291,7 +304,7 @@ Report led_report(const LedProblem& problem, bool explain) {
   out.flush();
   add_power_rating(report, "R", "PR");
   standard_parts(out, s.e24, s.e12,
-                 {"R", "VR", "IF", "LED current with the", in_full(s.R.value, Measure::Ohms), vr, i, s.VR.value});
+                 {"R", "VR", "IF", "LED current with the", put_in(s.R, Measure::Ohms, false), vr, i, s.VR.value});
   out.checks().check("The drops add up to the supply voltage VS", {"VR", "VF"}, {vr, vf},
                      {s.VR.value, p.forward.value}, "VS", vs, p.supply.value);
   out.flush();
@@ -355,7 +368,7 @@ Report divider_report(const DividerProblem& problem, bool explain) {
   if (s.r1_given) {
     out.step("R2", rule + "R2 over R1 is Vout over the rest, Vin − Vout", "R2 = R1 ∙ Vout ÷ (Vin − Vout)",
              Expression()
-                 .value(in_full(s.R1.value, Measure::Ohms))
+                 .value(put_in(s.R1, Measure::Ohms, s.r1_given))
                  .symbol(" ∙ ")
                  .value(vout)
                  .symbol(" ÷ (")
@@ -367,7 +380,7 @@ Report divider_report(const DividerProblem& problem, bool explain) {
   } else {
     out.step("R1", rule + "R1 over R2 is the rest, Vin − Vout, over Vout", "R1 = R2 ∙ (Vin − Vout) ÷ Vout",
              Expression()
-                 .value(in_full(s.R2.value, Measure::Ohms))
+                 .value(put_in(s.R2, Measure::Ohms, !s.r1_given))
                  .symbol(" ∙ (")
                  .value(vin)
                  .symbol(" − ")

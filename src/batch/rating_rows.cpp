@@ -12,21 +12,21 @@
 namespace voltrix {
 namespace {
 
-// The step of a rating: the power goes in with every digit it has, so the
-// comparison with the ratings can be checked from the line itself (an
-// unknown one as the table shows it). The first rating of a working says the
+// The step of a rating: the power goes in with the digits the working
+// carries (solution/working.h), so the comparison with the ratings can be
+// checked from the line itself (an unknown one as the table shows it). The first rating of a working says the
 // rule, the others refer to it.
 WorkedStep rating_step(const std::string& name, const std::string& resistor, const std::string& power, double watts,
                        const std::string& power_text, const PowerRating& rating, const std::string& text,
                        bool first) {
   const std::string fault = rating.overflow ? "overflow" : "computed from the unknown " + power;
-  const std::string watts_in_full = std::isfinite(watts) ? shown_text(watt_echo(watts, kEchoInFull)) : power_text;
+  const ShownValue power_put_in = carried({power_text, Measure::Watts}, watts);
   const std::string rule = first ? "A resistor is rated for twice its power or more: the smallest of the common "
                                    "ratings 1/8W, 1/4W, 1/2W, 1W, 2W and 5W that is 2 ∙ " + power +
                                        " or more; above 5W, a power resistor"
                                  : "The rating of " + resistor + ", the same way";
   return worked_step(name, rule, name + " = smallest rating ≥ 2 ∙ " + power,
-                     Expression().symbol("smallest rating ≥ 2 ∙ ").value({watts_in_full, Measure::Watts}),
+                     Expression().symbol("smallest rating ≥ 2 ∙ ").value(power_put_in),
                      {text, Measure::Number}, fault);
 }
 

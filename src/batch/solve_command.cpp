@@ -1,12 +1,18 @@
 // The batch front end's command: reading, solving, writing.
 #include "batch/solve_command.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "batch/batch_solvers.h"
+#include "batch/line_mode.h"
 #include "batch/problem_request.h"
+#include "dc/series_verdict.h"
 #include "batch/report_output.h"
 #include "engvalue/room_text.h"
 
@@ -14,6 +20,7 @@ namespace voltrix {
 
 const char* solve_help_text() {
   return R"(Usage: voltrix solve PROBLEM [--json] [--explain] OPTIONS... VALUE...
+       voltrix solve [--json] [--explain] - | --input FILE
 
 Solves one problem of Voltrix, or one of a technician's everyday jobs, without
 the full-screen program and prints every quantity its screen shows, as a table
@@ -87,8 +94,11 @@ Options (also as --option=VALUE; the word after an option is its value):
                    change as a ratio, 0.01 for 1 %) rounded to 12 significant
                    digits, its text as shown, and null for an unknown value
   --explain        the working too, after the table (see below); with --json
-                   each quantity gains its rule, formula and substituted
-                   expression, and "intermediate" and "checks" arrays follow
+                   each quantity gains its rule, formula, substituted
+                   expression, result and whether that is approximate, and
+                   "intermediate" and "checks" arrays follow (a check's
+                   "holds" is null, with a "reason", where a value is unknown)
+  --input FILE     many problems in one run: FILE's lines (see below)
   --help           this text
 
 Values are typed as in the program's fields: a number, optionally followed by
@@ -118,18 +128,36 @@ and they are named on the standard error too.
 
 With --explain the working follows: a numbered step for every quantity found,
 in the order the table computes them, with its rule in words, its formula, the
-values put in (given ones as understood, found ones as the table shows them)
-and the result with the table's digits, a line in base units where a prefix
-changes, and the fault of an unknown result; then the checks (the drops add up
-to V, the branch currents to It, the powers to Pt). The jobs' steps and the
-ratings put in found values with every digit (up to 12), so each of their
-lines can be checked on a calculator from the digits it prints. For example:
+values put in (given ones as understood, found ones with ten significant
+digits) and the result, a line in base units where a prefix changes, and the
+fault of an unknown result; then the checks (the drops add up to V, the branch
+currents to It, the powers to Pt). Every line reproduces on a calculator from
+its digits: "=" where they round to the result, "≈" where they do not (they
+were rounded themselves). For example:
 
   $ voltrix solve series --find I --volts 12 1k 2.2k 4.7k --explain
     ...
     2. Ohm's law: the current is the voltage over the resistance.
-       I = V ÷ Rt = 12V ÷ 7.900kΩ = 1.52mA
+       I = V ÷ Rt = 12V ÷ 7.9kΩ = 1.52mA
        in base units: 12 V ÷ 7900 Ω = 0.00152 A
+    3. One current flows through every resistor: the drop across R1 is I
+       times R1.
+       VR1 = I ∙ R1 = 1.518987342mA ∙ 1kΩ = 1.52V
+
+Many problems in one run: with - (the standard input) or --input FILE, each
+line is a problem in the same words as the command line, such as
+  series --find I --volts 12 1k 2k2
+Blank lines and comments (# to the end of the line) are skipped; quotes and
+backslashes group words as in a shell. Each line is answered in turn: with
+--json one JSON object a line, {"line": N, "status": S, "reason": ... (unless
+solved), "solution": {the object a single --json solve writes} (where there is
+one)}; without, the tables one after another, each title headed "line N: ",
+and a refused line as "line N: refused: ...". A line's status is the one a
+single solve of it gives; a line that is not solved is also named on the
+standard error, and the run goes on. --json and --explain stand for every
+line (a line may also ask --explain for itself). The answers are written as
+the lines come, before the next is waited for, so a pipe gets each answer as
+its line arrives.
 
 Exit status:
   0  solved: every quantity known, and all the output written
@@ -139,6 +167,9 @@ Exit status:
   3  no complete solution: an impossible series problem (the resistors
      entered already reach V / I), or a quantity left unknown by a fault
      (the table is still written, the faults on the standard error)
+  A run of many problems ends with 1 if the output could not be written (the
+  message says up to which line the answers were written whole), otherwise
+  with the largest status of its lines (0 for no problems at all).
 )";
 }
 
@@ -159,43 +190,80 @@ bool complete(const Report& report) {
                       [](const ReportedQuantity& q) { return shown_as_unknown(q.value); });
 }
 
+// The refusal of a command line, with the pointer to the help.
+int refused(std::ostream& err, const std::string& message) {
+  err << "voltrix solve: " << message << "\nTry 'voltrix solve --help'.\n";
+  return kRefused;
+}
+
+// Runs the lines of `input` ("-" for the standard input).
+int solve_lines_of(const std::string& input, const LineRun& run, std::ostream& out, std::ostream& err) {
+  if (input == "-") return solve_lines(STDIN_FILENO, run, out, err);
+  const int descriptor = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return refused(err, "--input \"" + input + "\": " + std::strerror(errno));
+  struct stat status {};
+  if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ::close(descriptor);
+    return refused(err, "--input \"" + input + "\": " + std::strerror(EISDIR));
+  }
+  const int exit_status = solve_lines(descriptor, run, out, err);
+  ::close(descriptor);
+  return exit_status;
+}
+
 }  // namespace
 
+std::optional<Report> solve_request(const ProblemRequest& request, std::string& why_impossible) {
+  std::optional<Report> report = solve_problem(request, &why_impossible);
+  if (report) report->notes.insert(report->notes.begin(), request.notices.begin(), request.notices.end());
+  return report;
+}
+
+Outcome solution_outcome(const std::optional<Report>& report, const std::string& why_impossible) {
+  if (!report) return {kIncomplete, "an impossible problem: " + why_impossible + ", so " + kNoRxLeft};
+  if (complete(*report)) return {};
+  std::string reason = "no complete solution: ";
+  if (report->faults.empty()) {
+    reason += "a value is unknown";
+  } else {
+    for (std::size_t i = 0; i < report->faults.size(); ++i) reason += (i ? ", " : "") + report->faults[i];
+  }
+  return {kIncomplete, reason};
+}
+
 int solve_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const LineRunCommand lines = parse_line_run(arguments);
+  switch (lines.kind) {
+    case LineRunCommand::Kind::Run: return solve_lines_of(lines.input, lines.run, out, err);
+    case LineRunCommand::Kind::Refused: return refused(err, lines.message);
+    case LineRunCommand::Kind::NotLines: break;
+  }
   const ParsedCommand parsed = parse_solve_command(arguments);
   switch (parsed.kind) {
     case ParsedCommand::Kind::Help: out << solve_help_text(); return finished(out, err, kSolved);
-    case ParsedCommand::Kind::Refused:
-      err << "voltrix solve: " << parsed.message << "\nTry 'voltrix solve --help'.\n";
-      return kRefused;
+    case ParsedCommand::Kind::Refused: return refused(err, parsed.message);
     case ParsedCommand::Kind::Solve: break;
   }
   // A value taken in a meaning the user may not have meant says so, on the
   // standard error and among the report's notes.
   for (const std::string& notice : parsed.request.notices) err << "voltrix solve: " << notice << "\n";
-  std::optional<Report> report = solve_problem(parsed.request);
-  if (report) report->notes.insert(report->notes.begin(), parsed.request.notices.begin(), parsed.request.notices.end());
-  if (!report) {
-    err << "voltrix solve: an impossible problem: the resistors entered already reach V / I, so no positive Rx is "
-           "left\n";
-    return kIncomplete;
-  }
-  if (parsed.request.json) {
-    write_json(*report, out);
-  } else {
-    write_text(*report, out);
-  }
-  const bool whole = complete(*report);
-  if (!whole) {
-    err << "voltrix solve: no complete solution: ";
-    if (report->faults.empty()) {
-      err << "a value is unknown";
+  std::string why_impossible;
+  const std::optional<Report> report = solve_request(parsed.request, why_impossible);
+  if (report) {
+    std::string text;
+    if (parsed.request.json) {
+      append_json(*report, text, true);
+      text += '\n';
     } else {
-      for (std::size_t i = 0; i < report->faults.size(); ++i) err << (i ? ", " : "") << report->faults[i];
+      append_text(*report, text);
     }
-    err << "\n";
+    out << text;
   }
-  return finished(out, err, whole ? kSolved : kIncomplete);
+  const Outcome outcome = solution_outcome(report, why_impossible);
+  // The table goes out before what is said of it.
+  const int status = report ? finished(out, err, outcome.status) : outcome.status;
+  if (outcome.status != kSolved) err << "voltrix solve: " << outcome.reason << "\n";
+  return status;
 }
 
 }  // namespace voltrix

@@ -1,8 +1,8 @@
 // The code page 437 table and the conversions between it and UTF-8.
 #include "console/cp437.h"
 
+#include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <utility>
 
 namespace voltrix {
@@ -37,18 +37,26 @@ constexpr std::array<char32_t, 256> kTable = {
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
 };
 
-const std::unordered_map<char32_t, std::uint8_t>& reverse_table() {
-  static const auto* table = [] {
-    auto* map = new std::unordered_map<char32_t, std::uint8_t>();
-    // Code 0 shows as a blank too, but a blank reads back as code 32.
-    for (int code = 255; code >= 1; --code) (*map)[kTable[code]] = static_cast<std::uint8_t>(code);
-    (*map)[U'\u03BC'] = 230;  // Greek small mu, the usual micro on keyboards
-    (*map)[U'\u2126'] = 234;  // ohm sign
-    (*map)[U'\u03B2'] = 225;  // beta looks like sharp s in this font
-    return map;
-  }();
-  return *table;
-}
+// The characters and their codes, sorted by character (by code where a
+// character has two), for a binary search; made when the program is built.
+struct CodeOf {
+  char32_t ch;
+  std::uint8_t code;
+};
+constexpr auto kReverseTable = [] {
+  std::array<CodeOf, 255 + 3> table{};
+  // Code 0 shows as a blank too, but a blank reads back as code 32.
+  for (int code = 1; code <= 255; ++code) {
+    const auto at = static_cast<std::size_t>(code);
+    table[at - 1] = {kTable[at], static_cast<std::uint8_t>(code)};
+  }
+  table[255] = {U'\u03BC', 230};  // Greek small mu, the usual micro on keyboards
+  table[256] = {U'\u2126', 234};  // ohm sign
+  table[257] = {U'\u03B2', 225};  // beta looks like sharp s in this font
+  std::sort(table.begin(), table.end(),
+            [](const CodeOf& a, const CodeOf& b) { return a.ch != b.ch ? a.ch < b.ch : a.code < b.code; });
+  return table;
+}();
 
 }  // namespace
 
@@ -78,10 +86,13 @@ bool next_utf8(std::string_view text, std::size_t& pos, char32_t& out) {
 char32_t cp437_to_unicode(std::uint8_t code) { return kTable[code]; }
 
 std::optional<std::uint8_t> unicode_to_cp437(char32_t ch) {
-  const auto& table = reverse_table();
-  const auto it = table.find(ch);
-  if (it == table.end()) return std::nullopt;
-  return it->second;
+  // Printable ASCII is its own code, and needs no table (a value typed on a
+  // command line is nothing else).
+  if (ch >= 0x20 && ch < 0x7F) return static_cast<std::uint8_t>(ch);
+  const auto it = std::lower_bound(kReverseTable.begin(), kReverseTable.end(), ch,
+                                   [](const CodeOf& entry, char32_t wanted) { return entry.ch < wanted; });
+  if (it == kReverseTable.end() || it->ch != ch) return std::nullopt;
+  return it->code;
 }
 
 void append_utf8(std::string& out, char32_t ch) {
@@ -104,8 +115,17 @@ void append_utf8(std::string& out, char32_t ch) {
 
 std::string cp437_to_utf8(Cp437Text cp437) {
   std::string out;
-  out.reserve(cp437.size() * 2);
-  for (const char c : cp437) append_utf8(out, kTable[static_cast<unsigned char>(c)]);
+  out.reserve(cp437.size() * 3);
+  std::size_t i = 0;
+  while (i < cp437.size()) {
+    // Printable ASCII is the same in both, and goes over a run at a time.
+    std::size_t run = i;
+    while (run < cp437.size() && cp437[run] >= 0x20 && cp437[run] < 0x7F) ++run;
+    out.append(cp437.substr(i, run - i).view());
+    if (run == cp437.size()) break;
+    append_utf8(out, kTable[static_cast<unsigned char>(cp437[run])]);
+    i = run + 1;
+  }
   return out;
 }
 
@@ -121,11 +141,7 @@ std::optional<std::string> convert_utf8(std::string_view utf8, std::optional<cha
   while (pos < utf8.size()) {
     char32_t ch = 0;
     std::optional<std::uint8_t> code;
-    const auto byte = static_cast<unsigned char>(utf8[pos]);
-    if (byte >= 0x20 && byte < 0x7F) {  // printable ASCII is itself, without a look-up
-      code = byte;
-      ++pos;
-    } else if (next_utf8(utf8, pos, ch)) {
+    if (next_utf8(utf8, pos, ch)) {
       code = unicode_to_cp437(ch);
     } else {
       ++pos;

@@ -8,11 +8,17 @@
 // std::to_chars and the reading goes through std::from_chars.
 #include "console/numbers.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace voltrix {
@@ -20,20 +26,127 @@ namespace voltrix {
 DecimalDigits exact_decimal(double value) {
   DecimalDigits d;
   d.negative = std::signbit(value);
-  if (value == 0.0) return d;
-  // 767 significant digits is the most a double's expansion can need.
+  if (value == 0.0 || !std::isfinite(value)) return d;
+  // |value| = m x 2^e with m odd. With e < 0 it is m x 5^-e / 10^-e, whose
+  // last digit other than 0 stands at 10^e: so the digits after the first
+  // run from 10^(first place - 1) down to there, and to_chars is asked for
+  // those and no more (up to 767 of them, for the smallest doubles); a whole
+  // number has none after its units. One more than the first place is asked
+  // where log10 could err at a power of ten; a 0 it adds is dropped.
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(value), &exponent);
+  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  int e = exponent - 53;
+  while ((mantissa & 1u) == 0) {
+    mantissa >>= 1;
+    ++e;
+  }
+  const int first_place = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+  const int precision = std::max(first_place - std::min(e, 0), 0);
   char buffer[800];
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::scientific, 770);
+                                       std::chars_format::scientific, precision);
   if (ec != std::errc()) return d;
-  const std::string text(buffer, end);
-  const std::size_t e = text.find('e');
-  for (std::size_t i = 0; i < e; ++i) {
-    if (text[i] != '.') d.digits += text[i];
-  }
-  d.point = std::stoi(text.substr(e + 1)) + 1;
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  const std::size_t at = text.find('e');
+  std::from_chars(text.data() + at + 1 + (text[at + 1] == '+'), end, d.point);
+  ++d.point;
+  // d.ddd...: the first digit, then those after the point, without the zeros that end them.
+  std::size_t last = at;
+  while (last > 2 && text[last - 1] == '0') --last;
+  d.digits.reserve(last);
+  d.digits += text[0];
+  if (last > 2) d.digits.append(text.substr(2, last - 2));
   return d;
+}
+
+namespace {
+
+// The shortest decimal that reads back as `value` (finite, not zero), as
+// significant digits: at most 17, never ending in a zero.
+DecimalDigits shortest_digits(double value) {
+  DecimalDigits d;
+  d.negative = std::signbit(value);
+  char buffer[32];
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific).ptr;
+  const auto* e = static_cast<const char*>(std::memchr(buffer, 'e', static_cast<std::size_t>(end - buffer)));
+  d.digits += buffer[0];  // d[.ddd]e±XX
+  if (e - buffer > 2) d.digits.append(buffer + 2, static_cast<std::size_t>(e - buffer - 2));
+  std::from_chars(e + 1 + (e[1] == '+'), end, d.point);
+  ++d.point;
+  return d;
+}
+
+}  // namespace
+
+namespace {
+
+// significant_digits without the memory of recent answers.
+DecimalDigits rounded_significant_digits(double value, int keep) {
+  // The shortest decimal S that reads back as the value lies within half a
+  // unit of its last binary place of the exact value x, and no decimal of
+  // fewer digits lies between them (or S would not be the shortest). So
+  // where S has `keep` digits or fewer, it is x rounded to them; otherwise
+  // rounding S rounds x, unless S is itself a tie (its one digit past `keep`
+  // a 5): then x may lie on either side, and is expanded exactly. That holds
+  // while a unit of the last kept digit is far above a binary place: up to
+  // 15 digits of a normal double. Beyond, and for the subnormal doubles
+  // (whose binary places are coarser), every digit is taken from the exact
+  // expansion.
+  constexpr int kSafeDigits = 15;
+  const bool safe = keep <= kSafeDigits && std::fabs(value) >= std::numeric_limits<double>::min();
+  DecimalDigits d = safe ? shortest_digits(value) : exact_decimal(value);
+  const int length = static_cast<int>(d.digits.size());
+  if (safe && keep >= 0 && length == keep + 1 && d.digits.back() == '5') d = exact_decimal(value);
+  round_digits(d, keep);
+  return d;
+}
+
+}  // namespace
+
+DecimalDigits significant_digits(double value, int keep) {
+  if (value == 0.0 || !std::isfinite(value)) return DecimalDigits{std::signbit(value), "", 0};
+  // A display asks for the same value's digits several times (its size picks
+  // the unit, each unit tried rounds it, the JSON writes it), so the last
+  // answers are kept, a few slots chosen by the value's bits.
+  struct Answer {
+    std::uint64_t bits = 0;
+    int keep = -1;
+    DecimalDigits digits;
+  };
+  thread_local std::array<Answer, 256> answers;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  Answer& answer = answers[(bits * 0x9E3779B97F4A7C15u) >> 56];
+  if (answer.keep != keep || answer.bits != bits) {
+    answer.digits = rounded_significant_digits(value, keep);
+    answer.bits = bits;
+    answer.keep = keep;
+  }
+  return answer.digits;
+}
+
+double guarded(double value) {
+  if (!std::isfinite(value) || value == 0) return value;
+  const DecimalDigits d = guard_digits(value);
+  // The digits as a whole number times a power of ten: exact doubles both,
+  // while the power is at most 10^22, so one multiplication or division
+  // rounds the decimal correctly to the nearest double, as reading it would.
+  double whole = 0;
+  for (const char c : d.digits) whole = whole * 10 + (c - '0');
+  const int power = d.point - static_cast<int>(d.digits.size());
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  double out = 0;
+  if (power >= 0 && power <= 22) {
+    out = whole * kPowers[power];
+  } else if (power < 0 && power >= -22) {
+    out = whole / kPowers[-power];
+  } else {
+    const std::string text = d.digits + "e" + std::to_string(power);
+    std::from_chars(text.data(), text.data() + text.size(), out);
+  }
+  return d.negative ? -out : out;
 }
 
 namespace {
@@ -48,13 +161,6 @@ char digit_at(const DecimalDigits& d, int index) {
 std::string integer_digits(const DecimalDigits& d) {
   std::string out;
   for (int i = 0; i < d.point; ++i) out += digit_at(d, i);
-  return out;
-}
-
-// `count` digits after the point.
-std::string fraction_digits(const DecimalDigits& d, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += digit_at(d, d.point + i);
   return out;
 }
 
@@ -85,19 +191,9 @@ void round_digits(DecimalDigits& d, int keep) {
 }
 
 DecimalDigits guard_digits(double value) {
-  DecimalDigits d = exact_decimal(value);
-  round_digits(d, kGuardDigits);
+  DecimalDigits d = significant_digits(value, kGuardDigits);
   if (d.digits.empty()) d.point = 0;
   return d;
-}
-
-double guarded(double value) {
-  if (!std::isfinite(value) || value == 0) return value;
-  const DecimalDigits d = guard_digits(value);
-  const std::string text = (d.negative ? "-." : ".") + d.digits + "e" + std::to_string(d.point);
-  double out = 0;
-  std::from_chars(text.data(), text.data() + text.size(), out);
-  return out;
 }
 
 std::string decimal_text(float value) {
@@ -105,8 +201,7 @@ std::string decimal_text(float value) {
   if (std::isnan(v)) return " NAN";
   if (std::isinf(v)) return v < 0 ? "-INF" : " INF";
   const std::string sign = v < 0 ? "-" : " ";
-  DecimalDigits d = exact_decimal(v);
-  round_digits(d, 7);
+  const DecimalDigits d = significant_digits(v, 7);
   if (d.digits.empty()) return " 0";
 
   const int length = static_cast<int>(d.digits.size());
@@ -128,46 +223,48 @@ std::string decimal_text(float value) {
 
 double decimal_read(std::string_view text, int power_of_ten) {
   // Blanks, tabs and line feeds are dropped wherever they stand, as BASIC's
-  // VAL does, so " 1 2" reads 12.
-  std::string cleaned;
-  for (const char c : text) {
-    if (c != ' ' && c != '\t' && c != '\n') cleaned += c;
+  // VAL does, so " 1 2" reads 12; a text without them is read as it is.
+  std::string without_blanks;
+  if (text.find_first_of(" \t\n") != std::string_view::npos) {
+    for (const char c : text) {
+      if (c != ' ' && c != '\t' && c != '\n') without_blanks += c;
+    }
+    text = without_blanks;
   }
 
   std::size_t i = 0;
   bool negative = false;
-  if (i < cleaned.size() && (cleaned[i] == '-' || cleaned[i] == '+')) negative = cleaned[i++] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
 
-  std::string mantissa;
+  const std::size_t mantissa_start = i;
   int mantissa_digits = 0;
   int integer_places = 0;
   int leading = -1;  // index among the digits of the first non-zero one
   bool in_fraction = false;
-  for (; i < cleaned.size(); ++i) {
-    const char c = cleaned[i];
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
     if (c >= '0' && c <= '9') {
       if (c != '0' && leading < 0) leading = mantissa_digits;
-      mantissa += c;
       ++mantissa_digits;
       if (!in_fraction) ++integer_places;
     } else if (c == '.' && !in_fraction) {
       in_fraction = true;
-      mantissa += c;
     } else {
       break;
     }
   }
   if (mantissa_digits == 0) return 0.0;
+  const std::string_view mantissa = text.substr(mantissa_start, i - mantissa_start);
 
   // An exponent counts only when a digit follows the letter (and its sign).
   long exponent = 0;
-  if (i < cleaned.size() && (cleaned[i] == 'E' || cleaned[i] == 'e' || cleaned[i] == 'D' || cleaned[i] == 'd')) {
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::size_t j = i + 1;
     bool exponent_negative = false;
-    if (j < cleaned.size() && (cleaned[j] == '-' || cleaned[j] == '+')) exponent_negative = cleaned[j++] == '-';
-    if (j < cleaned.size() && cleaned[j] >= '0' && cleaned[j] <= '9') {
-      for (; j < cleaned.size() && cleaned[j] >= '0' && cleaned[j] <= '9'; ++j) {
-        if (exponent < 100000) exponent = exponent * 10 + (cleaned[j] - '0');
+    if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent_negative = text[j++] == '-';
+    if (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+      for (; j < text.size() && text[j] >= '0' && text[j] <= '9'; ++j) {
+        if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
       }
       if (exponent_negative) exponent = -exponent;
     }
@@ -175,7 +272,16 @@ double decimal_read(std::string_view text, int power_of_ten) {
   exponent += power_of_ten;
   if (leading < 0) return negative ? -0.0 : 0.0;
 
-  const std::string number = mantissa + "e" + std::to_string(exponent);
+  // The mantissa as written, then "e" and the exponent: read once, so the
+  // decimal is rounded once.
+  std::array<char, 24> exponent_text{};
+  exponent_text[0] = 'e';
+  const char* exponent_end =
+      std::to_chars(exponent_text.data() + 1, exponent_text.data() + exponent_text.size(), exponent).ptr;
+  std::string number;
+  const auto exponent_length = static_cast<std::size_t>(exponent_end - exponent_text.data());
+  number.reserve(mantissa.size() + exponent_length);
+  number.append(mantissa).append(exponent_text.data(), exponent_length);
   double value = 0.0;
   if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
     // Beyond the range of a double: infinity for a huge value, zero for a tiny one.
@@ -188,7 +294,7 @@ namespace {
 
 // The picture's number field and what stands around it.
 struct PictureField {
-  std::string before, after;
+  std::string_view before, after;
   int positions = 0, decimals = 0;
   bool has_point = false;
 };
@@ -210,44 +316,72 @@ std::optional<PictureField> picture_field(std::string_view picture) {
     ++end;
     while (end < picture.size() && picture[end] == '#') ++f.decimals, ++end;
   }
-  f.before = std::string(picture.substr(0, start));
-  f.after = std::string(picture.substr(end));
+  f.before = picture.substr(0, start);
+  f.after = picture.substr(end);
   return f;
+}
+
+// `d` rounded half away from zero to `decimals` decimals, and where the
+// digits of the rounded value begin.
+DecimalDigits rounded_to_decimals(const DecimalDigits& d, int decimals) {
+  DecimalDigits rounded = d;
+  round_digits(rounded, rounded.point + decimals);
+  if (rounded.digits.empty()) rounded.point = 0;
+  return rounded;
+}
+
+// Appends the number of `rounded` (already rounded to `decimals`): the sign,
+// a 0 before the point where asked, the whole digits, the point and the
+// decimals where there is a point.
+void append_fixed(std::string& text, const DecimalDigits& rounded, bool negative, bool zero_before_point,
+                  bool has_point, int decimals) {
+  if (negative) text += '-';
+  if (zero_before_point) text += '0';
+  for (int i = 0; i < rounded.point; ++i) text += digit_at(rounded, i);
+  if (has_point) {
+    text += '.';
+    for (int i = 0; i < decimals; ++i) text += digit_at(rounded, rounded.point + i);
+  }
 }
 
 // The digits of a finite value through the field: rounded half away from
 // zero to its decimals, right-aligned, or in the overflow forms.
 std::string picture_of_digits(const PictureField& f, const DecimalDigits& d) {
-  const std::string& before = f.before;
-  const std::string& after = f.after;
   const int positions = f.positions, decimals = f.decimals;
-  const bool has_point = f.has_point;
   const bool negative = d.negative && !d.digits.empty();
-  const std::string sign = negative ? "-" : "";
-  DecimalDigits rounded = d;
-  round_digits(rounded, rounded.point + decimals);
-  if (rounded.digits.empty()) rounded.point = 0;
-
-  std::string whole = integer_digits(rounded);
+  const DecimalDigits rounded = rounded_to_decimals(d, decimals);
+  const int sign = negative ? 1 : 0;
+  const int whole = std::max(rounded.point, 0);
   // A value below 1 shows its 0 only when a position is still free after the sign.
-  if (whole.empty() && static_cast<int>(sign.size()) + 1 <= positions) whole = "0";
-  const std::string fraction = has_point ? "." + fraction_digits(rounded, decimals) : "";
-  const int needed = static_cast<int>(sign.size() + whole.size());
+  const bool zero_before_point = whole == 0 && sign + 1 <= positions;
+  const int needed = sign + whole + (zero_before_point ? 1 : 0);
 
+  std::string text;
+  text.reserve(f.before.size() + static_cast<std::size_t>(std::max(positions, needed) + decimals + 8) +
+               f.after.size());
+  text += f.before;
   if (needed <= positions) {
-    return before + std::string(static_cast<std::size_t>(positions - needed), ' ') + sign + whole + fraction + after;
+    text.append(static_cast<std::size_t>(positions - needed), ' ');
+  } else if (needed - positions > 4) {
+    // Far too wide: one digit before the point, the picture's decimals after it.
+    DecimalDigits mantissa = d;
+    round_digits(mantissa, 1 + decimals);
+    text += '%';
+    if (negative) text += '-';
+    text += digit_at(mantissa, 0);
+    if (f.has_point) {
+      text += '.';
+      for (int k = 1; k <= decimals; ++k) text += digit_at(mantissa, k);
+    }
+    text += exponent_suffix(mantissa.point - 1);
+    text += f.after;
+    return text;
+  } else {
+    text += '%';
   }
-  if (needed - positions <= 4) return before + "%" + sign + whole + fraction + after;
-
-  // Far too wide: one digit before the point, the picture's decimals after it.
-  DecimalDigits mantissa = d;
-  round_digits(mantissa, 1 + decimals);
-  std::string text = sign + digit_at(mantissa, 0);
-  if (has_point) {
-    text += '.';
-    for (int k = 1; k <= decimals; ++k) text += digit_at(mantissa, k);
-  }
-  return before + "%" + text + exponent_suffix(mantissa.point - 1) + after;
+  append_fixed(text, rounded, negative, zero_before_point, f.has_point, decimals);
+  text += f.after;
+  return text;
 }
 
 }  // namespace
@@ -256,6 +390,14 @@ std::string picture_text(std::string_view picture, const DecimalDigits& value) {
   const std::optional<PictureField> f = picture_field(picture);
   if (!f) return std::string(picture);
   return picture_of_digits(*f, value);
+}
+
+std::string fixed_decimal_text(const DecimalDigits& value, int decimals) {
+  const DecimalDigits rounded = rounded_to_decimals(value, decimals);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(std::max(rounded.point, 1) + decimals + 3));
+  append_fixed(text, rounded, value.negative && !value.digits.empty(), rounded.point <= 0, decimals > 0, decimals);
+  return text;
 }
 
 bool begins_with_digit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }

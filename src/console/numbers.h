@@ -23,12 +23,22 @@ struct DecimalDigits {
 // must never decide a shown digit.
 inline constexpr int kGuardDigits = 12;
 
-// The exact decimal expansion of a finite double (a double has a finite one).
+// The exact decimal expansion of a finite double (a double has a finite one);
+// up to 767 digits, so only for where every digit counts.
 DecimalDigits exact_decimal(double value);
 
+// The first `keep` significant digits of a finite `value`, rounded half away
+// from zero on its exact value: exact_decimal(value) rounded by
+// round_digits(keep), digit for digit, with the point moved by a carry. It
+// asks for 17 digits and expands the value exactly only where they read a tie
+// at `keep` (or `keep` is 17 or more), so it costs little more than printing
+// the value. A keep of zero or less leaves zero or a single 1 carried.
+DecimalDigits significant_digits(double value, int keep);
+
 // The guard rounding: `value` (finite) rounded half away from zero to
-// kGuardDigits significant digits, as decimal digits. Every display takes its
-// digits from here; 299.99999999999994 and 300.0000000000001 both give 300.
+// kGuardDigits significant digits (significant_digits), as decimal digits.
+// Every display takes its digits from here; 299.99999999999994 and
+// 300.0000000000001 both give 300.
 DecimalDigits guard_digits(double value);
 
 // The double nearest guard_digits(value), for the comparisons that choose a
@@ -77,5 +87,12 @@ bool begins_with_digit(std::string_view text);
 // field's decimals, "E", a sign and two exponent digits ("%1.50E+09"). A
 // picture without a field comes back unchanged.
 std::string picture_text(std::string_view picture, const DecimalDigits& value);
+
+// The same number as a picture of enough positions and `decimals` decimals
+// prints it, without blanks: rounded half away from zero, the sign where the
+// digits are negative (so "-0.00" for a small negative value), a 0 before the
+// point below one, the decimals after a point where there are any: "-0.50",
+// "1000.00", "12".
+std::string fixed_decimal_text(const DecimalDigits& value, int decimals);
 
 }  // namespace voltrix

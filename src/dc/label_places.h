@@ -47,13 +47,15 @@ inline constexpr std::array<LabelPlace, 3> kSeriesParallelLabelPlaces{{{6, 9}, {
 
 // The source's voltage beside the source: the series pictures' (DISPVSRC) and
 // the parallel and series-parallel pictures' echo of the typed voltage.
-// The parallel pictures write it in their box, after "Every branch has Vs=";
-// the series-parallel picture inside the loop, right of the source. Each room
-// holds every voltage the field takes, with all its digits ("-123.4nV").
-inline constexpr LabelPlace kSeriesSourceLabel{8, 7};
+// The series pictures write it after their "Vs", right of the source's wire
+// above the battery (row 8, "Vs" at 7); the series-parallel picture after its
+// "Vs" under the battery (row 11), as row 8 has R2's label there; the parallel
+// pictures in their box, after "Every branch has Vs=". Each room holds every
+// voltage the field takes, with all its digits ("-123.4nV").
+inline constexpr LabelPlace kSeriesSourceLabel{8, 10};
 inline constexpr int kSeriesSourceLabelCells = 9;
 inline constexpr LabelPlace kParallelSourceLabel{18, 25};
-inline constexpr LabelPlace kSeriesParallelSourceLabel{8, 7};
+inline constexpr LabelPlace kSeriesParallelSourceLabel{11, 10};
 inline constexpr int kVoltageEchoCells = 8;
 
 }  // namespace voltrix

@@ -118,19 +118,11 @@ std::optional<SeriesUnknown> choose_mode(const FieldWays& ways) {
   }
 }
 
-// Blanks the cells of the current on row 11 (columns 45-56, up to the column
-// rule). Solving for Rx writes the current one column left of where the other
-// modes write it, so a repeated problem in another mode would keep the last
-// letter or the first digit of the previous current beside the new one
-// ("1.00mAA", "5  2.00mA").
-void clear_current() { FASTWRITE(Cp437String::blanks(12), 11, 45, attribute::kLabel); }
-
-// "IT =" and the current on row 11, the current from `column` (45 when
-// solving for Rx, 46 otherwise) over the cleared cells.
-void show_current(const SeriesSolution& s, int column) {
+// "IT =" and the current on row 11, in the column of the drops under it
+// (solution_tables.h), whatever the problem solves for.
+void show_current(const SeriesSolution& s) {
   FASTWRITE("IT =", 11, 40, attribute::kLabel);
-  clear_current();
-  DISPAMPS(11, column, kLightRed, kBlack, s.I.value);
+  DISPAMPS(11, kSeriesLeftValue, kLightRed, kBlack, s.I.value);
 }
 
 // "Rtotal =" and the total resistance on row 19, below the table.
@@ -139,10 +131,10 @@ void show_total_resistance(const SeriesSolution& s) {
   DISPOHMS(19, 58, kLightRed, kBlack, s.Rt.value);
 }
 
-// The solved quantity in full on row 8, between the dialogue and the
-// heading, where the table has room for it whatever the count: its "=" in
-// the column of "Rtotal ="'s (56), its value from 58. The picture's label
-// of Rx is cut to four digits; this is not.
+// The solved V in full on row 8, between the dialogue and the heading, where
+// the table has room for it whatever the count: its "=" in the column of
+// "Rtotal ="'s (56), its value from 58. (A solved Rx shows in full with its
+// standard parts, standard_part_rows.h.)
 constexpr int kAnswerRow = 8;
 void clear_answer() { FASTWRITE(Cp437String::blanks(41), kAnswerRow, 37, attribute::kLabel); }
 
@@ -150,12 +142,6 @@ void show_voltage_answer(const SeriesSolution& s) {
   clear_answer();
   FASTWRITE("V =", kAnswerRow, 54, attribute::kLabel);
   DISPVSRC(kAnswerRow, 58, kLightRed, kBlack, s.V.value);
-}
-
-void show_resistor_answer(const SeriesSolution& s) {
-  clear_answer();
-  FASTWRITE("Rx =", kAnswerRow, 53, attribute::kLabel);
-  DISPOHMS(kAnswerRow, 58, kLightRed, kBlack, s.Rx.value);
 }
 
 // A value field on row 5, asked again while the value breaks `rule`; the
@@ -211,14 +197,16 @@ Next solve_for_voltage(Dialogue& d) {
     formula_bar(state.colours, source_bar());
     key_formula(state.colours, 23, "  V=I∙Rt  "_cp);
   });
-  step([] { PLACETEXT(5, 39, kLightGrey, kBlack, "Current in A, mA, uA (max=10A)  "); });
+  // One column left of the other prompts of row 5: the prompt is two cells
+  // longer, and a blank stays between its ")" and the field's marker.
+  step([] { PLACETEXT(5, 38, kLightGrey, kBlack, "Current in A, mA, uA (max=10A)  "); });
   if (!enter_limited(d, d.problem.current, kSeriesCurrent)) return go_back();
   step([] { panel_rule(6); });
   if (!enter_resistances(d)) return go_back();
   fault_step(s.V);
   step([&] { DISPVSRC(kSeriesSourceLabel.row, kSeriesSourceLabel.column, kBrightWhite, kBlack, s.V.value); });
   step([&] { show_total_resistance(s); });
-  step([&] { show_current(s, 46); });
+  step([&] { show_current(s); });
   step([&] { show_voltage_answer(s); });
   return SERIESTABLE(state, s);
 }
@@ -238,7 +226,7 @@ Next solve_for_current(Dialogue& d) {
   step([&] { show_total_resistance(s); });
   step([] { panel_rule(8); });
   fault_step(s.I);
-  step([&] { show_current(s, 46); });
+  step([&] { show_current(s); });
   return SERIESTABLE(state, s);
 }
 
@@ -283,7 +271,7 @@ Next solve_for_resistor(Dialogue& d) {
     const LabelPlace place = series_label_place(n, n);
     PLACETEXT(place.row, place.column, state.colours.FoundColor, kBlack, FMTOHMS(s.Rx.value));
   });
-  step([&] { show_current(s, 45); });
+  step([&] { show_current(s); });
   step([&] { show_total_resistance(s); });
   // The parts to fit for Rx, and what each would change.
   for (const StandardPart* part : {&s.e24, &s.e12}) {
@@ -291,8 +279,6 @@ Next solve_for_resistor(Dialogue& d) {
     fault_step(part->change);
   }
   step([&] { show_standard_parts(n, s.Rx.value, s.e24, s.e12); });
-  // Two or three resistors leave room for Rx in the parts' full form.
-  if (n >= 4) step([&] { show_resistor_answer(s); });
   return SERIESTABLE(state, s);
 }
 

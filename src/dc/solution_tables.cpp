@@ -21,10 +21,13 @@ namespace {
 
 using namespace colour;
 
-// Every label keeps a blank between its "=" and a value that fills its room.
-// The series table's values: one column right of "VR1 =" and "PR1 =" (45 and
-// 66 glued a full room to the "="), the total power in the same column.
-constexpr int kSeriesLeftValue = 46, kSeriesRightValue = 67;
+// The series and parallel tables keep a blank between a label's "=" and a
+// value that fills its room; the series-parallel rows of R1-R3 have no cell
+// for it (three labels and three rooms fill the panel's inside). The series
+// table's powers: one column right of "PR1 =" (66 glued a full room to the
+// "="), the total power in the same column; its drops and current from
+// kSeriesLeftValue.
+constexpr int kSeriesRightValue = 67;
 
 // The totals of the parallel table share the column of their "=" (60) and of
 // their values (62); those of the series-parallel table keep their labels, and

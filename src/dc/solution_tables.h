@@ -18,6 +18,11 @@
 
 namespace voltrix {
 
+// The first column of the series table's values on the left of its column
+// rule: the drops, and the current on row 11 above them, so that their units
+// end in one column. One right of "VR1 =" (45 glued a full room to the "=").
+inline constexpr int kSeriesLeftValue = 46;
+
 // The series table: heading on row 9, "IT"/"PT" on row 11, a row of drop and
 // power for each of the N resistors from row 13, framed by rules and a
 // column rule at column 57, of a complete solution; rows 11 and 19 already

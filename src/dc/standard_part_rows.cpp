@@ -31,10 +31,10 @@ Cp437String outside_text(Coverage coverage, std::string_view names) {
 // The name of a part's series as the rows write it.
 Cp437String series_text(const StandardPart& part) { return utf8_to_cp437(series_name(part.series)); }
 
-// One part of the full form on `row`: its series, the part, the current, the
-// change; for a series that has no part near Rx (only one of the two reaches
-// as far as Rx beyond an end), that it has none.
-void full_part(int row, const StandardPart& part) {
+// One part on `row`: its series, the part, the current, the change; for a
+// series that has no part near Rx (only one of the two reaches as far as Rx
+// beyond an end), that it has none.
+void part_row(int row, const StandardPart& part) {
   if (part.nearest.coverage != Coverage::Within) {
     FASTWRITE(outside_text(part.nearest.coverage, series_name(part.series)), row, 51, attribute::kLabel);
     return;
@@ -43,18 +43,6 @@ void full_part(int row, const StandardPart& part) {
   FASTWRITE(FMTOHMS(part.nearest.ohms), row, 55, kValue);
   FASTWRITE(amps_text(part.current.value), row, 62, kValue);
   FASTWRITE(current_change_text(part.change.value), row, 71, kValue);
-}
-
-// One part of the short form from `column`: its series, the part, the
-// change; "none" for a series that has no part near Rx.
-void short_part(int row, int column, const StandardPart& part) {
-  FASTWRITE(series_text(part), row, column, attribute::kLabel);
-  if (part.nearest.coverage != Coverage::Within) {
-    FASTWRITE("  none", row, column + 4, attribute::kLabel);
-    return;
-  }
-  FASTWRITE(FMTOHMS(part.nearest.ohms), row, column + 4, kValue);
-  FASTWRITE(current_change_text(part.change.value), row, column + 11, kValue);
 }
 
 }  // namespace
@@ -75,43 +63,30 @@ Cp437String current_change_text(double error) {
   return right_aligned(utf8_to_cp437(std::string(sign) + rounded_exponent(percent, cells) + "%"), kChangeRoom);
 }
 
-StandardPartPlace standard_part_place(int count) {
+int standard_part_row(int count) {
   const int first_free = count + 14;  // under the bottom rule
-  const int free_rows = 19 - first_free;
-  if (free_rows >= 2) return {first_free, true};
-  if (free_rows == 1) return {first_free, false};
-  return {7, false};
+  return first_free + 2 <= 19 ? first_free : 7;
 }
 
 void clear_standard_parts(int count) {
-  const StandardPartPlace place = standard_part_place(count);
-  blank_row(place.row);
-  if (place.full) blank_row(place.row + 1);
+  const int row = standard_part_row(count);
+  blank_row(row);
+  blank_row(row + 1);
 }
 
 void show_standard_parts(int count, double rx, const StandardPart& e24, const StandardPart& e12) {
   clear_standard_parts(count);
-  const StandardPartPlace place = standard_part_place(count);
+  const int row = standard_part_row(count);
+  FASTWRITE("Rx=", row, 38, attribute::kLabel);
+  FASTWRITE(ohms_text(rx), row, 41, kValue);
   // E12 reaches further beyond the ends than E24: when E12 has no part,
   // neither has E24.
   const Coverage coverage = e12.nearest.coverage;
-  const bool any_part = coverage == Coverage::Within;
-  if (place.full) {
-    FASTWRITE("Rx=", place.row, 38, attribute::kLabel);
-    FASTWRITE(ohms_text(rx), place.row, 41, kValue);
-    if (any_part) {
-      full_part(place.row, e24);
-      full_part(place.row + 1, e12);
-    } else if (coverage != Coverage::Unknown) {
-      FASTWRITE(outside_text(coverage, "E12/E24"), place.row, 51, attribute::kLabel);
-    }
-    return;
-  }
-  if (any_part) {
-    short_part(place.row, 39, e24);
-    short_part(place.row, 59, e12);
+  if (coverage == Coverage::Within) {
+    part_row(row, e24);
+    part_row(row + 1, e12);
   } else if (coverage != Coverage::Unknown) {
-    FASTWRITE("Rx: " + outside_text(coverage, "E12/E24"), place.row, 39, attribute::kLabel);
+    FASTWRITE(outside_text(coverage, "E12/E24"), row, 51, attribute::kLabel);
   }
 }
 

@@ -40,13 +40,7 @@ DecimalDigits scaled_to(double value, double size) {
 
 // Digits rounded to `decimals` decimals by the console's picture rounding,
 // without blanks: "-0.50", "1000.00".
-std::string fixed_text(const DecimalDigits& digits, int decimals) {
-  std::string picture(40, '#');
-  if (decimals > 0) picture += "." + std::string(static_cast<std::size_t>(decimals), '#');
-  std::string text = picture_text(picture, digits);
-  text.erase(0, text.find_first_not_of(' '));
-  return text;
-}
+std::string fixed_text(const DecimalDigits& digits, int decimals) { return fixed_decimal_text(digits, decimals); }
 
 // The number of digits before the point in a fixed text.
 int whole_digits(std::string_view text) {

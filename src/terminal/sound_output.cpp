@@ -1,7 +1,7 @@
 // The square-wave synthesiser and the ALSA playback thread.
 #include "terminal/sound_output.h"
 
-#include <alsa/asoundlib.h>
+#include "terminal/alsa_library.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,25 +26,28 @@ double steady_seconds() {
 // the screen; they are of no use to the user.
 void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
 
-snd_pcm_t* open_device() {
+// The default device, silenced; nothing where the library or the device is missing.
+snd_pcm_t* open_device(const AlsaLibrary* alsa) {
+  if (alsa == nullptr) return nullptr;
+  alsa->lib_error_set_handler(quiet_alsa);
   snd_pcm_t* pcm = nullptr;
   // Non-blocking open: a busy or absent sound server must not hold us up.
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
-  if (snd_pcm_nonblock(pcm, 0) < 0 ||
-      snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1,
-                         kLatencyMicroseconds) < 0) {
-    snd_pcm_close(pcm);
+  if (alsa->pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
+  if (alsa->pcm_nonblock(pcm, 0) < 0 ||
+      alsa->pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1,
+                           kLatencyMicroseconds) < 0) {
+    alsa->pcm_close(pcm);
     return nullptr;
   }
   return pcm;
 }
 
 // Writes all frames, recovering from underruns; false when the device is lost.
-bool write_frames(snd_pcm_t* pcm, const std::int16_t* frames, std::size_t count) {
+bool write_frames(const AlsaLibrary& alsa, snd_pcm_t* pcm, const std::int16_t* frames, std::size_t count) {
   while (count > 0) {
-    const snd_pcm_sframes_t n = snd_pcm_writei(pcm, frames, count);
+    const snd_pcm_sframes_t n = alsa.pcm_writei(pcm, frames, count);
     if (n < 0) {
-      if (snd_pcm_recover(pcm, static_cast<int>(n), 1) < 0) return false;
+      if (alsa.pcm_recover(pcm, static_cast<int>(n), 1) < 0) return false;
       continue;
     }
     frames += n;
@@ -93,7 +96,6 @@ SoundOutput::SoundOutput(SoundChoice choice) : choice_(choice) {
     device_ = Device::Missing;
     return;
   }
-  snd_lib_error_set_handler(quiet_alsa);
   thread_ = std::thread([this] { run(); });
 }
 
@@ -132,7 +134,9 @@ int SoundOutput::take_bells() {
 }
 
 void SoundOutput::run() {
-  snd_pcm_t* pcm = open_device();
+  // The library is loaded here, in the sound thread, the first time sound starts.
+  const AlsaLibrary* alsa = alsa_library();
+  snd_pcm_t* pcm = open_device(alsa);
   std::unique_lock lock(mutex_);
   if (pcm == nullptr) {
     // Batches queued before we knew get their bells now.
@@ -153,7 +157,7 @@ void SoundOutput::run() {
     const std::vector<std::int16_t> samples = render_tones(batch.tones);
     bool stop = false;
     for (std::size_t done = 0; done < samples.size() && !stop && !lost; done += kChunkFrames) {
-      lost = !write_frames(pcm, samples.data() + done, std::min(kChunkFrames, samples.size() - done));
+      lost = !write_frames(*alsa, pcm, samples.data() + done, std::min(kChunkFrames, samples.size() - done));
       std::lock_guard check(mutex_);
       stop = stopping_;
     }
@@ -167,14 +171,14 @@ void SoundOutput::run() {
     }
     if (batches_.empty() && !stopping_) {
       lock.unlock();
-      snd_pcm_drain(pcm);
-      snd_pcm_prepare(pcm);
+      alsa->pcm_drain(pcm);
+      alsa->pcm_prepare(pcm);
       lock.lock();
     }
   }
   lock.unlock();
-  snd_pcm_drop(pcm);
-  snd_pcm_close(pcm);
+  alsa->pcm_drop(pcm);
+  alsa->pcm_close(pcm);
   if (lost) {
     lock.lock();
     wake_.wait(lock, [this] { return stopping_; });

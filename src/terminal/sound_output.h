@@ -2,10 +2,11 @@
 //
 // render_tones is a pure function from tones to PCM (signed 16-bit, mono,
 // 44100 Hz). SoundOutput plays queued tones through the default ALSA device
-// from a background thread, with ALSA's own messages silenced so that nothing
-// reaches the screen. Where no device opens, each queued batch (a chirp, a
-// tune) is owed one terminal bell, which the caller rings: the bell is a
-// curses call and belongs to the main thread. Batches that follow each other
+// from a background thread, which loads the ALSA library (alsa_library.h),
+// with ALSA's own messages silenced so that nothing reaches the screen.
+// Where no device opens, each queued batch (a chirp, a tune) is owed one
+// terminal bell, which the caller rings: the bell is a curses call and
+// belongs to the main thread. Batches that follow each other
 // without a pause (the three tones of a chirp, queued one by one) are one
 // sound and owe one bell. VOLTRIX_SOUND chooses the bell or silence instead
 // of the device (over ssh, the device is the remote machine's).
@@ -40,8 +41,8 @@ std::optional<SoundChoice> sound_choice(const char* value);
 
 class SoundOutput {
  public:
-  // With Alsa, silences ALSA and starts the thread, which opens the device;
-  // with Bell or Off, touches no sound device at all.
+  // With Alsa, starts the thread, which loads and silences ALSA and opens the
+  // device; with Bell or Off, touches no sound device or library at all.
   explicit SoundOutput(SoundChoice choice = SoundChoice::Alsa);
   // Stops the thread; what has not sounded yet is dropped.
   ~SoundOutput();

@@ -4,9 +4,10 @@
 // The curve is Vc or IL against time from 0 to n time constants: a fraction
 // 1 − e^(−x) of the final value (Vs, or Imax = Vs ÷ R) after x time
 // constants. The table's own lines are its computed points. Every label is a
-// text the program shows elsewhere (the tables' displays, the echoes of the
-// working), except the times under the axis, which are short SI times
-// (axis_time_text). Nothing here draws, waits or raises a fault; the page
+// text the program shows elsewhere (the tables' displays, the echoes and
+// carried digits of the working), except the times under the axis, which are
+// short SI times in one unit (axis_time_text). Nothing here draws, waits or
+// raises a fault; the page
 // (app/curve_plot.h) draws it.
 #pragma once
 
@@ -19,8 +20,9 @@ namespace voltrix {
 
 struct ChargingCurve {
   std::string quantity;  // "Vc" or "IL"
-  // The formula with the values put in, UTF-8:
-  // "Vc = Vs ∙ (1 − e^(−t/τ)) = 10V ∙ (1 − e^(−t/1.000 ms))".
+  // The formula with the values put in as the working puts them in, UTF-8:
+  // "Vc = Vs ∙ (1 − e^(−t/τ)) = 10V ∙ (1 − e^(−t/1 ms))",
+  // "IL = Imax ∙ (1 − e^(−t/τ)) = 1.714285714A ∙ (1 − e^(−t/1.428571429 ms))".
   std::string formula;
   int time_constants = 0;  // n: the curve runs from 0 to n τ
   double final_value = kUnknown;  // what it rises toward
@@ -30,7 +32,8 @@ struct ChargingCurve {
   // unknown where the line's value is), and as the table shows it ("6.32V").
   std::vector<double> point_fractions;
   std::vector<std::string> point_texts;
-  // The times under the τ ticks, 0 first: "0", "1ms", "2ms" ...
+  // The times under the τ ticks, 0 first, all in one unit (axis_unit): "0",
+  // "1ms", "2ms" ...
   std::vector<std::string> time_labels;
 
   // True when there is a curve to plot: at least one time constant, a known
@@ -45,10 +48,21 @@ ChargingCurve charging_curve(const TimeConstantSolution& s);
 // The fraction of the final value reached after `x` time constants: 1 − e^(−x).
 double charged_fraction(double x);
 
-// A time for the axis: three significant digits, trailing zeros dropped, in
-// ps, ns, µs, ms or s, from 1000 s on in min, from 1000 min on in h (UTF-8:
-// "470µs", "14.1ms", "2.5s", "16.7min"); "0" for zero; an exponent beyond
-// the hours ("2.78E6h") and below the picoseconds ("1E-15s"); "---" when unknown.
-std::string axis_time_text(double seconds);
+// A unit of the time axis: its name and its worth in seconds.
+struct AxisUnit {
+  std::string name;  // "ps" "ns" "µs" "ms" "s" "min" "h"
+  double seconds = 1;
+};
+
+// The one unit of a curve's time axis, from the table's texts of its times
+// ("1.000 ms", "16.667 min"): the table's unit where every line has the same,
+// else that of its last line, the longest time; seconds when none is known.
+AxisUnit axis_unit(const std::vector<std::string>& table_times);
+
+// A time for the axis in `unit`: three significant digits, trailing zeros
+// dropped ("470µs", "0.5min", "16.7min"); "0" for zero; an exponent from a
+// thousand units on and below a thousandth of one ("3.6E6s"); "---" when
+// unknown.
+std::string axis_time_text(double seconds, const AxisUnit& unit);
 
 }  // namespace voltrix

@@ -7,6 +7,7 @@
 #include "shell/colour_scheme.h"
 #include "console/arith.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/video.h"
 #include "toolkit/frames.h"
 #include "shell/notices.h"
@@ -37,7 +38,7 @@ void close_hint_and_clear_row25() {
   PLACETEXT(25, 1, colour::kLightGrey, colour::kBlack, Cp437String::blanks(79));
 }
 
-void draw_data_entry_box() { FRAMEBOX(5, 40, 10, 75, 2, colour::kLightGreen, colour::kBlack, "[ Data Entry ]"); }
+void draw_data_entry_box() { FRAMEBOX(5, 40, 10, 76, 2, colour::kLightGreen, colour::kBlack, "[ Data Entry ]"); }
 
 void draw_result_columns(int n) {
   draw_result_column(63, 76, n);  // the time column
@@ -50,6 +51,11 @@ void print_count_headings(int counter) {
     print_number(counter);
     print_line();
   }
+}
+
+void print_line_number(int table_row, int i) {
+  const Cp437String number = utf8_to_cp437(std::to_string(i) + "τ");
+  FASTWRITE(Cp437String::blanks(3 - static_cast<int>(number.size())) + number, table_row, 42, attribute::kLabel);
 }
 
 void place_time_cell(int table_row) {

@@ -23,7 +23,7 @@ void blank_work_area(const BlankScreen& blank);
 // row 25 from column 1 to 79 (light grey on black). Leaves colour 7 on 0 set.
 void close_hint_and_clear_row25();
 
-// The data-entry window: rows 5-10, columns 40-75, style 2, light green on
+// The data-entry window: rows 5-10, columns 40-76, style 2, light green on
 // black, titled "[ Data Entry ]". Moves no cursor.
 void draw_data_entry_box();
 
@@ -35,6 +35,11 @@ void draw_result_columns(int n);
 // The line-count headings: "#", the counter as a number with its blanks, and
 // a line end, at (8, 68) and at (8, 51), bright white on black.
 void print_count_headings(int counter);
+
+// The number of line i (1-10) of the table on `table_row`, left of the value
+// column: "1τ" to "10τ", right-aligned in columns 42-44, a blank short of the
+// column's frame, light grey on black. Moves no cursor.
+void print_line_number(int table_row, int i);
 
 // Puts the cursor on the time cell of `table_row` (column 65) and sets the
 // table's colour, light red on black, for DISPRCTIME or DISPLRTIME.

@@ -41,9 +41,12 @@ struct Place {
   int row, column;
 };
 
-// The first cell of the value fields, right of their prompts (columns 43-66);
-// the field's ◄ falls on column 74, inside the entry box.
+// The first cell of every field, the count's too, right of their prompts
+// (columns 43-66): the fields' markers stand in one column (67), and a value
+// field's ◄ on column 74 keeps a blank from the entry box's frame (76).
 constexpr int kFieldColumn = 68;
+// The count's prompt, as long as the others, so its field lines up with theirs.
+constexpr Cp437Text kCountPrompt = "Time constants (10 max).";
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
 // How the field of the count refuses a text.
@@ -70,7 +73,6 @@ struct TimeConstantScreen {
   Cp437String (*reactance_echo)(double value, int cells);  // farad_echo or henry_echo
   bool marks_terminals;                  // "+" and "-" beside the source
   CountRule count_rule;
-  Cp437Text count_prompt;
   Cp437Text value_heading;        // over the value column
   Cp437Text time_heading;
   // Shows line i of the solution on `table_row`, each quantity's fault first.
@@ -81,7 +83,10 @@ struct TimeConstantScreen {
 void rc_line(const TimeConstantLine& line, int i, int table_row) {
   fault_step(line.t);
   fault_step(line.value);
-  step([&] { print_count_headings(i); });
+  step([&] {
+    print_count_headings(i);
+    print_line_number(table_row, i);
+  });
   step([&] {
     place_time_cell(table_row);
     DISPRCTIME(line.t.value);
@@ -96,7 +101,10 @@ void rc_line(const TimeConstantLine& line, int i, int table_row) {
 void lr_line(const TimeConstantLine& line, int i, int table_row) {
   fault_step(line.t);
   fault_step(line.Imax);
-  step([&] { print_count_headings(i); });
+  step([&] {
+    print_count_headings(i);
+    print_line_number(table_row, i);
+  });
   step([&] {
     place_time_cell(table_row);
     DISPLRTIME(line.t.value);
@@ -123,7 +131,6 @@ const TimeConstantScreen kRc{
     farad_echo,
     true,
     CountRule::PromptEachTry,
-    "Time constants (10 max)....",
     "Vc=",
     "T= R*C",
     rc_line,
@@ -144,7 +151,6 @@ const TimeConstantScreen kLr{
     henry_echo,
     false,
     CountRule::PromptOnce,
-    "Time constants (10 max)...",
     "IL=",
     "T= L/R",
     lr_line,
@@ -161,13 +167,13 @@ void echo(Place place, Cp437Text name, Cp437Text value, int cells) {
 // when the user goes back.
 bool ask_count(const TimeConstantScreen& problem, TimeConstantProblem& v, const FieldWays& ways) {
   const bool each_try = problem.count_rule == CountRule::PromptEachTry;
-  if (!each_try) step([&] { PLACETEXT(9, 43, kLightGrey, kBlack, problem.count_prompt); });
+  if (!each_try) step([&] { PLACETEXT(9, 43, kLightGrey, kBlack, kCountPrompt); });
   bool accepted = false;
   bool back = false;
   while (!accepted && !back) {
     step([&] {
-      if (each_try) PLACETEXT(9, 43, kLightGrey, kBlack, problem.count_prompt);
-      const FieldAnswer answer = edit_field(9, 70, 2, kBrightWhite, kBlack, "", "", ways);
+      if (each_try) PLACETEXT(9, 43, kLightGrey, kBlack, kCountPrompt);
+      const FieldAnswer answer = edit_field(9, kFieldColumn, 2, kBrightWhite, kBlack, "", "", ways);
       if (answer.end == FieldEnd::Back) {
         back = true;
         return;

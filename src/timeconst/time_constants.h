@@ -7,8 +7,9 @@
 //
 // The user types Vs (at most 600 V), R, C or L and n (up to 10) into the
 // data-entry window beside the circuit picture; the solver then fills two
-// framed columns with the time and the voltage or current of every line, and
-// writes the latest value onto the picture's label. Every computation is a
+// framed columns with the time and the voltage or current of every line, the
+// lines numbered beside them (1τ ... nτ), and writes the latest value onto the
+// picture's label. Every computation is a
 // step of its own, so a fault shows the error line for a second and the table
 // goes on. Their intro screens live with the other intros in the shell; the
 // time cells are printed by DISPRCTIME and DISPLRTIME (time_display.h).

@@ -27,8 +27,11 @@ std::string text_of(const CellRow& row) {
 
 bool is_curve(Cell cell) {
   const std::uint8_t c = cell_character(cell);
-  return c == 0xDF || c == 0xDC || c == 0xDB || c == 0xFE;  // ▀ ▄ █ ■
+  return c == 0xDF || c == 0xDC || c == 0xDB;  // ▀ ▄ █
 }
+
+// A line of the table marked: the curve's own cell, in red.
+bool is_mark(Cell cell) { return is_curve(cell) && cell_attribute(cell) == 0x04; }
 
 ChargingCurve rc_curve(int n, double vs = 10, double tau = 1e-3) {
   TimeConstantSolution s;
@@ -48,7 +51,12 @@ TEST(CurvePlot, EveryCountOfTimeConstants) {
     // The formula, 16 rows of plot, the time axis, the times.
     ASSERT_GE(rows.size(), 19u);
     ASSERT_LE(rows.size(), 20u);
-    for (const CellRow& row : rows) ASSERT_EQ(row.size(), static_cast<std::size_t>(kWidth));
+    for (const CellRow& row : rows) {
+      ASSERT_EQ(row.size(), static_cast<std::size_t>(kWidth));
+      // Nothing touches the page's frame: the first and last cells stay blank.
+      EXPECT_EQ(cell_character(row.front()), ' ') << text_of(row);
+      EXPECT_EQ(cell_character(row.back()), ' ') << text_of(row);
+    }
     EXPECT_EQ(text_of(rows[0]).substr(0, 6), " Vc = ");
     const std::vector<CellRow> plot(rows.begin() + 1, rows.begin() + 1 + kPlotRows);
     const CellRow& axis = rows[1 + kPlotRows];
@@ -98,13 +106,15 @@ TEST(CurvePlot, EveryCountOfTimeConstants) {
     }
     EXPECT_EQ(cell_character(plot.back()[kLeft]), 0xDC);  // ▄: it starts from 0
 
-    // A mark above each tick, on the curve; the first at 63 % of the way up
-    // (level 20 of the 32 points, on the sixth row), named.
+    // A mark above each tick, on the curve's own half cell (is_mark), so that
+    // none reads as a dip; the first at 63 % of the way up (level 20 of the 32
+    // points, on the sixth row) or on the curve's cell beside it where the
+    // tick's column falls short of 1 τ, named, its value on the axis there.
     int marks = 0;
     std::vector<int> mark_rows;
     for (int k = 1; k <= n; ++k) {
       for (int r = 0; r < kPlotRows; ++r) {
-        if (cell_character(plot[static_cast<std::size_t>(r)][static_cast<std::size_t>(ticks[static_cast<std::size_t>(k)])]) == 0xFE) {
+        if (is_mark(plot[static_cast<std::size_t>(r)][static_cast<std::size_t>(ticks[static_cast<std::size_t>(k)])])) {
           ++marks;
           mark_rows.push_back(r);
         }
@@ -112,8 +122,10 @@ TEST(CurvePlot, EveryCountOfTimeConstants) {
     }
     EXPECT_EQ(marks, n);
     ASSERT_FALSE(mark_rows.empty());
-    EXPECT_EQ(mark_rows.front(), 5);
-    EXPECT_EQ(text_of(plot[5]).rfind("    6.32V┤", 0), 0u) << text_of(plot[5]);
+    EXPECT_GE(mark_rows.front(), 5);
+    EXPECT_LE(mark_rows.front(), 6);
+    const CellRow& first = plot[static_cast<std::size_t>(mark_rows.front())];
+    EXPECT_EQ(text_of(first).rfind("    6.32V┤", 0), 0u) << text_of(first);
     for (std::size_t i = 1; i < mark_rows.size(); ++i) EXPECT_LE(mark_rows[i], mark_rows[i - 1]);
     int named = 0;
     for (const CellRow& row : plot) named += text_of(row).find("63 % at 1 τ") != std::string::npos;
@@ -139,7 +151,8 @@ TEST(CurvePlot, ACurveThatCannotBeDrawnSaysWhy) {
 
 TEST(CurvePlot, PageTextShowsTheSignsCodePage437Lacks) {
   EXPECT_EQ(cp437_to_utf8(page_text("Vc = Vs ∙ (1 − e^(−1))")), "Vc = Vs ∙ (1 - e^(-1))");
-  EXPECT_EQ(cp437_to_utf8(page_text("R2 ∥ R3 = 100Ω, τ, µ")), "R2 ║ R3 = 100Ω, τ, µ");
+  // Not ║, which reads as the page's frame.
+  EXPECT_EQ(cp437_to_utf8(page_text("R2 ∥ R3 = 100Ω, τ, µ")), "R2 || R3 = 100Ω, τ, µ");
   EXPECT_EQ(cp437_to_utf8(page_text("☃")), "?");
 }
 

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedKeys{"ParallelVoltage", Kind::Parallel, "2\r12.65\r", 18, 25, "12.65V "},
         TypedKeys{"ParallelMillivolts", Kind::Parallel, "2\r999.9m\r", 18, 25, "999.9mV "},
         TypedKeys{"ParallelResistance", Kind::Parallel, "2\r12\r999.9M", 7, 41, "►999.9M◄"},
-        TypedKeys{"SeriesParallelVoltage", Kind::SeriesParallel, "-12.65\r", 8, 7, "-12.65V "},
+        TypedKeys{"SeriesParallelVoltage", Kind::SeriesParallel, "-12.65\r", 11, 10, "-12.65V "},
         TypedKeys{"SeriesParallelResistance", Kind::SeriesParallel, "12\r4.753k", 7, 61, "►4.753k◄"},
         TypedKeys{"RcVoltage", Kind::RC, "123.45\r", 13, 8, "Vs=123.45V "},
         TypedKeys{"RcNanovolts", Kind::RC, "-.1234\r", 13, 8, "Vs=-123.4nV "},

@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"series_solved_for_rx", "series: the last of three resistors for 10 V and 1 mA",
                    keys({'1', '1', ' '}, "3\rR10\r1m\r4.7k\r2.2k\r")},
         // Rx in full above the heading, 1.210kΩ (the picture's label cuts it to 1.2kΩ),
-        // the parts' short form over the last resistor's question.
+        // with its parts, each with its current and that current's change,
+        // over the last resistor's question.
         ScreenCase{"series_solved_for_rx_of_five", "series: the last of five resistors for 10 V and 2 mA",
                    keys({'1', '1', ' '}, "5\rR10\r2m\r1k\r1k\r1k\r790\r")},
         ScreenCase{"series_solved_for_v", "series: the source voltage of 1 mA through 1 k to 5 kΩ",

@@ -218,15 +218,12 @@ std::optional<double> clearly_nearest(double ohms, bool e24) {
 }
 
 // The cells of the standard parts of an Rx of `rx` ohms with `known` ohms of
-// the other resistors, under a series table of `count` resistors: the full
-// form (Rx, each part, its current and its change) for two and three, the
-// short one (the parts and their changes) for four and five.
+// the other resistors, beside a series table of `count` resistors: Rx, each
+// part, its current and its change.
 void add_standard_parts(Solution& s, int count, double v, double i, double known, double rx) {
-  const bool full = count <= 3;
-  const int row = count == 5 ? 7 : count + 14;
-  // Rx in full: in the parts' full form, or on row 8 above the heading.
-  if (full) s.add(row, 41, 9, "Ω", rx, "Rx");
-  else s.add(8, 58, 9, "Ω", rx, "Rx");
+  // Under the table where it leaves two rows, else above its heading.
+  const int row = count <= 3 ? count + 14 : 7;
+  s.add(row, 41, 9, "Ω", rx, "Rx");
   if (rx < 1 + 1e-5 || rx > 1e7 * (1 - 1e-5)) return;  // outside the series, or too near their ends to tell
   for (const bool e24 : {true, false}) {
     const auto part = clearly_nearest(rx, e24);
@@ -235,16 +232,10 @@ void add_standard_parts(Solution& s, int count, double v, double i, double known
     const double change = (current - i) / i * 100;
     const std::string name = e24 ? "E24" : "E12";
     const double slack = 3e-5 + 1e-5 * std::fabs(change);
-    if (full) {
-      const int r = e24 ? row : row + 1;
-      s.add(r, 55, 6, "Ω", *part, name);
-      s.add(r, 62, 8, "A", current, name + " current");
-      s.add(r, 71, 6, "%", change, name + " change", slack);
-    } else {
-      const int column = e24 ? 43 : 63;
-      s.add(row, column, 6, "Ω", *part, name);
-      s.add(row, column + 7, 6, "%", change, name + " change", slack);
-    }
+    const int r = e24 ? row : row + 1;
+    s.add(r, 55, 6, "Ω", *part, name);
+    s.add(r, 62, 8, "A", current, name + " current");
+    s.add(r, 71, 6, "%", change, name + " change", slack);
   }
 }
 
@@ -285,7 +276,7 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     const double v = i.value * rt;
     s.add(19, 58, 9, "Ω", rt, "Rtotal");
     s.add(11, 46, 8, "A", i.value, "IT");
-    s.add(8, 7, 9, "V", v, "source");
+    s.add(8, 10, 9, "V", v, "source");
     s.add(8, 58, 9, "V", v, "V");  // the solved V in the table too
     s.mark_chain(v);
     for (int k = 1; k <= count; ++k) {
@@ -300,7 +291,7 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     const double rt = type_resistances(typist, p, count, r);
     const double i = v.value / rt;
     s.mark_chain(i);
-    s.add(8, 7, 9, "V", v.value, "source");
+    s.add(8, 10, 9, "V", v.value, "source");
     s.add(19, 58, 9, "Ω", rt, "Rtotal");
     s.add(11, 46, 8, "A", i, "IT");
     for (int k = 1; k <= count; ++k) {
@@ -326,8 +317,8 @@ TypedProblem series_problem(Typist& typist, int count, char mode) {
     // Impossible (or too near it to tell in double), or beyond it.
     if (!(rx > 1e-5 * rt) || !fits_double(rx)) return {};
     r.push_back(rx);
-    s.add(8, 7, 9, "V", v.value, "source");
-    s.add(11, 45, 8, "A", i.value, "IT");
+    s.add(8, 10, 9, "V", v.value, "source");
+    s.add(11, 46, 8, "A", i.value, "IT");
     s.add(19, 58, 9, "Ω", rt, "Rtotal");
     for (int k = 1; k <= count; ++k) {
       const double drop = r[k - 1] * i.value;
@@ -557,7 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {11, 67, "    --- "}},
                 1},
         MetCase{"SeriesShorterValuesOverLongerOnes", Kind::SeriesV, "4\rV10m\r1.11M\r1.11M\r1.11M\r1.11M\r",
-                "V25m\r1\r2\r3\r4\r", {{8, 7, "250.00mV "}, {13, 46, " 25.00mV"}, {16, 46, "100.00mV"},
+                "V25m\r1\r2\r3\r4\r", {{8, 10, "250.00mV "}, {13, 46, " 25.00mV"}, {16, 46, "100.00mV"},
                                        {11, 67, "  6.25mW"}, {19, 58, "  10.000Ω"}, {8, 58, "250.00mV "}},
                 0},
         MetCase{"ParallelAmpsAndWattsStayInTheirRooms", Kind::Parallel, "", "2\r600\r.001\r.001\r",

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ namespace {
 
 using testing::ProblemKind;
 
+
+// The words of a text, whatever blanks stand between them.
+std::vector<std::string> words_of(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
 
 // The page shows 20 of its rows, on rows 2-21.
 constexpr int kFirstRow = 2;
@@ -142,19 +151,31 @@ TEST_P(OnEverySolution, WOpensThePageAndEscGoesBackToTheSolutionAsItWas) {
     EXPECT_EQ(page_row(kFirstRow).substr(0, 6), s.kind == ProblemKind::RC ? " Vc = " : " IL = ");
     EXPECT_NE(m.screen().dump().find("63 % at 1 τ"), std::string::npos) << m.screen().dump();
   } else {
-    // Line for line as the model laid them out, the two signs code page 437
-    // lacks in their look-alikes.
-    const std::vector<std::string> lines = working_lines(worked_solution(state.solved).working, 76);
-    ASSERT_EQ(lines.front(), "Working:");
-    for (int r = 0; r < kShownRows && r < static_cast<int>(lines.size()); ++r) {
-      std::string expected = lines[static_cast<std::size_t>(r)];
-      for (const auto& [sign, look_alike] : {std::pair{"−", "-"}, std::pair{"∥", "║"}}) {
-        for (std::size_t at; (at = expected.find(sign)) != std::string::npos;) expected.replace(at, 3, look_alike);
-      }
-      EXPECT_EQ(m.text(kFirstRow + r, 3, static_cast<int>(page_text(expected).size())), expected)
-          << "row " << kFirstRow + r;
+    EXPECT_EQ(page_row(kFirstRow), " Working:" + std::string(69, ' '));
+  }
+  // The page and --explain agree: the page's words are the working's, "||"
+  // and "-" for the two signs code page 437 lacks, however the narrower
+  // page breaks its lines; and no line comes nearer the frame than a cell.
+  const Working& working = worked_solution(state.solved).working;
+  std::string page_words, working_words;
+  bool in_working = false;
+  for (const CellRow& cells : rows) {
+    Cp437String row;
+    for (const Cell cell : cells) row.push_back(static_cast<char>(cell_character(cell)));
+    const std::string text = cp437_to_utf8(row);
+    in_working = in_working || text.rfind(" Working:", 0) == 0;
+    if (!in_working) continue;
+    EXPECT_EQ(cell_character(cells.front()), ' ') << text;
+    EXPECT_EQ(cell_character(cells.back()), ' ') << text;
+    page_words += text + " ";
+  }
+  for (const std::string& line : working_lines(working)) working_words += line + " ";
+  for (const auto& [sign, look_alike] : {std::pair{"−", "-"}, std::pair{"∥", "||"}}) {
+    for (std::size_t at; (at = working_words.find(sign)) != std::string::npos;) {
+      working_words.replace(at, std::string_view(sign).size(), look_alike);
     }
   }
+  EXPECT_EQ(words_of(page_words), words_of(working_words));
 
   EXPECT_FALSE(runs_bar_on({'W', keys::kEsc}));
   EXPECT_TRUE(shows_solution()) << m.screen().dump();
@@ -227,6 +248,7 @@ TEST_F(WorkedPage, ScrollsWithAMarkerOfHowFar) {
   const int count = static_cast<int>(rows.size());
   const int last_top = count - kShownRows;
   ASSERT_GT(last_top, kShownRows);
+  std::size_t tab_place = std::string::npos;
   struct Case {
     std::vector<Key> keys;
     int top;
@@ -253,10 +275,19 @@ TEST_F(WorkedPage, ScrollsWithAMarkerOfHowFar) {
       EXPECT_TRUE(std::equal(expected.begin(), expected.end(), m.screen().data() + cell_index(kFirstRow + r, 2)))
           << "top " << c.top << ", row " << kFirstRow + r << "\n" << m.screen().dump();
     }
-    const std::string marker = std::string(c.top > 0 ? "↑ " : "  ") + "lines " + std::to_string(c.top + 1) + "-" +
-                               std::to_string(c.top + kShownRows) + " of " + std::to_string(count) +
+    // Each number as wide as the count, so the tab stands still while the
+    // page scrolls.
+    const auto padded = [&](int n) {
+      const std::string digits = std::to_string(n), total = std::to_string(count);
+      return std::string(total.size() - digits.size(), ' ') + digits;
+    };
+    const std::string marker = std::string(c.top > 0 ? "↑ " : "  ") + "lines " + padded(c.top + 1) + "-" +
+                               padded(c.top + kShownRows) + " of " + std::to_string(count) +
                                (c.top < last_top ? " ↓" : "  ");
-    EXPECT_NE(row(24).find("╡ " + marker + " ╞"), std::string::npos) << row(24);
+    const std::size_t tab = row(24).find("╡ " + marker + " ╞");
+    EXPECT_NE(tab, std::string::npos) << row(24);
+    if (tab_place == std::string::npos) tab_place = tab;
+    EXPECT_EQ(tab, tab_place) << row(24);
     keys.push_back(keys::kEsc);
     EXPECT_FALSE(runs_bar_on(keys));
     EXPECT_TRUE(shows_solution());

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -132,6 +133,55 @@ TEST(Documentation, ManualSectionNamesEveryKindAndOptionOfPractice) {
               std::string::npos)
         << word;
   }
+}
+
+// The bold arguments of a roff line that alternates roman and bold from
+// roman (.RB): the second, fourth, ... argument, quoted or not.
+std::vector<std::string> bold_of_rb_line(const std::string& line) {
+  std::vector<std::string> arguments;
+  std::size_t at = line.find(' ');
+  while (at != std::string::npos && at < line.size()) {
+    at = line.find_first_not_of(' ', at);
+    if (at == std::string::npos) break;
+    if (line[at] == '"') {
+      const std::size_t end = line.find('"', at + 1);
+      arguments.push_back(line.substr(at + 1, end - at - 1));
+      at = end + 1;
+    } else {
+      const std::size_t end = line.find(' ', at);
+      arguments.push_back(line.substr(at, end - at));
+      at = end;
+    }
+  }
+  std::vector<std::string> bold;
+  for (std::size_t i = 1; i < arguments.size(); i += 2) bold.push_back(arguments[i]);
+  return bold;
+}
+
+// What the manual says of the tables' labels, it shows with labels and
+// values as the screens have them: each example of its sentence on them
+// stands on one of the stored screens of the program.
+TEST(Documentation, ManualLabelExamplesAreOnTheScreens) {
+  std::string screens;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(VOLTRIX_SOURCE_DIR) + "/tests/screens")) {
+    std::ifstream in(entry.path());
+    screens += std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::istringstream page(file_text("doc/voltrix.1"));
+  bool inside = false;
+  int examples = 0;
+  for (std::string line; std::getline(page, line);) {
+    inside = inside || line.rfind("In the tables every label", 0) == 0;
+    if (!inside) continue;
+    if (line.rfind(".RB ", 0) == 0) {
+      for (const std::string& example : bold_of_rb_line(line)) {
+        ++examples;
+        EXPECT_NE(screens.find(example), std::string::npos) << "on no stored screen: \"" << example << "\"";
+      }
+    }
+    if (!line.empty() && line.back() == '.') break;  // the sentence's end
+  }
+  EXPECT_GE(examples, 3) << "the manual's sentence on labels has lost its examples";
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"UsageError", {"parallel", "--amps", "1", "100", "300"}, 2, "unknown option"},
         // It was status 1, which now means the output failed.
         StatusCase{"Impossible", {"series", "--find", "Rx", "--volts", "10", "--current", "1m", "10k"}, 3,
-                   "an impossible problem"},
+                   "an impossible problem: R1 = 10kΩ, at least V ÷ I = 10V ÷ 1mA = 10kΩ, so no positive Rx is left"},
         // It was status 0: a solution that shows --- is no solution.
         StatusCase{"UnknownQuantity", {"series", "--find", "I", "--volts", "1", "1e308", "1e308"}, 3,
                    "no complete solution: overflow"},

@@ -1,10 +1,14 @@
 // `voltrix solve --explain`: for random problems of every kind and the
 // technician's jobs, each step of the working ends in the table's own text of
-// its quantity, digit for digit;
+// its quantity, digit for digit (a resistance with more digits, of the
+// quantity the table cuts);
 // every quantity the table computes has its step; each check holds, and the
-// sums it states hold over the table's values; the text keeps to 78 cells and
-// the JSON gives every quantity its step. Then the worked examples against
-// their stored outputs (VOLTRIX_UPDATE_SCREENS=1 rewrites them).
+// sums it states hold over the table's values, or cannot be checked where one
+// is unknown; the text keeps to 78 cells and the JSON gives every quantity its
+// step and each check its verdict (null where it cannot be checked, with the
+// reason). Then the worked examples against their stored outputs
+// (VOLTRIX_UPDATE_SCREENS=1 rewrites them). That every line reproduces from
+// its digits is worked_lines_test.cpp's.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +24,9 @@
 #include "batch/batch_solvers.h"
 #include "batch/json_reader.h"
 #include "batch/problem_request.h"
+#include "batch/random_commands.h"
 #include "batch/report_output.h"
+#include "batch/working_reader.h"
 #include "engvalue/room_text.h"
 #include "support/hunt.h"
 #include "support/problem_kinds.h"
@@ -35,79 +41,6 @@ int cells(const std::string& utf8) {
   int n = 0;
   for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return n;
-}
-
-// Values as a student types them: round ones, technicians' ones, prefixes of
-// every kind mixed in one problem, and random digits.
-class ValueDraw {
- public:
-  explicit ValueDraw(std::uint32_t seed) : random_(seed) {}
-  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-
-  std::string value() {
-    static const std::vector<std::string> round{"1", "12", "2m", "20m", "500m", ".5", "1n", "4u7", "10", "100",
-                                                "0", "-5", "999.999", "3m", "1.5"};
-    if (below(3) == 0) return round[static_cast<std::size_t>(below(static_cast<int>(round.size())))];
-    return digits() + std::string(1, "pnumM "[below(6)]);
-  }
-  std::string ohms() {
-    static const std::vector<std::string> round{"1k", "4k7", "2.2k", "300", "9999", "1M", "2R2", "R47", "100",
-                                                "4.75k", "470", "10M", "1e3", "999.999"};
-    if (below(3) == 0) return round[static_cast<std::size_t>(below(static_cast<int>(round.size())))];
-    const std::string d = digits();
-    return d == "0" ? "1" : d + std::string(1, "kMR "[below(4)]);
-  }
-
- private:
-  std::string digits() {
-    std::string d = std::to_string(1 + below(999));
-    if (below(2) == 0) d += "." + std::to_string(below(100));
-    return d;
-  }
-  std::mt19937 random_;
-};
-
-std::vector<std::string> random_command(ValueDraw& draw, Kind kind) {
-  const auto trimmed = [](std::string t) { return t.back() == ' ' ? t.substr(0, t.size() - 1) : t; };
-  std::vector<std::string> a;
-  const auto resistors = [&](int n) {
-    for (int k = 0; k < n; ++k) a.push_back(trimmed(draw.ohms()));
-  };
-  switch (kind) {
-    case Kind::SeriesV:
-    case Kind::SeriesI:
-    case Kind::SeriesRx: {
-      const int n = 2 + draw.below(4);
-      a = {"series", "--find", kind == Kind::SeriesV ? "V" : kind == Kind::SeriesI ? "I" : "Rx"};
-      if (kind != Kind::SeriesV) a.insert(a.end(), {"--volts", trimmed(draw.value())});
-      if (kind != Kind::SeriesI) a.insert(a.end(), {"--current", trimmed(draw.value())});
-      resistors(kind == Kind::SeriesRx ? n - 1 : n);
-      break;
-    }
-    case Kind::Parallel:
-      a = {"parallel", "--volts", trimmed(draw.value())};
-      resistors(2 + draw.below(4));
-      break;
-    case Kind::SeriesParallel:
-      a = {"series-parallel", "--volts", trimmed(draw.value())};
-      resistors(3);
-      break;
-    case Kind::RC:
-    case Kind::LR:
-      a = {kind == Kind::RC ? "rc" : "lr", "--volts", trimmed(draw.value())};
-      resistors(1);
-      a.push_back(trimmed(draw.value()));
-      a.insert(a.end(), {"--count", std::to_string(1 + draw.below(10))});
-      break;
-  }
-  a.push_back("--explain");
-  return a;
-}
-
-std::string command_of(const std::vector<std::string>& arguments) {
-  std::string command = "voltrix solve";
-  for (const std::string& a : arguments) command += " " + a;
-  return command;
 }
 
 // The names of a check's formula: "VR1 + VR2" -> VR1, VR2.
@@ -127,6 +60,8 @@ bool without_step(const Report& report, const std::string& name) {
   return (report.find == "Rx" && name == "R" + std::to_string(report.resistors)) || name == "Vc" || name == "IL";
 }
 
+void expect_the_tables_text(const std::string& result, const ReportedQuantity& q);
+
 void expect_working_agrees(const Report& report, const std::string& command) {
   SCOPED_TRACE(command);
   std::map<std::string, const ReportedQuantity*> quantities;
@@ -141,7 +76,7 @@ void expect_working_agrees(const Report& report, const std::string& command) {
     ++steps_of[step.quantity];
     const auto q = quantities.find(step.quantity);
     ASSERT_NE(q, quantities.end()) << "a step for " << step.quantity << ", which the table does not list";
-    EXPECT_EQ(step.result, q->second->text) << step.quantity;
+    expect_the_tables_text(step.result, *q->second);
   }
   for (const ReportedQuantity& q : report.quantities) {
     if (q.given || without_step(report, q.name)) continue;
@@ -157,18 +92,21 @@ void expect_working_agrees(const Report& report, const std::string& command) {
   for (const WorkedCheck& check : w.checks) {
     SCOPED_TRACE(check.rule);
     long double sum = 0, size = 0;
-    bool known = true;
+    std::string unknown;
     for (const std::string& name : terms_of(check.formula)) {
       const double value = quantities.at(name)->value;
-      known = known && std::isfinite(value);
+      if (!std::isfinite(value) && unknown.empty()) unknown = name;
       sum += value;
       size += std::fabs(value);
     }
     const double total = quantities.at(check.total)->value;
-    known = known && std::isfinite(total);
-    EXPECT_EQ(check.holds, known);
-    if (known) {
+    if (!std::isfinite(total) && unknown.empty()) unknown = check.total;
+    if (unknown.empty()) {
+      EXPECT_EQ(check.holds, true);
       EXPECT_LE(std::fabs(sum - total), 1e-9L * (size + std::fabs(total))) << check.formula;
+    } else {
+      EXPECT_EQ(check.holds, std::nullopt);
+      EXPECT_EQ(check.reason, unknown + " is unknown");
     }
   }
 
@@ -179,6 +117,25 @@ void expect_working_agrees(const Report& report, const std::string& command) {
   std::istringstream lines(working);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(cells(line), kWorkingWidth) << line;
   for (const WorkedStep& step : w.steps) EXPECT_NE(working.find(step.result), std::string::npos) << step.result;
+}
+
+// A step's result against the table's text of its quantity: the same, its
+// sign the minus sign; a resistance with the working's digits, of the
+// quantity the table cuts to its text.
+void expect_the_tables_text(const std::string& result, const ReportedQuantity& q) {
+  std::string table = q.text;
+  if (table.size() > 1 && table[0] == '-' && table[1] != '-') table.replace(0, 1, "−");
+  if (q.unit != "ohm" || result == kUnknownMarker) {
+    EXPECT_EQ(result, table) << q.name;
+    return;
+  }
+  const std::optional<PrintedNumber> shown = single_number(table), worked = single_number(result);
+  ASSERT_TRUE(shown && worked) << q.name << ": " << result << " against " << table;
+  // The quantity lies within half the working's last digit of its digits,
+  // and the table cuts it: from the table's text up to its next digit.
+  const mpq_class size = abs(worked->value) - abs(shown->value), half = worked->last_digit / 2;
+  EXPECT_TRUE(size >= -half && size <= shown->last_digit + half && sgn(worked->value) == sgn(shown->value))
+      << q.name << ": " << result << " is not the quantity the table cuts to " << table;
 }
 
 void expect_json_agrees(const Report& report, const std::string& command) {
@@ -198,15 +155,27 @@ void expect_json_agrees(const Report& report, const std::string& command) {
       EXPECT_EQ(q["rule"].text, step.rule);
       EXPECT_EQ(q["formula"].text, step.formula);
       EXPECT_EQ(q["substituted"].text, step.substituted);
-      EXPECT_EQ(q["text"].text, step.result);
+      EXPECT_EQ(q["result"].text, step.result);
+      EXPECT_EQ(q["approximate"].boolean, step.approximate);
     }
   }
   EXPECT_EQ(explained, listed);
   EXPECT_EQ((*json)["intermediate"].items.size(), unlisted);
   ASSERT_EQ((*json)["checks"].items.size(), report.working.checks.size());
   for (std::size_t i = 0; i < report.working.checks.size(); ++i) {
-    EXPECT_EQ((*json)["checks"].items[i]["holds"].boolean, report.working.checks[i].holds);
-    EXPECT_EQ((*json)["checks"].items[i]["text"].text, report.working.checks[i].result);
+    const Json& check = (*json)["checks"].items[i];
+    const WorkedCheck& c = report.working.checks[i];
+    // A check with an unknown term cannot be checked: null, and why.
+    if (c.holds) {
+      EXPECT_EQ(check["holds"].type, Json::Type::Boolean);
+      EXPECT_EQ(check["holds"].boolean, *c.holds);
+      EXPECT_FALSE(check.has("reason"));
+    } else {
+      EXPECT_EQ(check["holds"].type, Json::Type::Null);
+      EXPECT_EQ(check["reason"].text, c.reason);
+    }
+    EXPECT_EQ(check["approximate"].boolean, c.approximate);
+    EXPECT_EQ(check["text"].text, c.result);
   }
 }
 
@@ -216,14 +185,14 @@ TEST(Explain, RandomProblemsWorkToTheTablesDigits) {
   int solved = 0;
   for (int trial = 0; trial < problems; ++trial) {
     const Kind kind = static_cast<Kind>(trial % kProblemKinds);
-    const std::vector<std::string> arguments = random_command(draw, kind);
+    const std::vector<std::string> arguments = random_explain_command(draw, kind);
     const ParsedCommand parsed = parse_solve_command(arguments);
     if (parsed.kind != ParsedCommand::Kind::Solve) continue;  // a value beyond a field's limit
     const std::optional<Report> report = solve_problem(parsed.request);
     if (!report) continue;  // an impossible series problem
     ++solved;
-    expect_working_agrees(*report, command_of(arguments));
-    if (trial % 10 == 0) expect_json_agrees(*report, command_of(arguments));
+    expect_working_agrees(*report, solve_command_line(arguments));
+    if (trial % 10 == 0) expect_json_agrees(*report, solve_command_line(arguments));
     if (::testing::Test::HasFailure()) return;
   }
   EXPECT_GT(solved, problems / 2);
@@ -264,8 +233,8 @@ TEST(Explain, RandomJobsWorkToTheTablesDigits) {
     const std::optional<Report> report = solve_problem(parsed.request);
     ASSERT_TRUE(report);
     ++solved;
-    expect_working_agrees(*report, command_of(arguments));
-    if (trial % 10 == 0) expect_json_agrees(*report, command_of(arguments));
+    expect_working_agrees(*report, solve_command_line(arguments));
+    if (trial % 10 == 0) expect_json_agrees(*report, solve_command_line(arguments));
     if (::testing::Test::HasFailure()) return;
   }
   EXPECT_GT(solved, problems / 4);
@@ -322,7 +291,7 @@ TEST(Explain, WorkedExamplesMatchTheirStoredOutputs) {
     std::vector<std::string> arguments = e.arguments;
     arguments.push_back("--explain");
     const BatchRun run = run_solve(arguments);
-    const std::string output = "$ " + command_of(arguments) + "\n" + run.out + run.err;
+    const std::string output = "$ " + solve_command_line(arguments) + "\n" + run.out + run.err;
     if (rewrite) {
       std::ofstream(stored_path(e)) << output;
       continue;

@@ -3,6 +3,7 @@
 // the same text.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -123,9 +124,41 @@ TEST(JsonOutput, ParsesAndAgreesWithTheTableAndTheSolution) {
   }
 }
 
+// A check with an unknown term cannot be checked: "holds" is null, with the
+// reason, where it read false before; the others say true, and whether their
+// sum is only a rounding of the total ("approximate"). A step says the result
+// it writes and whether it follows "≈".
+TEST(JsonOutput, ChecksThatCannotBeCheckedHoldNull) {
+  const BatchRun run = run_solve({"series", "--find", "V", "--current", "10", "1e307", "1e307", "--explain", "--json"});
+  const auto json = JsonReader::read(run.out);
+  ASSERT_TRUE(json) << run.out;
+  const std::vector<Json>& checks = (*json)["checks"].items;
+  ASSERT_EQ(checks.size(), 2u);
+  EXPECT_EQ(checks[0]["holds"].type, Json::Type::Null);
+  EXPECT_EQ(checks[0]["reason"].text, "V is unknown");
+  EXPECT_EQ(checks[1]["holds"].type, Json::Type::Null);
+  EXPECT_EQ(checks[1]["reason"].text, "PR1 is unknown");
+
+  const BatchRun thirds = run_solve({"series", "--find", "I", "--volts", "10", "1", "1", "1", "--explain", "--json"});
+  const auto known = JsonReader::read(thirds.out);
+  ASSERT_TRUE(known) << thirds.out;
+  const Json& drops = (*known)["checks"].items.at(0);
+  EXPECT_EQ(drops["holds"].type, Json::Type::Boolean);
+  EXPECT_TRUE(drops["holds"].boolean);
+  EXPECT_TRUE(drops["approximate"].boolean);  // 3.33V + 3.33V + 3.33V ≈ 10V
+  EXPECT_FALSE(drops.has("reason"));
+  for (const Json& q : (*known)["quantities"].items) {
+    if (q["name"].text != "Rtotal") continue;
+    EXPECT_EQ(q["text"].text, "3.000Ω");  // the table's
+    EXPECT_EQ(q["result"].text, "3Ω");    // the working's
+    EXPECT_FALSE(q["approximate"].boolean);
+  }
+}
+
 // The numbers read back to the guarded double (12 significant digits) of
 // the value they were written from, for doubles of every size, and are JSON
-// numbers.
+// numbers: the very text std::to_chars gives the guarded double (its
+// shortest), which json_number writes from the guarded digits itself.
 TEST(JsonOutput, EveryFiniteDoubleReadsBackGuarded) {
   std::mt19937_64 random(testing::hunt_seed(8259));
   std::uniform_int_distribution<std::uint64_t> any_bits;
@@ -140,6 +173,9 @@ TEST(JsonOutput, EveryFiniteDoubleReadsBackGuarded) {
     ASSERT_TRUE(json) << text;
     ASSERT_EQ(json->type, Json::Type::Number) << text;
     ASSERT_EQ(bits_of(json->as_double()), bits_of(guarded(value))) << text;
+    char shortest[32];
+    const char* end = std::to_chars(shortest, shortest + sizeof shortest, guarded(value)).ptr;
+    ASSERT_EQ(text, std::string(shortest, static_cast<std::size_t>(end - shortest)));
   }
   EXPECT_EQ(json_number(12.0), "12");
   EXPECT_EQ(json_number(0.003), "0.003");

@@ -41,8 +41,8 @@ inline int index_after(const std::string& name, const std::string& prefix) {
   return std::stoi(name.substr(prefix.size()));
 }
 
-// Where the screen shows the quantity `name` of problem `p`; nothing for the
-// quantities it has no room for (the short form of the standard parts).
+// Where the screen shows the quantity `name` of problem `p`; nothing for a
+// quantity it does not show.
 inline std::optional<Place> screen_place(const Problem& p, const std::string& name) {
   const int n = p.count;
   switch (p.kind) {
@@ -50,27 +50,21 @@ inline std::optional<Place> screen_place(const Problem& p, const std::string& na
     case Kind::SeriesI:
     case Kind::SeriesRx: {
       // A solved V in the table, a given one in the picture.
-      if (name == "V") return p.kind == Kind::SeriesV ? Place{8, 58, 9} : Place{8, 7, 9};
-      if (name == "IT") return Place{11, p.kind == Kind::SeriesRx ? 45 : 46, 8};
+      if (name == "V") return p.kind == Kind::SeriesV ? Place{8, 58, 9} : Place{8, 10, 9};
+      if (name == "IT") return Place{11, 46, 8};
       if (name == "Rtotal") return Place{19, 58, 9};
       if (name == "PT") return Place{11, 67, 8};
       if (const int k = index_after(name, "R")) return Place{series_label_place(n, k).row, series_label_place(n, k).column, 6};
       if (const int k = index_after(name, "VR")) return Place{12 + k, 46, 8};
       if (const int k = index_after(name, "PR")) return Place{12 + k, 67, 8};
-      const bool full = n <= 3;
-      const int row = n == 5 ? 7 : n + 14;
-      const bool e12 = name.find("E12") != std::string::npos;
-      if (full) {
-        const int r = e12 ? row + 1 : row;
-        if (name == "Rx") return Place{row, 41, 9};
-        if (name == "E24" || name == "E12") return Place{r, 55, 6};
-        if (name.rfind("IT(", 0) == 0) return Place{r, 62, 8};
-        if (name.rfind("change(", 0) == 0) return Place{r, 71, 6};
-      } else {
-        if (name == "Rx") return Place{8, 58, 9};
-        if (name == "E24" || name == "E12") return Place{row, e12 ? 63 : 43, 6};
-        if (name.rfind("change(", 0) == 0) return Place{row, e12 ? 70 : 50, 6};
-      }
+      // The standard parts: under the table for two and three, above its
+      // heading for four and five.
+      const int row = n <= 3 ? n + 14 : 7;
+      const int r = name.find("E12") != std::string::npos ? row + 1 : row;
+      if (name == "Rx") return Place{row, 41, 9};
+      if (name == "E24" || name == "E12") return Place{r, 55, 6};
+      if (name.rfind("IT(", 0) == 0) return Place{r, 62, 8};
+      if (name.rfind("change(", 0) == 0) return Place{r, 71, 6};
       return std::nullopt;
     }
     case Kind::Parallel:

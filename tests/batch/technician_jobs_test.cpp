@@ -5,8 +5,8 @@
 // arithmetic (GMP) of the decimals as typed: the found quantities, the power
 // rating, the nearest parts with the current each gives, and the divider's
 // pairs, found by trying every pair of the series. Then the working: every
-// line that computes, evaluated exactly from the digits it prints, gives the
-// result it prints.
+// line, read from the digits it prints (working_reader.h), gives the result
+// it prints.
 #include <gtest/gtest.h>
 #include <gmpxx.h>
 
@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "batch/batch_solvers.h"
 #include "batch/exact_results.h"
 #include "batch/problem_request.h"
+#include "batch/report_output.h"
+#include "batch/working_reader.h"
 #include "support/hunt.h"
 
 namespace voltrix::testing {
@@ -261,145 +264,16 @@ TEST(TechnicianJobs, EveryShownDigitIsTheExactResults) {
 // ---------------------------------------------------------------------------
 // The working, checked from its own digits.
 
-// The values put into a step as printed ("12V ÷ 620Ω − 20mA", "(1.5A)² ∙
-// 4.7Ω", "√(250mW ÷ 4.7kΩ)"), evaluated exactly from those digits: values
-// with their units (in base units), + − ∙ ÷, brackets, ² and √( ). Nothing
-// where the text is not such an expression.
-class PrintedExpression {
- public:
-  static std::optional<mpq_class> value_of(const std::string& text) {
-    PrintedExpression e;
-    if (!e.tokenize(text)) return std::nullopt;
-    const std::optional<mpq_class> v = e.sum();
-    if (!v || e.at_ != e.tokens_.size()) return std::nullopt;
-    return v;
-  }
-
- private:
-  struct Token {
-    std::string symbol;  // "(", ")", "+", "−", "∙", "÷", "²", "√"; "" for a value
-    mpq_class value;
-  };
-
-  bool tokenize(const std::string& text) {
-    static const std::vector<std::string> symbols{"(", ")", "+", "−", "∙", "÷", "²", "√"};
-    std::size_t i = 0;
-    while (i < text.size()) {
-      if (text[i] == ' ') {
-        ++i;
-        continue;
-      }
-      const auto symbol = std::find_if(symbols.begin(), symbols.end(),
-                                       [&](const std::string& s) { return text.compare(i, s.size(), s) == 0; });
-      if (symbol != symbols.end()) {
-        tokens_.push_back({*symbol, 0});
-        i += symbol->size();
-        continue;
-      }
-      std::size_t end = i;
-      while (end < text.size() && text[end] != ' ' && text[end] != ')' && text.compare(end, 2, "²") != 0) ++end;
-      const std::string word = text.substr(i, end - i);
-      const std::string unit = word.size() >= 2 && word.compare(word.size() - 2, 2, "Ω") == 0 ? "Ω"
-                                                                                                : word.substr(word.size() - 1);
-      if (unit != "Ω" && unit != "V" && unit != "A" && unit != "W") return false;
-      const std::optional<Shown> shown = read_shown(word, unit);
-      if (!shown) return false;
-      tokens_.push_back({"", shown->value});
-      i = end;
-    }
-    return true;
-  }
-
-  bool next_is(const std::string& symbol) const { return at_ < tokens_.size() && tokens_[at_].symbol == symbol; }
-
-  std::optional<mpq_class> sum() {
-    std::optional<mpq_class> v = product();
-    while (v && (next_is("+") || next_is("−"))) {
-      const bool plus = tokens_[at_++].symbol == "+";
-      const std::optional<mpq_class> w = product();
-      if (!w) return std::nullopt;
-      v = plus ? mpq_class(*v + *w) : mpq_class(*v - *w);
-    }
-    return v;
-  }
-  std::optional<mpq_class> product() {
-    std::optional<mpq_class> v = factor();
-    while (v && (next_is("∙") || next_is("÷"))) {
-      const bool times = tokens_[at_++].symbol == "∙";
-      const std::optional<mpq_class> w = factor();
-      if (!w || (!times && *w == 0)) return std::nullopt;
-      v = times ? mpq_class(*v * *w) : mpq_class(*v / *w);
-    }
-    return v;
-  }
-  std::optional<mpq_class> factor() {
-    std::optional<mpq_class> v = primary();
-    if (v && next_is("²")) {
-      ++at_;
-      v = mpq_class(*v * *v);
-    }
-    return v;
-  }
-  std::optional<mpq_class> primary() {
-    if (at_ >= tokens_.size()) return std::nullopt;
-    if (tokens_[at_].symbol.empty()) return tokens_[at_++].value;
-    const bool rooted = next_is("√");
-    if (rooted) ++at_;
-    if (!next_is("(")) return std::nullopt;
-    ++at_;
-    const std::optional<mpq_class> v = sum();
-    if (!v || !next_is(")")) return std::nullopt;
-    ++at_;
-    if (!rooted) return v;
-    if (*v < 0) return std::nullopt;
-    return root(*v);
-  }
-
-  std::vector<Token> tokens_;
-  std::size_t at_ = 0;
-};
-
-// How the result of a step finding `quantity` is shown: its unit and rule.
-struct ShownAs {
-  std::string unit;
-  Rule rule;
-  Slack slack;
-};
-
-ShownAs shown_as(const std::string& quantity) {
-  if (quantity.rfind("change(", 0) == 0) return {"%", Rule::Rounded, Slack{1e-11, 1e-11}};
-  if (quantity.rfind("R", 0) == 0) return {"Ω", Rule::Truncated, {}};
-  switch (quantity[0]) {
-    case 'V': return {"V", Rule::Rounded, {}};
-    case 'I': return {"A", Rule::Rounded, {}};
-    default: break;
-  }
-  return {"W", Rule::Rounded, {}};
-}
-
-// The step's line, "formula = substituted = result", holds for the digits it
-// prints: the substituted values, evaluated exactly, give the result at the
-// display's rule (the values a step takes in carry 12 digits, so only where
-// the exact result lies within their rounding of a boundary may the last
-// digit go either way). A rating: twice the power printed, against the
-// ratings. The choice of a nearest part or pair is no arithmetic.
-void expect_reproduces(const WorkedStep& step) {
-  SCOPED_TRACE(step.formula + " = " + step.substituted + " = " + step.result);
-  if (step.result == "---" || step.formula.find("nearest") != std::string::npos) return;
-  const std::string rating = "smallest rating ≥ 2 ∙ ";
-  if (step.quantity.rfind("rating(", 0) == 0) {
-    ASSERT_EQ(step.substituted.rfind(rating, 0), 0u);
-    const std::optional<mpq_class> power = PrintedExpression::value_of(step.substituted.substr(rating.size()));
-    ASSERT_TRUE(power) << "a line the check cannot read";
-    if (const auto why = judged_rating(step.result, *power, Slack{})) FAIL() << *why;
-    return;
-  }
-  const std::optional<mpq_class> exact = PrintedExpression::value_of(step.substituted);
-  ASSERT_TRUE(exact) << "a line the check cannot read";
-  const ShownAs as = shown_as(step.quantity);
-  if (const auto why = judged(step.result, as.unit, as.rule, *exact, as.slack)) {
-    FAIL() << "from its digits " << exact->get_d() << ": " << *why;
-  }
+// Every line of the working of `report`, read by the working's independent
+// reader (working_reader.h): each "=" holds to the last digit printed, each
+// "≈" within the half digits of the values put in, the ratings against the
+// power put in; a line it cannot read fails.
+void expect_reproduces(const Report& report) {
+  if (report.working.empty()) return;
+  std::ostringstream text;
+  write_text(report, text);
+  const WorkingReading reading = WorkingReader().read(text.str());
+  for (const std::string& why : reading.failures) ADD_FAILURE() << why << "\n" << text.str();
 }
 
 TEST(TechnicianJobs, EveryWorkedLineReproducesFromItsDigits) {
@@ -415,13 +289,12 @@ TEST(TechnicianJobs, EveryWorkedLineReproducesFromItsDigits) {
     const std::optional<Report> report = solve_problem(parsed.request);
     ASSERT_TRUE(report);
     ASSERT_FALSE(report->working.steps.empty());
-    for (const WorkedStep& step : report->working.steps) expect_reproduces(step);
+    expect_reproduces(*report);
     if (::testing::Test::HasFailure()) return;
   }
 }
 
-// The DC problems' rating steps reproduce too (their other steps put in the
-// tables' rounded texts).
+// The DC problems' rating steps reproduce too, with every other line.
 TEST(TechnicianJobs, TheDcProblemsRatingsReproduce) {
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"series", "--find", "I", "--volts", "12", "1k", "2k2", "--explain"},
@@ -435,12 +308,9 @@ TEST(TechnicianJobs, TheDcProblemsRatingsReproduce) {
     const std::optional<Report> report = solve_problem(parse_solve_command(arguments).request);
     ASSERT_TRUE(report);
     int ratings = 0;
-    for (const WorkedStep& step : report->working.steps) {
-      if (step.quantity.rfind("rating(", 0) != 0) continue;
-      ++ratings;
-      expect_reproduces(step);
-    }
+    for (const WorkedStep& step : report->working.steps) ratings += step.quantity.rfind("rating(", 0) == 0;
     EXPECT_EQ(ratings, report->resistors);
+    expect_reproduces(*report);
   }
 }
 

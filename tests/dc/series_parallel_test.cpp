@@ -31,7 +31,7 @@ TEST_F(SeriesParallelTest, TwelveVoltsWith100And200And200) {
 TEST_F(SeriesParallelTest, LabelPlacesWhateverTheValues) {
   m.platform.type("9\r4.7k\r10k\r1M\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
-  expect_shown({{8, 7, "9V", kWhite}, {6, 9, " 4.7kΩ", kWhite}, {8, 15, "10.0kΩ", kWhite}, {8, 26, "1.00MΩ", kWhite}});
+  expect_shown({{11, 10, "9V", kWhite}, {6, 9, " 4.7kΩ", kWhite}, {8, 15, "10.0kΩ", kWhite}, {8, 26, "1.00MΩ", kWhite}});
 }
 
 // Drops below a volt are shown in millivolts but the total power is formed
@@ -39,7 +39,7 @@ TEST_F(SeriesParallelTest, LabelPlacesWhateverTheValues) {
 TEST_F(SeriesParallelTest, DropsBelowOneVoltStillGiveThePowerInWatts) {
   m.platform.type("0.5\r100\r200\r200\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
-  expect_shown({{8, 7, "500mV", kWhite},
+  expect_shown({{11, 10, "500mV", kWhite},
                 {11, 42, "250.00mV", kRed},
                 {12, 42, "250.00mV", kRed},
                 {19, 63, "  1.25mW", kRed}});
@@ -79,7 +79,7 @@ TEST_F(SeriesParallelTest, RepeatStartsFromACleanPicture) {
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
   m.platform.type("24\r330\r");
   ASSERT_TRUE(waits_for_keys(SPENTRY));
-  expect_shown({{8, 7, "24V", kWhite},
+  expect_shown({{11, 10, "24V", kWhite},
                 {6, 9, "  330Ω", kWhite},
                 {8, 15, "PPPPPP", kGrey},  // R2 of the last problem is gone
                 {7, 48, "R2 in Ohms =", kGrey}});
@@ -90,10 +90,10 @@ TEST_F(SeriesParallelTest, RepeatStartsFromACleanPicture) {
 TEST_F(SeriesParallelTest, RepeatEchoesOnlyTheNewVoltage) {
   m.platform.type("600\r100\r200\r300\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
-  EXPECT_TRUE(shows({8, 7, "600V", kWhite}));
+  EXPECT_TRUE(shows({11, 10, "600V", kWhite}));
   m.platform.type("5\r1k\r4k\r1k\r");
   ASSERT_TRUE(runs_to(SPENTRY, Screen::ChoiceBar));
-  EXPECT_TRUE(shows({8, 7, "5V  ", kWhite}));
+  EXPECT_TRUE(shows({11, 10, "5V  ", kWhite}));
 }
 
 TEST_F(SeriesParallelTest, ClockRunsAsSoonAsTheEntryStarts) {

@@ -264,8 +264,9 @@ TEST_F(SeriesTest, PromptsOfTheThreeModes) {
   state.circuit.ResistorCount = 2;
   m.platform.type("V");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
-  EXPECT_TRUE(shows({5, 39, "Current in A, mA, uA (max=10A)", kGrey}));
-  EXPECT_EQ(m.text(5, 69, 8), "►      ◄");
+  // A column left of the others: a blank between its ")" and the field.
+  EXPECT_TRUE(shows({5, 38, "Current in A, mA, uA (max=10A) ", kGrey}));
+  EXPECT_EQ(m.text(5, 68, 9), " ►      ◄");
 
   m.platform.type("I");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
@@ -275,7 +276,7 @@ TEST_F(SeriesTest, PromptsOfTheThreeModes) {
   m.platform.type("R5\r");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_TRUE(shows({5, 38, " Current in Amps, mA, uA, nA   ", kGrey}));
-  EXPECT_TRUE(shows({8, 7, "5.00V    ", kWhite}));
+  EXPECT_TRUE(shows({8, 10, "5.00V    ", kWhite}));
   m.platform.type("R5\r1m\r");
   ASSERT_TRUE(waits_for_keys(SERIESENTRY));
   EXPECT_TRUE(shows({6, 36, "╞═════", kGreen}));
@@ -288,7 +289,7 @@ TEST_F(SeriesTest, SolvingForRxAsksOneResistorLess) {
   state.circuit.ResistorCount = 4;
   m.platform.type("R10\r1m\r1k\r2k\r3k\r");
   ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-  EXPECT_TRUE(shows({7, 52, "R3=", kGrey}));  // the last resistor asked
+  EXPECT_EQ(solved<SeriesSolution>().problem.resistances.size(), 3u);  // R1-R3 asked
   EXPECT_TRUE(shows({11, 9, " 4.0kΩ", kRed}));
   EXPECT_EQ(solved<SeriesSolution>().Rknown.value, 6000.0);
 }
@@ -358,32 +359,36 @@ TEST_F(SeriesTest, RepeatKeepsTheCountAndStartsFromACleanPicture) {
     const LabelPlace r1 = series_label_place(n, 1);
     EXPECT_TRUE(shows({r1.row, r1.column, marker, kGrey}));  // R1's label of the last problem is gone
     EXPECT_TRUE(shows({kSeriesSourceLabel.row, kSeriesSourceLabel.column, marker, kGrey}));  // and its voltage
-    EXPECT_TRUE(shows({5, 39, "Current in A, mA, uA (max=10A)", kGrey}));
+    EXPECT_TRUE(shows({5, 38, "Current in A, mA, uA (max=10A)", kGrey}));
     for (int row = 6; row <= 19; ++row) EXPECT_EQ(m.text(row, 37, 41), std::string(41, ' ')) << "row " << row;
     EXPECT_EQ(m.text(25, 1, 80), testing::hint_row(testing::kFieldKeys)) << "the choice bar went";
   }
 }
 
-// Solving for Rx writes the current from column 45, the other modes from 46:
-// a repeat in the other kind of mode shows only the new current in the cell.
-TEST_F(SeriesTest, RepeatInAnotherModeLeavesNothingOfTheLastCurrent) {
+// The current on row 11 stands in the column of the drops under it whatever
+// the problem solves for (their units end in column 53), and a repeat in
+// another mode shows only the new current in the cell.
+TEST_F(SeriesTest, CurrentInTheColumnOfTheDropsInEveryMode) {
   struct Case {
     const char* first;   // from the count question on
     const char* repeat;  // the repeated problem
-    const char* cell;    // columns 40 to 57 of row 11
+    const char* current;  // columns 40 to 57 of row 11
+    const char* drop;     // and of row 13
   };
   const Case cases[] = {
-      {"2\rI10\r1k\r4k\r", "R10\r1m\r4.7k\r", "IT =   1.00mA    ║"},
-      {"2\rR10\r500m\r10\r", "I10\r1k\r4k\r", "IT =    2.00mA   ║"},
+      {"2\rI10\r1k\r4k\r", "R10\r1m\r4.7k\r", "IT =    1.00mA   ║", "VR1 =    4.70V   ║"},
+      {"2\rR10\r500m\r10\r", "I10\r1k\r4k\r", "IT =    2.00mA   ║", "VR1 =    2.00V   ║"},
+      {"2\rI10\r1k\r4k\r", "V3m\r1k\r2k\r", "IT =    3.00mA   ║", "VR1 =    3.00V   ║"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.first);
+    SCOPED_TRACE(c.repeat);
     state.circuit = CircuitState{};
     m.platform.type(c.first);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
     m.platform.type(c.repeat);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-    EXPECT_EQ(m.text(11, 40, 18), c.cell);
+    EXPECT_EQ(m.text(11, 40, 18), c.current);
+    EXPECT_EQ(m.text(13, 40, 18), c.drop);
   }
 }
 

@@ -1,4 +1,4 @@
-// The nearest standard parts of a solved Rx under the series table, on the
+// The nearest standard parts of a solved Rx beside the series table, on the
 // scripted machine: their rows for every count, the currents and changes, an
 // Rx outside the series or unknown, and what a later problem leaves of them.
 #include <gtest/gtest.h>
@@ -74,25 +74,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {17, "              E12  4.7kΩ   1.00mA  0.00% "},
                    {18, kBlankRow}},
                   {{15, 36, "╞══", kGreen}}},
-        // 333.34 Ω: E24 and E12 both 330 Ω; one row is left under the table.
-        PartsCase{"FourResistorsTheShortForm",
+        // 333.33 Ω: E24 and E12 both 330 Ω, 10 V / 3.33 kΩ = 3.003 mA
+        // (+0.10 %). One row is left under the table: the parts go on rows
+        // 7-8, over the last resistor's question, each with its current.
+        PartsCase{"FourResistorsAboveTheHeading",
                   "4\rR10\r3m\r1k\r1k\r1k\r",
-                  {{18, "  E24   330Ω +0.10%   E12   330Ω +0.10%  "},
-                   {8, "                Rx =  333.333Ω           "}},
-                  {{18, 39, "E24", kGrey},
-                   {18, 43, "  330Ω", kRed},
-                   {18, 50, "+0.10%", kRed},
-                   {18, 59, "E12", kGrey},
-                   {18, 63, "  330Ω", kRed},
-                   {18, 70, "+0.10%", kRed},
+                  {{7, " Rx= 333.333Ω E24   330Ω   3.00mA +0.10% "},
+                   {8, "              E12   330Ω   3.00mA +0.10% "},
+                   {18, kBlankRow}},
+                  {{7, 38, "Rx=", kGrey},
+                   {7, 41, " 333.333Ω", kRed},
+                   {7, 51, "E24", kGrey},
+                   {7, 55, "  330Ω", kRed},
+                   {7, 62, "  3.00mA", kRed},
+                   {7, 71, "+0.10%", kRed},
+                   {8, 51, "E12", kGrey},
+                   {8, 71, "+0.10%", kRed},
                    {17, 57, "╩", kGreen}}},
-        // Five: no row is left under the table; the short form on row 7, over
-        // the last resistor's question, Rx in full on row 8. 10 V / 1 mA less
-        // 4 x 1.5 kΩ is 4 kΩ: E24 and E12 3.9 kΩ (+1.01 %).
-        PartsCase{"FiveResistorsOnRowSeven",
+        // Five: no row is left under the table. 10 V / 1 mA less 4 x 1.5 kΩ
+        // is 4 kΩ: E24 and E12 3.9 kΩ, 10 V / 9.9 kΩ = 1.0101 mA (+1.01 %).
+        PartsCase{"FiveResistorsAboveTheHeading",
                   "5\rR10\r1m\r1.5k\r1.5k\r1.5k\r1.5k\r",
-                  {{7, "  E24  3.9kΩ +1.01%   E12  3.9kΩ +1.01%  "},
-                   {8, "                Rx =   4.000kΩ           "}},
+                  {{7, " Rx=  4.000kΩ E24  3.9kΩ   1.01mA +1.01% "},
+                   {8, "              E12  3.9kΩ   1.01mA +1.01% "}},
                   {{18, 57, "╩", kGreen}, {19, 58, " 10.000kΩ", kRed}, {9, 38, "   ", kBar}}},
         // 1 V over 1 mA less 999.5 Ω is 0.5 Ω exactly (with 1 mA in single
         // precision it read 0.499), below 1 Ω by more than either tolerance.
@@ -119,18 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {{16, " Rx=  10.01MΩ E24 10.0MΩ 100.10µA +0.10% "},
                    {17, "              E12 10.0MΩ 100.10µA +0.10% "}},
                   {}},
-        PartsCase{"OnlyE12ShortForm",
+        PartsCase{"OnlyE12AboveTheHeading",
                   "4\rR1\r1m\r999\r.05\r.05\r",
-                  {{18, "  E24   none          E12     1Ω -0.01%  "}},
+                  {{7, " Rx=   0.9Ω   no E24 part below 1Ω       "},
+                   {8, "              E12     1Ω   1.00mA -0.01% "}},
                   {}},
         PartsCase{"AboveTheSeries",
                   "3\rR100\r1u\r1k\r1k\r",
                   {{17, " Rx=  99.99MΩ no E12/E24 part above 10MΩ "}, {18, kBlankRow}},
                   {{17, 51, "no E12/E24 part above 10MΩ", kGrey}}},
-        PartsCase{"ShortFormOutsideTheSeries",
+        PartsCase{"FiveResistorsOutsideTheSeries",
                   "5\rR100\r1u\r1\r1\r1\r1\r",
-                  {{7, "  Rx: no E12/E24 part above 10MΩ         "}},
-                  {{7, 39, "Rx: no E12/E24 part above 10MΩ", kGrey}, {8, 53, "Rx =", kGrey}}}),
+                  {{7, " Rx=  99.99MΩ no E12/E24 part above 10MΩ "}, {8, kBlankRow}},
+                  {{7, 51, "no E12/E24 part above 10MΩ", kGrey}}}),
     [](const ::testing::TestParamInfo<PartsCase>& test) { return std::string(test.param.name); });
 
 // The values on the rows are those of the solution: the part, its current
@@ -154,8 +159,8 @@ TEST_F(StandardPartsTest, CurrentsAndChangesOfTheParts) {
 }
 
 // An Rx beyond the range of a double (V / I overflows, as a command line can
-// ask; the fields cannot) is unknown: the marker, and no part, in the full
-// form and in the short one.
+// ask; the fields cannot) is unknown: the marker, and no part, under the
+// table and above the heading.
 TEST_F(StandardPartsTest, UnknownRxShowsTheMarkerAndNoPart) {
   for (const int count : {3, 5}) {
     SeriesProblem p{SeriesUnknown::Rx, count, {9999, {}}, {1e-308, {}}, {}};
@@ -165,13 +170,10 @@ TEST_F(StandardPartsTest, UnknownRxShowsTheMarkerAndNoPart) {
     EXPECT_FALSE(s.impossible);
     EXPECT_EQ(s.e24.nearest.coverage, Coverage::Unknown);
     show_standard_parts(count, s.Rx.value, s.e24, s.e12);
-    if (count == 3) {
-      EXPECT_EQ(m.text(17, 37, 41), " Rx=     ---  " + std::string(27, ' '));
-      EXPECT_TRUE(shows({17, 41, "     --- ", kRed}));
-      EXPECT_EQ(m.text(18, 37, 41), kBlankRow);
-    } else {
-      EXPECT_EQ(m.text(7, 37, 41), kBlankRow);
-    }
+    const int row = count == 3 ? 17 : 7;
+    EXPECT_EQ(m.text(row, 37, 41), " Rx=     ---  " + std::string(27, ' '));
+    EXPECT_TRUE(shows({row, 41, "     --- ", kRed}));
+    EXPECT_EQ(m.text(row + 1, 37, 41), kBlankRow);
   }
 }
 
@@ -189,11 +191,13 @@ TEST_F(StandardPartsTest, ALaterProblemClearsTheParts) {
     }
     m.platform.type(rx);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-    const StandardPartPlace place = standard_part_place(count);
-    EXPECT_NE(m.text(place.row, 37, 41), kBlankRow);
+    const int row = standard_part_row(count);
+    EXPECT_NE(m.text(row, 37, 41), kBlankRow);
     m.platform.type(voltage);
     ASSERT_TRUE(runs_to(SERIESENTRY, Screen::ChoiceBar));
-    for (int row = count + 14; row <= 18; ++row) EXPECT_EQ(m.text(row, 37, 41), kBlankRow) << "row " << row;
+    for (int r = count + 14; r <= 18; ++r) EXPECT_EQ(m.text(r, 37, 41), kBlankRow) << "row " << r;
+    // Row 7 holds the last resistor's question of the new problem.
+    EXPECT_EQ(m.text(7, 37, 41).find("Rx="), std::string::npos);
     EXPECT_EQ(m.text(8, 37, 26), std::string(17, ' ') + "V = " + std::to_string(count) + ".00V");
   }
 }
@@ -214,15 +218,11 @@ TEST(CurrentChangeText, RoomsOfTheChange) {
   EXPECT_EQ(current_change_text(1e6).size(), static_cast<std::size_t>(kChangeRoom));
 }
 
-TEST(StandardPartPlace, RowsTheTableLeavesFree) {
-  EXPECT_EQ(standard_part_place(2).row, 16);
-  EXPECT_TRUE(standard_part_place(2).full);
-  EXPECT_EQ(standard_part_place(3).row, 17);
-  EXPECT_TRUE(standard_part_place(3).full);
-  EXPECT_EQ(standard_part_place(4).row, 18);
-  EXPECT_FALSE(standard_part_place(4).full);
-  EXPECT_EQ(standard_part_place(5).row, 7);
-  EXPECT_FALSE(standard_part_place(5).full);
+TEST(StandardPartRow, TwoRowsTheTableLeavesFree) {
+  EXPECT_EQ(standard_part_row(2), 16);
+  EXPECT_EQ(standard_part_row(3), 17);
+  EXPECT_EQ(standard_part_row(4), 7);
+  EXPECT_EQ(standard_part_row(5), 7);
 }
 
 }  // namespace

@@ -91,6 +91,9 @@ walk() {
   e2e_type 10000
   e2e_send Enter
   e2e_wait_row "$last" "The voltage must be at most 9999 V"
+  # The reason may show a moment before the field opens again (the chirp
+  # sounds between): the screen is whole once the field is empty too.
+  e2e_wait_row 5 "Voltage in Volts, mV, uV, nV  ►      ◄"
   stop series_refused
   e2e_answer_on_row 5 "Voltage in Volts, mV, uV, nV" 10
   resistors "R#=" 1k 2.2k 4.7k

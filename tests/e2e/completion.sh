@@ -24,7 +24,10 @@ offered() {
 cases=(
   "voltrix |--files --help --version practice solve"
   "voltrix --f|--files"
-  "voltrix solve |--explain --help --json divider led lr ohms parallel rc series series-parallel"
+  "voltrix solve |- --explain --help --input --json divider led lr ohms parallel rc series series-parallel"
+  "voltrix solve - |--explain --json"
+  "voltrix solve --json --input problems.txt |--explain"
+  "voltrix solve --input=problems.txt --explain |--json"
   "voltrix solve ser|series series-parallel"
   "voltrix solve series |--explain --find --help --json"
   "voltrix solve series --find |I Rx V"

@@ -43,7 +43,7 @@ e2e_answer_on_row 5 "Voltage in Volts, mV, uV, nV" 10
 series_resistors 1k 4k
 choice_bar
 e2e_expect_cell 21 3 " Rt=R1+R2+R3+...Rn ▐  I=V÷Rt  ▌  VRn=I∙Rn  ▐  PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn "
-e2e_expect_cell 8 7 "  10.00V"
+e2e_expect_cell 8 5 "│ Vs   10.00V"
 e2e_expect_cell 6 16 " 1.0kΩ"
 e2e_expect_cell 11 16 " 4.0kΩ"
 e2e_expect_cell 9 38 "           S O L U T I O N S           "
@@ -67,7 +67,7 @@ choice_bar
 e2e_expect_cell 21 3 " Rt=V÷I ▐ Rx=Rt-(R1+R2+R3+...Rn) ▌ VRn=I∙Rn ▐ PRn=I∙VRn ▐ Pt=PR1+PR2+...PRn "
 e2e_expect_cell 6 16 " 4.7kΩ"
 e2e_expect_cell 11 16 " 5.3kΩ"
-e2e_expect_cell 11 40 "IT =   1.00mA    ║   PT =   10.00mW"
+e2e_expect_cell 11 40 "IT =    1.00mA   ║   PT =   10.00mW"
 e2e_expect_cell 13 40 "VR1 =    4.70V   ║   PR1 =   4.70mW"
 e2e_expect_cell 14 40 "VR2 =    5.30V   ║   PR2 =   5.30mW"
 e2e_expect_cell 19 49 "Rtotal =  10.000kΩ"
@@ -93,7 +93,8 @@ e2e_answer_on_row 5 "Current in A, mA, uA (max=10A)" 1m
 series_resistors 1k 2k 3k
 choice_bar
 e2e_expect_cell 21 3 " Rt=R1+R2+R3+...Rn ▐  V=I∙Rt  ▌"
-e2e_expect_cell 8 7 "6.00V    "
+e2e_expect_cell 5 37 " Current in A, mA, uA (max=10A) ►1m    ◄ │"
+e2e_expect_cell 8 5 "│ Vs 6.00V    "
 e2e_expect_cell 8 54 "V = 6.00V"
 e2e_expect_cell 6 16 " 1.0kΩ"
 e2e_expect_cell 8 27 " 2.0kΩ"
@@ -139,7 +140,7 @@ e2e_answer_on_row 7 "R2 in Ohms =" 200
 e2e_answer_on_row 7 "R3 in Ohms =" 200
 choice_bar
 e2e_expect_cell 21 3 " Rt=(R2∙R3)÷(R2+R3)+R1 ▌ It=V÷Rt  ▌  VR1=It∙R1  ▌ VR2,3=Vs-VR1 ▌ IR2=VR2÷R2 "
-e2e_expect_cell 8 7 "12V"
+e2e_expect_cell 11 5 "│ Vs 12V"
 e2e_expect_cell 6 9 "  100Ω"
 e2e_expect_cell 8 15 "  200Ω"
 e2e_expect_cell 8 26 "  200Ω"

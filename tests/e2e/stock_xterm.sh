@@ -47,8 +47,13 @@ HOME="$E2E_TMPDIR/home" XENVIRONMENT=/dev/null xterm -e sh -c "$inside" >"$E2E_T
 xterm_pid=$!
 
 window=
-window_up() { window="$(xdotool search --class xterm 2>/dev/null | head -n 1)" && [ -n "$window" ]; }
-e2e_poll window_up || e2e_fail "no xterm window"
+# xterm may take long to come up on a loaded machine: give it 30 s, unless it
+# has already ended (then its own words say why).
+window_up() {
+  kill -0 "$xterm_pid" 2>/dev/null || return 0
+  window="$(xdotool search --class xterm 2>/dev/null | head -n 1)" && [ -n "$window" ]
+}
+E2E_TIMEOUT=30 e2e_poll window_up && [ -n "$window" ] || e2e_fail "no xterm window: $(cat "$E2E_TMPDIR/xterm.log")"
 size_noted() { [ -s "$E2E_TMPDIR/size" ]; }
 e2e_poll size_noted || e2e_fail "xterm ran no command"
 opened="$(cat "$E2E_TMPDIR/size")"

@@ -28,6 +28,11 @@ e2e_open_rc_voltage_field
 e2e_answer "Voltage (Vs) (600max)" 10
 e2e_answer "Resistance......" 1k
 e2e_answer "Capacitance......" 1u
+# The four fields in one column, each ◄ a blank short of the window's frame.
+e2e_wait_for "Time constants (10 max)" || e2e_fail "no count prompt"
+e2e_expect_cell 6 43 "Voltage (Vs) (600max)...►10    ◄ │"
+e2e_expect_cell 8 43 "Capacitance.............►1u    ◄ │"
+e2e_expect_cell 9 43 "Time constants (10 max).►  ◄     │"
 e2e_answer "Time constants (10 max)" 5
 e2e_wait_for "[R]epeat" || e2e_fail "no choice bar after the RC table"
 e2e_expect_cell 6 52 "Vc="
@@ -35,6 +40,7 @@ e2e_expect_cell 6 67 "T= R*C"
 e2e_expect_cell 8 68 "# 5 "
 expect_table "   6.32V|  1.000 ms" "   8.65V|  2.000 ms" "   9.50V|  3.000 ms" \
   "   9.82V|  4.000 ms" "   9.93V|  5.000 ms"
+for line in 1 2 3 4 5; do e2e_expect_cell $((8 + line)) 42 " ${line}τ ║"; done
 e2e_expect_cell 14 63 "╚════════════╝"
 e2e_expect_cell 10 22 "   9.93V"
 e2e_expect_cell 13 8 "Vs=10V"

@@ -42,14 +42,14 @@ e2e_answer_on_row 7 "R2=" 2k2
 e2e_answer_on_row 7 "R3=" 4k7
 choice_bar
 e2e_expect_cell 11 40 "IT =   20.00mA"
-e2e_expect_cell 8 7 "158.00V"
+e2e_expect_cell 8 5 "│ Vs 158.00V"
 
 # Repeat: the picture of three resistors and an empty panel before the first
 # question; the old table, labels and source voltage are gone.
 e2e_type r
 e2e_wait_row 5 "Variable to solve for [ V, I, Rx ]"
 for row in $(seq 6 19); do expect_blank "$row" 37 41 "the panel of the repeat is not empty"; done
-expect_blank 8 7 9 "the last source voltage shows on the repeat"
+expect_blank 8 10 9 "the last source voltage shows on the repeat"
 expect_blank 6 16 6 "the last R1 shows on the repeat"
 # The bottom row names the keys of the choice instead of the bar.
 e2e_expect_cell 25 24 "V I R choose · F1 help · Esc back"

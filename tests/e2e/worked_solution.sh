@@ -51,7 +51,7 @@ worked_page() {
   e2e_type w
   e2e_wait_for "WORKED SOLUTION" || e2e_fail "$name: W opened no page"
   e2e_wait_for "Esc  back to the solution" || e2e_fail "$name: the page's last row names no keys"
-  e2e_shows "lines 1-20 of" || e2e_fail "$name: no marker of how far"
+  e2e_shows "lines  1-20 of" || e2e_shows "lines 1-20 of" || e2e_fail "$name: no marker of how far"
   for text in "$@"; do e2e_shows "$text" || e2e_fail "$name: the page shows no \"$text\""; done
   e2e_shows "[R]epeat" && e2e_fail "$name: the choice bar shows through the page"
   e2e_send "$leave"
@@ -77,8 +77,8 @@ run_all() {
   e2e_type V
   ask "Current in A, mA, uA (max=10A)" 20m
   resistors "R#=" 1k 2k2 4k7
-  worked_page "series V" Escape "Working:" "Rt = R1 + R2 + R3 = 1kΩ + 2.2kΩ + 4.7kΩ = 7.900kΩ" \
-    "V = I ∙ Rt = 20mA ∙ 7.900kΩ = 158.00V"
+  worked_page "series V" Escape "Working:" "Rt = R1 + R2 + R3 = 1kΩ + 2.2kΩ + 4.7kΩ = 7.9kΩ" \
+    "V = I ∙ Rt = 20mA ∙ 7.9kΩ = 158.00V"
 
   # Repeat for I: 12 V; left by another key than Esc.
   e2e_type r
@@ -86,7 +86,7 @@ run_all() {
   e2e_type I
   ask "Voltage in Volts, mV, uV, nV" 12
   resistors "R#=" 1k 2k2 4k7
-  worked_page "series I" q "I = V ÷ Rt = 12V ÷ 7.900kΩ = 1.52mA"
+  worked_page "series I" q "I = V ÷ Rt = 12V ÷ 7.9kΩ = 1.52mA"
 
   # Repeat for Rx: 10 V, 1 mA, 4k7 and 2k2.
   e2e_type r
@@ -143,7 +143,7 @@ run_all() {
   e2e_send End
   e2e_wait_for "Vc6 = Vs" || e2e_fail "RC: End did not reach the last steps"
   e2e_send Home
-  e2e_wait_for "  lines 1-20 of" || e2e_fail "RC: Home did not go back to the top"
+  e2e_wait_for "  lines  1-20 of" || e2e_fail "RC: Home did not go back to the top"
   e2e_send Escape
   cp "$E2E_TMPDIR/solution" "$E2E_TMPDIR/before"
   e2e_poll screen_is_before || e2e_fail "RC: Esc did not bring the solution back"
@@ -160,7 +160,7 @@ run_all() {
   ask "Resistance" 100
   ask "Inductance" 10m
   ask "Time constants (10 max)" 1
-  worked_page "L/R" Escape "IL = Vs ÷ R ∙ (1 - e^(-t/τ)) = 10V ÷ 100Ω ∙ (1 - e^(-t/" "63 % at 1 τ" "1τ" \
+  worked_page "L/R" Escape "IL = Imax ∙ (1 - e^(-t/τ)) = 100mA ∙ (1 - e^(-t/" "63 % at 1 τ" "1τ" \
     "100µs"
 
   # The choice bar's own keys after the page: E ends the program.

@@ -13,35 +13,44 @@
 namespace voltrix {
 namespace {
 
-TEST(AxisTimeText, ThreeDigitsInTheUnitOfTheirSize) {
+TEST(AxisTimeText, ThreeDigitsInTheAxisUnit) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  const AxisUnit ms{"ms", 1e-3}, us{"µs", 1e-6}, s{"s", 1}, min{"min", 60}, h{"h", 3600};
   const struct {
     double seconds;
+    AxisUnit unit;
     const char* text;
   } cases[] = {
-      {0, "0"},
-      {1e-3, "1ms"},
-      {4.7e-3, "4.7ms"},
-      {3 * 4.7e-3, "14.1ms"},
-      {470e-6, "470µs"},
-      {999.7e-6, "1ms"},    // the unit follows the rounded digits
-      {1.0 / 3 * 1e-3, "333µs"},
-      {2.5, "2.5s"},
-      {100, "100s"},
-      {999.4, "999s"},
-      {999.6, "16.7min"},
-      {6000, "100min"},
-      {60000, "16.7h"},
-      {3.6e6, "1E3h"},
-      {2.78e10, "7.72E6h"},
-      {47e-12, "47ps"},
-      {1e-9, "1ns"},
-      {5e-15, "5E-15s"},
-      {-2e-3, "-2ms"},
-      {nan, "---"},
-      {std::numeric_limits<double>::infinity(), "---"},
+      {0, ms, "0"},
+      {1e-3, ms, "1ms"},
+      {4.7e-3, ms, "4.7ms"},
+      {3 * 4.7e-3, ms, "14.1ms"},
+      {470e-6, us, "470µs"},
+      {470e-6, ms, "0.47ms"},  // a small time in the axis's one unit
+      {1.0 / 3 * 1e-3, ms, "0.333ms"},
+      {999.7e-6, us, "1E3µs"},  // the form follows the rounded digits
+      {2.5, s, "2.5s"},
+      {100, min, "1.67min"},
+      {1000, min, "16.7min"},
+      {60000, h, "16.7h"},
+      {3.6e6, s, "3.6E6s"},
+      {-2e-3, ms, "-2ms"},
+      {nan, ms, "---"},
+      {std::numeric_limits<double>::infinity(), ms, "---"},
   };
-  for (const auto& c : cases) EXPECT_EQ(axis_time_text(c.seconds), c.text) << c.seconds;
+  for (const auto& c : cases) EXPECT_EQ(axis_time_text(c.seconds, c.unit), c.text) << c.seconds << " " << c.unit.name;
+}
+
+TEST(AxisUnit, TheTablesUnitOrItsLastLines) {
+  const auto unit = [](std::vector<std::string> times) { return axis_unit(times).name; };
+  EXPECT_EQ(unit({"1.000 ms", "2.000 ms"}), "ms");
+  EXPECT_EQ(unit({"1.667 min", "16.667 min"}), "min");
+  // Where the table changes its unit, the last line's: the longest time.
+  EXPECT_EQ(unit({"200.000 µs", "400.000 µs", "1.000 ms", "1.200 ms"}), "ms");
+  EXPECT_EQ(unit({"---", "2.000 h"}), "h");
+  EXPECT_EQ(unit({"3.600E6 s"}), "s");
+  EXPECT_EQ(unit({"---"}), "s");
+  EXPECT_DOUBLE_EQ(axis_unit({"1.000 min"}).seconds, 60);
 }
 
 // A solved problem as its table leaves it, its lines made here.
@@ -69,7 +78,8 @@ TEST(ChargingCurve, TheRcCurveOfTheWorkedExample) {
   const ChargingCurve curve = charging_curve(rc(10, 1000, 1e-6, 6));
   EXPECT_TRUE(curve.drawable);
   EXPECT_EQ(curve.quantity, "Vc");
-  EXPECT_EQ(curve.formula, "Vc = Vs ∙ (1 − e^(−t/τ)) = 10V ∙ (1 − e^(−t/1.000 ms))");
+  // τ as the working carries it on.
+  EXPECT_EQ(curve.formula, "Vc = Vs ∙ (1 − e^(−t/τ)) = 10V ∙ (1 − e^(−t/1 ms))");
   EXPECT_EQ(curve.final_text, "10.00V");
   EXPECT_EQ(curve.zero_text, "0V");
   EXPECT_EQ(curve.time_labels, (std::vector<std::string>{"0", "1ms", "2ms", "3ms", "4ms", "5ms", "6ms"}));
@@ -82,11 +92,25 @@ TEST(ChargingCurve, TheLrCurveRisesTowardImax) {
   const ChargingCurve curve = charging_curve(lr(10, 100, 10e-3, 3));
   EXPECT_TRUE(curve.drawable);
   EXPECT_EQ(curve.quantity, "IL");
-  EXPECT_EQ(curve.formula, "IL = Vs ÷ R ∙ (1 − e^(−t/τ)) = 10V ÷ 100Ω ∙ (1 − e^(−t/100.000 µs))");
+  EXPECT_EQ(curve.formula, "IL = Imax ∙ (1 − e^(−t/τ)) = 100mA ∙ (1 − e^(−t/100 µs))");
   EXPECT_EQ(curve.final_text, "100.00mA");
   EXPECT_EQ(curve.zero_text, "0A");
   EXPECT_EQ(curve.time_labels, (std::vector<std::string>{"0", "100µs", "200µs", "300µs"}));
   EXPECT_EQ(curve.point_texts, (std::vector<std::string>{"63.21mA", "86.47mA", "95.02mA"}));
+  // Imax and τ with the digits the working carries.
+  EXPECT_EQ(charging_curve(lr(12, 7, 10e-3, 1)).formula,
+            "IL = Imax ∙ (1 − e^(−t/τ)) = 1.714285714A ∙ (1 − e^(−t/1.428571429 ms))");
+}
+
+// One unit on the axis, the table's: an L/R table of 100 s time constants
+// writes minutes from the first line on, and so does the axis.
+TEST(ChargingCurve, TheTimeAxisSpeaksOneUnit) {
+  EXPECT_EQ(charging_curve(lr(12, 1, 100, 10)).time_labels,
+            (std::vector<std::string>{"0", "1.67min", "3.33min", "5min", "6.67min", "8.33min", "10min", "11.7min",
+                                      "13.3min", "15min", "16.7min"}));
+  // The RC table turns from µs to ms within the lines: the last line's unit.
+  EXPECT_EQ(charging_curve(rc(1, 200, 1e-6, 6)).time_labels,
+            (std::vector<std::string>{"0", "0.2ms", "0.4ms", "0.6ms", "0.8ms", "1ms", "1.2ms"}));
 }
 
 TEST(ChargingCurve, NoCurveWithoutATimeConstantOrAFinalValue) {

@@ -106,12 +106,13 @@ TEST_F(TimeConstantScreen, BothSolversHandBackWithTheClockRunning) {
 }
 
 // Waiting in the count field: the data-entry window with its prompts and the
-// filled fields (each field's ► covers the cell after its prompt), the row-24
-// tab closed and row 25 blanked.
+// filled fields (each field's ► right after its prompt, all four in one
+// column, a blank between each ◄ and the window's frame), the row-24 tab
+// closed and row 25 blanked.
 struct EntryWindow {
   Solver solver;
   std::string keys;
-  std::vector<std::string> rows;  // rows 6-9 from column 43
+  std::vector<std::string> rows;  // rows 6-9, columns 43-76
 };
 
 std::ostream& operator<<(std::ostream& out, const EntryWindow& w) { return out << w.solver; }
@@ -126,8 +127,8 @@ TEST_P(DataEntryWindow, ShowsThePromptsAndFields) {
     EXPECT_EQ(m.text(row, 43, static_cast<int>(utf8_to_cp437(w.rows[i]).size())), w.rows[i]) << "row " << row;
     EXPECT_EQ(m.attribute(row, 43), 7) << "row " << row;
   }
-  EXPECT_EQ(m.text(5, 40, 36), "╒══[ Data Entry ]" + testing::repeated_text("═", 18) + "╕");
-  EXPECT_EQ(m.text(10, 40, 36), "╘" + testing::repeated_text("═", 34) + "╛");
+  EXPECT_EQ(m.text(5, 40, 37), "╒══[ Data Entry ]" + testing::repeated_text("═", 19) + "╕");
+  EXPECT_EQ(m.text(10, 40, 37), "╘" + testing::repeated_text("═", 35) + "╛");
   EXPECT_EQ(m.attribute(5, 40), 10);
   EXPECT_EQ(m.text(24, 28, 25), testing::repeated_text("═", 25));
   EXPECT_EQ(m.attribute(24, 28), 4);
@@ -139,11 +140,26 @@ TEST_P(DataEntryWindow, ShowsThePromptsAndFields) {
 INSTANTIATE_TEST_SUITE_P(
     BothSolvers, DataEntryWindow,
     ::testing::Values(EntryWindow{Solver::RC, "10\r1k\r1u\r",
-                                  {"Voltage (Vs) (600max)...►10    ◄", "Resistance..............►1k    ◄",
-                                   "Capacitance.............►1u    ◄", "Time constants (10 max)...►  ◄"}},
+                                  {"Voltage (Vs) (600max)...►10    ◄ │", "Resistance..............►1k    ◄ │",
+                                   "Capacitance.............►1u    ◄ │", "Time constants (10 max).►  ◄     │"}},
                       EntryWindow{Solver::LR, "10\r100\r10m\r",
-                                  {"Voltage (Vs) (600 max)..►10    ◄", "Resistance..............►100   ◄",
-                                   "Inductance..............►10m   ◄", "Time constants (10 max)...►  ◄"}}));
+                                  {"Voltage (Vs) (600 max)..►10    ◄ │", "Resistance..............►100   ◄ │",
+                                   "Inductance..............►10m   ◄ │", "Time constants (10 max).►  ◄     │"}}));
+
+// Each line of the table is numbered beside it, left of the value column
+// with a blank before its frame: " 1τ" to "10τ" in columns 42-44, light grey.
+TEST_F(TimeConstantScreen, NumbersEveryLineBesideIt) {
+  for (const Solver solver : {Solver::RC, Solver::LR}) {
+    SCOPED_TRACE(::testing::PrintToString(solver));
+    ASSERT_EQ(run(solver, "10\r1k\r1u\r10\r").screen, Screen::ChoiceBar);
+    for (int line = 1; line <= 10; ++line) {
+      const std::string number = (line < 10 ? " " : "") + std::to_string(line) + "τ";
+      EXPECT_EQ(m.text(8 + line, 42, 5), number + " ║") << "line " << line;
+      EXPECT_EQ(m.attribute(8 + line, 42 + (line < 10 ? 1 : 0)), 7) << "line " << line;
+    }
+    EXPECT_EQ(m.text(8, 42, 3), "   ") << "the heading's row has no number";
+  }
+}
 
 // A voltage above 600 opens the voltage field again; the echo shows the
 // accepted text.

@@ -219,9 +219,11 @@ std::vector<PictureLabels> picture_labels() {
   for (const auto& place : kSeriesParallelLabelPlaces) sp.places.push_back({place.row, place.column, kLabelCells});
   sp.places.push_back({kSeriesParallelSourceLabel.row, kSeriesParallelSourceLabel.column, kVoltageEchoCells});
   table.push_back(sp);
+  // The echo of the source's voltage writes "Vs=" over the picture's own "Vs"
+  // at (13,8); from its "=" on, its cells are blank.
   table.push_back(
-      {"screens/rc.scr", {{13, 8, 11}, {8, 15, 9}, {14, 24, 10}, {10, 32, 1}, {13, 32, 1}, {9, 24, 3}, {10, 22, 8}}});
-  table.push_back({"screens/lr.scr", {{13, 8, 11}, {8, 17, 9}, {13, 23, 10}, {17, 14, 3}, {17, 18, 8}}});
+      {"screens/rc.scr", {{13, 10, 9}, {8, 15, 9}, {14, 24, 10}, {10, 32, 1}, {13, 32, 1}, {9, 24, 3}, {10, 22, 8}}});
+  table.push_back({"screens/lr.scr", {{13, 10, 9}, {8, 17, 9}, {13, 23, 10}, {17, 14, 3}, {17, 18, 8}}});
   return table;
 }
 
