@@ -69,9 +69,28 @@ const MenuLayout kTcMenu{5, 27, 13, 53, 7, 11,
 // displays alike), the blinking "_" marker.
 void draw_menu(const MenuLayout& menu) {
   using namespace colour;
-  FRAMEBOX(menu.top, menu.left, menu.bottom, menu.right, 2, kYellow, kCyan, "");
-  FRAMELINE(menu.first_divider, menu.left, menu.first_divider, menu.right, 2, kYellow, kCyan);
-  FRAMELINE(menu.second_divider, menu.left, menu.second_divider, menu.right, 2, kYellow, kCyan);
+  FRAMEBOX({.top = menu.top,
+            .left = menu.left,
+            .bottom = menu.bottom,
+            .right = menu.right,
+            .style = 2,
+            .foreground = kYellow,
+            .background = kCyan},
+           "");
+  FRAMELINE({.first_row = menu.first_divider,
+             .first_column = menu.left,
+             .last_row = menu.first_divider,
+             .last_column = menu.right,
+             .style = 2,
+             .foreground = kYellow,
+             .background = kCyan});
+  FRAMELINE({.first_row = menu.second_divider,
+             .first_column = menu.left,
+             .last_row = menu.second_divider,
+             .last_column = menu.right,
+             .style = 2,
+             .foreground = kYellow,
+             .background = kCyan});
   for (const MenuText& item : menu.texts) FASTWRITE(item.text, item.row, item.column, attribute::kMenuText);
   PLACETEXT(menu.marker_row, menu.marker_column, blinking(kRed), kCyan, "_");
 }

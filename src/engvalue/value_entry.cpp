@@ -24,10 +24,10 @@ void report_overflow() { handle_fault(RuntimeFault("overflow")); }
 // notice (entry_notice.h) shows it on the bottom row until the next key. With
 // `trim_leading_blanks` the caller's text loses its leading blanks. Esc in
 // the empty field, where `ways` offers it, ends the entry at once.
-FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& text, int row, int column,
-                     int width, Colour foreground, Colour background, double& result, const FieldWays& ways) {
+FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::string& text, const FieldSetup& field,
+                     double& result, const FieldWays& ways) {
   for (;;) {
-    FieldAnswer answer = edit_field(row, column, width, foreground, background, "", utf8_to_cp437(text), ways);
+    FieldAnswer answer = edit_field(field, "", utf8_to_cp437(text), ways);
     Cp437String typed = std::move(answer.text);
     if (trim_leading_blanks) typed.erase(0, typed.view().find_first_not_of(' '));
     text = cp437_to_utf8(typed);
@@ -38,7 +38,7 @@ FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::strin
       // What the value was taken as, where it may not be what was meant: it
       // stands like a refusal's reason, without the chirp.
       if (!checked.notice.empty()) {
-        show_reason(checked.notice, row == kBottomRow ? BottomRowUse::ScreensOwn : BottomRowUse::Free);
+        show_reason(checked.notice, field.row == kBottomRow ? BottomRowUse::ScreensOwn : BottomRowUse::Free);
       }
       return FieldEnd::Enter;
     }
@@ -52,22 +52,17 @@ FieldEnd enter_value(const EntryRule& rule, bool trim_leading_blanks, std::strin
 
 }  // namespace
 
-FieldEnd GETVALUE(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
-                  const FieldWays& ways) {
-  return enter_value(EntryRule{Quantity::Voltage}, true, text, row, column, width, foreground, background, result,
-                     ways);
+FieldEnd GETVALUE(std::string& text, const FieldSetup& field, double& result, const FieldWays& ways) {
+  return enter_value(EntryRule{Quantity::Voltage}, true, text, field, result, ways);
 }
 
-FieldEnd GETOHMS(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
-                 const FieldWays& ways) {
-  return enter_value(EntryRule{Quantity::Resistance}, false, text, row, column, width, foreground, background, result,
-                     ways);
+FieldEnd GETOHMS(std::string& text, const FieldSetup& field, double& result, const FieldWays& ways) {
+  return enter_value(EntryRule{Quantity::Resistance}, false, text, field, result, ways);
 }
 
-FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
-                        Colour background, double& result, const FieldWays& ways) {
-  return enter_value(rule, rule.quantity != Quantity::Resistance, text, row, column, width, foreground, background,
-                     result, ways);
+FieldEnd enter_quantity(const EntryRule& rule, std::string& text, const FieldSetup& field, double& result,
+                        const FieldWays& ways) {
+  return enter_value(rule, rule.quantity != Quantity::Resistance, text, field, result, ways);
 }
 
 }  // namespace voltrix

@@ -1,7 +1,7 @@
 // Typed engineering values: GETVALUE and GETOHMS turn what the user types into
 // a field into a double in base units, the one nearest the decimal typed.
 //
-// Both open the field through LINEEDIT (row, column, width, colours, no
+// Both open the field through LINEEDIT (where and how its FieldSetup says, no
 // prompt) and read the text with read_value (value_reading.h, where the rules
 // of the letters, the notation 4k7 and the refusals live). They keep opening
 // the field until the text is accepted; a refused text shows its reason on the
@@ -39,21 +39,19 @@ namespace voltrix {
 // is accepted. Returns how the field ended.
 // Our screens read values through enter_quantity (below), with its limits;
 // GETVALUE stays as a routine of the library the screens are written against.
-FieldEnd GETVALUE(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
-                  const FieldWays& ways = {});
+FieldEnd GETVALUE(std::string& text, const FieldSetup& field, double& result, const FieldWays& ways = {});
 
 // Reads a resistance with the letters k, M (m is mega here) and R, as
 // read_value does for EntryKind::Ohms: zero and negatives are refused.
 // `text` receives the text exactly as typed; `result` is written once.
 // Returns how the field ended.
-FieldEnd GETOHMS(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
-                 const FieldWays& ways = {});
+FieldEnd GETOHMS(std::string& text, const FieldSetup& field, double& result, const FieldWays& ways = {});
 
 // Reads the value of `rule`'s quantity (GETOHMS's reading for a resistance,
 // GETVALUE's for the rest) until it also passes the rule: a value above the
 // limit, or not above zero where the rule asks it, is refused with its reason.
 // Returns how the field ended, as GETVALUE does.
-FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
-                        Colour background, double& result, const FieldWays& ways = {});
+FieldEnd enter_quantity(const EntryRule& rule, std::string& text, const FieldSetup& field, double& result,
+                        const FieldWays& ways = {});
 
 }  // namespace voltrix

@@ -40,70 +40,60 @@ LineSet line_set(int style) {
   return LineSet{s[0], s[1], s[2]};
 }
 
-// A row of the drawing from the pieces of a line set: `first`, `count` times
-// `middle` (none when `count` is not above 0), then `last` unless it is 0.
-Cp437String pieces(char first, char middle, int count, char last = 0) {
-  Cp437String row = Cp437String::repeated(first, 1) + Cp437String::repeated(middle, count);
-  if (last != 0) row.push_back(last);
-  return row;
-}
+// One piece of a line set; `count` of them (none when `count` is not above 0).
+Cp437String one(char piece) { return Cp437String::repeated(piece, 1); }
+Cp437String run(char piece, int count) { return Cp437String::repeated(piece, count); }
 
-void blank_rectangle(int top, int left, int bottom, int right, Attribute attribute) {
-  const Cp437String blanks = Cp437String::blanks(right - left + 1);
-  for (int row = top; row <= bottom; ++row) FASTWRITE(blanks, row, left, attribute);
+void blank_rectangle(const BoxSetup& box, Attribute attribute) {
+  const Cp437String blanks = Cp437String::blanks(box.right - box.left + 1);
+  for (int row = box.top; row <= box.bottom; ++row) FASTWRITE(blanks, row, box.left, attribute);
 }
 
 // Black cells one column left of the box and along the row below it.
-void shadow(int top, int left, int bottom, int right) {
+void shadow(const BoxSetup& box) {
   constexpr Attribute kShadow(colour::kBlack, colour::kBlack);
-  for (int row = top + 1; row <= bottom; ++row) FASTWRITE(" ", row, left - 1, kShadow);
-  FASTWRITE(Cp437String::blanks(right - left), bottom + 1, left - 1, kShadow);
+  for (int row = box.top + 1; row <= box.bottom; ++row) FASTWRITE(" ", row, box.left - 1, kShadow);
+  FASTWRITE(Cp437String::blanks(box.right - box.left), box.bottom + 1, box.left - 1, kShadow);
 }
 
 }  // namespace
 
-void FRAMEBOX(int top, int left, int bottom, int right, int style, Colour foreground, Colour background,
-              Cp437Text title) {
-  const Attribute attribute = frame_attribute(foreground, background);
-  if (style == 0) {
-    blank_rectangle(top, left, bottom, right, attribute);
+void FRAMEBOX(const BoxSetup& box, Cp437Text title) {
+  const Attribute attribute = frame_attribute(box.foreground, box.background);
+  if (box.style == 0) {
+    blank_rectangle(box, attribute);
     return;
   }
-  if (style > 4) {
-    style -= 4;
-    shadow(top, left, bottom, right);
-  }
-  const BoxSet set = box_set(style);
-  const int inner = right - left - 1;
-  const Cp437String side = pieces(set.vertical, ' ', inner, set.vertical);
-  FASTWRITE(pieces(set.top_left, set.horizontal, inner, set.top_right), top, left, attribute);
-  for (int row = top + 1; row <= bottom - 1; ++row) FASTWRITE(side, row, left, attribute);
-  FASTWRITE(pieces(set.bottom_left, set.horizontal, inner, set.bottom_right), bottom, left, attribute);
-  if (!title.empty()) FASTWRITE(title, top, left + 3, attribute);
+  if (box.style > 4) shadow(box);
+  const BoxSet set = box_set(box.style > 4 ? box.style - 4 : box.style);
+  const int inner = box.right - box.left - 1;
+  const Cp437String side = one(set.vertical) + Cp437String::blanks(inner) + one(set.vertical);
+  FASTWRITE(one(set.top_left) + run(set.horizontal, inner) + one(set.top_right), box.top, box.left, attribute);
+  for (int row = box.top + 1; row <= box.bottom - 1; ++row) FASTWRITE(side, row, box.left, attribute);
+  FASTWRITE(one(set.bottom_left) + run(set.horizontal, inner) + one(set.bottom_right), box.bottom, box.left, attribute);
+  if (!title.empty()) FASTWRITE(title, box.top, box.left + 3, attribute);
 }
 
-void FRAMELINE(int first_row, int first_column, int last_row, int last_column, int style, Colour foreground,
-               Colour background) {
-  const Attribute attribute = frame_attribute(foreground, background);
-  const LineSet set = line_set(style);
-  if (style <= 4) {
+void FRAMELINE(const LineSetup& line) {
+  const Attribute attribute = frame_attribute(line.foreground, line.background);
+  const LineSet set = line_set(line.style);
+  if (line.style <= 4) {
     // The line runs from the first column; the first end piece takes its first
     // cell and the last end piece the cell after it, so on one row the whole
     // divider is one string.
-    const Cp437String row = pieces(set.first_end, set.line, last_column - first_column - 1);
-    if (first_row == last_row && last_column > first_column) {
-      FASTWRITE(row + Cp437String::repeated(set.last_end, 1), first_row, first_column, attribute);
+    const Cp437String row = one(set.first_end) + run(set.line, line.last_column - line.first_column - 1);
+    if (line.first_row == line.last_row && line.last_column > line.first_column) {
+      FASTWRITE(row + one(set.last_end), line.first_row, line.first_column, attribute);
     } else {
-      FASTWRITE(row, first_row, first_column, attribute);
-      FASTWRITE(Cp437String::repeated(set.last_end, 1), last_row, last_column, attribute);
+      FASTWRITE(row, line.first_row, line.first_column, attribute);
+      FASTWRITE(one(set.last_end), line.last_row, line.last_column, attribute);
     }
     return;
   }
-  FASTWRITE(Cp437String::repeated(set.first_end, 1), first_row, first_column, attribute);
-  for (int row = first_row + 1; row <= last_row - 1; ++row) {
-    FASTWRITE(Cp437String::repeated(set.line, 1), row, first_column, attribute);
+  FASTWRITE(one(set.first_end), line.first_row, line.first_column, attribute);
+  for (int row = line.first_row + 1; row <= line.last_row - 1; ++row) {
+    FASTWRITE(one(set.line), row, line.first_column, attribute);
   }
-  FASTWRITE(Cp437String::repeated(set.last_end, 1), last_row, last_column, attribute);
+  FASTWRITE(one(set.last_end), line.last_row, line.last_column, attribute);
 }
-
 }  // namespace voltrix

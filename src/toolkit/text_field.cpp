@@ -252,16 +252,17 @@ int PLACETEXT(int row, int column, Colour foreground, Colour background, Cp437Te
   return column;
 }
 
-Cp437String LINEEDIT(int row, int column, int width, Colour foreground, Colour background,
-                     Cp437Text prompt, Cp437Text text, FieldPlace* used) {
-  return edit_field(row, column, width, foreground, background, prompt, text, FieldWays{}, used).text;
+Cp437String LINEEDIT(const FieldSetup& setup, Cp437Text prompt, Cp437Text text, FieldPlace* used) {
+  return edit_field(setup, prompt, text, FieldWays{}, used).text;
 }
 
-FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour background, Cp437Text prompt,
-                       Cp437Text text, const FieldWays& ways, FieldPlace* used) {
-  set_colour(foreground, background);
-  const bool edit = width < 0;
-  width = std::abs(width);
+FieldAnswer edit_field(const FieldSetup& setup, Cp437Text prompt, Cp437Text text, const FieldWays& ways,
+                       FieldPlace* used) {
+  set_colour(setup.foreground, setup.background);
+  const int row = setup.row;
+  int column = setup.column;
+  const bool edit = setup.width < 0;
+  const int width = std::abs(setup.width);
   const int prompt_cells = prompt.empty() ? 0 : static_cast<int>(prompt.size()) + 2;
   if (column == 0) column = 40 - (width + prompt_cells) / 2;
   if (used != nullptr) *used = FieldPlace{column, width};
@@ -297,7 +298,7 @@ FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour
     }
     if (key == keys::kF1 && ways.help) {
       ways.help();
-      set_colour(foreground, background);
+      set_colour(setup.foreground, setup.background);
       continue;
     }
     if (const std::optional<Cp437String> refusal = field.handle(key)) {

@@ -241,7 +241,9 @@ TEST(ReadValue, TheFieldsTakeWhatTheReaderAccepts) {
       faults = 0;
       std::string typed;
       double result = -1.0;
-      entry(typed, 5, 70, 6, Colour::kBrightWhite, Colour::kBlack, result, {});
+      entry(typed,
+            {.row = 5, .column = 70, .width = 6, .foreground = Colour::kBrightWhite, .background = Colour::kBlack},
+            result, {});
       SCOPED_TRACE(std::string(kind_name(kind)) + " \"" + cp437_to_utf8(Cp437Text::bytes(text)) + '"');
       ASSERT_TRUE(m.platform.script_empty());
       ASSERT_EQ(result, taken ? expected.value : 7.0);

@@ -55,8 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double result = -12345.0;
   bool accepted = false;
   try {
-    if (ohms) voltrix::GETOHMS(text, kRow, kColumn, width, kBrightWhite, kBlue, result);
-    else voltrix::GETVALUE(text, kRow, kColumn, width, kBrightWhite, kBlue, result);
+    if (ohms)
+      voltrix::GETOHMS(
+          text, {.row = kRow, .column = kColumn, .width = width, .foreground = kBrightWhite, .background = kBlue},
+          result);
+    else
+      voltrix::GETVALUE(
+          text, {.row = kRow, .column = kColumn, .width = width, .foreground = kBrightWhite, .background = kBlue},
+          result);
     accepted = true;
   } catch (const voltrix::ScriptExhausted&) {
   }
