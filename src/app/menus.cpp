@@ -95,8 +95,9 @@ void draw_menu(const MenuLayout& menu) {
   PLACETEXT(menu.marker_row, menu.marker_column, blinking(kRed), kCyan, "_");
 }
 
-// A key a menu accepts: the screen it leads to, and what the clock does on
-// the way there (nothing, armed or switched off), in a step of its own.
+// A key a menu accepts, by its code (shell/keys.h: Alt+N is "1" too): the
+// screen it leads to, and what the clock does on the way there (nothing,
+// armed or switched off), in a step of its own.
 struct MenuChoice {
   int key;
   Next next;
@@ -110,13 +111,13 @@ struct MenuChoice {
 Next menu_choice(const ProgramState& state, Screen menu, int help, Cp437Text refusal,
                  std::initializer_list<MenuChoice> choices) {
   for (;;) {
-    const int key = KEYREAD();
-    if (key == kHelpKey) {
+    const Key key = KEYREAD();
+    if (key.code() == kHelpKey) {
       step([&] { HELPPAGE(state.resources.HelpLib, help); });
       return {menu, Entry::AfterHelp};
     }
     for (const MenuChoice& choice : choices) {
-      if (choice.key != key) continue;
+      if (choice.key != key.code()) continue;
       if (choice.clock != nullptr) step(choice.clock);
       return choice.next;
     }

@@ -31,7 +31,7 @@ bool is_curve(Cell cell) {
 }
 
 // A line of the table marked: the curve's own cell, in red.
-bool is_mark(Cell cell) { return is_curve(cell) && cell_attribute(cell) == 0x04; }
+bool is_mark(Cell cell) { return is_curve(cell) && cell_attribute(cell) == Attribute(colour::kRed, colour::kBlack); }
 
 ChargingCurve rc_curve(int n, double vs = 10, double tau = 1e-3) {
   TimeConstantSolution s;

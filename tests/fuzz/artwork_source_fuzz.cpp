@@ -25,7 +25,7 @@ std::string source_of(const artwork::ScreenCells& cells, bool& representable) {
   static const std::string kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::map<std::uint8_t, char> letter;
   for (const voltrix::Cell cell : cells) {
-    const std::uint8_t attribute = voltrix::cell_attribute(cell);
+    const std::uint8_t attribute = voltrix::cell_attribute(cell).byte();
     if (letter.count(attribute) != 0) continue;
     if (letter.size() == kLetters.size()) {
       representable = false;
@@ -49,7 +49,7 @@ std::string source_of(const artwork::ScreenCells& cells, bool& representable) {
   text += "@colour\n";
   for (int row = 0; row < voltrix::kScreenRows; ++row) {
     for (int column = 0; column < voltrix::kScreenColumns; ++column) {
-      text += letter[voltrix::cell_attribute(cells[row * 80 + column])];
+      text += letter[voltrix::cell_attribute(cells[row * 80 + column]).byte()];
     }
     text += "\n";
   }

@@ -87,7 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const bool field = row == kRow && column >= kColumn - 1 && column <= kColumn + width;
       const voltrix::Cell cell = machine.screen.at(row, column);
       if (row == voltrix::kBottomRow && !accepted) continue;
-      if (row == voltrix::kBottomRow && notice && voltrix::cell_attribute(cell) == 15) continue;
+      if (row == voltrix::kBottomRow && notice &&
+          voltrix::cell_attribute(cell) == voltrix::Attribute(voltrix::Colour::kBrightWhite, voltrix::Colour::kBlack)) {
+        continue;
+      }
       if (!field) require(cell == voltrix::kBlankCell, "a cell outside the field was written");
     }
   }

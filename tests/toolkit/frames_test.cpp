@@ -35,7 +35,7 @@ void expect_drawing(ScriptedMachine& m, const Drawing& d, int attribute, const s
     EXPECT_EQ(m.text(row, d.left, width), d.text[i]) << name << ", row " << row << "\n" << m.screen().dump();
     for (int c = 0; c < width; ++c) {
       const char kind = d.attributes[i][static_cast<std::size_t>(c)];
-      const int expected = kind == 'b' ? attribute : kind == 's' ? 0 : cell_attribute(kBackground);
+      const int expected = kind == 'b' ? attribute : kind == 's' ? 0 : cell_attribute(kBackground).byte();
       EXPECT_EQ(m.attribute(row, d.left + c), expected) << name << " at " << row << "," << d.left + c;
     }
   }
