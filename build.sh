@@ -269,7 +269,7 @@ case "$command" in
     ;;
   package)
     ensure_dependencies package
-    configure build-package -DVOLTRIX_TESTS=OFF -DCMAKE_BUILD_TYPE=Release -DVOLTRIX_HARDENING=ON
+    configure build-package -DVOLTRIX_TESTS=OFF -DCMAKE_BUILD_TYPE=Release -DVOLTRIX_HARDENING=ON -DVOLTRIX_SHARED_LIBRARIES=ON
     cmake --build build-package -j "$jobs"
     # CPack names what it made: "CPack: - package: PATH generated."
     package=$(cd build-package && cpack | sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p')
