@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/cell_memory.h"
 #include "console/colour.h"
 #include "console/console.h"
 #include "console/cp437.h"
@@ -23,6 +24,7 @@ void draw() {
   FASTWRITE(v, 5, 63, Attribute(kBrightWhite, kBlack));
   FASTWRITE("V", 5, 63, Attribute(kBrightWhite, kBlack));
   FASTWRITE("Ω"_cp, 5, 64, Attribute::from_byte(15));
+  FASTWRITE(v, 5, 66, cell_attribute(make_cell('V', Attribute(kBrightWhite, kBlack))));
   FASTWRITE(utf8_to_cp437(utf8), 5, 65, Attribute(kBrightWhite, kBlack));
   set_colour(blinking(kLightCyan), kBlack);
   print(Cp437Text::bytes("\xEA"));  // bytes from a data file, say
@@ -35,6 +37,8 @@ void draw() {
   set_colour(Attribute(kBrightWhite, kBlack), kBlack);
 #elif defined(CASE_number_as_colour)  // refused: int.*Colour
   set_colour(15, 0);
+#elif defined(CASE_cell_attribute_as_number)  // refused: Attribute.*int
+  const int attribute = cell_attribute(make_cell('V', Attribute(kBrightWhite, kBlack)));
 #elif defined(CASE_utf8_literal)  // refused: constant expression
   FASTWRITE("Ω", 5, 63, Attribute(kBrightWhite, kBlack));
 #elif defined(CASE_string_as_text)  // refused: string.*Cp437Text
