@@ -81,7 +81,8 @@ int count_of(const std::string& text) {
   const bool whole = !digits.empty() && digits.size() <= 2 &&
                      digits.find_first_not_of("0123456789") == std::string::npos;
   const int count = whole ? std::stoi(digits) : 0;
-  if (count < 1 || count > kTimeConstantsLimit) throw refusal("--count", text, cp437_to_utf8(time_constant_count_reason()));
+  if (count < 1 || count > kTimeConstantsLimit)
+    throw refusal("--count", text, cp437_to_utf8(time_constant_count_reason()));
   return count;
 }
 

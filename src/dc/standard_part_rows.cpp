@@ -25,7 +25,8 @@ void blank_row(int row) { FASTWRITE(Cp437String::blanks(kCells), row, kFirstColu
 // "no E12/E24 part below 1Ω" for an Rx below the series, "... above 10MΩ"
 // above; `names` is "E12/E24", or the one series that has no part for it.
 Cp437String outside_text(Coverage coverage, std::string_view names) {
-  return utf8_to_cp437("no " + std::string(names) + (coverage == Coverage::Below ? " part below 1Ω" : " part above 10MΩ"));
+  return utf8_to_cp437("no " + std::string(names) +
+                       (coverage == Coverage::Below ? " part below 1Ω" : " part above 10MΩ"));
 }
 
 // The name of a part's series as the rows write it.

@@ -132,8 +132,8 @@ CheckedEntry check_entry(Cp437Text text, const EntryRule& rule) {
     return checked;
   } else if (above(reading.exact, rule.at_most)) {
     checked.rule = RuleRefusal::AboveLimit;
-    checked.reason =
-        utf8_to_cp437(std::string("The ") + name.noun + " must be at most " + limit_text(rule.at_most) + " " + name.unit);
+    checked.reason = utf8_to_cp437(std::string("The ") + name.noun + " must be at most " + limit_text(rule.at_most) +
+                                   " " + name.unit);
     return checked;
   }
   checked.value = value;

@@ -34,8 +34,7 @@ struct LineSet {
 
 LineSet line_set(int style) {
   // The vertical 6 and 7 join frame styles 3 and 2, in that order.
-  static const Cp437String sets[8] = {"═╠╣"_cp, "═╞╡"_cp, "─╟╢"_cp, "─├┤"_cp,
-                                      "║╦╩"_cp, "║╥╨"_cp, "│╤╧"_cp, "│┬┴"_cp};
+  static const Cp437String sets[8] = {"═╠╣"_cp, "═╞╡"_cp, "─╟╢"_cp, "─├┤"_cp, "║╦╩"_cp, "║╥╨"_cp, "│╤╧"_cp, "│┬┴"_cp};
   const Cp437String& s = sets[(style - 1) & 7];
   return LineSet{s[0], s[1], s[2]};
 }

@@ -75,7 +75,8 @@ TEST_P(Fields, ShowWhatWasTyped) {
 std::string notice(const std::string& reason) {
   const Cp437String text = utf8_to_cp437(reason);
   const int before = (80 - static_cast<int>(text.size())) / 2;
-  return cp437_to_utf8(Cp437String::blanks(before) + text + Cp437String::blanks(80 - before - static_cast<int>(text.size())));
+  return cp437_to_utf8(Cp437String::blanks(before) + text +
+                       Cp437String::blanks(80 - before - static_cast<int>(text.size())));
 }
 
 using Kind = ProblemKind;

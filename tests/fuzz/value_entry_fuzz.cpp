@@ -74,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const voltrix::ValueReading reading =
       voltrix::read_value(typed, ohms ? voltrix::EntryKind::Ohms : voltrix::EntryKind::Value,
                           ohms ? voltrix::FieldUnit::Ohms : voltrix::FieldUnit::Volts);
-  const bool notice = accepted && !voltrix::entry_notice(typed, reading, ohms ? voltrix::Quantity::Resistance
-                                                                              : voltrix::Quantity::Voltage)
-                                       .empty();
+  const bool notice =
+      accepted &&
+      !voltrix::entry_notice(typed, reading, ohms ? voltrix::Quantity::Resistance : voltrix::Quantity::Voltage).empty();
 
   // Only the field (and its brackets) on its row were written, and the bottom
   // row while the field waits (its hint, a refusal's reason until the next

@@ -73,8 +73,7 @@ struct ShownNumber {
 };
 
 // Reads `room` against `units`; a failure names what is wrong.
-inline ::testing::AssertionResult read_shown(Cp437Text room, const std::vector<ShownUnit>& units,
-                                             ShownNumber& out) {
+inline ::testing::AssertionResult read_shown(Cp437Text room, const std::vector<ShownUnit>& units, ShownNumber& out) {
   std::string text = cp437_to_utf8(room);
   text.erase(text.find_last_not_of(' ') + 1);
   const ShownUnit* unit = nullptr;

@@ -47,9 +47,9 @@ void draw() {
   const Cp437String text = utf8;
 #elif defined(CASE_cp437_string_as_string)  // refused: Cp437String.*string
   const std::string text = "Ω"_cp;
-#elif defined(CASE_cp437_string_as_view)  // refused: Cp437String.*string_view
+#elif defined(CASE_cp437_string_as_view)    // refused: Cp437String.*string_view
   const std::string_view text = "Ω"_cp;
-#elif defined(CASE_string_to_utf8)  // refused: string.*Cp437Text
+#elif defined(CASE_string_to_utf8)          // refused: string.*Cp437Text
   const std::string text = cp437_to_utf8(utf8);
 #elif defined(CASE_string_joined_to_cp437)  // refused: string.*Cp437String
   FASTWRITE(utf8 + "Ω"_cp, 5, 63, Attribute(kBrightWhite, kBlack));
