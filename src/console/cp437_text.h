@@ -9,8 +9,9 @@
 // UTF-8 in a std::string. The one way across is a named conversion in
 // cp437.h: utf8_to_cp437 (and the _cp literal), cp437_to_utf8. A Cp437String
 // is made from an ASCII literal (the same bytes in both; any other literal
-// fails to compile), from other code page 437 text, or by that conversion;
-// it turns into no std::string by itself. The few bytes that are code page
+// fails to compile), from other code page 437 text, from character codes (a
+// char is a cell's character: repeated, push_back) or by that conversion; it
+// turns into no std::string by itself. The few bytes that are code page
 // 437 already by where they come from (a data file, a word of the command
 // line that is no UTF-8) are named so: utf8_or_cp437 (cp437.h),
 // Cp437Text::bytes.
