@@ -52,7 +52,7 @@ void draw() {
 #elif defined(CASE_string_to_utf8)          // refused: string.*Cp437Text
   const std::string text = cp437_to_utf8(utf8);
 #elif defined(CASE_string_joined_to_cp437)  // refused: string.*Cp437String
-  FASTWRITE(utf8 + "Ω"_cp, 5, 63, Attribute(kBrightWhite, kBlack));
+  const auto joined = utf8 + "Ω"_cp;
 #elif defined(CASE_view_of_a_string)
   const Cp437String text = utf8_to_cp437(utf8);
   const Cp437Text view = text;
