@@ -75,7 +75,7 @@ void print_screen(const CellMemory& screen, Colours colours) {
   for (int row = 1; row <= kScreenRows; ++row) {
     int last_attribute = -1;
     for (int column = 1; column <= kScreenColumns; ++column) {
-      const int attribute = screen.attribute(row, column);
+      const int attribute = screen.attribute(row, column).byte();
       if (colours != Colours::Plain && attribute != last_attribute) {
         out += colour_escape(attribute, colours);
         last_attribute = attribute;

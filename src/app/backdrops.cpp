@@ -120,9 +120,9 @@ Next intro_screen(ProgramState& state, Screen intro) {
     step([&] { show_reason(utf8_to_cp437(state.reason_on_arrival), BottomRowUse::ScreensOwn); });
     state.reason_on_arrival.clear();
   }
-  const int key = KEYREAD();
-  if (key == kEscKey) return leave_problem(screen.menu);
-  if (key == kHelpKey) {
+  const Key key = KEYREAD();
+  if (key.code() == kEscKey) return leave_problem(screen.menu);
+  if (key.code() == kHelpKey) {
     step([&] { HELPPAGE(resources.HelpLib, screen.help); });
     step([&] { RESTOREREGION(resources.ScreenSave.data(), 1, 1, kSavedRows, 80); });
   }

@@ -106,25 +106,25 @@ std::vector<CellRow> time_label_rows(const ChargingCurve& curve, int width, int 
 }  // namespace
 
 Cp437String page_text(std::string_view utf8) {
-  std::string out;
+  Cp437String out;
   std::size_t pos = 0;
   char32_t ch = 0;
   while (pos < utf8.size()) {
     if (!next_utf8(utf8, pos, ch)) {
-      out += '?';
+      out.push_back('?');
       ++pos;
       continue;
     }
     if (ch == U'\u2212') {
-      out += '-';
+      out.push_back('-');
     } else if (ch == U'\u2225') {
       out += "||";  // not ║, which reads as the page's frame
     } else {
       const std::optional<std::uint8_t> code = unicode_to_cp437(ch);
-      out += code ? static_cast<char>(*code) : '?';
+      out.push_back(code ? static_cast<char>(*code) : '?');
     }
   }
-  return Cp437String(std::move(out));
+  return out;
 }
 
 CellRow text_row(int width, Cp437Text text, Attribute attribute, int column) {

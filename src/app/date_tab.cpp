@@ -35,7 +35,7 @@ void DISPDATE(int row, int column, Colour foreground, Colour background, Colour 
   const std::string rest = day + ", " + year + " ";
   const std::string tab = std::string(month_name(month)) + rest;
 
-  FASTWRITE(Cp437Text::bytes(tab), row, column, Attribute(foreground, background));  // ASCII
+  FASTWRITE(utf8_to_cp437(tab), row, column, Attribute(foreground, background));
   PLACETEXT(row, column - 1, bracket_foreground, bracket_background, "╡"_cp);
   PLACETEXT(row, column + static_cast<int>(tab.size()), bracket_foreground, bracket_background, "╞"_cp);
 }

@@ -14,9 +14,23 @@ namespace voltrix {
 
 void draw_menu(const MenuLayout& menu) {
   using namespace colour;
-  FRAMEBOX(menu.top, menu.left, menu.bottom, menu.right, 2, kYellow, kCyan, "");
-  FRAMELINE(menu.first_divider, menu.left, menu.first_divider, menu.right, 2, kYellow, kCyan);
-  FRAMELINE(menu.second_divider, menu.left, menu.second_divider, menu.right, 2, kYellow, kCyan);
+  FRAMEBOX({.top = menu.top,
+            .left = menu.left,
+            .bottom = menu.bottom,
+            .right = menu.right,
+            .style = 2,
+            .foreground = kYellow,
+            .background = kCyan},
+           "");
+  for (const int divider : {menu.first_divider, menu.second_divider}) {
+    FRAMELINE({.first_row = divider,
+               .first_column = menu.left,
+               .last_row = divider,
+               .last_column = menu.right,
+               .style = 2,
+               .foreground = kYellow,
+               .background = kCyan});
+  }
   for (const MenuText& item : menu.texts) FASTWRITE(item.text, item.row, item.column, attribute::kMenuText);
   PLACETEXT(menu.marker_row, menu.marker_column, blinking(kRed), kCyan, "_");
 }
@@ -24,13 +38,13 @@ void draw_menu(const MenuLayout& menu) {
 Next menu_choice(const ProgramState& state, Screen menu, int help, Cp437Text refusal,
                  std::initializer_list<MenuChoice> choices) {
   for (;;) {
-    const int key = KEYREAD();
-    if (key == kHelpKey) {
+    const Key key = KEYREAD();
+    if (key.code() == kHelpKey) {
       step([&] { HELPPAGE(state.resources.HelpLib, help); });
       return {menu, Entry::AfterHelp};
     }
     for (const MenuChoice& choice : choices) {
-      if (choice.key != key) continue;
+      if (choice.key != key.code()) continue;
       if (choice.clock != nullptr) step(choice.clock);
       return choice.next;
     }

@@ -31,8 +31,9 @@ struct MenuLayout {
 // Draws `menu`'s window. Moves the cursor (the marker is printed); serves nothing.
 void draw_menu(const MenuLayout& menu);
 
-// A key a menu accepts: the screen it leads to, and what the clock does on
-// the way there (nothing, armed or switched off), in a step of its own.
+// A key a menu accepts, by its code (shell/keys.h: Alt+N is "1" too): the
+// screen it leads to, and what the clock does on the way there (nothing,
+// armed or switched off), in a step of its own.
 struct MenuChoice {
   int key;
   Next next;

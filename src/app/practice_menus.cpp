@@ -108,11 +108,15 @@ bool ask_name(ProgramState& state) {
   for (;;) {
     FieldAnswer answer;
     step([&] {
-      answer =
-          edit_field(kResponseRow, kItemColumn + 6, kNameCells, colour::kBrightWhite, colour::kBlack, "", "", ways);
+      answer = edit_field({.row = kResponseRow,
+                           .column = kItemColumn + 6,
+                           .width = kNameCells,
+                           .foreground = colour::kBrightWhite,
+                           .background = colour::kBlack},
+                          "", "", ways);
     });
     if (answer.end == FieldEnd::Back) break;
-    if (const std::optional<ProblemName> name = read_problem_name(answer.text)) {
+    if (const std::optional<ProblemName> name = read_problem_name(answer.text.view())) {
       practice_session(state).take_problem(*name);
       return true;
     }
@@ -143,7 +147,7 @@ Next practice_menu(ProgramState& state, Entry entry) {
   });
   step(entry == Entry::AfterHelp ? resume_clock : arm_clock);
   for (;;) {
-    const int key = KEYREAD();
+    const int key = KEYREAD().code();
     if (key == kHelpKey) {
       step([&] { HELPPAGE(state.resources.HelpLib, help_page::kPractice); });
       return {Screen::PracticeMenu, Entry::AfterHelp};
@@ -177,7 +181,7 @@ Next practice_level_menu(ProgramState& state) {
   });
   step(resume_clock);
   for (;;) {
-    const int key = KEYREAD();
+    const int key = KEYREAD().code();
     if (key == kHelpKey) {
       step([&] { HELPPAGE(state.resources.HelpLib, help_page::kPractice); });
       return {Screen::PracticeLevelMenu};

@@ -82,25 +82,24 @@ bool time_constants(const PracticeProblem& problem) {
 
 // `text` broken at blanks into lines of at most `width` cells (a word longer
 // than that is cut).
-std::vector<Cp437String> wrapped(const Cp437String& text, int width) {
+std::vector<Cp437String> wrapped(Cp437Text text, int width) {
   std::vector<Cp437String> lines;
-  std::string line, word;
-  const auto flush = [&] {
-    if (!line.empty()) lines.push_back(Cp437String(line.substr(0, static_cast<std::size_t>(width))));
-    line.clear();
-  };
-  std::string words = text.bytes() + " ";
-  for (const char c : words) {
-    if (c != ' ') {
-      word += c;
-      continue;
-    }
+  Cp437String line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t blank = text.view().find(' ', at);
+    const std::size_t end = blank == std::string_view::npos ? text.size() : blank;
+    const Cp437Text word = text.substr(at, end - at);
+    at = end + 1;
     if (word.empty()) continue;
-    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) flush();
-    line += (line.empty() ? "" : " ") + word;
-    word.clear();
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+      lines.push_back(line.substr(0, static_cast<std::size_t>(width)));
+      line.clear();
+    }
+    if (!line.empty()) line.push_back(' ');
+    line += word;
   }
-  flush();
+  if (!line.empty()) lines.push_back(line.substr(0, static_cast<std::size_t>(width)));
   return lines;
 }
 
@@ -185,28 +184,29 @@ void draw_mark(const Layout& layout, std::size_t k, const Answer& answer, bool o
     mark = "√ right"_cp;
     attribute = kRightAttribute;
   } else if (answer.outcome == AnswerOutcome::Wrong || (answer.outcome == AnswerOutcome::TryAgain && over)) {
-    mark = Cp437String("X wrong");
+    mark = Cp437String{"X wrong"};
     attribute = kWrongAttribute;
   } else if (answer.outcome == AnswerOutcome::TryAgain) {
-    mark = Cp437String("X wrong, again");
+    mark = Cp437String{"X wrong, again"};
     attribute = kWrongAttribute;
   } else if (over) {
-    mark = Cp437String("- not answered");
+    mark = Cp437String{"- not answered"};
   }
   const Cp437String shown = mark.substr(0, static_cast<std::size_t>(panel.mark_cells()));
   panel_line(panel, layout.asked[k].field_row, panel.mark(), shown, attribute);
 }
 
 // The field of asked quantity `k`: its label right-aligned before it, the
-// brackets empty or holding `text`.
-void draw_field(const Layout& layout, std::size_t k, const AskedQuantity& asked, std::string_view text = "") {
+// brackets empty or holding the answer typed (UTF-8, as the field gave it).
+void draw_field(const Layout& layout, std::size_t k, const AskedQuantity& asked, std::string_view typed = "") {
   const Panel& panel = layout.panel;
   const Cp437String label = page_text(asked.name + " =");
   const int row = layout.asked[k].field_row;
   FASTWRITE(label, row, panel.text() + kLabelCells - static_cast<int>(label.size()), kTextAttribute);
-  std::string field = "\x10" + std::string(text.substr(0, kAnswerCells));
+  Cp437String field = Cp437String{"\x10"} + utf8_to_cp437(typed).substr(0, kAnswerCells);
   field.resize(kAnswerCells + 1, ' ');
-  FASTWRITE(Cp437Text::bytes(field + "\x11"), row, panel.field() - 1, kValueAttribute);
+  field.push_back('\x11');
+  FASTWRITE(field, row, panel.field() - 1, kValueAttribute);
 }
 
 void draw_score(const Layout& layout, const Score& score) {
@@ -239,9 +239,23 @@ void draw_status(const Layout& layout, const PracticeSession& session) {
 
 void draw_panel(const Layout& layout, const PracticeSession& session) {
   const Panel& panel = layout.panel;
-  FRAMEBOX(kPanelTop, panel.left, kPanelBottom, panel.right, 2, kLightGreen, kBlack, "[ Practice ]");
-  FRAMELINE(kNameRow + 1, panel.left, kNameRow + 1, panel.right, 2, kLightGreen, kBlack);
-  FRAMELINE(kScoreRow - 1, panel.left, kScoreRow - 1, panel.right, 2, kLightGreen, kBlack);
+  FRAMEBOX({.top = kPanelTop,
+            .left = panel.left,
+            .bottom = kPanelBottom,
+            .right = panel.right,
+            .style = 2,
+            .foreground = kLightGreen,
+            .background = kBlack},
+           "[ Practice ]");
+  for (const int rule : {kNameRow + 1, kScoreRow - 1}) {
+    FRAMELINE({.first_row = rule,
+               .first_column = panel.left,
+               .last_row = rule,
+               .last_column = panel.right,
+               .style = 2,
+               .foreground = kLightGreen,
+               .background = kBlack});
+  }
   draw_name(layout, session.problem());
   if (layout.given) FASTWRITE(*layout.given, layout.given_row, panel.text(), kTextAttribute);
   for (std::size_t k = 0; k < layout.asked.size(); ++k) {
@@ -293,9 +307,12 @@ void ask_answers(const ProgramState& state, PracticeSession& session, const Layo
     double value = 0;
     FieldEnd end = FieldEnd::Enter;
     step([&] {
-      end = enter_checked([measure](std::string_view t) { return check_answer(t, measure); }, text,
-                          layout.asked[k].field_row, layout.panel.field(), kAnswerCells, kBrightWhite, kBlack, value,
-                          ways);
+      const FieldSetup field{.row = layout.asked[k].field_row,
+                             .column = layout.panel.field(),
+                             .width = kAnswerCells,
+                             .foreground = kBrightWhite,
+                             .background = kBlack};
+      end = enter_checked([measure](Cp437Text t) { return check_answer(t, measure); }, text, field, value, ways);
     });
     if (end == FieldEnd::Back) {
       session.end_problem();
@@ -327,9 +344,16 @@ bool ask_name(ProgramState& state, PracticeSession& session, const Layout& layou
   step([&] { panel_line(panel, kNameRow, panel.text(), "Name", kTextAttribute); });
   for (;;) {
     FieldAnswer answer;
-    step([&] { answer = edit_field(kNameRow, panel.text() + 6, kNameCells, kBrightWhite, kBlack, "", "", ways); });
+    step([&] {
+      answer = edit_field({.row = kNameRow,
+                           .column = panel.text() + 6,
+                           .width = kNameCells,
+                           .foreground = kBrightWhite,
+                           .background = kBlack},
+                          "", "", ways);
+    });
     if (answer.end == FieldEnd::Back) break;
-    if (const std::optional<ProblemName> name = read_problem_name(answer.text)) {
+    if (const std::optional<ProblemName> name = read_problem_name(answer.text.view())) {
       session.take_problem(*name);
       return true;
     }

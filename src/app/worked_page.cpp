@@ -112,8 +112,16 @@ std::optional<int> scrolled(Key key, int top, int count) {
 
 // The frame, the title band and the keys' row.
 void draw_page(const WorkedSolution& worked) {
-  FRAMEBOX(1, 1, 24, 80, 1, kFrameColour, kBlack, "");
-  FRAMELINE(22, 1, 22, 80, 1, kFrameColour, kBlack);
+  FRAMEBOX(
+      {.top = 1, .left = 1, .bottom = 24, .right = 80, .style = 1, .foreground = kFrameColour, .background = kBlack},
+      "");
+  FRAMELINE({.first_row = 22,
+             .first_column = 1,
+             .last_row = 22,
+             .last_column = 80,
+             .style = 1,
+             .foreground = kFrameColour,
+             .background = kBlack});
   const Cp437String title = page_text("WORKED SOLUTION  ·  " + worked.title).substr(0, kTextCells);
   FASTWRITE(Cp437String::blanks(kTextCells), kTitleRow, kLeft + 1, kBandAttribute);
   FASTWRITE(title, kTitleRow, kLeft + 1 + (kTextCells - static_cast<int>(title.size())) / 2, kBandAttribute);
@@ -125,8 +133,9 @@ void draw_page(const WorkedSolution& worked) {
     const Cp437String k = page_text(keys);
     FASTWRITE(k, 25, column, kKeyAttribute);
     column += static_cast<int>(k.size()) + 2;
-    FASTWRITE(Cp437Text::bytes(what), 25, column, kTextAttribute);  // ASCII
-    column += static_cast<int>(std::string_view(what).size()) + 4;
+    const Cp437String w = page_text(what);
+    FASTWRITE(w, 25, column, kTextAttribute);
+    column += static_cast<int>(w.size()) + 4;
   }
 }
 
@@ -164,7 +173,14 @@ void draw_rows(const std::vector<CellRow>& rows, int top) {
 // rows under it come back with the next draw_rows.
 void show_page_keys() {
   constexpr int kBoxTop = 6, kBoxLeft = 17, kBoxBottom = 16, kBoxRight = 64;
-  FRAMEBOX(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, 4, kLightCyan, kBlack, " KEYS OF THIS PAGE "_cp);
+  FRAMEBOX({.top = kBoxTop,
+            .left = kBoxLeft,
+            .bottom = kBoxBottom,
+            .right = kBoxRight,
+            .style = 4,
+            .foreground = kLightCyan,
+            .background = kBlack},
+           " KEYS OF THIS PAGE "_cp);
   const std::pair<const char*, const char*> lines[] = {
       {"PgUp PgDn", "a page back, a page on"},
       {"↑ ↓", "a line back, a line on"},

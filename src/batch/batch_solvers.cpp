@@ -26,8 +26,8 @@
 namespace voltrix {
 namespace {
 
-// A room text (code page 437) freed of its blanks, in UTF-8.
-std::string shown(const std::string& room) { return shown_text(room); }
+// A room text freed of its blanks, in UTF-8.
+std::string shown(Cp437Text room) { return shown_text(room); }
 
 std::string numbered(const char* name, int k) { return name + std::to_string(k); }
 
@@ -35,10 +35,10 @@ class Reporter {
  public:
   explicit Reporter(Report& report) : report_(report) {}
   // A typed value, with the text of its echo or display.
-  void given(std::string name, double value, const char* unit, const std::string& room, std::string meaning) {
+  void given(std::string name, double value, const char* unit, Cp437Text room, std::string meaning) {
     add(std::move(name), value, unit, room, std::move(meaning), true);
   }
-  void found(std::string name, double value, const char* unit, const std::string& room, std::string meaning) {
+  void found(std::string name, double value, const char* unit, Cp437Text room, std::string meaning) {
     add(std::move(name), value, unit, room, std::move(meaning), false);
   }
   // Computed quantities in the tables' displays.
@@ -56,7 +56,7 @@ class Reporter {
   }
 
  private:
-  void add(std::string name, double value, const char* unit, const std::string& room, std::string meaning, bool given) {
+  void add(std::string name, double value, const char* unit, Cp437Text room, std::string meaning, bool given) {
     report_.quantities.push_back({std::move(name), value, unit, shown(room), std::move(meaning), given});
   }
   Report& report_;

@@ -19,8 +19,8 @@
 namespace voltrix {
 namespace {
 
-// A value in the room of the table's display for its measure (code page 437).
-std::string table_room(double value, Measure measure) {
+// A value in the room of the table's display for its measure.
+Cp437String table_room(double value, Measure measure) {
   switch (measure) {
     case Measure::Volts: return volts_text(value);
     case Measure::Amps: return amps_text(value);
@@ -29,7 +29,7 @@ std::string table_room(double value, Measure measure) {
     case Measure::Percent: return current_change_text(value);
     default: break;
   }
-  return "";
+  return {};
 }
 
 // As the table shows it.

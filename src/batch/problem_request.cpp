@@ -45,10 +45,10 @@ bool takes_value(std::string_view option) {
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// A refusal of the word `text` given for `name`, with the field's reason
-// (code page 437, as the screen shows it).
+// A refusal of the word `text` given for `name`, with the reason (in UTF-8;
+// a field's in the words the screen shows).
 Refused refusal(const std::string& name, const std::string& text, const std::string& reason) {
-  return Refused{name + " " + quoted(text) + ": " + cp437_to_utf8(reason)};
+  return Refused{name + " " + quoted(text) + ": " + reason};
 }
 
 // `text` read by the rule of its field, named `name` in a refusal, its
@@ -56,9 +56,8 @@ Refused refusal(const std::string& name, const std::string& text, const std::str
 // code page 437 bytes, so its µ (E6) is micro.
 double value_of(const std::string& name, const std::string& text, const EntryRule& rule,
                 std::vector<std::string>& notices) {
-  const std::optional<std::string> cp437 = try_utf8_to_cp437(text);
-  const CheckedEntry checked = check_entry(cp437 ? *cp437 : text, rule);
-  if (!checked.accepted()) throw refusal(name, text, checked.reason);
+  const CheckedEntry checked = check_entry(utf8_or_cp437(text), rule);
+  if (!checked.accepted()) throw refusal(name, text, cp437_to_utf8(checked.reason));
   if (checked.significant_digits > kGuardDigits) {
     throw Refused{name + " " + quoted(text) + ": voltrix solve takes at most " + std::to_string(kGuardDigits) +
                   " significant digits, not " + std::to_string(checked.significant_digits)};
@@ -82,7 +81,8 @@ int count_of(const std::string& text) {
   const bool whole = !digits.empty() && digits.size() <= 2 &&
                      digits.find_first_not_of("0123456789") == std::string::npos;
   const int count = whole ? std::stoi(digits) : 0;
-  if (count < 1 || count > kTimeConstantsLimit) throw refusal("--count", text, time_constant_count_reason());
+  if (count < 1 || count > kTimeConstantsLimit)
+    throw refusal("--count", text, cp437_to_utf8(time_constant_count_reason()));
   return count;
 }
 
@@ -220,7 +220,7 @@ const EntryRule kAnyPower{Quantity::Power, kNoLimit, true};
 // A value's word as typed, in UTF-8 (a word that is not UTF-8 is code page
 // 437, as value_of reads it).
 std::string typed_text(const std::string& word) {
-  return try_utf8_to_cp437(word) ? word : cp437_to_utf8(word);
+  return try_utf8_to_cp437(word) ? word : cp437_to_utf8(utf8_or_cp437(word));
 }
 
 // The word given for `name`, read by `rule`, with its text as typed; its
@@ -235,7 +235,7 @@ const EntryRule kAnyResistance{Quantity::Resistance};
 
 // A voltage as it was understood, for a reason that names it: "12V", with
 // every digit (16 cells hold the 12 a value keeps).
-std::string volts_as_understood(double volts) { return volt_echo(volts, 16); }
+std::string volts_as_understood(double volts) { return cp437_to_utf8(volt_echo(volts, 16)); }
 
 void read_one_resistor(const Words& words, ProblemRequest& request) {
   OneResistorProblem& problem = request.one_resistor;

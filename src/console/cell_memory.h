@@ -27,7 +27,7 @@ constexpr Cell make_cell(std::uint8_t character, Attribute attribute) {
   return static_cast<Cell>(character | (attribute.byte() << 8));
 }
 constexpr std::uint8_t cell_character(Cell cell) { return static_cast<std::uint8_t>(cell & 0xFF); }
-constexpr std::uint8_t cell_attribute(Cell cell) { return static_cast<std::uint8_t>(cell >> 8); }
+constexpr Attribute cell_attribute(Cell cell) { return Attribute::from_byte(static_cast<std::uint8_t>(cell >> 8)); }
 
 // Index (0-1999) of the cell at 1-based (row, column).
 constexpr int cell_index(int row, int column) { return (row - 1) * kScreenColumns + (column - 1); }
@@ -66,7 +66,7 @@ class CellMemory {
   Cell at(int row, int column) const { return cells_[cell_index(row, column)]; }
 
   std::uint8_t character(int row, int column) const { return cell_character(at(row, column)); }
-  std::uint8_t attribute(int row, int column) const { return cell_attribute(at(row, column)); }
+  Attribute attribute(int row, int column) const { return cell_attribute(at(row, column)); }
 
   // Every cell becomes `cell`.
   void fill(Cell cell) { cells_.fill(cell); }

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "console/cp437.h"
 #include "console/machine.h"
 #include "console/numbers.h"
 
@@ -71,7 +72,7 @@ void print_line(Cp437Text text) {
 }
 
 void print_number(double value) {
-  print(Cp437Text::bytes(decimal_text(static_cast<float>(value))));  // digits
+  print(utf8_to_cp437(decimal_text(static_cast<float>(value))));
   print(" ");
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace voltrix {
 namespace {
@@ -112,7 +113,7 @@ void append_utf8(std::string& out, char32_t ch) {
   }
 }
 
-std::string cp437_to_utf8(std::string_view cp437) {
+std::string cp437_to_utf8(Cp437Text cp437) {
   std::string out;
   out.reserve(cp437.size() * 3);
   std::size_t i = 0;
@@ -120,7 +121,7 @@ std::string cp437_to_utf8(std::string_view cp437) {
     // Printable ASCII is the same in both, and goes over a run at a time.
     std::size_t run = i;
     while (run < cp437.size() && cp437[run] >= 0x20 && cp437[run] < 0x7F) ++run;
-    out.append(cp437.substr(i, run - i));
+    out.append(cp437.substr(i, run - i).view());
     if (run == cp437.size()) break;
     append_utf8(out, kTable[static_cast<unsigned char>(cp437[run])]);
     i = run + 1;
@@ -153,8 +154,17 @@ std::optional<std::string> convert_utf8(std::string_view utf8, std::optional<cha
 
 }  // namespace
 
-std::optional<std::string> try_utf8_to_cp437(std::string_view utf8) { return convert_utf8(utf8, std::nullopt); }
+std::optional<Cp437String> try_utf8_to_cp437(std::string_view utf8) {
+  std::optional<std::string> cp437 = convert_utf8(utf8, std::nullopt);
+  if (!cp437) return std::nullopt;
+  return Cp437String::converted(std::move(*cp437));
+}
 
-Cp437String utf8_to_cp437(std::string_view utf8) { return Cp437String(*convert_utf8(utf8, '?')); }
+Cp437String utf8_to_cp437(std::string_view utf8) { return Cp437String::converted(*convert_utf8(utf8, '?')); }
+
+Cp437String utf8_or_cp437(std::string_view word) {
+  std::optional<std::string> cp437 = convert_utf8(word, std::nullopt);
+  return Cp437String::converted(cp437 ? std::move(*cp437) : std::string(word));
+}
 
 }  // namespace voltrix

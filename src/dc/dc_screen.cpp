@@ -1,6 +1,7 @@
 // The shared pieces of the DC screens.
 #include "dc/dc_screen.h"
 
+#include "console/cp437.h"
 #include "console/video.h"
 #include "engvalue/resistor_label.h"
 #include "engvalue/room_text.h"
@@ -18,10 +19,25 @@ using namespace colour;
 void clear_hint_row() { PLACETEXT(25, 1, kLightGrey, kBlack, Cp437String::blanks(78)); }
 
 void data_entry_panel(Colour background) {
-  FRAMEBOX(kPanelTop, kPanelLeft, kPanelBottom, kPanelRight, 2, kLightGreen, background, "[ Data Entry ]");
+  FRAMEBOX({.top = kPanelTop,
+            .left = kPanelLeft,
+            .bottom = kPanelBottom,
+            .right = kPanelRight,
+            .style = 2,
+            .foreground = kLightGreen,
+            .background = background},
+           "[ Data Entry ]");
 }
 
-void panel_rule(int row) { FRAMELINE(row, kPanelLeft, row, kPanelRight, 2, kLightGreen, kBlack); }
+void panel_rule(int row) {
+  FRAMELINE({.first_row = row,
+             .first_column = kPanelLeft,
+             .last_row = row,
+             .last_column = kPanelRight,
+             .style = 2,
+             .foreground = kLightGreen,
+             .background = kBlack});
+}
 
 void formula_bar(const ColourScheme& colours, Cp437Text bar) { PLACETEXT(21, 3, kBlack, colours.BarColor, bar); }
 
@@ -31,15 +47,15 @@ void key_formula(const ColourScheme& colours, int column, Cp437Text formula) {
 
 void numbered_label(Cp437Text label, int row, int column, int digit_column, int number) {
   FASTWRITE(label, row, column, attribute::kLabel);
-  FASTWRITE(Cp437Text::bytes(std::to_string(number)), row, digit_column, attribute::kLabel);
+  FASTWRITE(utf8_to_cp437(std::to_string(number)), row, digit_column, attribute::kLabel);
 }
 
 void voltage_echo(double volts, int row, int column, int cells) {
-  FASTWRITE(Cp437Text::bytes(left_aligned(volt_echo(volts, cells), cells)), row, column, attribute::kPictureLabel);
+  FASTWRITE(left_aligned(volt_echo(volts, cells), cells), row, column, attribute::kPictureLabel);
 }
 
 void resistor_label(int row, int column, double ohms) {
-  FASTWRITE(Cp437Text::bytes(FMTOHMS(ohms)), row, column, attribute::kPictureLabel);
+  FASTWRITE(FMTOHMS(ohms), row, column, attribute::kPictureLabel);
 }
 
 void picture_with_empty_panel(const ScreenLibrary& library, int picture, Colour panel_background) {
@@ -50,14 +66,15 @@ void picture_with_empty_panel(const ScreenLibrary& library, int picture, Colour 
 std::optional<int> enter_resistor_count(std::string& text, const FieldWays& ways) {
   double count = 0;
   const EntryRule rule{Quantity::ResistorCount, 5, false, 2};
-  if (!enter_dc_value(rule, text, 5, 74, 1, kBrightWhite, count, ways)) return std::nullopt;
+  const FieldSetup field{.row = 5, .column = 74, .width = 1, .foreground = kBrightWhite, .background = kBlack};
+  if (!enter_dc_value(rule, text, field, count, ways)) return std::nullopt;
   return static_cast<int>(count);
 }
 
-bool enter_dc_value(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
-                    double& value, const FieldWays& ways) {
+bool enter_dc_value(const EntryRule& rule, std::string& text, const FieldSetup& field, double& value,
+                    const FieldWays& ways) {
   FieldEnd end = FieldEnd::Enter;
-  step([&] { end = enter_quantity(rule, text, row, column, width, foreground, kBlack, value, ways); });
+  step([&] { end = enter_quantity(rule, text, field, value, ways); });
   return end == FieldEnd::Enter;
 }
 

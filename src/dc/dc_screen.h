@@ -71,8 +71,8 @@ std::optional<int> enter_resistor_count(std::string& text, const FieldWays& ways
 // One value field of a DC problem, in a step: enter_quantity by `rule`
 // (a refused value says why), with `ways`. True when a value was entered,
 // false when the user goes back.
-bool enter_dc_value(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
-                    double& value, const FieldWays& ways);
+bool enter_dc_value(const EntryRule& rule, std::string& text, const FieldSetup& field, double& value,
+                    const FieldWays& ways);
 
 // Writes the six-character label of a resistance (FMTOHMS) at (row, column)
 // in bright white on black. Moves no cursor.

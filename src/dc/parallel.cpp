@@ -61,7 +61,9 @@ bool resistor_row(ParallelProblem& p, ParallelSolution& s, int k, const FieldWay
     numbered_label("IR =", row, 64, 66, k);
   });
   Given r;
-  if (!enter_dc_value(EntryRule{Quantity::Resistance}, r.text, row, 42, kValueFieldCells, kLightRed, r.value, ways)) {
+  const FieldSetup resistor_field{
+      .row = row, .column = 42, .width = kValueFieldCells, .foreground = kLightRed, .background = kBlack};
+  if (!enter_dc_value(EntryRule{Quantity::Resistance}, r.text, resistor_field, r.value, ways)) {
     return false;
   }
   p.resistances.push_back(r);
@@ -102,8 +104,10 @@ Next PARENTRY(ProgramState& state) {
   });
   ParallelProblem p{state.circuit.ResistorCount, {}, {}};
   step([] { FASTWRITE(" Voltage in Volts (600 max)  ", 5, 38, attribute::kLabel); });
-  if (!enter_dc_value(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, p.volts.text, 5, 70, kValueFieldCells,
-                      kBrightWhite, p.volts.value, ways)) {
+  const FieldSetup volts_field{
+      .row = 5, .column = 70, .width = kValueFieldCells, .foreground = kBrightWhite, .background = kBlack};
+  if (!enter_dc_value(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, p.volts.text, volts_field, p.volts.value,
+                      ways)) {
     return go_back();
   }
   ParallelSolution s = solve_parallel(p);

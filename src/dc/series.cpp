@@ -147,7 +147,9 @@ void show_voltage_answer(const SeriesSolution& s) {
 // A value field on row 5, asked again while the value breaks `rule`; the
 // value goes into the problem. False when the user goes back.
 bool enter_limited(Dialogue& d, Given& value, const EntryRule& rule) {
-  if (!enter_dc_value(rule, value.text, 5, 70, kValueFieldCells, kBrightWhite, value.value, d.ways)) return false;
+  const FieldSetup field{
+      .row = 5, .column = 70, .width = kValueFieldCells, .foreground = kBrightWhite, .background = kBlack};
+  if (!enter_dc_value(rule, value.text, field, value.value, d.ways)) return false;
   d.solve();
   return true;
 }
@@ -168,8 +170,9 @@ bool enter_resistances(Dialogue& d) {
   for (int k = 1; k <= last; ++k) {
     step([&] { numbered_label("R =", 7, 52, 53, k); });
     Given r;
-    if (!enter_dc_value(EntryRule{Quantity::Resistance}, r.text, 7, 57, kValueFieldCells, kBrightWhite, r.value,
-                        d.ways)) {
+    const FieldSetup resistor_field{
+        .row = 7, .column = 57, .width = kValueFieldCells, .foreground = kBrightWhite, .background = kBlack};
+    if (!enter_dc_value(EntryRule{Quantity::Resistance}, r.text, resistor_field, r.value, d.ways)) {
       return false;
     }
     const Found before = rx ? d.solution.Rknown : d.solution.Rt;
@@ -269,7 +272,7 @@ Next solve_for_resistor(Dialogue& d) {
   if (s.impossible) return show_impossible_problem(d);
   step([&] {
     const LabelPlace place = series_label_place(n, n);
-    PLACETEXT(place.row, place.column, state.colours.FoundColor, kBlack, Cp437Text::bytes(FMTOHMS(s.Rx.value)));
+    PLACETEXT(place.row, place.column, state.colours.FoundColor, kBlack, FMTOHMS(s.Rx.value));
   });
   step([&] { show_current(s); });
   step([&] { show_total_resistance(s); });

@@ -47,8 +47,10 @@ Next SPENTRY(ProgramState& state) {
     formula_bar(state.colours, " Rt=(R2∙R3)÷(R2+R3)+R1 ▌ It=V÷Rt  ▌  VR1=It∙R1  ▌ VR2,3=Vs-VR1 ▌ IR2=VR2÷R2 "_cp);
   });
   step([] { FASTWRITE("Voltage in Volts (600 max)", 5, 39, attribute::kLabel); });
-  if (!enter_dc_value(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, p.volts.text, 5, 70, kValueFieldCells,
-                      kBrightWhite, p.volts.value, ways)) {
+  const FieldSetup volts_field{
+      .row = 5, .column = 70, .width = kValueFieldCells, .foreground = kBrightWhite, .background = kBlack};
+  if (!enter_dc_value(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, p.volts.text, volts_field, p.volts.value,
+                      ways)) {
     return go_back();
   }
   step([] { panel_rule(6); });
@@ -59,8 +61,9 @@ Next SPENTRY(ProgramState& state) {
   for (int k = 1; k <= 3; ++k) {
     step([&] { numbered_label("R  in Ohms =", 7, 48, 49, k); });
     Given r;
-    if (!enter_dc_value(EntryRule{Quantity::Resistance}, r.text, 7, 62, kValueFieldCells, kBrightWhite, r.value,
-                        ways)) {
+    const FieldSetup resistor_field{
+        .row = 7, .column = 62, .width = kValueFieldCells, .foreground = kBrightWhite, .background = kBlack};
+    if (!enter_dc_value(EntryRule{Quantity::Resistance}, r.text, resistor_field, r.value, ways)) {
       return go_back();
     }
     p.resistances.push_back(r);

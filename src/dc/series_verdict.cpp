@@ -8,7 +8,7 @@ namespace voltrix {
 
 std::string impossible_reason(const SeriesSolution& s) {
   const SeriesProblem& p = s.problem;
-  const auto echoed = [](const std::string& room) { return shown_text(room); };
+  const auto echoed = [](Cp437Text room) { return shown_text(room); };
   std::string names;
   double entered = 0;
   for (std::size_t k = 1; k <= p.resistances.size(); ++k) {

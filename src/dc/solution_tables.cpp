@@ -35,7 +35,7 @@ constexpr int kSeriesRightValue = 67;
 constexpr int kParallelTotalValue = 62, kSeriesParallelTotalValue = 63;
 
 const Cp437String& heading() {
-  static const Cp437String text(std::string(11, ' ') + "S O L U T I O N S" + std::string(11, ' '));
+  static const Cp437String text = Cp437String::blanks(11) + "S O L U T I O N S" + Cp437String::blanks(11);
   return text;
 }
 

@@ -31,6 +31,7 @@
 
 #include <string>
 
+#include "console/cp437_text.h"
 #include "solution/series_circuit.h"
 
 namespace voltrix {
@@ -44,7 +45,7 @@ inline constexpr int kChangeRoom = 6;
 // below 100 % ("-10.6%"), none below 10000 % ("+1500%"); a change that is not
 // zero never reads zero: below 0.005 % and beyond 9999 % the exponent form
 // ("+6E-6%", "+1E5%"). Unknown "␣␣---␣".
-std::string current_change_text(double error);
+Cp437String current_change_text(double error);
 
 // The first of the two rows of the standard parts for `count` (2-5) resistors.
 int standard_part_row(int count);

@@ -1,16 +1,17 @@
 // The notices of values taken in a meaning the user may not have meant.
 #include "engvalue/entry_notice.h"
 
+#include <string>
+
+#include "console/cp437.h"
+
 namespace voltrix {
 namespace {
 
-constexpr std::string_view kMicroText = "\xE6";
-constexpr std::string_view kOhmText = "\xEA";
-
-std::string trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
+Cp437Text trimmed(Cp437Text text) {
+  const std::size_t first = text.view().find_first_not_of(' ');
   if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+  return text.substr(first, text.view().find_last_not_of(' ') - first + 1);
 }
 
 // The number as typed with a 0 before its leading point: -.5 gives -0.5.
@@ -20,12 +21,12 @@ std::string with_zero_before_point(const std::string& number) {
   return out;
 }
 
-// A sentence of the form "T is X here: ...", without "here" where the
-// whole would not fit the bottom row.
-std::string sentence(const std::string& text, const std::string& understood, const std::string& rest) {
-  const std::string whole = text + " is " + understood + " here: " + rest;
+// A sentence of the form "T is X here: ...", `text` as typed and the rest in
+// UTF-8, without "here" where the whole would not fit the bottom row.
+Cp437String sentence(Cp437Text text, const std::string& understood, const std::string& rest) {
+  Cp437String whole = text + utf8_to_cp437(" is " + understood + " here: " + rest);
   if (whole.size() <= kNoticeCells) return whole;
-  return text + " is " + understood + ": " + rest;
+  return text + utf8_to_cp437(" is " + understood + ": " + rest);
 }
 
 // A decimal as plain digits ("0.0047", "1500"), or in exponent form ("1e-30",
@@ -50,14 +51,14 @@ std::string decimal_digits_text(const DecimalDigits& value) {
 
 }  // namespace
 
-std::string entry_notice(std::string_view text, const ValueReading& reading, Quantity quantity) {
-  if (!reading.accepted()) return "";
-  const std::string typed = trimmed(text);
+Cp437String entry_notice(Cp437Text text, const ValueReading& reading, Quantity quantity) {
+  if (!reading.accepted()) return {};
+  const Cp437Text typed = trimmed(text);
   if ((quantity == Quantity::Voltage || quantity == Quantity::Current) && reading.leading_point &&
       reading.letter == '\0') {
     const std::string unit = quantity == Quantity::Voltage ? "V" : "A";
     const std::string plain = with_zero_before_point(reading.number);
-    return sentence(typed, plain + " " + std::string(kMicroText) + unit,
+    return sentence(typed, plain + " µ" + unit,
                     "a leading point means micro; type " + plain + " for " + plain + " " + unit);
   }
   if (quantity == Quantity::Resistance && reading.letter == 'm') {
@@ -65,11 +66,10 @@ std::string entry_notice(std::string_view text, const ValueReading& reading, Qua
     if (!number.empty() && number.back() == '.') number.pop_back();
     DecimalDigits milliohms = reading.exact;  // in ohms; the same number in milliohms is 10^9 smaller
     milliohms.point -= 9;
-    return sentence(typed, number + " M" + std::string(kOhmText),
-                    "m means mega; type " + decimal_digits_text(milliohms) + " for " + number + " m" +
-                        std::string(kOhmText));
+    return sentence(typed, number + " MΩ",
+                    "m means mega; type " + decimal_digits_text(milliohms) + " for " + number + " mΩ");
   }
-  return "";
+  return {};
 }
 
 }  // namespace voltrix

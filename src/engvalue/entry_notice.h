@@ -15,9 +15,7 @@
 // sentence would not, "here" is left out. Pure: it prints nothing.
 #pragma once
 
-#include <string>
-#include <string_view>
-
+#include "console/cp437_text.h"
 #include "engvalue/entry_rules.h"
 #include "engvalue/value_reading.h"
 
@@ -26,8 +24,8 @@ namespace voltrix {
 // The cells of the bottom row a notice may fill.
 inline constexpr std::size_t kNoticeCells = 78;
 
-// The notice of `text` (code page 437), accepted as `reading` in a field of
-// `quantity`, in code page 437; empty when the value was taken as it reads.
-std::string entry_notice(std::string_view text, const ValueReading& reading, Quantity quantity);
+// The notice of `text`, accepted as `reading` in a field of `quantity`; empty
+// when the value was taken as it reads.
+Cp437String entry_notice(Cp437Text text, const ValueReading& reading, Quantity quantity);
 
 }  // namespace voltrix

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "console/cp437.h"
 #include "engvalue/entry_notice.h"
 
 namespace voltrix {
 namespace {
 
-// The quantity's name in a sentence, with its article.
+// The quantity's name in a sentence, with its article (UTF-8, as the reasons
+// are composed; they are converted once, when they are given).
 struct Name {
   const char* article;  // "A" or "An"
   const char* noun;
@@ -20,7 +22,7 @@ Name name_of(Quantity quantity) {
   switch (quantity) {
     case Quantity::Voltage: return {"A", "voltage", "V"};
     case Quantity::Current: return {"A", "current", "A"};
-    case Quantity::Resistance: return {"A", "resistance", "\xEA"};
+    case Quantity::Resistance: return {"A", "resistance", "Ω"};
     case Quantity::Capacitance: return {"A", "capacitance", "F"};
     case Quantity::Inductance: return {"An", "inductance", "H"};
     case Quantity::Power: return {"A", "power", "W"};
@@ -79,7 +81,7 @@ std::string reading_reason(Refusal refusal, const EntryRule& rule) {
     case Refusal::UnknownLetter:
       if (rule.quantity == Quantity::ResistorCount) return count_reason(rule);
       if (rule.quantity == Quantity::Resistance) return "A resistance takes k, M or R";
-      return std::string(name.article) + " " + name.noun + " takes p, n, u (\xE6) or m";
+      return std::string(name.article) + " " + name.noun + " takes p, n, u (µ) or m";
     case Refusal::NotAValue:
       if (rule.quantity == Quantity::ResistorCount) return count_reason(rule);
       return "Type a number and at most one letter";
@@ -110,12 +112,12 @@ FieldUnit field_unit(Quantity quantity) {
   return FieldUnit::None;
 }
 
-CheckedEntry check_entry(std::string_view text, const EntryRule& rule) {
+CheckedEntry check_entry(Cp437Text text, const EntryRule& rule) {
   CheckedEntry checked;
   const ValueReading reading = read_value(text, entry_kind(rule.quantity), field_unit(rule.quantity));
   if (!reading.accepted()) {
     checked.reading = reading.refusal;
-    checked.reason = reading_reason(reading.refusal, rule);
+    checked.reason = utf8_to_cp437(reading_reason(reading.refusal, rule));
     return checked;
   }
   const Name name = name_of(rule.quantity);
@@ -123,16 +125,17 @@ CheckedEntry check_entry(std::string_view text, const EntryRule& rule) {
   if (rule.quantity == Quantity::ResistorCount) {
     if (!(value >= rule.at_least && value <= rule.at_most)) {
       checked.rule = RuleRefusal::OutOfRange;
-      checked.reason = count_reason(rule);
+      checked.reason = utf8_to_cp437(count_reason(rule));
       return checked;
     }
   } else if (rule.above_zero && !(value > 0)) {
     checked.rule = RuleRefusal::NotAboveZero;
-    checked.reason = std::string("The ") + name.noun + " must be above zero";
+    checked.reason = utf8_to_cp437(std::string("The ") + name.noun + " must be above zero");
     return checked;
   } else if (above(reading.exact, rule.at_most)) {
     checked.rule = RuleRefusal::AboveLimit;
-    checked.reason = std::string("The ") + name.noun + " must be at most " + limit_text(rule.at_most) + " " + name.unit;
+    checked.reason = utf8_to_cp437(std::string("The ") + name.noun + " must be at most " + limit_text(rule.at_most) +
+                                   " " + name.unit);
     return checked;
   }
   checked.value = value;
@@ -141,6 +144,6 @@ CheckedEntry check_entry(std::string_view text, const EntryRule& rule) {
   return checked;
 }
 
-std::string time_constant_count_reason() { return "The number of time constants is a whole number from 1 to 10"; }
+Cp437String time_constant_count_reason() { return "The number of time constants is a whole number from 1 to 10"_cp; }
 
 }  // namespace voltrix

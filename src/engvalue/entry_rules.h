@@ -27,9 +27,8 @@
 #pragma once
 
 #include <limits>
-#include <string>
-#include <string_view>
 
+#include "console/cp437_text.h"
 #include "engvalue/value_reading.h"
 
 namespace voltrix {
@@ -56,8 +55,8 @@ struct CheckedEntry {
   Refusal reading = Refusal::None;  // read_value's verdict
   RuleRefusal rule = RuleRefusal::None;
   double value = 0.0;               // in base units; 0 when refused
-  std::string reason;               // code page 437; empty when accepted
-  std::string notice;               // code page 437: what an accepted text was taken as; mostly empty
+  Cp437String reason;               // empty when accepted
+  Cp437String notice;               // what an accepted text was taken as; mostly empty
   int significant_digits = 0;       // of the decimal typed, from its first to its last digit other than 0
 
   bool accepted() const { return reading == Refusal::None && rule == RuleRefusal::None; }
@@ -70,10 +69,10 @@ EntryKind entry_kind(Quantity quantity);
 // The unit a quantity's field takes after its value; none for a count.
 FieldUnit field_unit(Quantity quantity);
 
-// Reads `text` (code page 437) by `rule`. Never throws.
-CheckedEntry check_entry(std::string_view text, const EntryRule& rule);
+// Reads `text` by `rule`. Never throws.
+CheckedEntry check_entry(Cp437Text text, const EntryRule& rule);
 
 // The reason of a refused count of time constants.
-std::string time_constant_count_reason();
+Cp437String time_constant_count_reason();
 
 }  // namespace voltrix

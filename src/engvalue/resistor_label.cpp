@@ -21,35 +21,35 @@ std::string fixed_within(const OhmsDigits& digits, int decimals, int width, bool
 }
 
 // Ω: at most four characters besides the sign, every fraction digit that fits.
-std::string ohms_label(const OhmsDigits& digits) {
+Cp437String ohms_label(const OhmsDigits& digits) {
   const std::string text = fixed_within(digits, static_cast<int>(digits.fraction.size()), 4, false);
-  return right_aligned(text, 5) + "Ω"_cp;
+  return right_aligned(utf8_to_cp437(text), 5) + "Ω"_cp;
 }
 
 // A scaled unit: four characters, sign included; the decimals by the whole
 // digits, (1, 0, 0) for kilohms, (2, 1, 0) for the others.
-std::string scaled_label(const OhmsDigits& digits, const std::string& prefix) {
+Cp437String scaled_label(const OhmsDigits& digits, Cp437Text prefix) {
   const std::size_t whole = digits.whole.size();
   const int decimals = prefix == "k" ? (whole <= 2 ? 1 : 0) : (whole <= 1 ? 2 : whole == 2 ? 1 : 0);
-  return right_aligned(fixed_within(digits, decimals, 4, true), 4) + prefix + "Ω"_cp;
+  return right_aligned(utf8_to_cp437(fixed_within(digits, decimals, 4, true)), 4) + prefix + "Ω"_cp;
 }
 
 // The exponent of the ohms in five cells and "Ω"; where it needs six, without
 // the unit; where even that is too wide (a negative value below 10^-99 Ω), the
 // room of "#", the sign of a number too wide for its place.
-std::string exponent_label(const OhmsDigits& digits) {
-  const std::string text = exponent_within(digits, 5);
+Cp437String exponent_label(const OhmsDigits& digits) {
+  const Cp437String text = utf8_to_cp437(exponent_within(digits, 5));
   if (text.size() <= 5) return right_aligned(text, 5) + "Ω"_cp;
-  return text.size() <= kLabelRoom ? text : std::string(kLabelRoom, '#');
+  return text.size() <= kLabelRoom ? text : Cp437String::repeated('#', kLabelRoom);
 }
 
-std::string label(const OhmsDigits& digits) {
+Cp437String label(const OhmsDigits& digits) {
   const std::size_t whole = digits.whole.size();
   if (whole <= 3) {
-    const std::string ohms = ohms_label(digits);
-    if (!reads_zero(ohms) || digits.fraction.empty()) return ohms;
-    const std::string milliohms = scaled_label(in_unit(digits, -3), "m");
-    if (!reads_zero(milliohms)) return milliohms;
+    Cp437String ohms = ohms_label(digits);
+    if (!reads_zero(ohms.view()) || digits.fraction.empty()) return ohms;
+    Cp437String milliohms = scaled_label(in_unit(digits, -3), "m");
+    if (!reads_zero(milliohms.view())) return milliohms;
     return exponent_label(digits);
   }
   if (whole <= 6) return scaled_label(in_unit(digits, 3), "k");
@@ -60,7 +60,7 @@ std::string label(const OhmsDigits& digits) {
 
 }  // namespace
 
-std::string FMTOHMS(double value) {
+Cp437String FMTOHMS(double value) {
   const auto digits = ohms_digits(value);
   if (!digits) return unknown_text(kLabelRoom, 5);
   return label(*digits);

@@ -31,14 +31,14 @@
 // - An unknown value (not-a-number, infinite): ␣␣---␣.
 #pragma once
 
-#include <string>
+#include "console/cp437_text.h"
 
 namespace voltrix {
 
 // The label's room, in cells.
 inline constexpr int kLabelRoom = 6;
 
-// The label of `value` (code page 437), as above. Prints nothing.
-std::string FMTOHMS(double value);
+// The label of `value`, as above. Prints nothing.
+Cp437String FMTOHMS(double value);
 
 }  // namespace voltrix

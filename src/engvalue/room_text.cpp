@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "console/cp437.h"
 #include "console/numbers.h"
 
 namespace voltrix {
@@ -52,20 +53,17 @@ int whole_digits(std::string_view text) {
 
 bool shown_as_unknown(double value) { return !std::isfinite(value); }
 
-std::string unknown_text(int room, int last) {
-  std::string text(static_cast<std::size_t>(room), ' ');
-  text.replace(static_cast<std::size_t>(last) - kUnknownMarker.size(), kUnknownMarker.size(), kUnknownMarker);
-  return text;
+Cp437String unknown_text(int room, int last) {
+  const int before = last - static_cast<int>(kUnknownMarker.size());
+  return left_aligned(Cp437String::blanks(before) + utf8_to_cp437(kUnknownMarker), room);
 }
 
-std::string right_aligned(std::string_view text, int width) {
-  const int pad = width - static_cast<int>(text.size());
-  return std::string(static_cast<std::size_t>(std::max(pad, 0)), ' ') + std::string(text);
+Cp437String right_aligned(Cp437Text text, int width) {
+  return Cp437String::blanks(width - static_cast<int>(text.size())) + text;
 }
 
-std::string left_aligned(std::string_view text, int width) {
-  const int pad = width - static_cast<int>(text.size());
-  return std::string(text) + std::string(static_cast<std::size_t>(std::max(pad, 0)), ' ');
+Cp437String left_aligned(Cp437Text text, int width) {
+  return text + Cp437String::blanks(width - static_cast<int>(text.size()));
 }
 
 bool reads_zero(std::string_view text) { return text.find_first_of("123456789") == std::string_view::npos; }
@@ -99,7 +97,7 @@ std::string rounded_exponent(double value, int cells) {
   return text;
 }
 
-std::string ladder_text(double value, const Ladder& ladder, std::size_t first) {
+Cp437String ladder_text(double value, const Ladder& ladder, std::size_t first) {
   const Rung& base = ladder.rungs[ladder.base];
   if (shown_as_unknown(value)) return unknown_text(ladder.room, base.field());
   const double v = value == 0 ? 0.0 : value;  // no sign on a negative zero
@@ -108,9 +106,10 @@ std::string ladder_text(double value, const Ladder& ladder, std::size_t first) {
     const auto number = rounded_in(v, rung);
     if (!number) continue;
     if (v != 0 && reads_zero(*number)) break;
-    return left_aligned(right_aligned(*number, rung.field()) + rung.unit, ladder.room);
+    return left_aligned(right_aligned(utf8_to_cp437(*number), rung.field()) + rung.unit, ladder.room);
   }
-  return left_aligned(right_aligned(rounded_exponent(v, base.field()), base.field()) + base.unit, ladder.room);
+  return left_aligned(right_aligned(utf8_to_cp437(rounded_exponent(v, base.field())), base.field()) + base.unit,
+                      ladder.room);
 }
 
 }  // namespace voltrix

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "console/arith.h"
+#include "console/cp437_text.h"
 
 namespace voltrix {
 
@@ -33,15 +34,15 @@ bool shown_as_unknown(double value);
 
 // `room` blanks with the marker in them, its last dash in cell `last`
 // (1-based, at least 3, at most `room`).
-std::string unknown_text(int room, int last);
+Cp437String unknown_text(int room, int last);
 
 // `text` behind enough blanks to fill `width` cells; a text as wide or wider
 // stays as it is.
-std::string right_aligned(std::string_view text, int width);
+Cp437String right_aligned(Cp437Text text, int width);
 
 // `text` followed by enough blanks to fill `width` cells; a text as wide or
 // wider stays as it is.
-std::string left_aligned(std::string_view text, int width);
+Cp437String left_aligned(Cp437Text text, int width);
 
 // True when the number in `text` has no digit other than 0 ("0.00", "-0.0").
 bool reads_zero(std::string_view text);
@@ -57,7 +58,7 @@ struct Rung {
   double size;
   int whole;
   int decimals;
-  std::string unit;
+  Cp437String unit;
   double below = 0;
 
   // The cells of the number: the whole digits, the point and the decimals.
@@ -65,7 +66,8 @@ struct Rung {
 };
 
 // `value` in the rung's unit, rounded to its decimals: the sign, the whole
-// digits ("0" below one), the point and the decimals ("-0.50", "999.000").
+// digits ("0" below one), the point and the decimals ("-0.50", "999.000"), in
+// ASCII.
 // Where a sign makes the text wider than the rung's field, decimals give way
 // one at a time ("-550.0"). Nothing when the rounded whole part needs more
 // digits than the rung has, or reaches the rung's `below`. A text that reads zero is returned as it is.
@@ -77,7 +79,7 @@ std::optional<std::string> rounded_in(double value, const Rung& rung, int cells)
 // The short exponent form of a nonzero finite `value`, rounded to the most
 // mantissa decimals (at most 3) that fit in `cells`: "1.000E6", "4.9E-12",
 // "-5E-12". The exponent has no plus sign and no leading zero. At least 7
-// cells hold every double ("-1E-308").
+// cells hold every double ("-1E-308"). ASCII.
 std::string rounded_exponent(double value, int cells);
 
 // A display's units from the smallest up, the rung whose unit and field the
@@ -95,6 +97,6 @@ struct Ladder {
 // base rung's field and unit. Zero (of either sign) is "0" with the decimals of
 // rung `first`; unknown values show the marker ending with the base rung's
 // field.
-std::string ladder_text(double value, const Ladder& ladder, std::size_t first);
+Cp437String ladder_text(double value, const Ladder& ladder, std::size_t first);
 
 }  // namespace voltrix

@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t kBase = 3;
 
 // The nano, micro and milli rungs of a unit, then its base rung and the larger ones.
-Ladder picture_ladder(const std::string& unit, Rung base, std::vector<Rung> larger) {
+Ladder picture_ladder(Cp437Text unit, Rung base, std::vector<Rung> larger) {
   Ladder ladder{{{1e-9, 3, 2, "n" + unit}, {1e-6, 3, 2, "µ"_cp + unit}, {1e-3, 3, 2, "m" + unit}, std::move(base)},
                 kBase,
                 kPictureRoom};
@@ -28,15 +28,15 @@ Ladder picture_ladder(const std::string& unit, Rung base, std::vector<Rung> larg
 }
 
 const Ladder& amp_ladder() {
-  static const Ladder ladder = picture_ladder("A", {1, 3, 3, "A"}, {{1e3, 3, 2, "kA"}});
+  static const Ladder ladder = picture_ladder("A", {1, 3, 3, "A"_cp}, {{1e3, 3, 2, "kA"_cp}});
   return ladder;
 }
 const Ladder& volt_ladder() {
-  static const Ladder ladder = picture_ladder("V", {1, 4, 2, "V"}, {{1e3, 3, 2, "kV"}});
+  static const Ladder ladder = picture_ladder("V", {1, 4, 2, "V"_cp}, {{1e3, 3, 2, "kV"_cp}});
   return ladder;
 }
 const Ladder& watt_ladder() {
-  static const Ladder ladder = picture_ladder("W", {1, 3, 3, "W"}, {{1e3, 3, 2, "kW"}, {1e6, 3, 2, "MW"}});
+  static const Ladder ladder = picture_ladder("W", {1, 3, 3, "W"_cp}, {{1e3, 3, 2, "kW"_cp}, {1e6, 3, 2, "MW"_cp}});
   return ladder;
 }
 
@@ -50,11 +50,11 @@ std::size_t band(double value) {
   return kBase;
 }
 
-// Prints a room text (code page 437) at (row, column) in the colours and ends the line.
-void show(int row, int column, Colour foreground, Colour background, const std::string& text) {
+// Prints a room text at (row, column) in the colours and ends the line.
+void show(int row, int column, Colour foreground, Colour background, Cp437Text text) {
   set_colour(foreground, background);
   locate(row, column);
-  print(Cp437Text::bytes(text));
+  print(text);
   print_line();
 }
 
@@ -80,37 +80,37 @@ std::string fitted(const OhmsDigits& digits, int point_column, int decimals, int
 
 // A resistance in the form of its size (the rules in the header), without
 // the blanks that fill the room behind it.
-std::string ohms_form(const OhmsDigits& digits) {
+Cp437String ohms_form(const OhmsDigits& digits) {
   const std::size_t whole = digits.whole.size();
   if (whole <= 3) {
     const int decimals = digits.fraction.empty() ? 3 : std::min(3, static_cast<int>(digits.fraction.size()));
     const std::string ohms = fitted(digits, 5, decimals, 8);
-    if (!reads_zero(ohms) || digits.fraction.empty()) return ohms + "Ω"_cp;
+    if (!reads_zero(ohms) || digits.fraction.empty()) return utf8_to_cp437(ohms) + "Ω"_cp;
     const std::string milliohms = fitted(in_unit(digits, -3), 4, 3, 7);
-    if (!reads_zero(milliohms)) return milliohms + "mΩ"_cp;
+    if (!reads_zero(milliohms)) return utf8_to_cp437(milliohms) + "mΩ"_cp;
   } else if (whole <= 6) {
-    return fitted(in_unit(digits, 3), 4, 3, 7) + "kΩ"_cp;
+    return utf8_to_cp437(fitted(in_unit(digits, 3), 4, 3, 7)) + "kΩ"_cp;
   } else if (whole <= 12) {
     const bool mega = whole <= 9;
     const OhmsDigits scaled = in_unit(digits, mega ? 6 : 9);
     const std::string number = scaled.whole.size() == 1 ? fitted(scaled, 4, 3, 7) : fitted(scaled, 5, 2, 7);
-    return number + (mega ? "MΩ"_cp : "GΩ"_cp);
+    return utf8_to_cp437(number) + (mega ? "MΩ"_cp : "GΩ"_cp);
   }
-  return right_aligned(exponent_within(digits, 8), 8) + "Ω"_cp;
+  return right_aligned(utf8_to_cp437(exponent_within(digits, 8)), 8) + "Ω"_cp;
 }
 
 }  // namespace
 
-std::string amps_text(double value) { return ladder_text(value, amp_ladder(), band(value)); }
+Cp437String amps_text(double value) { return ladder_text(value, amp_ladder(), band(value)); }
 
-std::string volts_text(double value) { return ladder_text(value, volt_ladder(), band(value)); }
+Cp437String volts_text(double value) { return ladder_text(value, volt_ladder(), band(value)); }
 
-std::string watts_text(double value) {
+Cp437String watts_text(double value) {
   const std::size_t first = band(value) == kBase && std::fabs(guarded(value)) >= 999.0 ? kBase + 1 : band(value);
   return ladder_text(value, watt_ladder(), first);
 }
 
-std::string source_volts_text(double value) {
+Cp437String source_volts_text(double value) {
   if (shown_as_unknown(value)) return unknown_text(kSourceRoom, 4);
   const double size = std::fabs(guarded(value));
   if (size < kMilliLimit) return left_aligned(volts_text(value), kSourceRoom);
@@ -118,18 +118,20 @@ std::string source_volts_text(double value) {
   const Rung& volts = volt_ladder().rungs[kBase];
   // Exactly 10 and exactly 100 keep the four-digit picture.
   if (size == 10.0 || size == 100.0) {
-    return left_aligned(right_aligned(*rounded_in(v, volts), volts.field()) + volts.unit, kSourceRoom);
+    return left_aligned(right_aligned(utf8_to_cp437(*rounded_in(v, volts)), volts.field()) + volts.unit, kSourceRoom);
   }
   // The rest is written from the first cell, the sign included, in 8 cells.
-  if (const auto number = rounded_in(v, volts, kSourceRoom - 1)) return left_aligned(*number + "V", kSourceRoom);
+  if (const auto number = rounded_in(v, volts, kSourceRoom - 1)) {
+    return left_aligned(utf8_to_cp437(*number + "V"), kSourceRoom);
+  }
   const Rung& kilovolts = volt_ladder().rungs[kBase + 1];
   if (const auto number = rounded_in(v, kilovolts, kSourceRoom - 2)) {
-    return left_aligned(*number + kilovolts.unit, kSourceRoom);
+    return left_aligned(utf8_to_cp437(*number) + kilovolts.unit, kSourceRoom);
   }
-  return left_aligned(rounded_exponent(v, kSourceRoom - 1) + "V", kSourceRoom);
+  return left_aligned(utf8_to_cp437(rounded_exponent(v, kSourceRoom - 1) + "V"), kSourceRoom);
 }
 
-std::string ohms_text(double value) {
+Cp437String ohms_text(double value) {
   const auto digits = ohms_digits(value);
   if (!digits) return unknown_text(kOhmsRoom, 8);
   return left_aligned(ohms_form(*digits), kOhmsRoom);
@@ -152,7 +154,7 @@ void DISPVSRC(int row, int column, Colour foreground, Colour background, double 
 }
 
 void DISPOHMS(int row, int column, Colour foreground, Colour background, double value) {
-  PLACETEXT(row, column, foreground, background, Cp437Text::bytes(ohms_text(value)));
+  PLACETEXT(row, column, foreground, background, ohms_text(value));
 }
 
 }  // namespace voltrix

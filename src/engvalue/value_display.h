@@ -49,9 +49,8 @@
 // - A minus sign that finds no free cell costs the last decimal: -123.45kΩ.
 #pragma once
 
-#include <string>
-
 #include "console/colour.h"
+#include "console/cp437_text.h"
 
 namespace voltrix {
 
@@ -67,12 +66,12 @@ inline constexpr int kPictureRoom = 8;
 inline constexpr int kSourceRoom = 9;
 inline constexpr int kOhmsRoom = 9;
 
-// The room texts (code page 437) of the operations below, for any double.
-std::string amps_text(double value);
-std::string volts_text(double value);
-std::string watts_text(double value);
-std::string source_volts_text(double value);
-std::string ohms_text(double value);
+// The room texts of the operations below, for any double.
+Cp437String amps_text(double value);
+Cp437String volts_text(double value);
+Cp437String watts_text(double value);
+Cp437String source_volts_text(double value);
+Cp437String ohms_text(double value);
 
 // Each sets the colours, puts the cursor at (row, column), prints its room
 // text and ends the line (the cursor goes to column 1 of the next row).

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/cp437.h"
 #include "console/numbers.h"
 #include "engvalue/ohms_digits.h"
 
@@ -30,13 +31,19 @@ DecimalDigits significant(const OhmsDigits& d) {
 }
 
 struct Prefix {
-  std::string_view letter;  // code page 437
+  Cp437String letter;
   int exponent;
 };
 
-constexpr std::array<Prefix, 7> kAllPrefixes{{
-    {"p", -12}, {"n", -9}, {"\xE6", -6}, {"m", -3}, {"", 0}, {"k", 3}, {"M", 6}}};
-constexpr std::array<Prefix, 3> kOhmPrefixes{{{"", 0}, {"k", 3}, {"M", 6}}};
+std::span<const Prefix> all_prefixes() {
+  static const std::array<Prefix, 7> prefixes{
+      {{"p"_cp, -12}, {"n"_cp, -9}, {"µ"_cp, -6}, {"m"_cp, -3}, {{}, 0}, {"k"_cp, 3}, {"M"_cp, 6}}};
+  return prefixes;
+}
+std::span<const Prefix> ohm_prefixes() {
+  static const std::array<Prefix, 3> prefixes{{{{}, 0}, {"k"_cp, 3}, {"M"_cp, 6}}};
+  return prefixes;
+}
 
 // The number of `s` in a unit of 10^shift: the sign, the whole part, a point
 // and the fraction. Nothing when its whole part would end in zeros below
@@ -86,15 +93,15 @@ std::vector<Prefix> preferred(std::span<const Prefix> prefixes, const DecimalDig
 }
 
 // The echo of `value` with the given prefixes and unit (rules in the header).
-std::string echo(double value, std::span<const Prefix> prefixes, std::string_view unit, int cells) {
-  if (cells <= 0) return "";
-  const std::string overflow(static_cast<std::size_t>(cells), '#');
+Cp437String echo(double value, std::span<const Prefix> prefixes, Cp437Text unit, int cells) {
+  if (cells <= 0) return {};
+  Cp437String overflow = Cp437String::repeated('#', cells);
   const std::optional<OhmsDigits> digits = ohms_digits(value);
   if (!digits) return overflow;
-  const auto fits = [cells](const std::string& text) { return static_cast<int>(text.size()) <= cells; };
+  const auto fits = [cells](const Cp437String& text) { return static_cast<int>(text.size()) <= cells; };
   const DecimalDigits exact = significant(*digits);
   if (exact.digits.empty()) {
-    const std::string zero = "0" + std::string(unit);
+    Cp437String zero = "0" + unit;
     return fits(zero) ? zero : overflow;
   }
 
@@ -109,11 +116,11 @@ std::string echo(double value, std::span<const Prefix> prefixes, std::string_vie
       for (const bool zero_before_point : {true, false}) {
         const auto number = number_in_unit(s, prefix.exponent, lowest_place, zero_before_point);
         if (!number) continue;
-        const std::string text = *number + std::string(prefix.letter) + std::string(unit);
+        Cp437String text = utf8_to_cp437(*number) + prefix.letter + unit;
         if (fits(text)) return text;
       }
     }
-    const std::string text = exponent_form(s) + std::string(unit);
+    Cp437String text = utf8_to_cp437(exponent_form(s)) + unit;
     if (fits(text)) return text;
   }
   return overflow;
@@ -121,16 +128,16 @@ std::string echo(double value, std::span<const Prefix> prefixes, std::string_vie
 
 }  // namespace
 
-std::string volt_echo(double volts, int cells) { return echo(volts, kAllPrefixes, "V", cells); }
+Cp437String volt_echo(double volts, int cells) { return echo(volts, all_prefixes(), "V", cells); }
 
-std::string amp_echo(double amps, int cells) { return echo(amps, kAllPrefixes, "A", cells); }
+Cp437String amp_echo(double amps, int cells) { return echo(amps, all_prefixes(), "A", cells); }
 
-std::string ohm_echo(double ohms, int cells) { return echo(ohms, kOhmPrefixes, "\xEA", cells); }
+Cp437String ohm_echo(double ohms, int cells) { return echo(ohms, ohm_prefixes(), "Ω"_cp, cells); }
 
-std::string farad_echo(double farads, int cells) { return echo(farads, kAllPrefixes, "F", cells); }
+Cp437String farad_echo(double farads, int cells) { return echo(farads, all_prefixes(), "F", cells); }
 
-std::string henry_echo(double henries, int cells) { return echo(henries, kAllPrefixes, "H", cells); }
+Cp437String henry_echo(double henries, int cells) { return echo(henries, all_prefixes(), "H", cells); }
 
-std::string watt_echo(double watts, int cells) { return echo(watts, kAllPrefixes, "W", cells); }
+Cp437String watt_echo(double watts, int cells) { return echo(watts, all_prefixes(), "W", cells); }
 
 }  // namespace voltrix

@@ -2,7 +2,7 @@
 // resistor, capacitor or coil in its picture ("Vs=500nV", "C=2mF"), showing
 // the value as it was understood, not the text as it was typed.
 //
-// Pure functions on code page 437 strings; they print nothing and pad nothing
+// Pure functions giving code page 437 text; they print nothing and pad nothing
 // (a caller that must blank an older, longer echo fills its room itself).
 //
 // Rules, for a room of `cells` cells:
@@ -26,26 +26,26 @@
 //   number too wide for its place; a room of 0 cells or less gives "".
 #pragma once
 
-#include <string>
+#include "console/cp437_text.h"
 
 namespace voltrix {
 
 // The echo of a voltage ("500nV", "12V") in at most `cells` cells.
-std::string volt_echo(double volts, int cells);
+Cp437String volt_echo(double volts, int cells);
 
 // The echo of a current ("2mA", "1.5A") in at most `cells` cells.
-std::string amp_echo(double amps, int cells);
+Cp437String amp_echo(double amps, int cells);
 
 // The echo of a resistance ("4.7kΩ", "0.47Ω", "2MΩ") in at most `cells` cells.
-std::string ohm_echo(double ohms, int cells);
+Cp437String ohm_echo(double ohms, int cells);
 
 // The echo of a capacitance ("2mF", "470nF") in at most `cells` cells.
-std::string farad_echo(double farads, int cells);
+Cp437String farad_echo(double farads, int cells);
 
 // The echo of an inductance ("10mH") in at most `cells` cells.
-std::string henry_echo(double henries, int cells);
+Cp437String henry_echo(double henries, int cells);
 
 // The echo of a power ("240mW", "1.5W") in at most `cells` cells.
-std::string watt_echo(double watts, int cells);
+Cp437String watt_echo(double watts, int cells);
 
 }  // namespace voltrix

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "console/arith.h"
+#include "console/cp437.h"
 #include "engvalue/entry_rules.h"
 #include "engvalue/value_reading.h"
 #include "toolkit/bottom_row.h"
@@ -17,65 +18,60 @@ namespace {
 void report_overflow() { handle_fault(RuntimeFault("overflow")); }
 
 // Opens the field (no prompt; every caller passes a positive width, so it
-// starts empty) until `check` accepts its text. A refused text shows its
-// reason on the bottom row with the chirp, and the field opens again blank;
-// one beyond a double goes to the error trap instead. An accepted text with a
+// starts empty) until `check` accepts its text. A refused text shows its reason
+// on the bottom row with the chirp, and the field opens again blank; one
+// beyond a double goes to the error trap instead. An accepted text with a
 // notice (entry_notice.h) shows it on the bottom row until the next key. With
 // `trim_leading_blanks` the caller's text loses its leading blanks. Esc in
 // the empty field, where `ways` offers it, ends the entry at once.
-FieldEnd enter_value(const EntryCheck& check, bool trim_leading_blanks, std::string& text, int row, int column,
-                     int width, Colour foreground, Colour background, double& result, const FieldWays& ways) {
+FieldEnd enter_value(const EntryCheck& check, bool trim_leading_blanks, std::string& text, const FieldSetup& field,
+                     double& result, const FieldWays& ways) {
   for (;;) {
-    FieldAnswer answer = edit_field(row, column, width, foreground, background, "", Cp437Text::bytes(text), ways);
-    text = std::move(answer.text);
+    FieldAnswer answer = edit_field(field, "", utf8_to_cp437(text), ways);
+    Cp437String typed = std::move(answer.text);
+    if (trim_leading_blanks) typed.erase(0, typed.view().find_first_not_of(' '));
+    text = cp437_to_utf8(typed);
     if (answer.end == FieldEnd::Back) return FieldEnd::Back;
-    if (trim_leading_blanks) text.erase(0, text.find_first_not_of(' '));
-    const CheckedEntry checked = check(text);
+    const CheckedEntry checked = check(typed);
     if (checked.accepted()) {
       result = checked.value;
       // What the value was taken as, where it may not be what was meant: it
       // stands like a refusal's reason, without the chirp.
       if (!checked.notice.empty()) {
-        show_reason(Cp437Text::bytes(checked.notice),
-                    row == kBottomRow ? BottomRowUse::ScreensOwn : BottomRowUse::Free);
+        show_reason(checked.notice, field.row == kBottomRow ? BottomRowUse::ScreensOwn : BottomRowUse::Free);
       }
       return FieldEnd::Enter;
     }
     if (checked.reading == Refusal::BeyondRange) {
       report_overflow();
     } else {
-      refuse_in_field(Cp437Text::bytes(checked.reason));
+      refuse_in_field(checked.reason);
     }
   }
 }
 
 EntryCheck by_rule(const EntryRule& rule) {
-  return [rule](std::string_view text) { return check_entry(text, rule); };
+  return [rule](Cp437Text text) { return check_entry(text, rule); };
 }
 
 }  // namespace
 
-FieldEnd GETVALUE(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
-                  const FieldWays& ways) {
-  return enter_value(by_rule(EntryRule{Quantity::Voltage}), true, text, row, column, width, foreground, background, result,
-                     ways);
+FieldEnd GETVALUE(std::string& text, const FieldSetup& field, double& result, const FieldWays& ways) {
+  return enter_value(by_rule(EntryRule{Quantity::Voltage}), true, text, field, result, ways);
 }
 
-FieldEnd GETOHMS(std::string& text, int row, int column, int width, Colour foreground, Colour background, double& result,
-                 const FieldWays& ways) {
-  return enter_value(by_rule(EntryRule{Quantity::Resistance}), false, text, row, column, width, foreground, background, result,
-                     ways);
+FieldEnd GETOHMS(std::string& text, const FieldSetup& field, double& result, const FieldWays& ways) {
+  return enter_value(by_rule(EntryRule{Quantity::Resistance}), false, text, field, result, ways);
 }
 
-FieldEnd enter_quantity(const EntryRule& rule, std::string& text, int row, int column, int width, Colour foreground,
-                        Colour background, double& result, const FieldWays& ways) {
-  return enter_value(by_rule(rule), rule.quantity != Quantity::Resistance, text, row, column, width, foreground,
-                     background, result, ways);
+FieldEnd enter_quantity(const EntryRule& rule, std::string& text, const FieldSetup& field, double& result,
+                        const FieldWays& ways) {
+  return enter_value(by_rule(rule), rule.quantity != Quantity::Resistance, text, field, result, ways);
 }
 
-FieldEnd enter_checked(const EntryCheck& check, std::string& text, int row, int column, int width, Colour foreground,
-                       Colour background, double& result, const FieldWays& ways) {
-  return enter_value(check, true, text, row, column, width, foreground, background, result, ways);
+FieldEnd enter_checked(const EntryCheck& check, std::string& text, const FieldSetup& field, double& result,
+                       const FieldWays& ways) {
+  return enter_value(check, true, text, field, result, ways);
 }
 
 }  // namespace voltrix

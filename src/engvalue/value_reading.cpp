@@ -279,8 +279,8 @@ ValueReading refused(Refusal why) { return ValueReading{why, 0.0, {}, {}, '\0', 
 
 }  // namespace
 
-ValueReading read_value(std::string_view text, EntryKind kind, FieldUnit unit) {
-  const FormReading reading = value_form(text, kind, unit);
+ValueReading read_value(Cp437Text text, EntryKind kind, FieldUnit unit) {
+  const FormReading reading = value_form(text.view(), kind, unit);
   if (!reading.form) return refused(reading.refusal);
   const Form* form = &*reading.form;
 

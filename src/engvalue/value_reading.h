@@ -47,8 +47,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "console/cp437_text.h"
 #include "console/numbers.h"
 
 namespace voltrix {
@@ -92,6 +92,6 @@ struct ValueReading {
 
 // Reads `text` as a value of the given kind in a field of `unit` (rules
 // above). Never throws.
-ValueReading read_value(std::string_view text, EntryKind kind, FieldUnit unit = FieldUnit::None);
+ValueReading read_value(Cp437Text text, EntryKind kind, FieldUnit unit = FieldUnit::None);
 
 }  // namespace voltrix

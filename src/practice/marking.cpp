@@ -43,13 +43,13 @@ bool near(double a, double b, double within) { return std::fabs(a - b) <= within
 
 }  // namespace
 
-CheckedEntry check_answer(std::string_view text, Measure measure) {
-  std::string t(text);
-  while (!t.empty() && t.back() == ' ') t.pop_back();
+CheckedEntry check_answer(Cp437Text text, Measure measure) {
+  Cp437String t(text);
+  while (!t.empty() && t.back() == ' ') t.resize(t.size() - 1);
   double factor = 1;
   if (measure == Measure::Seconds) {
     for (const TimeUnit& unit : kTimeUnits) {
-      if (t.size() > unit.text.size() && ends_with(t, unit.text)) {
+      if (t.size() > unit.text.size() && ends_with(t.view(), unit.text)) {
         t.resize(t.size() - unit.text.size());
         factor = unit.factor;
         break;
@@ -62,8 +62,7 @@ CheckedEntry check_answer(std::string_view text, Measure measure) {
 }
 
 std::optional<double> read_answer(std::string_view text, Measure measure) {
-  const std::optional<std::string> cp437 = try_utf8_to_cp437(text);
-  const CheckedEntry checked = check_answer(cp437 ? *cp437 : std::string(text), measure);
+  const CheckedEntry checked = check_answer(utf8_or_cp437(text), measure);
   if (!checked.accepted()) return std::nullopt;
   return checked.value;
 }

@@ -23,13 +23,13 @@ namespace voltrix {
 // How far from the exact value a right answer may lie: 1 % of it.
 inline constexpr double kRightWithin = 0.01;
 
-// `text` (code page 437, as a field holds it) checked as an answer in
+// `text` (as a field holds it) checked as an answer in
 // `measure`'s unit, as the field of that quantity checks a value
 // (engvalue/entry_rules.h): its value in base units, or the reason it is
 // refused, and the notice of a value read in a meaning the student may not
 // have meant (.5 is 0.5 µA here ...). No field's limit holds an answer: one
 // above it is only wrong. A time's unit (s, min, h) is read off first.
-CheckedEntry check_answer(std::string_view text, Measure measure);
+CheckedEntry check_answer(Cp437Text text, Measure measure);
 
 // `text` (UTF-8) read as an answer in `measure`'s unit, in base units;
 // nothing when it is not a value (check_answer refuses it).

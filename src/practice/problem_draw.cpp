@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "console/cp437.h"
 #include "engvalue/entry_rules.h"
 #include "practice/splitmix64.h"
 #include "shell/field_limits.h"
@@ -72,7 +73,7 @@ std::string typed_to_three_digits(double value, EntryKind kind) {
 // the field refuses it or it takes more than the field's cells.
 Given given(const std::string& text, const EntryRule& rule) {
   if (text.empty() || static_cast<int>(text.size()) > kValueFieldCells) return {kUnknown, text};
-  const CheckedEntry checked = check_entry(text, rule);
+  const CheckedEntry checked = check_entry(utf8_to_cp437(text), rule);
   return {checked.accepted() ? checked.value : kUnknown, text};
 }
 

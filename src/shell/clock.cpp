@@ -21,7 +21,7 @@ void DISPTIME(int row, int column, Colour foreground, Colour background) {
   text += time.substr(time.size() - 6);  // :mm:ss
   if (hour < 10) text += ' ';  // keeps the text 13 cells wide
   text += morning ? " AM " : " PM ";
-  FASTWRITE(Cp437Text::bytes(text), row, column, Attribute(foreground, background));  // digits
+  FASTWRITE(utf8_to_cp437(text), row, column, Attribute(foreground, background));
 }
 
 void CLOCKTICK() {

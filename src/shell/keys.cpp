@@ -17,7 +17,7 @@ Key next_key() {
 
 }  // namespace
 
-int KEYREAD() { return next_key().code(); }
+Key KEYREAD() { return next_key(); }
 
 Key read_key_in_upper_case() { return next_key().upper_case(); }
 

@@ -16,11 +16,12 @@ inline constexpr int kHelpKey = keys::kF1.code();
 // The key code of Esc: the way back out of a problem, to its menu.
 inline constexpr int kEscKey = keys::kEsc.code();
 
-// Waits for a key and returns its code: the code of the last character of the
-// key's DOS form, the character of an ordinary key or the scan code of an
-// extended one (F1 and ";" give 59, Alt+N 49). The key ends a reason on the
-// bottom row (toolkit/bottom_row.h), as does the read below.
-int KEYREAD();
+// Waits for a key and returns it, pasted characters left out. The key ends a
+// reason on the bottom row (toolkit/bottom_row.h), as does the read below.
+// The menus and intros compare its code (Key::code, the last character of
+// the key's DOS form) with kHelpKey, kEscKey and their digits, as the
+// program always has: F1 and ";" are both help (59), Alt+N is "1" (49).
+Key KEYREAD();
 
 // Waits for a key and returns it in upper case, for the choices that take a
 // letter in either case ("r" gives "R"). Only an ordinary key has a case: an

@@ -378,10 +378,10 @@ std::string relation(bool approximate) { return approximate ? " ≈ " : " = "; }
 
 }  // namespace
 
-std::string shown_text(std::string_view room) {
-  const std::size_t first = room.find_first_not_of(' ');
+std::string shown_text(Cp437Text room) {
+  const std::size_t first = room.view().find_first_not_of(' ');
   if (first == std::string_view::npos) return "";
-  return cp437_to_utf8(room.substr(first, room.find_last_not_of(' ') - first + 1));
+  return cp437_to_utf8(room.substr(first, room.view().find_last_not_of(' ') - first + 1));
 }
 
 ShownValue carried(const ShownValue& shown, double value) {

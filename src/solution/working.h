@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "console/arith.h"
+#include "console/cp437_text.h"
 #include "console/typed_decimals.h"
 #include "solution/exact_arithmetic.h"
 #include "solution/found.h"
@@ -55,8 +56,8 @@ struct ShownValue {
   double quantity = kUnknown;
 };
 
-// The UTF-8 text of a display's room (code page 437), without its blanks.
-std::string shown_text(std::string_view room);
+// The UTF-8 text of a display's room, without its blanks.
+std::string shown_text(Cp437Text room);
 
 // The room a given value is echoed in when it is put into a step: wide
 // enough for every digit it has ("4.75kΩ", never the resistor label "4.7kΩ").

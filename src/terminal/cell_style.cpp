@@ -32,11 +32,12 @@ int curses_colour(int dos_colour, ColourMode mode) {
   return -1;
 }
 
-CellStyle cell_style(std::uint8_t attribute, ColourMode mode) {
-  const int foreground = attribute & 15;
-  const int background = (attribute >> 4) & 7;
+CellStyle cell_style(Attribute attribute, ColourMode mode) {
+  const int byte = attribute.byte();
+  const int foreground = byte & 15;
+  const int background = (byte >> 4) & 7;
   CellStyle style;
-  style.blink = (attribute & 0x80) != 0;
+  style.blink = (byte & 0x80) != 0;
   switch (mode) {
     case ColourMode::Colours256:
     case ColourMode::Colours16:

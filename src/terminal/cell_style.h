@@ -7,7 +7,7 @@
 // turns a CellStyle into the terminal's sequences.
 #pragma once
 
-#include <cstdint>
+#include "console/colour.h"
 
 namespace voltrix {
 
@@ -33,8 +33,8 @@ struct CellStyle {
 // colours 8-15 give their dark counterparts; the caller adds bold). -1 in monochrome.
 int curses_colour(int dos_colour, ColourMode mode);
 
-// The style of a cell with attribute byte `attribute` in `mode`.
-CellStyle cell_style(std::uint8_t attribute, ColourMode mode);
+// The style of a cell with attribute `attribute` in `mode`.
+CellStyle cell_style(Attribute attribute, ColourMode mode);
 
 // The colour mode for a terminal with `colours` colours, or Monochrome when
 // `no_colour` (NO_COLOR set and not empty) or it has fewer than 8.

@@ -26,14 +26,26 @@ constexpr int kWorkTop = 5, kWorkLeft = 40, kWorkBottom = 20, kWorkRight = 77;
 // its heading.
 void draw_result_column(int left, int right, int n) {
   // Dark grey counts as black in a frame (modulo 8).
-  FRAMEBOX(5, left, n + 9, right, 1, colour::kLightGreen, colour::kDarkGrey, "");
-  FRAMELINE(7, left, 7, right, 1, colour::kLightGreen, colour::kDarkGrey);
+  FRAMEBOX({.top = 5,
+            .left = left,
+            .bottom = n + 9,
+            .right = right,
+            .style = 1,
+            .foreground = colour::kLightGreen,
+            .background = colour::kDarkGrey},
+           "");
+  FRAMELINE({.first_row = 7,
+             .first_column = left,
+             .last_row = 7,
+             .last_column = right,
+             .style = 1,
+             .foreground = colour::kLightGreen,
+             .background = colour::kDarkGrey});
 }
 
 // An echo: `name` and the value's text in its room of `cells`, blanked to its end.
-void echo(int row, int column, std::string_view name, const std::string& value, int cells) {
-  PLACETEXT(row, column, colour::kBrightWhite, colour::kBlack,
-            Cp437Text::bytes(std::string(name) + left_aligned(value, cells)));
+void echo(int row, int column, Cp437Text name, Cp437Text value, int cells) {
+  PLACETEXT(row, column, colour::kBrightWhite, colour::kBlack, name + left_aligned(value, cells));
 }
 
 }  // namespace
@@ -48,7 +60,16 @@ void close_hint_and_clear_row25() {
   PLACETEXT(25, 1, colour::kLightGrey, colour::kBlack, Cp437String::blanks(79));
 }
 
-void draw_data_entry_box() { FRAMEBOX(5, 40, 10, 76, 2, colour::kLightGreen, colour::kBlack, "[ Data Entry ]"); }
+void draw_data_entry_box() {
+  FRAMEBOX({.top = 5,
+            .left = 40,
+            .bottom = 10,
+            .right = 76,
+            .style = 2,
+            .foreground = colour::kLightGreen,
+            .background = colour::kBlack},
+           "[ Data Entry ]");
+}
 
 void draw_result_columns(int n) {
   draw_result_column(63, 76, n);  // the time column
@@ -64,8 +85,8 @@ void print_count_headings(int counter) {
 }
 
 void print_line_number(int table_row, int i) {
-  const std::string number = std::to_string(i) + "τ"_cp.bytes();
-  FASTWRITE(Cp437Text::bytes(std::string(3 - number.size(), ' ') + number), table_row, 42, attribute::kLabel);
+  const Cp437String number = utf8_to_cp437(std::to_string(i) + "τ");
+  FASTWRITE(Cp437String::blanks(3 - static_cast<int>(number.size())) + number, table_row, 42, attribute::kLabel);
 }
 
 void place_time_cell(int table_row) {

@@ -16,9 +16,9 @@ int nearest_whole(double value) {
   return static_cast<int>(whole);
 }
 
-std::optional<int> read_time_constant_count(std::string_view text) {
-  if (!begins_with_digit(text)) return std::nullopt;
-  const int count = nearest_whole(decimal_read(text));
+std::optional<int> read_time_constant_count(Cp437Text text) {
+  if (!begins_with_digit(text.view())) return std::nullopt;
+  const int count = nearest_whole(decimal_read(text.view()));
   if (count < 1 || count > kTimeConstantsLimit) return std::nullopt;
   return count;
 }

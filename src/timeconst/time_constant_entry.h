@@ -5,7 +5,8 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+
+#include "console/cp437_text.h"
 
 namespace voltrix {
 
@@ -23,6 +24,6 @@ int nearest_whole(double value);
 // nearest whole number (CINT: halves to even) of a text that begins with a
 // digit, when it is 1 to 10 (a count of 0 gives no table); nothing otherwise.
 // Raises RuntimeFault when the number does not fit a 16-bit integer.
-std::optional<int> read_time_constant_count(std::string_view text);
+std::optional<int> read_time_constant_count(Cp437Text text);
 
 }  // namespace voltrix

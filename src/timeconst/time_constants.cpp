@@ -146,16 +146,18 @@ bool ask_count(const TimeConstantScreen& problem, TimeConstantProblem& v, const 
   while (!accepted && !back) {
     step([&] {
       if (each_try) PLACETEXT(9, 43, kLightGrey, kBlack, kCountPrompt);
-      const FieldAnswer answer = edit_field(9, kFieldColumn, 2, kBrightWhite, kBlack, "", "", ways);
+      const FieldSetup count_field{
+          .row = 9, .column = kFieldColumn, .width = 2, .foreground = kBrightWhite, .background = kBlack};
+      const FieldAnswer answer = edit_field(count_field, "", "", ways);
       if (answer.end == FieldEnd::Back) {
         back = true;
         return;
       }
-      const std::string& text = answer.text;
+      const Cp437String& text = answer.text;
       if (each_try && text.empty()) throw RuntimeFault("illegal function call");
       const std::optional<int> count = read_time_constant_count(text);
       if (!count) {
-        refuse_in_field(text.empty() ? "Type a value, then Enter" : Cp437Text::bytes(time_constant_count_reason()));
+        refuse_in_field(text.empty() ? Cp437String{"Type a value, then Enter"} : time_constant_count_reason());
         return;
       }
       v.count = *count;
@@ -172,22 +174,27 @@ bool enter_values(const TimeConstantScreen& problem, TimeConstantProblem& v, con
   FieldEnd end = FieldEnd::Enter;
   step([&] {
     PLACETEXT(6, 43, kLightGrey, kBlack, problem.voltage_prompt);
-    end = enter_quantity(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, v.volts.text, 6, kFieldColumn,
-                         kValueFieldCells, kBrightWhite, kBlack, v.volts.value, ways);
+    const FieldSetup volts_field{
+        .row = 6, .column = kFieldColumn, .width = kValueFieldCells, .foreground = kBrightWhite, .background = kBlack};
+    end = enter_quantity(EntryRule{Quantity::Voltage, kSupplyVoltageLimit}, v.volts.text, volts_field, v.volts.value,
+                         ways);
   });
   if (end == FieldEnd::Back) return false;
   step([&] { echo_supply_voltage(v.volts.value, v.rc); });
   step([&] {
     PLACETEXT(7, 43, kLightGrey, kBlack, "Resistance..............");
-    end = GETOHMS(v.resistance.text, 7, kFieldColumn, kValueFieldCells, kBrightWhite, kBlack, v.resistance.value,
-                  ways);
+    const FieldSetup resistance_field{
+        .row = 7, .column = kFieldColumn, .width = kValueFieldCells, .foreground = kBrightWhite, .background = kBlack};
+    end = GETOHMS(v.resistance.text, resistance_field, v.resistance.value, ways);
   });
   if (end == FieldEnd::Back) return false;
   step([&] { echo_resistance(v.resistance.value, v.rc); });
   step([&] {
     PLACETEXT(8, 43, kLightGrey, kBlack, problem.reactance_prompt);
-    end = enter_quantity(EntryRule{problem.reactance, kNoLimit, true}, v.reactance.text, 8, kFieldColumn,
-                         kValueFieldCells, kBrightWhite, kBlack, v.reactance.value, ways);
+    const FieldSetup reactance_field{
+        .row = 8, .column = kFieldColumn, .width = kValueFieldCells, .foreground = kBrightWhite, .background = kBlack};
+    end = enter_quantity(EntryRule{problem.reactance, kNoLimit, true}, v.reactance.text, reactance_field,
+                         v.reactance.value, ways);
   });
   if (end == FieldEnd::Back) return false;
   step([&] { echo_reactance(v.reactance.value, v.rc); });

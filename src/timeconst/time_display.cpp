@@ -21,13 +21,13 @@ enum TimeRung : std::size_t { kPico, kNano, kMicro, kMilli, kSeconds, kMinutes, 
 constexpr double kSixty = 60;
 
 Ladder time_ladder(double seconds_below) {
-  return Ladder{{{1e-12, 3, 3, " ps"},
-                 {1e-9, 3, 3, " ns"},
+  return Ladder{{{1e-12, 3, 3, " ps"_cp},
+                 {1e-9, 3, 3, " ns"_cp},
                  {1e-6, 3, 3, " µs"_cp},
-                 {1e-3, 3, 3, " ms"},
-                 {1, 3, 3, " s", seconds_below},
-                 {60, 2, 3, " min", kSixty},
-                 {3600, 3, 3, " h"}},
+                 {1e-3, 3, 3, " ms"_cp},
+                 {1, 3, 3, " s"_cp, seconds_below},
+                 {60, 2, 3, " min"_cp, kSixty},
+                 {3600, 3, 3, " h"_cp}},
                 kSeconds,
                 kTimeRoom};
 }
@@ -66,16 +66,16 @@ std::size_t lr_rung(double t) {
   return kHours;
 }
 
-void print_time(const std::string& text) {
-  print(Cp437Text::bytes(text));
+void print_time(Cp437Text text) {
+  print(text);
   print_line();
 }
 
 }  // namespace
 
-std::string rc_time_text(double t) { return ladder_text(t, rc_ladder(), shown_as_unknown(t) ? kPico : rc_rung(t)); }
+Cp437String rc_time_text(double t) { return ladder_text(t, rc_ladder(), shown_as_unknown(t) ? kPico : rc_rung(t)); }
 
-std::string lr_time_text(double t) { return ladder_text(t, lr_ladder(), shown_as_unknown(t) ? kPico : lr_rung(t)); }
+Cp437String lr_time_text(double t) { return ladder_text(t, lr_ladder(), shown_as_unknown(t) ? kPico : lr_rung(t)); }
 
 void DISPRCTIME(double t) { print_time(rc_time_text(t)); }
 

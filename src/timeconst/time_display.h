@@ -22,7 +22,7 @@
 // - An unknown time (not-a-number, infinite) is "␣␣␣␣---␣␣␣".
 #pragma once
 
-#include <string>
+#include "console/cp437_text.h"
 
 namespace voltrix {
 
@@ -33,13 +33,13 @@ inline constexpr int kTimeRoom = 10;
 // hours ("␣27.778␣h␣" for 100000 s), above 100 s minutes ("␣1.675␣min"), then
 // t*1E3 > 999 seconds, t*1E6 > 999 ms, t*1E9 > 999 µs, t*1E12 > 999 ns (on the
 // guarded value, so exactly), otherwise picoseconds.
-std::string rc_time_text(double t);
+Cp437String rc_time_text(double t);
 void DISPRCTIME(double t);
 
 // L/R ladder: by the size of t: below 1E-9 ps, below 1E-6 ns, below 1E-3 µs,
 // below 1 ms, below 60 s seconds, below 3600 s minutes, otherwise hours (the
 // guarded value against exact limits).
-std::string lr_time_text(double t);
+Cp437String lr_time_text(double t);
 void DISPLRTIME(double t);
 
 }  // namespace voltrix

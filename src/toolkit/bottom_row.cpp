@@ -2,7 +2,6 @@
 #include "toolkit/bottom_row.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -64,7 +63,7 @@ Overlay& overlay_on(int row) {
 
 // `pieces` of text, each in its attribute, centred (cut to 78 cells) in a row
 // of blanks in `blank`.
-RowCells centred(const std::vector<std::pair<std::string, Attribute>>& pieces, Attribute blank) {
+RowCells centred(const std::vector<std::pair<Cp437String, Attribute>>& pieces, Attribute blank) {
   std::vector<Cell> line;
   for (const auto& [text, attribute] : pieces) {
     for (const char c : text) line.push_back(make_cell(static_cast<std::uint8_t>(c), attribute));
@@ -83,7 +82,7 @@ int reason_row(BottomRowUse use) { return use == BottomRowUse::Free ? kBottomRow
 void show_reason(Cp437Text reason, BottomRowUse use) {
   Overlay& overlay = overlay_on(reason_row(use));
   overlay.reason = true;
-  lay(overlay, centred({{std::string(reason.view()), kReasonAttribute}}, kReasonAttribute));
+  lay(overlay, centred({{reason, kReasonAttribute}}, kReasonAttribute));
 }
 
 void show_notice(const std::function<void()>& draw) {
@@ -125,11 +124,11 @@ void draw_own_line(const std::function<void()>& draw) {
 }
 
 void show_hint(std::initializer_list<KeyHint> keys) {
-  std::vector<std::pair<std::string, Attribute>> pieces;
+  std::vector<std::pair<Cp437String, Attribute>> pieces;
   for (const KeyHint& key : keys) {
-    if (!pieces.empty()) pieces.push_back({std::string(" ") + kMiddleDot + " ", kHintAttribute});
-    pieces.push_back({std::string(key.key.view()), kHintKeyAttribute});
-    pieces.push_back({" " + std::string(key.what.view()), kHintAttribute});
+    if (!pieces.empty()) pieces.push_back({" " + Cp437String::repeated(kMiddleDot, 1) + " ", kHintAttribute});
+    pieces.push_back({key.key, kHintKeyAttribute});
+    pieces.push_back({" " + key.what, kHintAttribute});
   }
   Overlay& overlay = overlay_on(kBottomRow);
   overlay.hint = centred(pieces, kHintAttribute);

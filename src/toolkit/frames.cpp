@@ -1,8 +1,6 @@
 // The line sets of the frames and dividers, drawn a row at a time.
 #include "toolkit/frames.h"
 
-#include <string>
-
 #include "console/colour.h"
 #include "console/cp437.h"
 #include "console/video.h"
@@ -24,8 +22,8 @@ struct BoxSet {
 };
 
 BoxSet box_set(int style) {
-  static const std::string sets[4] = {"╔╗╚╝═║"_cp, "╒╕╘╛═│"_cp, "╓╖╙╜─║"_cp, "┌┐└┘─│"_cp};
-  const std::string& s = sets[(style - 1) & 3];
+  static const Cp437String sets[4] = {"╔╗╚╝═║"_cp, "╒╕╘╛═│"_cp, "╓╖╙╜─║"_cp, "┌┐└┘─│"_cp};
+  const Cp437String& s = sets[(style - 1) & 3];
   return BoxSet{s[0], s[1], s[2], s[3], s[4], s[5]};
 }
 
@@ -36,75 +34,65 @@ struct LineSet {
 
 LineSet line_set(int style) {
   // The vertical 6 and 7 join frame styles 3 and 2, in that order.
-  static const std::string sets[8] = {"═╠╣"_cp, "═╞╡"_cp, "─╟╢"_cp, "─├┤"_cp,
-                                      "║╦╩"_cp, "║╥╨"_cp, "│╤╧"_cp, "│┬┴"_cp};
-  const std::string& s = sets[(style - 1) & 7];
+  static const Cp437String sets[8] = {"═╠╣"_cp, "═╞╡"_cp, "─╟╢"_cp, "─├┤"_cp, "║╦╩"_cp, "║╥╨"_cp, "│╤╧"_cp, "│┬┴"_cp};
+  const Cp437String& s = sets[(style - 1) & 7];
   return LineSet{s[0], s[1], s[2]};
 }
 
-// A row of the drawing, built from the line sets: code page 437.
-void write_frame_row(std::string_view cp437, int row, int column, Attribute attribute) {
-  FASTWRITE(Cp437Text::bytes(cp437), row, column, attribute);
-}
+// One piece of a line set; `count` of them (none when `count` is not above 0).
+Cp437String one(char piece) { return Cp437String::repeated(piece, 1); }
+Cp437String run(char piece, int count) { return Cp437String::repeated(piece, count); }
 
-std::string repeat(char c, int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 0), c); }
-
-void blank_rectangle(int top, int left, int bottom, int right, Attribute attribute) {
-  const std::string blanks = repeat(' ', right - left + 1);
-  for (int row = top; row <= bottom; ++row) write_frame_row(blanks, row, left, attribute);
+void blank_rectangle(const BoxSetup& box, Attribute attribute) {
+  const Cp437String blanks = Cp437String::blanks(box.right - box.left + 1);
+  for (int row = box.top; row <= box.bottom; ++row) FASTWRITE(blanks, row, box.left, attribute);
 }
 
 // Black cells one column left of the box and along the row below it.
-void shadow(int top, int left, int bottom, int right) {
+void shadow(const BoxSetup& box) {
   constexpr Attribute kShadow(colour::kBlack, colour::kBlack);
-  for (int row = top + 1; row <= bottom; ++row) write_frame_row(" ", row, left - 1, kShadow);
-  write_frame_row(repeat(' ', right - left), bottom + 1, left - 1, kShadow);
+  for (int row = box.top + 1; row <= box.bottom; ++row) FASTWRITE(" ", row, box.left - 1, kShadow);
+  FASTWRITE(Cp437String::blanks(box.right - box.left), box.bottom + 1, box.left - 1, kShadow);
 }
 
 }  // namespace
 
-void FRAMEBOX(int top, int left, int bottom, int right, int style, Colour foreground, Colour background,
-              Cp437Text title) {
-  const Attribute attribute = frame_attribute(foreground, background);
-  if (style == 0) {
-    blank_rectangle(top, left, bottom, right, attribute);
+void FRAMEBOX(const BoxSetup& box, Cp437Text title) {
+  const Attribute attribute = frame_attribute(box.foreground, box.background);
+  if (box.style == 0) {
+    blank_rectangle(box, attribute);
     return;
   }
-  if (style > 4) {
-    style -= 4;
-    shadow(top, left, bottom, right);
-  }
-  const BoxSet set = box_set(style);
-  const int inner = right - left - 1;
-  const std::string side = set.vertical + repeat(' ', inner) + set.vertical;
-  write_frame_row(set.top_left + repeat(set.horizontal, inner) + set.top_right, top, left, attribute);
-  for (int row = top + 1; row <= bottom - 1; ++row) write_frame_row(side, row, left, attribute);
-  write_frame_row(set.bottom_left + repeat(set.horizontal, inner) + set.bottom_right, bottom, left, attribute);
-  if (!title.empty()) FASTWRITE(title, top, left + 3, attribute);
+  if (box.style > 4) shadow(box);
+  const BoxSet set = box_set(box.style > 4 ? box.style - 4 : box.style);
+  const int inner = box.right - box.left - 1;
+  const Cp437String side = one(set.vertical) + Cp437String::blanks(inner) + one(set.vertical);
+  FASTWRITE(one(set.top_left) + run(set.horizontal, inner) + one(set.top_right), box.top, box.left, attribute);
+  for (int row = box.top + 1; row <= box.bottom - 1; ++row) FASTWRITE(side, row, box.left, attribute);
+  FASTWRITE(one(set.bottom_left) + run(set.horizontal, inner) + one(set.bottom_right), box.bottom, box.left, attribute);
+  if (!title.empty()) FASTWRITE(title, box.top, box.left + 3, attribute);
 }
 
-void FRAMELINE(int first_row, int first_column, int last_row, int last_column, int style, Colour foreground,
-               Colour background) {
-  const Attribute attribute = frame_attribute(foreground, background);
-  const LineSet set = line_set(style);
-  if (style <= 4) {
+void FRAMELINE(const LineSetup& line) {
+  const Attribute attribute = frame_attribute(line.foreground, line.background);
+  const LineSet set = line_set(line.style);
+  if (line.style <= 4) {
     // The line runs from the first column; the first end piece takes its first
     // cell and the last end piece the cell after it, so on one row the whole
     // divider is one string.
-    const std::string row = set.first_end + repeat(set.line, last_column - first_column - 1);
-    if (first_row == last_row && last_column > first_column) {
-      write_frame_row(row + set.last_end, first_row, first_column, attribute);
+    const Cp437String row = one(set.first_end) + run(set.line, line.last_column - line.first_column - 1);
+    if (line.first_row == line.last_row && line.last_column > line.first_column) {
+      FASTWRITE(row + one(set.last_end), line.first_row, line.first_column, attribute);
     } else {
-      write_frame_row(row, first_row, first_column, attribute);
-      write_frame_row(std::string(1, set.last_end), last_row, last_column, attribute);
+      FASTWRITE(row, line.first_row, line.first_column, attribute);
+      FASTWRITE(one(set.last_end), line.last_row, line.last_column, attribute);
     }
     return;
   }
-  write_frame_row(std::string(1, set.first_end), first_row, first_column, attribute);
-  for (int row = first_row + 1; row <= last_row - 1; ++row) {
-    write_frame_row(std::string(1, set.line), row, first_column, attribute);
+  FASTWRITE(one(set.first_end), line.first_row, line.first_column, attribute);
+  for (int row = line.first_row + 1; row <= line.last_row - 1; ++row) {
+    FASTWRITE(one(set.line), row, line.first_column, attribute);
   }
-  write_frame_row(std::string(1, set.last_end), last_row, last_column, attribute);
+  FASTWRITE(one(set.last_end), line.last_row, line.last_column, attribute);
 }
-
 }  // namespace voltrix

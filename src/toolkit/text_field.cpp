@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "console/cell_memory.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/sound.h"
 #include "console/ticks.h"
 #include "toolkit/bottom_row.h"
@@ -14,7 +17,7 @@ namespace voltrix {
 namespace {
 
 constexpr char kFieldOpen = 16;   // ►
-constexpr const char* kNoUse = "This key has no use in a field";
+constexpr Cp437Text kNoUse = "This key has no use in a field";
 constexpr char kFieldClose = 17;  // ◄
 
 // The field while it is edited; what is typed is code page 437 (the keys'
@@ -27,30 +30,30 @@ class Field {
   Field(int row, int first, int width) : row_(row), first_(first), last_(first + width - 1), k_(first) {}
 
   // Starts from `text` in place (edit mode); the text is cut to the field.
-  void preset(std::string_view text) {
+  void preset(Cp437Text text) {
     text = text.substr(0, static_cast<std::size_t>(width()));
-    line_ = std::string(static_cast<std::size_t>(first_ - 1), ' ');
+    line_ = Cp437String::blanks(first_ - 1);
     line_ += text;
     locate(row_, first_);
-    print(Cp437Text::bytes(text));
+    print(text);
     k_ = std::min(first_ + static_cast<int>(text.size()), kScreenColumns);
   }
 
-  // Handles one key; returns the reason it is refused, or "" when it is taken.
-  std::string handle(Key key) {
-    if (key.is_extended()) return extended(key) ? "" : extended_refusal(key);
-    if (key.code() >= 32) return character(static_cast<char>(key.code())) ? "" : field_full_reason(width());
-    if (key == keys::kBackspace) return backspace() ? "" : "Nothing to delete before the cursor";
+  // Handles one key; returns the reason it is refused, or nothing when it is taken.
+  std::optional<Cp437String> handle(Key key) {
+    if (key.is_extended()) return taken_unless(extended(key), extended_refusal(key));
+    if (key.code() >= 32) return taken_unless(character(static_cast<char>(key.code())), field_full_reason(width()));
+    if (key == keys::kBackspace) return taken_unless(backspace(), "Nothing to delete before the cursor");
     if (key == keys::kCtrlD) {
       cut(k_);
-      return "";
+      return std::nullopt;
     }
-    if (key == keys::kCtrlT) return delete_word() ? "" : "No word after the cursor";
+    if (key == keys::kCtrlT) return taken_unless(delete_word(), "No word after the cursor");
     if (key == keys::kEsc) {
       clear();
-      return "";
+      return std::nullopt;
     }
-    return kNoUse;  // Enter is the caller's business
+    return Cp437String(kNoUse);  // Enter is the caller's business
   }
 
   bool holds_text() const { return !typed().empty(); }
@@ -58,12 +61,18 @@ class Field {
   bool overtype() const { return overtype_; }
 
   // The typed line without the filler.
-  std::string typed() const {
+  Cp437String typed() const {
     const auto filler = static_cast<std::size_t>(first_ - 1);
-    return line_.size() > filler ? line_.substr(filler) : std::string();
+    return line_.size() > filler ? line_.substr(filler) : Cp437String();
   }
 
  private:
+  // Nothing when the key was taken, else why it was refused.
+  static std::optional<Cp437String> taken_unless(bool taken, Cp437Text refusal) {
+    if (taken) return std::nullopt;
+    return Cp437String(refusal);
+  }
+
   int n() const { return static_cast<int>(line_.size()); }
   int width() const { return last_ - first_ + 1; }
   bool empty() const { return line_.empty(); }
@@ -73,17 +82,17 @@ class Field {
   bool character(char c) {
     if (k_ < first_ || k_ > last_) return false;
     if (n() < k_) {
-      line_.append(static_cast<std::size_t>(k_ - n() - 1), ' ');
-      line_ += c;
+      line_ += Cp437String::blanks(k_ - n() - 1);
+      line_.push_back(c);
       locate(row_, k_);
-      print(Cp437Text::bytes(std::string_view(&c, 1)));
+      print(Cp437String::repeated(c, 1));
     } else if (overtype_) {
-      line_[at(k_)] = c;
+      line_.set(at(k_), c);
       locate(row_, k_);
-      print(Cp437Text::bytes(std::string_view(&c, 1)));
+      print(Cp437String::repeated(c, 1));
     } else {
       if (n() >= last_) return false;  // the field is full
-      line_.insert(at(k_), 1, c);
+      line_.insert(at(k_), c);
       redisplay();
     }
     k_ = std::min(k_ + 1, kScreenColumns);
@@ -123,7 +132,7 @@ class Field {
   }
 
   // Why an extended key that `extended` refused is refused.
-  std::string extended_refusal(Key key) const {
+  static Cp437Text extended_refusal(Key key) {
     switch (key.code()) {
       case keys::kLeft.code(): return "The cursor is at the start of the field";
       case keys::kRight.code(): return "The cursor is at the end of the text";
@@ -147,7 +156,7 @@ class Field {
   // going from position `from` by `step` (+1 or -1) up to `to`, or 0 when
   // there is none (also when the range is empty).
   int find_blank(int from, int to, int step) const {
-    const std::string text = typed();
+    const Cp437String text = typed();
     const int length = static_cast<int>(text.size());
     for (int i = from; step > 0 ? i <= to : i >= to; i += step) {
       if (i >= 1 && i <= length && text[static_cast<std::size_t>(i - 1)] == ' ') return i;
@@ -204,10 +213,10 @@ class Field {
       clear();
       return;
     }
-    std::string shown = typed();
-    shown.resize(static_cast<std::size_t>(width()), ' ');
+    Cp437String shown = typed();
+    shown.resize(static_cast<std::size_t>(width()));
     locate(row_, first_);
-    print(Cp437Text::bytes(shown));
+    print(shown);
   }
 
   int row_;
@@ -215,7 +224,7 @@ class Field {
   int last_;   // G
   int k_;
   bool overtype_ = false;
-  std::string line_;
+  Cp437String line_;
 };
 
 // The hint of a waiting field: the keys it offers besides editing.
@@ -243,16 +252,17 @@ int PLACETEXT(int row, int column, Colour foreground, Colour background, Cp437Te
   return column;
 }
 
-std::string LINEEDIT(int row, int column, int width, Colour foreground, Colour background,
-                     Cp437Text prompt, Cp437Text text, FieldPlace* used) {
-  return edit_field(row, column, width, foreground, background, prompt, text, FieldWays{}, used).text;
+Cp437String LINEEDIT(const FieldSetup& setup, Cp437Text prompt, Cp437Text text, FieldPlace* used) {
+  return edit_field(setup, prompt, text, FieldWays{}, used).text;
 }
 
-FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour background, Cp437Text prompt,
-                       Cp437Text text, const FieldWays& ways, FieldPlace* used) {
-  set_colour(foreground, background);
-  const bool edit = width < 0;
-  width = std::abs(width);
+FieldAnswer edit_field(const FieldSetup& setup, Cp437Text prompt, Cp437Text text, const FieldWays& ways,
+                       FieldPlace* used) {
+  set_colour(setup.foreground, setup.background);
+  const int row = setup.row;
+  int column = setup.column;
+  const bool edit = setup.width < 0;
+  const int width = std::abs(setup.width);
   const int prompt_cells = prompt.empty() ? 0 : static_cast<int>(prompt.size()) + 2;
   if (column == 0) column = 40 - (width + prompt_cells) / 2;
   if (used != nullptr) *used = FieldPlace{column, width};
@@ -265,11 +275,10 @@ FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour
   locate(row, column);
   print(prompt);
   locate(row, first - 1);
-  std::string brackets(1, kFieldOpen);
-  brackets.append(static_cast<std::size_t>(width), ' ');
-  brackets += kFieldClose;
-  print(Cp437Text::bytes(brackets));
-  if (edit) field.preset(text.view());
+  Cp437String brackets = Cp437String::repeated(kFieldOpen, 1) + Cp437String::blanks(width);
+  brackets.push_back(kFieldClose);
+  print(brackets);
+  if (edit) field.preset(text);
   // The bottom row is the field's own when it stands there.
   const BottomRowUse bottom = row == kBottomRow ? BottomRowUse::ScreensOwn : BottomRowUse::Free;
   if (bottom == BottomRowUse::Free) show_field_keys(ways);
@@ -285,17 +294,15 @@ FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour
     }
     if (key == keys::kEsc && ways.back && !field.holds_text()) {
       clear_hint();
-      return {"", FieldEnd::Back};
+      return {Cp437String(), FieldEnd::Back};
     }
     if (key == keys::kF1 && ways.help) {
       ways.help();
-      set_colour(foreground, background);
+      set_colour(setup.foreground, setup.background);
       continue;
     }
-    const std::string refusal = field.handle(key);
-    if (!refusal.empty()) {
-      // The field's reasons are ASCII.
-      show_reason(Cp437Text::bytes(refusal), bottom);
+    if (const std::optional<Cp437String> refusal = field.handle(key)) {
+      show_reason(*refusal, bottom);
       ERRBEEP();
     }
   }
@@ -306,8 +313,8 @@ void refuse_in_field(Cp437Text reason) {
   ERRBEEP();
 }
 
-std::string field_full_reason(int width) {
-  return "This field holds " + std::to_string(width) + (width == 1 ? " character" : " characters");
+Cp437String field_full_reason(int width) {
+  return utf8_to_cp437("This field holds " + std::to_string(width) + (width == 1 ? " character" : " characters"));
 }
 
 void ERRBEEP() {

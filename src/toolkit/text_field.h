@@ -21,6 +21,19 @@ namespace voltrix {
 // Leaves the colour set and the cursor behind the text; its visibility stays.
 int PLACETEXT(int row, int column, Colour foreground, Colour background, Cp437Text text);
 
+// Where a field stands and how it looks: its row and column, its width in
+// cells (LINEEDIT says what a column of 0 and a negative width mean) and the
+// colours of its text. Callers name each part, so none can take another's
+// place: {.row = 5, .column = 70, .width = 6, .foreground = kBrightWhite,
+// .background = kBlack}.
+struct FieldSetup {
+  int row = 0;
+  int column = 0;
+  int width = 0;
+  Colour foreground = Colour::kLightGrey;
+  Colour background = Colour::kBlack;
+};
+
 // Where LINEEDIT put its field (column written back when 0 was passed; width when negative was passed).
 // Both are always filled: the column of the prompt (or of the field without one) and the field's width.
 struct FieldPlace { int column = 0; int width = 0; };
@@ -41,11 +54,12 @@ struct FieldWays {
 enum class FieldEnd { Enter, Back };
 
 struct FieldAnswer {
-  std::string text;  // as LINEEDIT returns it; empty on FieldEnd::Back
+  Cp437String text;  // as LINEEDIT returns it; empty on FieldEnd::Back
   FieldEnd end = FieldEnd::Enter;
 };
 
-// Shows prompt and a bracketed field, lets the user edit one line, returns the typed text on Enter.
+// Shows prompt and a bracketed field as `setup` places and colours it, lets the user edit one line,
+// returns the typed text on Enter.
 // A positive width starts empty and ignores `text`; a negative width -w edits `text` in w cells
 // (cut to w). Column 0 centres prompt and field on column 40. The prompt, a gap cell left as it
 // was, then ► field ◄. The returned text has no leading filler; inner and trailing blanks stay.
@@ -55,17 +69,16 @@ struct FieldAnswer {
 // reason ("This field holds 5 characters") until the next key, which also
 // takes away a reason shown before the field opened. The row is put back on
 // return. On return the cursor is hidden (shape 6-7) and the
-// colour is (foreground, background). Never serves the clock.
+// colour is the setup's. Never serves the clock.
 // Our screens ask through edit_field (below); LINEEDIT stays as the plain field
 // of the library the screens are written against.
-std::string LINEEDIT(int row, int column, int width, Colour foreground, Colour background,
-                     Cp437Text prompt, Cp437Text text, FieldPlace* used = nullptr);
+Cp437String LINEEDIT(const FieldSetup& setup, Cp437Text prompt, Cp437Text text, FieldPlace* used = nullptr);
 
 // LINEEDIT with the ways of `ways`: F1 calls ways.help, after which the colour
-// is set to (foreground, background) again and the editing goes on; Esc in an
+// is set to the setup's again and the editing goes on; Esc in an
 // empty field returns FieldEnd::Back when ways.back is set.
-FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour background, Cp437Text prompt,
-                       Cp437Text text, const FieldWays& ways, FieldPlace* used = nullptr);
+FieldAnswer edit_field(const FieldSetup& setup, Cp437Text prompt, Cp437Text text, const FieldWays& ways,
+                       FieldPlace* used = nullptr);
 
 // A refusal in a field: `reason` on the bottom row until the next key (over
 // the field's hint), and the chirp. For the callers that refuse a whole entry
@@ -73,7 +86,7 @@ FieldAnswer edit_field(int row, int column, int width, Colour foreground, Colour
 void refuse_in_field(Cp437Text reason);
 
 // "This field holds N characters" ("1 character" for one).
-std::string field_full_reason(int width);
+Cp437String field_full_reason(int width);
 
 // The refusal chirp: 1000, 1500 and 600 Hz, one tick each, sounded as a
 // refusal (sound_refusal: dropped when one already waits). Sleeps until it

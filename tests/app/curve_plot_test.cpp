@@ -20,8 +20,8 @@ constexpr int kAxis = 9;   // the value axis's column in a row
 constexpr int kLeft = 10;  // the plot's first column
 
 std::string text_of(const CellRow& row) {
-  std::string cp437;
-  for (const Cell cell : row) cp437 += static_cast<char>(cell_character(cell));
+  Cp437String cp437;
+  for (const Cell cell : row) cp437.push_back(static_cast<char>(cell_character(cell)));
   return cp437_to_utf8(cp437);
 }
 
@@ -31,7 +31,7 @@ bool is_curve(Cell cell) {
 }
 
 // A line of the table marked: the curve's own cell, in red.
-bool is_mark(Cell cell) { return is_curve(cell) && cell_attribute(cell) == 0x04; }
+bool is_mark(Cell cell) { return is_curve(cell) && cell_attribute(cell) == Attribute(colour::kRed, colour::kBlack); }
 
 ChargingCurve rc_curve(int n, double vs = 10, double tau = 1e-3) {
   TimeConstantSolution s;
@@ -153,7 +153,7 @@ TEST(CurvePlot, PageTextShowsTheSignsCodePage437Lacks) {
   EXPECT_EQ(cp437_to_utf8(page_text("Vc = Vs ∙ (1 − e^(−1))")), "Vc = Vs ∙ (1 - e^(-1))");
   // Not ║, which reads as the page's frame.
   EXPECT_EQ(cp437_to_utf8(page_text("R2 ∥ R3 = 100Ω, τ, µ")), "R2 || R3 = 100Ω, τ, µ");
-  EXPECT_EQ(page_text("☃"), "?");
+  EXPECT_EQ(cp437_to_utf8(page_text("☃")), "?");
 }
 
 }  // namespace

@@ -149,9 +149,11 @@ TEST(ClockEvent, NeverRunsInsideLineEdit) {
   draw_frame_line(22);
   arm_clock();
   m.platform.type("4").pause(5).type("7").pause(5).type("\r");
-  std::string text;
-  step([&] { text = LINEEDIT(9, 70, 2, kBrightWhite, kBlack, "", ""); });
-  EXPECT_EQ(text, "47");
+  Cp437String text;
+  step([&] {
+    text = LINEEDIT({.row = 9, .column = 70, .width = 2, .foreground = kBrightWhite, .background = kBlack}, "", "");
+  });
+  EXPECT_EQ(cp437_to_utf8(text), "47");
   EXPECT_EQ(clock_tab(m), kNoClock);  // ten seconds with the field open, no tick
   step([] {});
   EXPECT_EQ(clock_tab(m), "╡ 10:00:10 AM ╞");

@@ -73,10 +73,10 @@ TEST_P(Fields, ShowWhatWasTyped) {
 
 // Row 25 while a refusal's reason shows: centred, the rest blank.
 std::string notice(const std::string& reason) {
-  const std::string text = utf8_to_cp437(reason);
-  std::string row(80, ' ');
-  row.replace((80 - text.size()) / 2, text.size(), text);
-  return cp437_to_utf8(row);
+  const Cp437String text = utf8_to_cp437(reason);
+  const int before = (80 - static_cast<int>(text.size())) / 2;
+  return cp437_to_utf8(Cp437String::blanks(before) + text +
+                       Cp437String::blanks(80 - before - static_cast<int>(text.size())));
 }
 
 using Kind = ProblemKind;

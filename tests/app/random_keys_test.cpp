@@ -251,7 +251,7 @@ class WatchingPlatform : public ScriptedPlatform {
       }
     }
     if (glyphs * 2 < cells) return;
-    const std::uint8_t colour = screen.attribute(1, 1);
+    const Attribute colour = screen.attribute(1, 1);
     for (int row = 1; row <= kScreenRows; ++row) {
       for (int column = 1; column <= kScreenColumns; ++column) {
         if (!checked(row, column)) continue;

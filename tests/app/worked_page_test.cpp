@@ -160,9 +160,9 @@ TEST_P(OnEverySolution, WOpensThePageAndEscGoesBackToTheSolutionAsItWas) {
   std::string page_words, working_words;
   bool in_working = false;
   for (const CellRow& cells : rows) {
-    std::string text;
-    for (const Cell cell : cells) text += static_cast<char>(cell_character(cell));
-    text = cp437_to_utf8(text);
+    Cp437String row;
+    for (const Cell cell : cells) row.push_back(static_cast<char>(cell_character(cell)));
+    const std::string text = cp437_to_utf8(row);
     in_working = in_working || text.rfind(" Working:", 0) == 0;
     if (!in_working) continue;
     EXPECT_EQ(cell_character(cells.front()), ' ') << text;
@@ -229,7 +229,7 @@ TEST_P(OnEverySolution, TheStepsOfWhatWasAskedStandOut) {
       const CellRow& row = rows[marked[k]];
       EXPECT_EQ(marked[k], marked[0] + k);
       EXPECT_EQ(cell_character(row[0]), k == 0 ? 0x10 : ' ');
-      EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](Cell c) { return cell_attribute(c) == 0x0F; }));
+      EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](Cell c) { return cell_attribute(c) == Attribute(colour::kBrightWhite, colour::kBlack); }));
       EXPECT_EQ(text_of(row).substr(1), text_of(unmarked[marked[k] - 1]).substr(1));
     }
   }

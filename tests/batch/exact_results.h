@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "console/cp437.h"
 #include "engvalue/value_reading.h"
 
 namespace voltrix::testing::exact {
@@ -277,7 +278,7 @@ class DecimalTypist {
     for (;;) {
       const std::string t = candidate(kind);
       if (width > 0 && static_cast<int>(t.size()) > width) continue;
-      if (!read_value(t, kind).accepted()) continue;
+      if (!read_value(utf8_to_cp437(t), kind).accepted()) continue;
       const mpq_class v = exact_typed(t, kind);
       if (v < low || v > high) continue;
       return t;

@@ -18,6 +18,7 @@
 
 #include "batch/batch_solvers.h"
 #include "batch/problem_request.h"
+#include "console/cp437.h"
 #include "engvalue/entry_rules.h"
 #include "practice/problem_draw.h"
 #include "shell/field_limits.h"
@@ -120,7 +121,7 @@ void expect_sound(const ProblemName& name, bool through_solve) {
   int resistors = 0;
   for (const GivenValue& g : given_values(p)) {
     EXPECT_LE(static_cast<int>(g.text.size()), kValueFieldCells) << g.name << " " << g.text;
-    const CheckedEntry entry = check_entry(g.text, rule_of(g, name.kind));
+    const CheckedEntry entry = check_entry(utf8_to_cp437(g.text), rule_of(g, name.kind));
     EXPECT_TRUE(entry.accepted()) << g.name << " " << g.text;
     EXPECT_EQ(entry.value, g.value) << g.name << " " << g.text;
     if (g.name[0] == 'R') {

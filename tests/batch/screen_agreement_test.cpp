@@ -40,7 +40,7 @@ class Typist {
     for (;;) {
       const std::string t = candidate(entry_kind(rule.quantity));
       if (static_cast<int>(t.size()) > width) continue;
-      if (check_entry(t, rule).accepted()) return t;
+      if (check_entry(utf8_to_cp437(t), rule).accepted()) return t;
     }
   }
 

@@ -115,10 +115,16 @@ std::string notice_row(const ScriptedMachine& m) {
 
 double screen_value(const EntryRule& rule, const std::string& typed) {
   ScriptedMachine m;
-  m.platform.type(utf8_to_cp437(typed) + "\r");
+  m.platform.type((utf8_to_cp437(typed) + "\r").bytes());
   std::string text;
   double value = -1;
-  enter_quantity(rule, text, 5, 70, kValueFieldCells, colour::kBrightWhite, colour::kBlack, value);
+  enter_quantity(rule, text,
+                 {.row = 5,
+                  .column = 70,
+                  .width = kValueFieldCells,
+                  .foreground = colour::kBrightWhite,
+                  .background = colour::kBlack},
+                 value);
   return value;
 }
 
@@ -130,10 +136,16 @@ TEST(TypedUnits, TheFieldTakesItsOwnUnitOnTheScreen) {
     if (keys.size() > static_cast<std::size_t>(kValueFieldCells)) {
       // The unit counts against the six cells like any character.
       ScriptedMachine m;
-      m.platform.type(keys).pause(1.0);
+      m.platform.type(keys.bytes()).pause(1.0);
       std::string text;
       double value = -1;
-      EXPECT_THROW(enter_quantity(rule, text, 5, 70, kValueFieldCells, colour::kBrightWhite, colour::kBlack, value),
+      EXPECT_THROW(enter_quantity(rule, text,
+                                  {.row = 5,
+                                   .column = 70,
+                                   .width = kValueFieldCells,
+                                   .foreground = colour::kBrightWhite,
+                                   .background = colour::kBlack},
+                                  value),
                    ScriptExhausted);
       EXPECT_EQ(notice_row(m), "This field holds 6 characters");
       continue;
@@ -142,14 +154,26 @@ TEST(TypedUnits, TheFieldTakesItsOwnUnitOnTheScreen) {
     std::string text;
     double value = -1;
     if (form.bare) {
-      m.platform.type(keys + "\r");
-      enter_quantity(rule, text, 5, 70, kValueFieldCells, colour::kBrightWhite, colour::kBlack, value);
+      m.platform.type((keys + "\r").bytes());
+      enter_quantity(rule, text,
+                     {.row = 5,
+                      .column = 70,
+                      .width = kValueFieldCells,
+                      .foreground = colour::kBrightWhite,
+                      .background = colour::kBlack},
+                     value);
       EXPECT_EQ(value, screen_value(rule, *form.bare));
-      EXPECT_EQ(cp437_to_utf8(text), form.typed) << "the caller's text keeps the unit";
+      EXPECT_EQ(text, form.typed) << "the caller's text keeps the unit, in UTF-8";
       EXPECT_TRUE(m.platform.tones().empty()) << "nothing was refused";
     } else {
-      m.platform.type(keys + "\r").pause(1.0);  // past the chirp, to the field waiting again
-      EXPECT_THROW(enter_quantity(rule, text, 5, 70, kValueFieldCells, colour::kBrightWhite, colour::kBlack, value),
+      m.platform.type((keys + "\r").bytes()).pause(1.0);  // past the chirp, to the field waiting again
+      EXPECT_THROW(enter_quantity(rule, text,
+                                  {.row = 5,
+                                   .column = 70,
+                                   .width = kValueFieldCells,
+                                   .foreground = colour::kBrightWhite,
+                                   .background = colour::kBlack},
+                                  value),
                    ScriptExhausted);
       EXPECT_EQ(notice_row(m), form.reason);
       EXPECT_EQ(value, -1);

@@ -225,15 +225,15 @@ TEST(OneSecondEvent, HeldSecondsRunOnceOnResumeAndOffDropsThem) {
 }
 
 TEST(Cp437, RoundTripsTheProgramsGlyphs) {
-  const std::string text = "╡ Ω µ ► ◄ ═ ▌▐ ∙ ÷ é"_cp;
+  const Cp437String text = "╡ Ω µ ► ◄ ═ ▌▐ ∙ ÷ é"_cp;
   EXPECT_EQ(text.size(), 20u);
   EXPECT_EQ(static_cast<unsigned char>(text[2]), 234);
   EXPECT_EQ(cp437_to_utf8(text), "╡ Ω µ ► ◄ ═ ▌▐ ∙ ÷ é");
   EXPECT_EQ(try_utf8_to_cp437("\xE2\x82\xAC"), std::nullopt);  // the euro sign has no place
   EXPECT_EQ(try_utf8_to_cp437("a\xE2\x82"), std::nullopt);      // a sequence cut short
   // The lenient reading: a '?' for every character without a place and every malformed byte.
-  EXPECT_EQ(utf8_to_cp437("a\xE2\x82\xAC b"), "a? b");
-  EXPECT_EQ(utf8_to_cp437("a\xE2\x82" "b\xFF"), "a??b?");
+  EXPECT_EQ(utf8_to_cp437("a\xE2\x82\xAC b").bytes(), "a? b");
+  EXPECT_EQ(utf8_to_cp437("a\xE2\x82" "b\xFF").bytes(), "a??b?");
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST(PictureText, EveryPictureInUse) {
   const std::vector<PictureCase> cases = {
       {"###.###A", 0.9992f, "  0.999A"},
       {"###.##mA", 63.21, " 63.21mA"},
-      {"###.##µA"_cp, 500.0, "500.00µA"_cp},
+      {"###.##µA"_cp.bytes(), 500.0, "500.00µA"_cp.bytes()},
       {"###.##nA", 990.0, "990.00nA"},
       {"####.##V", 1200, "1200.00V"},
       {"####.##V", 10, "  10.00V"},
@@ -188,7 +188,7 @@ TEST(PictureText, EveryPictureInUse) {
       {"###.### S", 100, "100.000 S"},
       {"###.### M", 1.675, "  1.675 M"},
       {"###.### mS", 4.7, "  4.700 mS"},
-      {"###.### µS"_cp, 100, "100.000 µS"_cp},
+      {"###.### µS"_cp.bytes(), 100, "100.000 µS"_cp.bytes()},
       {"###.### nS", 0.5, "  0.500 nS"},
       {"###.### pS", 0, "  0.000 pS"},
   };
@@ -197,7 +197,7 @@ TEST(PictureText, EveryPictureInUse) {
   }
   // µ is the one code page 437 byte 230 and prints as it stands.
   EXPECT_EQ("###.##µA"_cp.size(), 8u);
-  EXPECT_EQ(static_cast<unsigned char>(picture_of_double("###.##µA"_cp, 1.0)[6]), 230);
+  EXPECT_EQ(static_cast<unsigned char>(picture_of_double("###.##µA"_cp.bytes(), 1.0)[6]), 230);
 }
 
 TEST(PictureText, TextAroundTheField) {

@@ -160,7 +160,7 @@ TEST(StoredScreen, ADifferenceIsListedAndMarkedAtItsCell) {
   const std::string stored = write_picture(shown, legend_for(shown, Legend{}), {});
   EXPECT_EQ(screen_difference("sample", "sample.txt", stored, screen), "");
 
-  screen.at(9, 47) = make_cell('z', Attribute::from_byte(cell_attribute(screen.at(9, 47))));
+  screen.at(9, 47) = make_cell('z', cell_attribute(screen.at(9, 47)));
   const std::string report = screen_difference("sample", "sample.txt", stored, screen);
   EXPECT_NE(report.find("differs from the stored screen \"sample\" in 1 cell:"), std::string::npos) << report;
   EXPECT_NE(report.find("  row 9, column 47: stored "), std::string::npos) << report;

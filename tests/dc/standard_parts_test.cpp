@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/cp437.h"
 #include "dc/dc_screen_test.h"
 #include "dc/series.h"
 #include "solution/series_circuit.h"
@@ -213,7 +214,7 @@ TEST(CurrentChangeText, RoomsOfTheChange) {
       {15.0, "+1500%"},      {-99.99, "-9999%"},    {1000.0, " +1E5%"},
       {std::numeric_limits<double>::quiet_NaN(), "  --- "},
   };
-  for (const Case& c : cases) EXPECT_EQ(current_change_text(c.error), c.text) << c.error;
+  for (const Case& c : cases) EXPECT_EQ(cp437_to_utf8(current_change_text(c.error)), c.text) << c.error;
   EXPECT_EQ(current_change_text(1e6).size(), static_cast<std::size_t>(kChangeRoom));
 }
 

@@ -23,7 +23,7 @@ using testing::ShownUnit;
 
 struct Operation {
   const char* name;
-  std::string (*room_text)(double);
+  Cp437String (*room_text)(double);
   int cells;
   Cut cut;
   std::vector<ShownUnit> units;
@@ -57,16 +57,16 @@ TEST(DisplayProperties, EveryTextFillsItsRoomAndStatesItsValue) {
   ASSERT_GT(sample.size(), static_cast<std::size_t>(random_values));
   const std::vector<double> values = testing::routine_share(sample);
   for (const Operation& op : operations()) {
-    const std::string marker = utf8_to_cp437(op.marker);
+    const Cp437String marker = utf8_to_cp437(op.marker);
     int failures = 0;
     for (const double value : values) {
-      const std::string room = op.room_text(value);
+      const Cp437String room = op.room_text(value);
       const auto truth = testing::states_truly(room, op.cells, value, op.cut, op.units, marker);
       // Only a label whose exponent has three digits (from 10^100 Ω, below
       // 10^-99 Ω) or, negative, a sign and two (below 10^-9 Ω in size), keeps
       // the exponent's digits without the unit; the reader is told where it
       // stands.
-      if (!truth && std::string(op.name) == "FMTOHMS" && room.find('E') != std::string::npos &&
+      if (!truth && std::string(op.name) == "FMTOHMS" && room.view().find('E') != std::string::npos &&
           testing::states_truly(room + "Ω"_cp, op.cells + 1, value, op.cut, op.units, marker)) {
         continue;
       }
@@ -83,14 +83,14 @@ TEST(DisplayProperties, TheOperationsWriteTheirRoomTexts) {
   using Display = void (*)(int, int, Colour, Colour, double);
   const struct {
     Display display;
-    std::string (*room_text)(double);
+    Cp437String (*room_text)(double);
   } pairs[] = {{DISPAMPS, amps_text}, {DISPVOLT, volts_text}, {DISPWATT, watts_text}, {DISPVSRC, source_volts_text},
                {DISPOHMS, ohms_text}};
   for (const double value : testing::routine_share(testing::display_sample({}, 200, 7))) {
     for (const auto& pair : pairs) {
       testing::ScriptedMachine m;
       pair.display(12, 30, Colour::kLightRed, Colour::kBlack, value);
-      const std::string room = pair.room_text(value);
+      const Cp437String room = pair.room_text(value);
       EXPECT_EQ(m.text(12, 30, static_cast<int>(room.size())), cp437_to_utf8(room)) << value;
     }
   }

@@ -19,7 +19,7 @@ namespace {
 using testing::ScriptedMachine;
 
 using Display = void (*)(int, int, Colour, Colour, double);
-using RoomText = std::string (*)(double);
+using RoomText = Cp437String (*)(double);
 
 struct DisplayCase {
   const char* name;

@@ -23,7 +23,7 @@
 namespace voltrix {
 namespace {
 
-using Echo = std::string (*)(double, int);
+using Echo = Cp437String (*)(double, int);
 
 struct EchoCase {
   double value;
@@ -173,7 +173,7 @@ TEST(ValueEcho, EveryTextAFieldTakesEchoesExactlyInItsRoom) {
     int echoed = 0;
     for (int i = 0; i < 20000; ++i) {
       const std::string text = random_field_text(random, field.width);
-      const ValueReading reading = read_value(text, field.kind);
+      const ValueReading reading = read_value(utf8_to_cp437(text), field.kind);
       if (!reading.accepted() || reading.value > field.limit) continue;
       ++echoed;
       const std::string echo = cp437_to_utf8(field.echo(reading.value, field.room));

@@ -30,14 +30,14 @@ const std::string kOhmLetters = "A resistance takes k, M or R";
 // pictures give it after "Vs=", "R=", "C=" and "L=".
 enum class Field { Volts, Farads, Henries, Ohms };
 
-std::string echo_of(Field field, double value) {
+Cp437String echo_of(Field field, double value) {
   switch (field) {
     case Field::Volts: return volt_echo(value, 8);
     case Field::Farads: return farad_echo(value, 8);
     case Field::Henries: return henry_echo(value, 8);
     case Field::Ohms: return ohm_echo(value, 7);
   }
-  return "";
+  return {};
 }
 
 struct Row {
@@ -84,14 +84,18 @@ class Entries : public ::testing::Test {
   void expect_rows(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
       SCOPED_TRACE("typed \"" + row.typed + '"');
-      const std::string typed = utf8_to_cp437(row.typed);
+      const std::string typed = utf8_to_cp437(row.typed).bytes();  // the keys
       const EntryRule rule = rule_of(row.field);
       std::string text = "left over";
       double result = -999.0;
       if (!row.number) {
         ScriptedMachine waiting;
         waiting.platform.type(typed + "\r").pause(1.0);  // past the chirp, to the field waiting again
-        EXPECT_THROW(enter_quantity(rule, text, 5, 70, 6, kBrightWhite, kBlack, result), ScriptExhausted);
+        EXPECT_THROW(
+            enter_quantity(rule, text,
+                           {.row = 5, .column = 70, .width = 6, .foreground = kBrightWhite, .background = kBlack},
+                           result),
+            ScriptExhausted);
         EXPECT_EQ(notice(waiting), row.echo);
         EXPECT_EQ(waiting.platform.tones().size(), 3u) << "the refusal chirp";
         EXPECT_EQ(waiting.text(5, 69, 8), "►      ◄") << "the field opened again, blank";
@@ -100,14 +104,15 @@ class Entries : public ::testing::Test {
       ScriptedMachine m;
       m.platform.type(typed + "\r" + (row.number ? "" : "7\r"));
       faults = 0;
-      enter_quantity(rule, text, 5, 70, 6, kBrightWhite, kBlack, result);
+      enter_quantity(rule, text, {.row = 5, .column = 70, .width = 6, .foreground = kBrightWhite, .background = kBlack},
+                     result);
       EXPECT_TRUE(m.platform.script_empty()) << "the entry ended early";
       EXPECT_EQ(faults, 0);
       EXPECT_EQ(notice(m), row.number ? row.notice : "") << "the next key takes the reason away";
       if (row.number) {
         EXPECT_TRUE(m.platform.tones().empty()) << "nothing was refused";
         EXPECT_EQ(result, *row.number);
-        EXPECT_EQ(cp437_to_utf8(text), row.text.empty() ? row.typed : row.text);
+        EXPECT_EQ(text, row.text.empty() ? row.typed : row.text) << "the text typed, in UTF-8";
         EXPECT_EQ(cp437_to_utf8(echo_of(row.field, result)), row.echo);
       } else {
         EXPECT_EQ(result, 7.0);
@@ -249,7 +254,7 @@ TEST(GetValue, TheValueIsTheDoubleNearestTheDecimalTyped) {
     m.platform.type(c.keys);
     std::string text;
     double result = 0;
-    GETVALUE(text, 5, 70, 5, kBrightWhite, kBlack, result);
+    GETVALUE(text, {.row = 5, .column = 70, .width = 5, .foreground = kBrightWhite, .background = kBlack}, result);
     EXPECT_EQ(result, c.number) << c.keys;
   }
   EXPECT_NE(3.3 / 1e6, 3.3e-6) << "the case above tells the two ways apart";
@@ -260,7 +265,7 @@ TEST(GetValue, OpensItsFieldWhereAndInTheColoursAsked) {
   m.platform.type("12\r");
   std::string text;
   double result = 0;
-  GETVALUE(text, 9, 60, 3, kYellow, kBlue, result);
+  GETVALUE(text, {.row = 9, .column = 60, .width = 3, .foreground = kYellow, .background = kBlue}, result);
   EXPECT_EQ(m.text(9, 59, 5), "►12 ◄");
   EXPECT_EQ(m.attribute(9, 60), Attribute(kYellow, kBlue).byte());
   EXPECT_EQ(result, 12.0);
@@ -271,7 +276,7 @@ TEST(GetValue, AFieldOfWidthOneTakesOneCharacter) {
   m.platform.type("34\r");
   std::string text;
   double count = 0;
-  GETVALUE(text, 5, 74, 1, kBrightWhite, kBlack, count);
+  GETVALUE(text, {.row = 5, .column = 74, .width = 1, .foreground = kBrightWhite, .background = kBlack}, count);
   EXPECT_EQ(count, 3.0);
   EXPECT_EQ(text, "3");
   EXPECT_EQ(m.text(5, 73, 3), "►3◄");
@@ -283,7 +288,7 @@ TEST(GetOhms, AFieldOfWidthOneTakesOneCharacter) {
   m.platform.type("5k\r");
   std::string text;
   double ohms = 0;
-  GETOHMS(text, 5, 74, 1, kBrightWhite, kBlack, ohms);
+  GETOHMS(text, {.row = 5, .column = 74, .width = 1, .foreground = kBrightWhite, .background = kBlack}, ohms);
   EXPECT_EQ(ohms, 5.0);
   EXPECT_EQ(text, "5");
 }
@@ -309,7 +314,7 @@ TEST_F(OutOfRange, GetValueRefusesThroughTheErrorTrapAndAsksAgain) {
     faults = 0;
     result = -1.0;
     std::string text;
-    GETVALUE(text, 5, 70, 6, kBrightWhite, kBlack, result);
+    GETVALUE(text, {.row = 5, .column = 70, .width = 6, .foreground = kBrightWhite, .background = kBlack}, result);
     EXPECT_EQ(faults, 1) << typed;
     EXPECT_EQ(result_at_fault, -1.0) << "the result is written only when an entry is accepted";
     EXPECT_EQ(result, 12.0);
@@ -322,7 +327,7 @@ TEST_F(OutOfRange, GetOhmsRefusesThroughTheErrorTrapAndAsksAgain) {
   ScriptedMachine m;
   m.platform.type("1e309\r9e308\r4.7k\r");
   std::string text;
-  GETOHMS(text, 7, 57, 5, kBrightWhite, kBlack, result);
+  GETOHMS(text, {.row = 7, .column = 57, .width = 5, .foreground = kBrightWhite, .background = kBlack}, result);
   EXPECT_EQ(faults, 2);
   EXPECT_EQ(result_at_fault, -1.0);
   EXPECT_EQ(result, 4700.0);
@@ -334,7 +339,7 @@ TEST_F(OutOfRange, TheLargestDoubleIsAccepted) {
     ScriptedMachine m;
     m.platform.type(typed + "\r");
     std::string text;
-    GETVALUE(text, 5, 70, 8, kBrightWhite, kBlack, result);
+    GETVALUE(text, {.row = 5, .column = 70, .width = 8, .foreground = kBrightWhite, .background = kBlack}, result);
     EXPECT_EQ(faults, 0) << typed;
     EXPECT_EQ(result, std::stod(typed));
   }

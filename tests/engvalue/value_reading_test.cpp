@@ -173,8 +173,9 @@ std::string random_text(std::mt19937& random, int longest, const std::string& po
 
 // Mostly digits, with the characters a value is made of and some it is not;
 // the second also with the letters of the units (ohm among them).
-const std::string kLetterPool = "0123456789012345678901234567890123456789..--+eeE    pnumMkKRrxqdDa" + "µ"_cp;
-const std::string kUnitPool = "0123456789012345678901234567890123456789..--+eE   pnumMkKRrxqdDVvAaFfHhWwoohhmm" + "µΩΩ"_cp;
+const std::string kLetterPool = ("0123456789012345678901234567890123456789..--+eeE    pnumMkKRrxqdDa" + "µ"_cp).bytes();
+const std::string kUnitPool =
+    ("0123456789012345678901234567890123456789..--+eE   pnumMkKRrxqdDVvAaFfHhWwoohhmm" + "µΩΩ"_cp).bytes();
 
 const char* kind_name(EntryKind kind) { return kind == EntryKind::Value ? "GETVALUE" : "GETOHMS"; }
 
@@ -208,9 +209,9 @@ TEST(ReadValue, AgreesWithAReaderOfItsOwnOnRandomTexts) {
     for (int i = 0; i < 40000; ++i) {
       const std::string text = random_text(random, 6, pool);
       const Meaning expected = meant(text, field.kind, field.unit);
-      const ValueReading reading = read_value(text, field.kind, field.unit);
-      ASSERT_EQ(reading.refusal, expected.refusal) << '"' << cp437_to_utf8(text) << '"';
-      ASSERT_EQ(reading.value, expected.value) << '"' << cp437_to_utf8(text) << '"';
+      const ValueReading reading = read_value(Cp437Text::bytes(text), field.kind, field.unit);
+      ASSERT_EQ(reading.refusal, expected.refusal) << '"' << cp437_to_utf8(Cp437Text::bytes(text)) << '"';
+      ASSERT_EQ(reading.value, expected.value) << '"' << cp437_to_utf8(Cp437Text::bytes(text)) << '"';
       if (reading.accepted()) ++accepted;
       if (reading.refusal == Refusal::WrongUnit) ++wrong_unit;
     }
@@ -240,8 +241,10 @@ TEST(ReadValue, TheFieldsTakeWhatTheReaderAccepts) {
       faults = 0;
       std::string typed;
       double result = -1.0;
-      entry(typed, 5, 70, 6, Colour::kBrightWhite, Colour::kBlack, result, {});
-      SCOPED_TRACE(std::string(kind_name(kind)) + " \"" + cp437_to_utf8(text) + '"');
+      entry(typed,
+            {.row = 5, .column = 70, .width = 6, .foreground = Colour::kBrightWhite, .background = Colour::kBlack},
+            result, {});
+      SCOPED_TRACE(std::string(kind_name(kind)) + " \"" + cp437_to_utf8(Cp437Text::bytes(text)) + '"');
       ASSERT_TRUE(m.platform.script_empty());
       ASSERT_EQ(result, taken ? expected.value : 7.0);
       ASSERT_EQ(faults, expected.refusal == Refusal::BeyondRange ? 1 : 0);

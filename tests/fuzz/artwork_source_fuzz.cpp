@@ -25,7 +25,7 @@ std::string source_of(const artwork::ScreenCells& cells, bool& representable) {
   static const std::string kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::map<std::uint8_t, char> letter;
   for (const voltrix::Cell cell : cells) {
-    const std::uint8_t attribute = voltrix::cell_attribute(cell);
+    const std::uint8_t attribute = voltrix::cell_attribute(cell).byte();
     if (letter.count(attribute) != 0) continue;
     if (letter.size() == kLetters.size()) {
       representable = false;
@@ -40,16 +40,16 @@ std::string source_of(const artwork::ScreenCells& cells, bool& representable) {
   }
   text += "@text\n";
   for (int row = 0; row < voltrix::kScreenRows; ++row) {
-    std::string characters;
+    voltrix::Cp437String characters;
     for (int column = 0; column < voltrix::kScreenColumns; ++column) {
-      characters += static_cast<char>(voltrix::cell_character(cells[row * 80 + column]));
+      characters.push_back(static_cast<char>(voltrix::cell_character(cells[row * 80 + column])));
     }
     text += voltrix::cp437_to_utf8(characters) + "\n";
   }
   text += "@colour\n";
   for (int row = 0; row < voltrix::kScreenRows; ++row) {
     for (int column = 0; column < voltrix::kScreenColumns; ++column) {
-      text += letter[voltrix::cell_attribute(cells[row * 80 + column])];
+      text += letter[voltrix::cell_attribute(cells[row * 80 + column]).byte()];
     }
     text += "\n";
   }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "console/arith.h"
+#include "console/cp437.h"
 #include "console/machine.h"
 #include "console/numbers.h"
 #include "console/key.h"
@@ -54,20 +55,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double result = -12345.0;
   bool accepted = false;
   try {
-    if (ohms) voltrix::GETOHMS(text, kRow, kColumn, width, kBrightWhite, kBlue, result);
-    else voltrix::GETVALUE(text, kRow, kColumn, width, kBrightWhite, kBlue, result);
+    if (ohms)
+      voltrix::GETOHMS(
+          text, {.row = kRow, .column = kColumn, .width = width, .foreground = kBrightWhite, .background = kBlue},
+          result);
+    else
+      voltrix::GETVALUE(
+          text, {.row = kRow, .column = kColumn, .width = width, .foreground = kBrightWhite, .background = kBlue},
+          result);
     accepted = true;
   } catch (const voltrix::ScriptExhausted&) {
   }
 
   // What the reader makes of the text, with the unit of the field (GETVALUE's
-  // is a volt field).
+  // is a volt field). The field hands its text back in UTF-8: as typed, in
+  // code page 437 again.
+  const voltrix::Cp437String typed = voltrix::utf8_to_cp437(text);
   const voltrix::ValueReading reading =
-      voltrix::read_value(text, ohms ? voltrix::EntryKind::Ohms : voltrix::EntryKind::Value,
+      voltrix::read_value(typed, ohms ? voltrix::EntryKind::Ohms : voltrix::EntryKind::Value,
                           ohms ? voltrix::FieldUnit::Ohms : voltrix::FieldUnit::Volts);
-  const bool notice = accepted && !voltrix::entry_notice(text, reading, ohms ? voltrix::Quantity::Resistance
-                                                                             : voltrix::Quantity::Voltage)
-                                       .empty();
+  const bool notice =
+      accepted &&
+      !voltrix::entry_notice(typed, reading, ohms ? voltrix::Quantity::Resistance : voltrix::Quantity::Voltage).empty();
 
   // Only the field (and its brackets) on its row were written, and the bottom
   // row while the field waits (its hint, a refusal's reason until the next
@@ -78,14 +87,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const bool field = row == kRow && column >= kColumn - 1 && column <= kColumn + width;
       const voltrix::Cell cell = machine.screen.at(row, column);
       if (row == voltrix::kBottomRow && !accepted) continue;
-      if (row == voltrix::kBottomRow && notice && voltrix::cell_attribute(cell) == 15) continue;
+      if (row == voltrix::kBottomRow && notice &&
+          voltrix::cell_attribute(cell) == voltrix::Attribute(voltrix::Colour::kBrightWhite, voltrix::Colour::kBlack)) {
+        continue;
+      }
       if (!field) require(cell == voltrix::kBlankCell, "a cell outside the field was written");
     }
   }
   if (!accepted) return 0;
   require(voltrix::reason_standing() == notice, "a notice without its reading, or a reading without its notice");
-  require(static_cast<int>(text.size()) <= width, "the text is longer than the field");
-  require(!text.empty(), "an empty text was accepted");
+  require(static_cast<int>(typed.size()) <= width, "the text is longer than the field");
+  require(!typed.empty(), "an empty text was accepted");
   require(std::isfinite(result), "an accepted value is not finite");
   require(reading.accepted(), "a text the reader refuses was accepted");
   require(result == reading.value, "the value differs from what its text reads");

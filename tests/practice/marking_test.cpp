@@ -261,9 +261,9 @@ TEST(Marking, AnAnswerIsCheckedAsTheFieldsCheckValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const CheckedEntry checked = check_answer(c.text, c.measure);
-    EXPECT_EQ(checked.reason, c.reason);
-    EXPECT_EQ(checked.notice, c.notice);
+    const CheckedEntry checked = check_answer(Cp437Text::bytes(c.text), c.measure);
+    EXPECT_EQ(checked.reason.bytes(), c.reason);
+    EXPECT_EQ(checked.notice.bytes(), c.notice);
     if (c.reason[0] == '\0') {
       EXPECT_NEAR(checked.value, c.value, 1e-12 * c.value);
     }

@@ -78,7 +78,7 @@ class Probe {
     print("Glyphs:");
     std::string glyphs;
     for (int code = 1; code < 32; ++code) glyphs += static_cast<char>(code);
-    glyphs += "⌂░▒▓█─═╔╗╚╝Ωµ°é"_cp;
+    glyphs += "⌂░▒▓█─═╔╗╚╝Ωµ°é"_cp.bytes();
     FASTWRITE(Cp437Text::bytes(glyphs), 19, 10, Attribute(kLightGrey, kBlack));
     // Code 0 shows as a blank between the brackets.
     FASTWRITE(Cp437Text::bytes(std::string("[") + '\0' + "]"), 19, 58, Attribute(kLightGrey, kBlack));

@@ -1,6 +1,6 @@
-// The key reads of the menus and choices: KEYREAD gives a key's code (F1 and
-// ";" alike, Alt+N as "1"), the upper-case read makes capitals of typed
-// letters only, and both drop pasted keys.
+// The key reads of the menus and choices: KEYREAD gives the key, whose code
+// the menus compare (F1 and ";" alike, Alt+N as "1"), the upper-case read
+// makes capitals of typed letters only, and both drop pasted keys.
 #include <gtest/gtest.h>
 
 #include "console/key.h"
@@ -14,7 +14,7 @@ namespace {
 
 using testing::ScriptedMachine;
 
-TEST(KeyRead, GivesTheCodeOfTheKey) {
+TEST(KeyRead, GivesTheKeyAndItsCode) {
   const struct {
     Key key;
     int code;
@@ -26,7 +26,9 @@ TEST(KeyRead, GivesTheCodeOfTheKey) {
   for (const auto& c : cases) {
     ScriptedMachine m;
     m.platform.press(Key::pasted('9')).press(c.key);
-    EXPECT_EQ(KEYREAD(), c.code) << ::testing::PrintToString(c.key);
+    const Key key = KEYREAD();
+    EXPECT_EQ(key, c.key) << "not the pasted 9";
+    EXPECT_EQ(key.code(), c.code) << ::testing::PrintToString(c.key);
   }
 }
 

@@ -65,7 +65,7 @@ ShownScreen ShownScreen::of(const CellMemory& screen) {
   for (int i = 0; i < kScreenCells; ++i) {
     const Cell cell = screen.data()[i];
     shown.characters[static_cast<std::size_t>(i)] = cp437_to_unicode(cell_character(cell));
-    shown.attributes[static_cast<std::size_t>(i)] = cell_attribute(cell);
+    shown.attributes[static_cast<std::size_t>(i)] = cell_attribute(cell).byte();
   }
   return shown;
 }

@@ -24,7 +24,9 @@ struct ScriptedMachine {
   CellMemory& screen() { return machine.screen; }
   // The characters of `count` cells from (row, column) as UTF-8.
   std::string text(int row, int column, int count) const { return machine.screen.text(row, column, count); }
-  int attribute(int row, int column) const { return machine.screen.attribute(row, column); }
+  // The attribute of the cell at (row, column) as its byte, as the tests write
+  // it (0x1E: yellow on blue).
+  int attribute(int row, int column) const { return machine.screen.attribute(row, column).byte(); }
 };
 
 }  // namespace voltrix::testing

@@ -72,9 +72,8 @@ struct ShownNumber {
   bool exponent = false;  // written as mantissa E exponent
 };
 
-// Reads `room` (code page 437) against `units`; a failure names what is wrong.
-inline ::testing::AssertionResult read_shown(const std::string& room, const std::vector<ShownUnit>& units,
-                                             ShownNumber& out) {
+// Reads `room` against `units`; a failure names what is wrong.
+inline ::testing::AssertionResult read_shown(Cp437Text room, const std::vector<ShownUnit>& units, ShownNumber& out) {
   std::string text = cp437_to_utf8(room);
   text.erase(text.find_last_not_of(' ') + 1);
   const ShownUnit* unit = nullptr;
@@ -171,14 +170,14 @@ inline double guard_unit(double value) { return 1e-11 * std::fabs(value); }
 // significant digits, and agrees with the value to its last digit (rounded:
 // within half of it; truncated: below the value by less than one of it, the
 // double's noise of a few units in its last place allowed either way).
-inline ::testing::AssertionResult states_truly(const std::string& room, int cells, double value, Cut cut,
-                                               const std::vector<ShownUnit>& units, const std::string& marker) {
+inline ::testing::AssertionResult states_truly(Cp437Text room, int cells, double value, Cut cut,
+                                               const std::vector<ShownUnit>& units, Cp437Text marker) {
   const std::string shown = cp437_to_utf8(room);
   if (static_cast<int>(room.size()) != cells) {
     return ::testing::AssertionFailure() << '"' << shown << "\" is " << room.size() << " cells, not " << cells;
   }
   if (!std::isfinite(value)) {
-    if (room.find_first_of("0123456789") != std::string::npos || room != marker) {
+    if (room.view().find_first_of("0123456789") != std::string::npos || !(room == marker)) {
       return ::testing::AssertionFailure() << '"' << shown << "\" for " << value << " is not the marker";
     }
     return ::testing::AssertionSuccess();

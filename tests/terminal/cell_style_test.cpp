@@ -33,7 +33,7 @@ TEST(CellStyle, EveryColourCombinationLooksItsOwn) {
     SCOPED_TRACE(static_cast<int>(mode));
     std::set<std::tuple<int, int, bool>> looks;
     for (int attribute = 0; attribute < 128; ++attribute) {
-      const CellStyle style = cell_style(static_cast<std::uint8_t>(attribute), mode);
+      const CellStyle style = cell_style(Attribute::from_byte(static_cast<std::uint8_t>(attribute)), mode);
       EXPECT_GE(style.foreground, 0);
       EXPECT_GE(style.background, 0);
       looks.insert({style.foreground, style.background, style.bold});
@@ -79,7 +79,7 @@ TEST(CellStyle, ColourTerminals) {
   };
   for (const StyleCase& c : cases) {
     SCOPED_TRACE(c.attribute);
-    EXPECT_EQ(cell_style(static_cast<std::uint8_t>(c.attribute), c.mode), c.expected);
+    EXPECT_EQ(cell_style(Attribute::from_byte(static_cast<std::uint8_t>(c.attribute)), c.mode), c.expected);
   }
 }
 
@@ -106,7 +106,8 @@ TEST(CellStyle, MonochromeShowsWhatAMonochromeAdapterShows) {
   };
   for (const MonoCase& c : cases) {
     SCOPED_TRACE(c.attribute);
-    const CellStyle style = cell_style(static_cast<std::uint8_t>(c.attribute), ColourMode::Monochrome);
+    const CellStyle style =
+        cell_style(Attribute::from_byte(static_cast<std::uint8_t>(c.attribute)), ColourMode::Monochrome);
     EXPECT_EQ(style.foreground, -1);
     EXPECT_EQ(style.background, -1);
     EXPECT_EQ(style.bold, c.bold);

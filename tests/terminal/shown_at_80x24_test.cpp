@@ -67,7 +67,7 @@ CellMemory stored_cells(const std::string& name) {
 std::map<std::tuple<int, int, bool>, std::uint8_t> attributes_by_style() {
   std::map<std::tuple<int, int, bool>, std::uint8_t> by_style;
   for (int byte = 255; byte >= 0; --byte) {
-    const CellStyle style = cell_style(static_cast<std::uint8_t>(byte), ColourMode::Colours256);
+    const CellStyle style = cell_style(Attribute::from_byte(static_cast<std::uint8_t>(byte)), ColourMode::Colours256);
     by_style[{style.foreground, style.background, style.blink}] = static_cast<std::uint8_t>(byte);
   }
   return by_style;

@@ -29,7 +29,7 @@ void write(Op op, int row, int column, double value) {
     case Op::Watts: return DISPWATT(row, column, kLightRed, kBlack, value);
     case Op::SourceVolts: return DISPVSRC(row, column, kBrightWhite, kBlack, value);
     case Op::Ohms: return DISPOHMS(row, column, kLightRed, kBlack, value);
-    case Op::Label: return (void)FASTWRITE(Cp437Text::bytes(FMTOHMS(value)), row, column, Attribute(kBrightWhite, kBlack));
+    case Op::Label: return (void)FASTWRITE(FMTOHMS(value), row, column, Attribute(kBrightWhite, kBlack));
     case Op::RcTime:
     case Op::LrTime:
       locate(row, column);

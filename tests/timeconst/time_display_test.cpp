@@ -32,7 +32,7 @@ constexpr int kColumn = 65;
 // Prints one time on a row prefilled with a mark, the way a solver calls the
 // ladder, and checks the room, that nothing past it is written, its colour
 // and the line end.
-void expect_time(void (*ladder)(double), std::string (*room_text)(double), const TimeCase& c) {
+void expect_time(void (*ladder)(double), Cp437String (*room_text)(double), const TimeCase& c) {
   testing::ScriptedMachine m;
   FASTWRITE(Cp437String::repeated('x', 16), kRow, kColumn, Attribute(kLightGrey, kBlack));
   locate(kRow, kColumn);
@@ -116,7 +116,7 @@ TEST(TimeLadders, HugeTimesNeedNoCheckedProduct) {
   locate(kRow, kColumn);
   EXPECT_NO_THROW(DISPRCTIME(-1e30));
   EXPECT_NO_THROW(DISPLRTIME(-3e38));
-  EXPECT_EQ(lr_time_text(-3e38), "-3.0E38 s ");
+  EXPECT_EQ(cp437_to_utf8(lr_time_text(-3e38)), "-3.0E38 s ");
 }
 
 // Thousands of times over the whole double range, read back independently: each
@@ -128,10 +128,10 @@ TEST(TimeLadders, EveryTimeFillsItsRoomAndStatesItsValue) {
                                      1e-9,    1e-6,     1e-3,      59999.97, 60000,   3.6e6,    3599998.2,
                                      9.99e-13, 5e-16,   999.9995,  1000,     59.9995,  60,
                                      3599.9995, 3600,   3599998.2};
-  const std::string marker = utf8_to_cp437("    ---   ");
+  const Cp437String marker = utf8_to_cp437("    ---   ");
   const auto values =
       testing::routine_share(testing::display_sample(edges, testing::problem_count(20000), testing::hunt_seed(1234)));
-  using RoomText = std::string (*)(double);
+  using RoomText = Cp437String (*)(double);
   for (const auto& [name, room_text] : {std::pair<const char*, RoomText>{"DISPRCTIME", rc_time_text},
                                         std::pair<const char*, RoomText>{"DISPLRTIME", lr_time_text}}) {
     int failures = 0;

@@ -52,7 +52,7 @@ FieldWays problem_ways() {
 // Opens a field on row 9 with `ways`; true when it waited for more keys.
 bool field_waits(const FieldWays& ways) {
   try {
-    edit_field(9, 20, 5, kBrightWhite, kBlue, "", "", ways);
+    edit_field({.row = 9, .column = 20, .width = 5, .foreground = kBrightWhite, .background = kBlue}, "", "", ways);
     return false;
   } catch (const ScriptExhausted&) {
     return true;
@@ -90,7 +90,10 @@ TEST(BottomRow, AWaitingFieldNamesItsKeysAndTheRowComesBackAfterIt) {
   // Esc back out of the empty field puts it back too.
   MarkedScreen m;
   m.platform.press(keys::kEsc);
-  EXPECT_EQ(edit_field(9, 20, 5, kBrightWhite, kBlue, "", "", problem_ways()).end, FieldEnd::Back);
+  EXPECT_EQ(edit_field({.row = 9, .column = 20, .width = 5, .foreground = kBrightWhite, .background = kBlue}, "", "",
+                       problem_ways())
+                .end,
+            FieldEnd::Back);
   EXPECT_EQ(m.bottom(), kMarkedRow);
 }
 
@@ -196,7 +199,10 @@ TEST(BottomRow, OverAScreensOwnLineTheReasonStandsAbove) {
   EXPECT_EQ(m.text(kBottomRow - 1, 1, 80), above);
 
   m.platform.type("123");
-  EXPECT_THROW(edit_field(kBottomRow, 10, 2, kBrightWhite, kBlue, "", "", problem_ways()), ScriptExhausted);
+  EXPECT_THROW(
+      edit_field({.row = kBottomRow, .column = 10, .width = 2, .foreground = kBrightWhite, .background = kBlue}, "", "",
+                 problem_ways()),
+      ScriptExhausted);
   EXPECT_EQ(m.text(kBottomRow - 1, 1, 80), hint_row("This field holds 2 characters"));
   EXPECT_EQ(m.text(kBottomRow, 1, 8), "xxxxxxxx") << "no hint beside the field";
   EXPECT_EQ(m.text(kBottomRow, 9, 4), "►12◄");

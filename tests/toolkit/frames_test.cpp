@@ -35,7 +35,7 @@ void expect_drawing(ScriptedMachine& m, const Drawing& d, int attribute, const s
     EXPECT_EQ(m.text(row, d.left, width), d.text[i]) << name << ", row " << row << "\n" << m.screen().dump();
     for (int c = 0; c < width; ++c) {
       const char kind = d.attributes[i][static_cast<std::size_t>(c)];
-      const int expected = kind == 'b' ? attribute : kind == 's' ? 0 : cell_attribute(kBackground);
+      const int expected = kind == 'b' ? attribute : kind == 's' ? 0 : cell_attribute(kBackground).byte();
       EXPECT_EQ(m.attribute(row, d.left + c), expected) << name << " at " << row << "," << d.left + c;
     }
   }
@@ -105,7 +105,14 @@ TEST(FrameBox, DrawsEachCaseCellForCell) {
     m.screen().fill(kBackground);
     set_colour(kCyan, kMagenta);
     locate(7, 9);
-    FRAMEBOX(c.top, c.left, c.bottom, c.right, c.style, c.foreground, c.background, Cp437Text::bytes(c.title));
+    FRAMEBOX({.top = c.top,
+              .left = c.left,
+              .bottom = c.bottom,
+              .right = c.right,
+              .style = c.style,
+              .foreground = c.foreground,
+              .background = c.background},
+             Cp437Text::bytes(c.title));
     expect_drawing(m, c.drawing, c.attribute, c.name);
     // Frames go straight into the cells: cursor and colour stay as they were.
     EXPECT_EQ(m.machine.cursor.row, 7) << c.name;
@@ -126,7 +133,13 @@ TEST(FrameLine, EachStyleEndsInItsTeePieces) {
   for (const LineCase& c : horizontal) {
     ScriptedMachine m;
     m.screen().fill(kBackground);
-    FRAMELINE(4, 10, 4, 20, c.style, kYellow, kLightCyan);
+    FRAMELINE({.first_row = 4,
+               .first_column = 10,
+               .last_row = 4,
+               .last_column = 20,
+               .style = c.style,
+               .foreground = kYellow,
+               .background = kLightCyan});
     EXPECT_EQ(m.text(4, 9, 13), "." + c.expected + ".") << "style " << c.style;
     for (int column = 10; column <= 20; ++column) EXPECT_EQ(m.attribute(4, column), 0x3E) << c.style;
     EXPECT_EQ(m.text(3, 10, 11), std::string(11, '.'));
@@ -137,7 +150,13 @@ TEST(FrameLine, EachStyleEndsInItsTeePieces) {
   for (const LineCase& c : vertical) {
     ScriptedMachine m;
     m.screen().fill(kBackground);
-    FRAMELINE(6, 30, 10, 30, c.style, kRed, kLightGrey);
+    FRAMELINE({.first_row = 6,
+               .first_column = 30,
+               .last_row = 10,
+               .last_column = 30,
+               .style = c.style,
+               .foreground = kRed,
+               .background = kLightGrey});
     std::string column;
     for (int row = 5; row <= 11; ++row) column += m.text(row, 30, 1);
     EXPECT_EQ(column, "." + c.expected + ".") << "style " << c.style;
@@ -150,9 +169,22 @@ TEST(FrameLine, EachStyleEndsInItsTeePieces) {
 
 TEST(FrameLine, DividersSplitABoxIntoBands) {
   ScriptedMachine m;
-  FRAMEBOX(5, 27, 13, 53, 2, kYellow, kCyan, "");
-  FRAMELINE(7, 27, 7, 53, 2, kYellow, kCyan);
-  FRAMELINE(11, 27, 11, 53, 2, kYellow, kCyan);
+  FRAMEBOX({.top = 5, .left = 27, .bottom = 13, .right = 53, .style = 2, .foreground = kYellow, .background = kCyan},
+           "");
+  FRAMELINE({.first_row = 7,
+             .first_column = 27,
+             .last_row = 7,
+             .last_column = 53,
+             .style = 2,
+             .foreground = kYellow,
+             .background = kCyan});
+  FRAMELINE({.first_row = 11,
+             .first_column = 27,
+             .last_row = 11,
+             .last_column = 53,
+             .style = 2,
+             .foreground = kYellow,
+             .background = kCyan});
   const std::string rule(25, ' ');
   EXPECT_EQ(m.text(5, 27, 27), "╒═════════════════════════╕");
   EXPECT_EQ(m.text(6, 27, 27), "│" + rule + "│");
@@ -161,7 +193,13 @@ TEST(FrameLine, DividersSplitABoxIntoBands) {
   EXPECT_EQ(m.text(11, 27, 27), "╞═════════════════════════╡");
   EXPECT_EQ(m.text(13, 27, 27), "╘═════════════════════════╛");
   // A vertical divider of style 7 meets the top and bottom of a style 2 frame.
-  FRAMELINE(11, 40, 13, 40, 7, kYellow, kCyan);
+  FRAMELINE({.first_row = 11,
+             .first_column = 40,
+             .last_row = 13,
+             .last_column = 40,
+             .style = 7,
+             .foreground = kYellow,
+             .background = kCyan});
   EXPECT_EQ(m.text(11, 40, 1) + m.text(12, 40, 1) + m.text(13, 40, 1), "╤│╧");
 }
 

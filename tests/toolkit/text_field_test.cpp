@@ -10,6 +10,7 @@
 
 #include "console/cell_memory.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/machine.h"
 #include "support/scripted_platform.h"
 #include "console/ticks.h"
@@ -65,7 +66,8 @@ TEST(ErrBeep, KeysTypedAheadNeverQueueMoreThanOneChirp) {
   ScriptedMachine m;
   m.platform.type(std::string(40, 'x') + "\r");
   const double started = m.platform.monotonic_seconds();
-  const std::string text = LINEEDIT(9, 20, 2, kBrightWhite, kBlue, "", "");
+  const std::string text =
+      LINEEDIT({.row = 9, .column = 20, .width = 2, .foreground = kBrightWhite, .background = kBlue}, "", "").bytes();
   EXPECT_EQ(text, "xx");
   EXPECT_EQ(m.platform.monotonic_seconds(), started) << "the keys were held up";
   EXPECT_EQ(chirps(m.platform), 2);
@@ -73,7 +75,7 @@ TEST(ErrBeep, KeysTypedAheadNeverQueueMoreThanOneChirp) {
 
   m.platform.clear_tones();
   m.platform.pause(1).type("x").pause(1).type("\r");
-  LINEEDIT(9, 20, -2, kBrightWhite, kBlue, "", "xx");
+  LINEEDIT({.row = 9, .column = 20, .width = -2, .foreground = kBrightWhite, .background = kBlue}, "", "xx");
   EXPECT_EQ(chirps(m.platform), 1);
 }
 
@@ -176,7 +178,10 @@ TEST(LineEdit, KeysGiveTextCursorAndChirps) {
     ScriptedMachine m;
     script(m.platform, c.keys);
     m.platform.press(keys::kEnter);
-    const std::string text = LINEEDIT(9, c.column, c.width, kBrightWhite, kBlue, "", Cp437Text::bytes(c.preset));
+    const std::string text =
+        LINEEDIT({.row = 9, .column = c.column, .width = c.width, .foreground = kBrightWhite, .background = kBlue}, "",
+                 Cp437Text::bytes(c.preset))
+            .bytes();
     EXPECT_EQ(text, c.text) << c.name;
     EXPECT_EQ(m.machine.cursor.column, c.cursor) << c.name;
     EXPECT_EQ(chirps(m.platform), c.chirps) << c.name;
@@ -226,7 +231,9 @@ TEST(LineEdit, ARefusedKeySaysWhyUntilTheNextKey) {
     m.screen().at(25, 3) = make_cell('x', Attribute(kYellow, kBlue));  // what the row held is put back
     script(m.platform, c.keys);
     m.platform.pause(kKeyGap);
-    EXPECT_THROW(LINEEDIT(9, 20, c.width, kBrightWhite, kBlue, "", ""), ScriptExhausted);
+    EXPECT_THROW(
+        LINEEDIT({.row = 9, .column = 20, .width = c.width, .foreground = kBrightWhite, .background = kBlue}, "", ""),
+        ScriptExhausted);
     EXPECT_EQ(notice_row(m), c.reason);
     EXPECT_EQ(m.attribute(25, 40), 0x0F) << "bright white on black, as the error trap";
     EXPECT_EQ(chirps(m.platform), 1) << "the tune stays";
@@ -235,7 +242,7 @@ TEST(LineEdit, ARefusedKeySaysWhyUntilTheNextKey) {
     next.screen().at(25, 3) = make_cell('x', Attribute(kYellow, kBlue));
     script(next.platform, c.keys);
     next.platform.press(keys::kCtrlD).press(keys::kEnter);  // Ctrl+D is never refused
-    LINEEDIT(9, 20, c.width, kBrightWhite, kBlue, "", "");
+    LINEEDIT({.row = 9, .column = 20, .width = c.width, .foreground = kBrightWhite, .background = kBlue}, "", "");
     EXPECT_EQ(notice_row(next), "x") << c.reason << ": the next key takes the reason away";
     EXPECT_EQ(next.screen().at(25, 3), make_cell('x', Attribute(kYellow, kBlue)));
   }
@@ -245,7 +252,8 @@ TEST(LineEdit, AFieldOnTheNoticeRowSaysWhyOnTheRowAbove) {
   ScriptedMachine m;
   m.platform.type("123");
   m.platform.pause(kKeyGap);
-  EXPECT_THROW(LINEEDIT(25, 10, 2, kBrightWhite, kBlue, "", ""), ScriptExhausted);
+  EXPECT_THROW(LINEEDIT({.row = 25, .column = 10, .width = 2, .foreground = kBrightWhite, .background = kBlue}, "", ""),
+               ScriptExhausted);
   EXPECT_EQ(notice_row(m, 24), "This field holds 2 characters");
   EXPECT_EQ(m.text(25, 9, 4), "►12◄");
 }
@@ -254,7 +262,9 @@ TEST(LineEdit, DrawsBracketsAroundTheFieldInItsColours) {
   ScriptedMachine m;
   m.screen().fill(make_cell('#', Attribute(kLightGrey, kBlack)));
   m.platform.type("12\r");
-  EXPECT_EQ(LINEEDIT(9, 70, 2, kYellow, kBlue, "", ""), "12");
+  EXPECT_EQ(
+      cp437_to_utf8(LINEEDIT({.row = 9, .column = 70, .width = 2, .foreground = kYellow, .background = kBlue}, "", "")),
+      "12");
   EXPECT_EQ(m.text(9, 68, 6), "#►12◄#");
   for (int column = 69; column <= 72; ++column) EXPECT_EQ(m.attribute(9, column), 0x1E);
 }
@@ -265,7 +275,9 @@ TEST(LineEdit, CentresPromptAndFieldAndLeavesTheGapCell) {
   m.platform.type("Ada\r");
   FieldPlace place;
   // Prompt 4 + 2 and field 10: 40 - 8 = 32.
-  EXPECT_EQ(LINEEDIT(12, 0, 10, kYellow, kBlue, "Name", "", &place), "Ada");
+  EXPECT_EQ(cp437_to_utf8(LINEEDIT({.row = 12, .column = 0, .width = 10, .foreground = kYellow, .background = kBlue},
+                                   "Name", "", &place)),
+            "Ada");
   EXPECT_EQ(place.column, 32);
   EXPECT_EQ(place.width, 10);
   EXPECT_EQ(m.text(12, 31, 19), "#Name#►Ada       ◄#");
@@ -278,7 +290,10 @@ TEST(LineEdit, ReportsTheWidthOfANegativeWidthAndAGivenColumn) {
   ScriptedMachine m;
   m.platform.type("\r");
   FieldPlace place;
-  EXPECT_EQ(LINEEDIT(3, 10, -7, kLightGrey, kBlack, "R1", "4k7", &place), "4k7");
+  EXPECT_EQ(
+      cp437_to_utf8(LINEEDIT({.row = 3, .column = 10, .width = -7, .foreground = kLightGrey, .background = kBlack},
+                             "R1", "4k7", &place)),
+      "4k7");
   EXPECT_EQ(place.column, 10);
   EXPECT_EQ(place.width, 7);
   EXPECT_EQ(m.text(3, 10, 12), "R1 ►4k7    ◄");
@@ -307,7 +322,9 @@ TEST(LineEdit, CursorShowsTheModeWhileWaitingAndHidesAfterward) {
   w.platform.type("a").press(keys::kIns);
   w.platform.type("b\r");
   set_colour(kGreen, kGreen);
-  EXPECT_EQ(LINEEDIT(4, 30, 5, kLightCyan, kRed, "", ""), "ab");
+  EXPECT_EQ(cp437_to_utf8(
+                LINEEDIT({.row = 4, .column = 30, .width = 5, .foreground = kLightCyan, .background = kRed}, "", "")),
+            "ab");
   const std::vector<CursorState> expected = {
       {4, 30, true, 6, 7}, {4, 31, true, 6, 7}, {4, 31, true, 1, 7}, {4, 32, true, 1, 7}};
   EXPECT_EQ(seen, expected);
@@ -352,22 +369,26 @@ TEST(LineEdit, OfferedWaysHelpAndBack) {
                  },
                  true};
   script(m.platform, {"ab", keys::kLeft, keys::kF1, "c", keys::kEnter});
-  FieldAnswer answer = edit_field(9, 20, 5, kYellow, kBlue, "", "", ways);
-  EXPECT_EQ(answer.text, "acb");
+  FieldAnswer answer =
+      edit_field({.row = 9, .column = 20, .width = 5, .foreground = kYellow, .background = kBlue}, "", "", ways);
+  EXPECT_EQ(cp437_to_utf8(answer.text), "acb");
   EXPECT_EQ(answer.end, FieldEnd::Enter);
   EXPECT_EQ(helps, 1);
   EXPECT_EQ(m.attribute(9, 21), 0x1E) << "the c in the field's colour";
   EXPECT_EQ(chirps(m.platform), 0);
 
   script(m.platform, {"ab", keys::kEsc, keys::kEsc});
-  answer = edit_field(9, 20, 5, kYellow, kBlue, "", "", ways);
+  answer = edit_field({.row = 9, .column = 20, .width = 5, .foreground = kYellow, .background = kBlue}, "", "", ways);
   EXPECT_EQ(answer.end, FieldEnd::Back);
-  EXPECT_EQ(answer.text, "");
+  EXPECT_TRUE(answer.text.empty());
   EXPECT_TRUE(m.platform.script_empty());
 
   // Only F1 is help: ";" is typed.
   script(m.platform, {";", keys::kEnter});
-  EXPECT_EQ(edit_field(9, 20, 5, kYellow, kBlue, "", "", ways).text, ";");
+  EXPECT_EQ(cp437_to_utf8(edit_field({.row = 9, .column = 20, .width = 5, .foreground = kYellow, .background = kBlue},
+                                     "", "", ways)
+                              .text),
+            ";");
   EXPECT_EQ(helps, 1);
 }
 
@@ -431,8 +452,13 @@ TEST(LineEdit, RandomKeysStayInsideTheField) {
     bool edit = false;
     int sessions = 0;
     while (!w.platform.script_empty()) {
-      text = LINEEDIT(g.row, g.column, edit ? -g.width : g.width, kYellow, kBlue, Cp437Text::bytes(g.prompt),
-                      Cp437Text::bytes(text));
+      text = LINEEDIT({.row = g.row,
+                       .column = g.column,
+                       .width = edit ? -g.width : g.width,
+                       .foreground = kYellow,
+                       .background = kBlue},
+                      Cp437Text::bytes(g.prompt), Cp437Text::bytes(text))
+                 .bytes();
       ++sessions;
       ASSERT_EQ(problem, "") << "field at " << g.row << "," << g.column << " width " << g.width;
       ASSERT_LE(text.size(), static_cast<std::size_t>(g.width));

@@ -242,7 +242,7 @@ TEST_P(LabelPlaces, AreBlankInThePicture) {
       const std::uint8_t character = cell_character((*cells)[static_cast<std::size_t>(cell_index(place.row, column))]);
       EXPECT_TRUE(character == ' ' || character == 0)
           << picture.source << " (" << place.row << "," << column << ") holds '"
-          << cp437_to_utf8(std::string(1, static_cast<char>(character))) << "' in the place at (" << place.row
+          << cp437_to_utf8(Cp437String::repeated(static_cast<char>(character), 1)) << "' in the place at (" << place.row
           << "," << place.column << ") width " << place.width;
     }
   }

@@ -4,6 +4,12 @@
 # fails unless each "builds" case builds and each "refused" case is refused
 # with the message its line in SOURCE names: "#elif defined(CASE_<name>)  //
 # refused: PATTERN", a regular expression the compiler's output must match.
+# Without a COMPILER it says so and checks nothing (the test then counts as
+# skipped).
+if(NOT COMPILER)
+  message(STATUS "no compiler for these cases: not checked")
+  return()
+endif()
 string(REPLACE "|" ";" flags "${FLAGS}")
 file(READ ${SOURCE} source)
 set(wrong)
@@ -22,7 +28,7 @@ foreach(case ${CASES})
     continue()
   endif()
   set(pattern)
-  if(source MATCHES "defined\\(CASE_${name}\\)  // refused: ([^\n]*)")
+  if(source MATCHES "defined\\(CASE_${name}\\) +// refused: ([^\n]*)")
     set(pattern "${CMAKE_MATCH_1}")
   endif()
   if(NOT pattern)
