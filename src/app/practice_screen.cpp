@@ -412,12 +412,13 @@ Next after_the_answers(ProgramState& state, PracticeSession& session, const Layo
 
 PracticeSession& practice_session(ProgramState& state) {
   if (!state.practice) return new_practice_session(state);
-  return *state.practice;
+  // Only the practice screens put a session there, and always this one.
+  return static_cast<PracticeSession&>(*state.practice);
 }
 
 PracticeSession& new_practice_session(ProgramState& state) {
-  state.practice = std::make_shared<PracticeSession>(tick_count());
-  return *state.practice;
+  state.practice = std::make_unique<PracticeSession>(tick_count());
+  return static_cast<PracticeSession&>(*state.practice);
 }
 
 Next practise_one_like(ProgramState& state) {

@@ -20,6 +20,7 @@
 #include "practice/marking.h"
 #include "practice/practice_problem.h"
 #include "practice/splitmix64.h"
+#include "shell/program_state.h"
 
 namespace voltrix {
 
@@ -73,7 +74,7 @@ struct Score {
   int streak = 0;    // answers right since the last wrong try
 };
 
-class PracticeSession {
+class PracticeSession : public ScreenSession {
  public:
   // A session whose problems are drawn from `seed`, of mixed textbook
   // problems until a choice is made; no problem on screen yet.

@@ -17,9 +17,13 @@
 
 namespace voltrix {
 
-// The practice screens' session (practice/practice_session.h): only they
-// know it; the state keeps it from one of them to the next.
-class PracticeSession;
+// What a layer above keeps here from one of its screens to the next, owned
+// by the state and known only to the layer that made it: the practice
+// session (practice/practice_session.h) is one.
+class ScreenSession {
+ public:
+  virtual ~ScreenSession() = default;
+};
 
 struct ProgramState {
   ScreenResources resources;
@@ -34,7 +38,8 @@ struct ProgramState {
   // The practice session on screen (its choice, its problem, its score):
   // begun as practice is entered from outside it (the main menu, the choice
   // bar's P), kept while the practice screens follow each other.
-  std::shared_ptr<PracticeSession> practice;
+  // The practice screens make it and alone read it (app/practice_screen.h).
+  std::unique_ptr<ScreenSession> practice;
   // A reason the next screen shows by the bottom row's rule until the next
   // key (UTF-8; empty for none): why an impossible problem went back to its
   // intro. That screen takes it.

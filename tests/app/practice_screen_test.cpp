@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/navigation.h"
+#include "app/practice_screen.h"
 #include "app/program.h"
 #include "console/machine.h"
 #include "practice/practice_session.h"
@@ -80,7 +81,7 @@ class PracticeOnScreen : public ::testing::Test {
     start_up(state);
   }
 
-  PracticeSession& session() { return *state.practice; }
+  PracticeSession& session() { return practice_session(state); }
   std::string row(const CellMemory& screen, int r) const { return screen.text(r, 1, 80); }
   bool shows(const CellMemory& screen, const std::string& text) const {
     for (int r = 1; r <= kScreenRows; ++r) {
@@ -139,7 +140,7 @@ TEST_F(PracticeOnScreen, ASessionOfFiveMixedProblemsTypedAsAStudentWould) {
       press('x');
       return;
     }
-    if (!state.practice || !state.practice->has_problem()) {
+    if (!state.practice || !practice_session(state).has_problem()) {
       // The menus: the kind mixed, the level textbook.
       type(shows(screen, "PRACTICE PROBLEMS") ? "9" : shows(screen, "[1] Textbook Values") ? "1" : "4");
       return;
