@@ -216,18 +216,6 @@ const char* prefix_of(int group) {
   return group >= -4 && group <= 3 ? prefixes[group + 4] : nullptr;
 }
 
-const char* unit_symbol(Measure measure) {
-  switch (measure) {
-    case Measure::Volts: return "V";
-    case Measure::Amps: return "A";
-    case Measure::Watts: return "W";
-    case Measure::Ohms: return "Ω";
-    case Measure::Seconds: return "s";
-    default: break;
-  }
-  return "";
-}
-
 // The right value read in a unit a thousand or a million times off: typed as
 // A where it is mA, 10^3 times the value.
 void prefix_mistakes(const SolvedQuantity& q, Table& t) {
@@ -238,7 +226,7 @@ void prefix_mistakes(const SolvedQuantity& q, Table& t) {
   for (const int shift : {1, -1, 2, -2}) {
     const char* typed = prefix_of(group + shift);
     if (typed == nullptr) continue;
-    const std::string unit = unit_symbol(q.measure);
+    const std::string unit(unit_symbol(q.measure));
     t.add(x * std::pow(1000.0, shift),
           "check the prefix: this is " + std::string(right) + unit + ", not " + std::string(typed) + unit);
   }

@@ -10,21 +10,6 @@ namespace {
 
 std::string numbered(const char* name, int k) { return name + std::to_string(k); }
 
-const char* unit_of(Measure measure) {
-  switch (measure) {
-    case Measure::Volts: return "V";
-    case Measure::Amps: return "A";
-    case Measure::Watts: return "W";
-    case Measure::Ohms: return "Ω";
-    case Measure::Farads: return "F";
-    case Measure::Henries: return "H";
-    case Measure::Seconds: return "s";
-    case Measure::Percent:
-    case Measure::Number: break;
-  }
-  return "";
-}
-
 void add_resistors(std::vector<GivenValue>& out, const std::vector<Given>& resistances) {
   for (std::size_t k = 0; k < resistances.size(); ++k) {
     const Given& r = resistances[k];
@@ -204,7 +189,7 @@ std::string given_text(const GivenValue& given) {
       text += c;
     }
   }
-  return text + unit_of(given.measure);
+  return text + std::string(unit_symbol(given.measure));
 }
 
 SolvedProblem solve_practice(const PracticeProblem& problem) {

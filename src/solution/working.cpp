@@ -94,28 +94,13 @@ struct UnitMeaning {
   std::string base;    // "V", "Ω", "s"; "" for a ratio or a count
 };
 
-std::string_view symbol_of(Measure measure) {
-  switch (measure) {
-    case Measure::Volts: return "V";
-    case Measure::Amps: return "A";
-    case Measure::Watts: return "W";
-    case Measure::Ohms: return "Ω";
-    case Measure::Farads: return "F";
-    case Measure::Henries: return "H";
-    case Measure::Seconds: return "s";
-    case Measure::Percent: return "%";
-    case Measure::Number: break;
-  }
-  return "";
-}
-
 std::optional<UnitMeaning> unit_meaning(const std::string& unit, Measure measure) {
   if (measure == Measure::Number) return unit.empty() ? std::optional(UnitMeaning{}) : std::nullopt;
   if (measure == Measure::Percent) return unit == "%" ? std::optional(UnitMeaning{"%", -2, 1, ""}) : std::nullopt;
   // The time cells' minutes and hours.
   if (measure == Measure::Seconds && unit == "min") return UnitMeaning{"min", 0, 60, "s"};
   if (measure == Measure::Seconds && unit == "h") return UnitMeaning{"h", 0, 3600, "s"};
-  const std::string_view symbol = symbol_of(measure);
+  const std::string_view symbol = unit_symbol(measure);
   if (unit.size() < symbol.size() || unit.compare(unit.size() - symbol.size(), symbol.size(), symbol) != 0) {
     return std::nullopt;
   }
@@ -377,6 +362,21 @@ void append(std::vector<std::string>& lines, const std::vector<std::string>& mor
 std::string relation(bool approximate) { return approximate ? " ≈ " : " = "; }
 
 }  // namespace
+
+std::string_view unit_symbol(Measure measure) {
+  switch (measure) {
+    case Measure::Volts: return "V";
+    case Measure::Amps: return "A";
+    case Measure::Watts: return "W";
+    case Measure::Ohms: return "Ω";
+    case Measure::Farads: return "F";
+    case Measure::Henries: return "H";
+    case Measure::Seconds: return "s";
+    case Measure::Percent: return "%";
+    case Measure::Number: break;
+  }
+  return "";
+}
 
 std::string shown_text(Cp437Text room) {
   const std::size_t first = room.view().find_first_not_of(' ');

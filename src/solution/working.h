@@ -40,6 +40,9 @@ namespace voltrix {
 // What a value of a step measures: how its unit reads in base units.
 enum class Measure { Volts, Amps, Watts, Ohms, Farads, Henries, Seconds, Percent, Number };
 
+// The base unit's symbol of a measure: "V", "Ω", "s", "%"; "" for a count.
+std::string_view unit_symbol(Measure measure);
+
 // How far the digits of a shown value reach: to its last shown digit (a
 // table's text, rounded or cut there), to kCarriedDigits significant digits
 // (carried), or all the value has (the echo of a given value).
