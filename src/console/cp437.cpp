@@ -115,7 +115,11 @@ void append_utf8(std::string& out, char32_t ch) {
 
 std::string cp437_to_utf8(Cp437Text cp437) {
   std::string out;
-  out.reserve(cp437.size() * 3);
+  // Room for three bytes a character other than printable ASCII: a short
+  // text (a display's) then stays within the string itself.
+  const auto plain = static_cast<std::size_t>(
+      std::count_if(cp437.begin(), cp437.end(), [](char c) { return c >= 0x20 && c < 0x7F; }));
+  out.reserve(plain + 3 * (cp437.size() - plain));
   std::size_t i = 0;
   while (i < cp437.size()) {
     // Printable ASCII is the same in both, and goes over a run at a time.
@@ -139,6 +143,12 @@ std::optional<std::string> convert_utf8(std::string_view utf8, std::optional<cha
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    // Printable ASCII is the same in both, and goes over a run at a time.
+    std::size_t run = pos;
+    while (run < utf8.size() && utf8[run] >= 0x20 && utf8[run] < 0x7F) ++run;
+    out.append(utf8.substr(pos, run - pos));
+    pos = run;
+    if (pos == utf8.size()) break;
     char32_t ch = 0;
     std::optional<std::uint8_t> code;
     if (next_utf8(utf8, pos, ch)) {

@@ -126,8 +126,10 @@ DecimalDigits significant_digits(double value, int keep) {
   return answer.digits;
 }
 
-double guarded(double value) {
-  if (!std::isfinite(value) || value == 0) return value;
+namespace {
+
+// guarded without the memory of recent answers.
+double guarded_anew(double value) {
   const DecimalDigits d = guard_digits(value);
   // The digits as a whole number times a power of ten: exact doubles both,
   // while the power is at most 10^22, so one multiplication or division
@@ -147,6 +149,24 @@ double guarded(double value) {
     std::from_chars(text.data(), text.data() + text.size(), out);
   }
   return d.negative ? -out : out;
+}
+
+}  // namespace
+
+double guarded(double value) {
+  if (!std::isfinite(value) || value == 0) return value;
+  // A display guards the same value several times (to pick its unit, to
+  // compare it with a limit), so the last answers are kept, as for the digits.
+  struct Answer {
+    std::uint64_t bits = 0;
+    double guarded = 0;  // 0 for a slot not used yet: no finite nonzero value guards to 0
+  };
+  thread_local std::array<Answer, 256> answers;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  Answer& answer = answers[(bits * 0x9E3779B97F4A7C15u) >> 56];
+  if (answer.guarded == 0 || answer.bits != bits) answer = {bits, guarded_anew(value)};
+  return answer.guarded;
 }
 
 namespace {

@@ -19,10 +19,11 @@ double number_of(const std::string& text) {
   return number;
 }
 
-// The guarded digits of `value` in a unit of `size` base units. A power of
-// ten moves the point of the guarded decimal, so nothing is rounded twice; the
-// other units (a minute, an hour) divide first and guard the quotient.
-DecimalDigits scaled_to(double value, double size) {
+// The guarded digits of `value` (`guarded` its guard_digits) in a unit of
+// `size` base units. A power of ten moves the point of the guarded decimal,
+// so nothing is rounded twice; the other units (a minute, an hour) divide
+// first and guard the quotient.
+DecimalDigits scaled_to(double value, const DecimalDigits& guarded, double size) {
   static const std::vector<std::pair<double, int>> powers = [] {
     std::vector<std::pair<double, int>> table;
     for (int p = -15; p <= 15; ++p) table.emplace_back(decimal_read("1e" + std::to_string(p)), p);
@@ -30,7 +31,7 @@ DecimalDigits scaled_to(double value, double size) {
   }();
   for (const auto& [power, exponent] : powers) {
     if (power == size) {
-      DecimalDigits d = guard_digits(value);
+      DecimalDigits d = guarded;
       if (!d.digits.empty()) d.point -= exponent;
       return d;
     }
@@ -47,6 +48,20 @@ int whole_digits(std::string_view text) {
   const std::size_t start = text.find_first_of("0123456789");
   const std::size_t point = text.find('.');
   return static_cast<int>((point == std::string_view::npos ? text.size() : point) - start);
+}
+
+// rounded_in for a value whose guard digits are known.
+std::optional<std::string> rounded_in(double value, const DecimalDigits& guarded, const Rung& rung, int cells) {
+  const DecimalDigits scaled = scaled_to(value, guarded, rung.size);
+  // Far too wide for any rung: no need to print its 40 digits.
+  if (!scaled.digits.empty() && scaled.point > rung.whole + 1) return std::nullopt;
+  for (int decimals = rung.decimals; decimals >= 0; --decimals) {
+    std::string text = fixed_text(scaled, decimals);
+    if (whole_digits(text) > rung.whole) return std::nullopt;
+    if (rung.below > 0 && std::fabs(number_of(text)) >= rung.below) return std::nullopt;
+    if (static_cast<int>(text.size()) <= cells) return text;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -71,16 +86,7 @@ bool reads_zero(std::string_view text) { return text.find_first_of("123456789") 
 std::optional<std::string> rounded_in(double value, const Rung& rung) { return rounded_in(value, rung, rung.field()); }
 
 std::optional<std::string> rounded_in(double value, const Rung& rung, int cells) {
-  const DecimalDigits scaled = scaled_to(value, rung.size);
-  // Far too wide for any rung: no need to print its 40 digits.
-  if (!scaled.digits.empty() && scaled.point > rung.whole + 1) return std::nullopt;
-  for (int decimals = rung.decimals; decimals >= 0; --decimals) {
-    std::string text = fixed_text(scaled, decimals);
-    if (whole_digits(text) > rung.whole) return std::nullopt;
-    if (rung.below > 0 && std::fabs(number_of(text)) >= rung.below) return std::nullopt;
-    if (static_cast<int>(text.size()) <= cells) return text;
-  }
-  return std::nullopt;
+  return rounded_in(value, guard_digits(value), rung, cells);
 }
 
 std::string rounded_exponent(double value, int cells) {
@@ -101,9 +107,10 @@ Cp437String ladder_text(double value, const Ladder& ladder, std::size_t first) {
   const Rung& base = ladder.rungs[ladder.base];
   if (shown_as_unknown(value)) return unknown_text(ladder.room, base.field());
   const double v = value == 0 ? 0.0 : value;  // no sign on a negative zero
+  const DecimalDigits guarded = guard_digits(v);
   for (std::size_t r = first; r < ladder.rungs.size(); ++r) {
     const Rung& rung = ladder.rungs[r];
-    const auto number = rounded_in(v, rung);
+    const auto number = rounded_in(v, guarded, rung, rung.field());
     if (!number) continue;
     if (v != 0 && reads_zero(*number)) break;
     return left_aligned(right_aligned(utf8_to_cp437(*number), rung.field()) + rung.unit, ladder.room);
