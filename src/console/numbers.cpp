@@ -62,24 +62,51 @@ DecimalDigits exact_decimal(double value) {
 
 namespace {
 
+// At most 17 significant digits in a buffer, rounded there: what the shortest
+// decimal of a double gives, without a string until the digits are final.
+struct ShortDigits {
+  char digits[17];
+  int count = 0;
+  int point = 0;  // 0.D times 10^point
+
+  // Keeps the first `keep` digits, as round_digits does.
+  void round(int keep) {
+    if (keep >= count) return;
+    const bool up = keep >= 0 && digits[keep] >= '5';
+    count = keep > 0 ? keep : 0;
+    if (up) {
+      int i = count - 1;
+      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+      if (i >= 0) {
+        ++digits[i];
+      } else {
+        // All nines (or none kept): a 1 carried into the next place.
+        digits[0] = '1';
+        count = 1;
+        ++point;
+      }
+    }
+    while (count > 0 && digits[count - 1] == '0') --count;
+  }
+};
+
 // The shortest decimal that reads back as `value` (finite, not zero), as
 // significant digits: at most 17, never ending in a zero.
-DecimalDigits shortest_digits(double value) {
-  DecimalDigits d;
-  d.negative = std::signbit(value);
+ShortDigits shortest_digits(double value) {
   char buffer[32];
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific).ptr;
-  const auto* e = static_cast<const char*>(std::memchr(buffer, 'e', static_cast<std::size_t>(end - buffer)));
-  d.digits += buffer[0];  // d[.ddd]e±XX
-  if (e - buffer > 2) d.digits.append(buffer + 2, static_cast<std::size_t>(e - buffer - 2));
-  std::from_chars(e + 1 + (e[1] == '+'), end, d.point);
-  ++d.point;
+  ShortDigits d;
+  const char* at = buffer;  // d[.ddd]e±XX
+  d.digits[d.count++] = *at++;
+  if (*at == '.') {
+    for (++at; *at != 'e'; ++at) d.digits[d.count++] = *at;
+  }
+  const bool negative_exponent = at[1] == '-';
+  int exponent = 0;
+  for (at += 2; at < end; ++at) exponent = exponent * 10 + (*at - '0');
+  d.point = (negative_exponent ? -exponent : exponent) + 1;
   return d;
 }
-
-}  // namespace
-
-namespace {
 
 // significant_digits without the memory of recent answers.
 DecimalDigits rounded_significant_digits(double value, int keep) {
@@ -94,10 +121,16 @@ DecimalDigits rounded_significant_digits(double value, int keep) {
   // (whose binary places are coarser), every digit is taken from the exact
   // expansion.
   constexpr int kSafeDigits = 15;
-  const bool safe = keep <= kSafeDigits && std::fabs(value) >= std::numeric_limits<double>::min();
-  DecimalDigits d = safe ? shortest_digits(value) : exact_decimal(value);
-  const int length = static_cast<int>(d.digits.size());
-  if (safe && keep >= 0 && length == keep + 1 && d.digits.back() == '5') d = exact_decimal(value);
+  if (keep <= kSafeDigits && std::fabs(value) >= std::numeric_limits<double>::min()) {
+    ShortDigits shortest = shortest_digits(value);
+    const bool tie = keep >= 0 && shortest.count == keep + 1 && shortest.digits[keep] == '5';
+    if (!tie) {
+      shortest.round(keep);
+      return DecimalDigits{std::signbit(value), std::string(shortest.digits, static_cast<std::size_t>(shortest.count)),
+                           shortest.point};
+    }
+  }
+  DecimalDigits d = exact_decimal(value);
   round_digits(d, keep);
   return d;
 }

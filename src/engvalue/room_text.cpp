@@ -64,6 +64,17 @@ std::optional<std::string> rounded_in(double value, const DecimalDigits& guarded
   return std::nullopt;
 }
 
+// The room of a display: `number` (ASCII, which code page 437 shares)
+// right-aligned in `field` cells, then `unit`, then blanks to `room` cells;
+// made in one piece, as every value of a report is shown so.
+Cp437String in_room(std::string_view number, int field, Cp437Text unit, int room) {
+  Cp437String text = Cp437String::blanks(field - static_cast<int>(number.size()));
+  text += Cp437Text::bytes(number);
+  text += unit;
+  if (static_cast<int>(text.size()) < room) text.resize(static_cast<std::size_t>(room));
+  return text;
+}
+
 }  // namespace
 
 bool shown_as_unknown(double value) { return !std::isfinite(value); }
@@ -113,10 +124,9 @@ Cp437String ladder_text(double value, const Ladder& ladder, std::size_t first) {
     const auto number = rounded_in(v, guarded, rung, rung.field());
     if (!number) continue;
     if (v != 0 && reads_zero(*number)) break;
-    return left_aligned(right_aligned(utf8_to_cp437(*number), rung.field()) + rung.unit, ladder.room);
+    return in_room(*number, rung.field(), rung.unit, ladder.room);
   }
-  return left_aligned(right_aligned(utf8_to_cp437(rounded_exponent(v, base.field())), base.field()) + base.unit,
-                      ladder.room);
+  return in_room(rounded_exponent(v, base.field()), base.field(), base.unit, ladder.room);
 }
 
 }  // namespace voltrix
