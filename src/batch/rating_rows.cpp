@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/power_rating.h"
@@ -36,6 +38,16 @@ WorkedStep rating_step(const std::string& name, const std::string& resistor, con
 }  // namespace
 
 namespace {
+
+// The pieces one after another, in a string made once.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
+  std::string text;
+  text.reserve(size);
+  for (const std::string_view piece : pieces) text += piece;
+  return text;
+}
 
 // The rating's step, after the power's step (at the end where the power has
 // none).
@@ -72,8 +84,8 @@ void add_power_rating(Report& report, const std::string& resistor, const std::st
   }
   if (rating.overflow) report.faults.push_back("overflow");
   if (!report.working.empty()) add_rating_step(report, resistor, power, *at, rating, text);
-  report.quantities.insert(at + 1, {"rating(" + resistor + ")", rating.watts, "W", std::move(text),
-                                    "power rating for " + resistor + " (at least twice " + power + ")", false});
+  report.quantities.insert(at + 1, {joined({"rating(", resistor, ")"}), rating.watts, "W", std::move(text),
+                                    joined({"power rating for ", resistor, " (at least twice ", power, ")"}), false});
 }
 
 void add_rating_steps(Report& report, int count) {

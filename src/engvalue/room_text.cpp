@@ -64,9 +64,10 @@ std::optional<std::string> rounded_in(double value, const DecimalDigits& guarded
   return std::nullopt;
 }
 
-// The room of a display: `number` (ASCII, which code page 437 shares)
-// right-aligned in `field` cells, then `unit`, then blanks to `room` cells;
-// made in one piece, as every value of a report is shown so.
+}  // namespace
+
+bool shown_as_unknown(double value) { return !std::isfinite(value); }
+
 Cp437String in_room(std::string_view number, int field, Cp437Text unit, int room) {
   Cp437String text = Cp437String::blanks(field - static_cast<int>(number.size()));
   text += Cp437Text::bytes(number);
@@ -74,10 +75,6 @@ Cp437String in_room(std::string_view number, int field, Cp437Text unit, int room
   if (static_cast<int>(text.size()) < room) text.resize(static_cast<std::size_t>(room));
   return text;
 }
-
-}  // namespace
-
-bool shown_as_unknown(double value) { return !std::isfinite(value); }
 
 Cp437String unknown_text(int room, int last) {
   const int before = last - static_cast<int>(kUnknownMarker.size());
