@@ -278,9 +278,10 @@ double decimal_read(std::string_view text, int power_of_ten) {
   // Blanks, tabs and line feeds are dropped wherever they stand, as BASIC's
   // VAL does, so " 1 2" reads 12; a text without them is read as it is.
   std::string without_blanks;
-  if (text.find_first_of(" \t\n") != std::string_view::npos) {
+  const auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+  if (std::any_of(text.begin(), text.end(), is_blank)) {
     for (const char c : text) {
-      if (c != ' ' && c != '\t' && c != '\n') without_blanks += c;
+      if (!is_blank(c)) without_blanks += c;
     }
     text = without_blanks;
   }
@@ -388,12 +389,18 @@ DecimalDigits rounded_to_decimals(const DecimalDigits& d, int decimals) {
 // decimals where there is a point.
 void append_fixed(std::string& text, const DecimalDigits& rounded, bool negative, bool zero_before_point,
                   bool has_point, int decimals) {
-  if (negative) text += '-';
-  if (zero_before_point) text += '0';
-  for (int i = 0; i < rounded.point; ++i) text += digit_at(rounded, i);
+  // Its length first, so that the characters go into room made once.
+  const int whole = std::max(rounded.point, 0);
+  const std::size_t start = text.size();
+  text.resize(start + static_cast<std::size_t>((negative ? 1 : 0) + (zero_before_point ? 1 : 0) + whole +
+                                               (has_point ? 1 + decimals : 0)));
+  char* at = text.data() + start;
+  if (negative) *at++ = '-';
+  if (zero_before_point) *at++ = '0';
+  for (int i = 0; i < whole; ++i) *at++ = digit_at(rounded, i);
   if (has_point) {
-    text += '.';
-    for (int i = 0; i < decimals; ++i) text += digit_at(rounded, rounded.point + i);
+    *at++ = '.';
+    for (int i = 0; i < decimals; ++i) *at++ = digit_at(rounded, rounded.point + i);
   }
 }
 

@@ -45,9 +45,10 @@ std::string fixed_text(const DecimalDigits& digits, int decimals) { return fixed
 
 // The number of digits before the point in a fixed text.
 int whole_digits(std::string_view text) {
-  const std::size_t start = text.find_first_of("0123456789");
-  const std::size_t point = text.find('.');
-  return static_cast<int>((point == std::string_view::npos ? text.size() : point) - start);
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto start = std::find_if(text.begin(), text.end(), is_digit);
+  const auto point = std::find(start, text.end(), '.');
+  return static_cast<int>(point - start);
 }
 
 // rounded_in for a value whose guard digits are known.
@@ -89,7 +90,9 @@ Cp437String left_aligned(Cp437Text text, int width) {
   return text + Cp437String::blanks(width - static_cast<int>(text.size()));
 }
 
-bool reads_zero(std::string_view text) { return text.find_first_of("123456789") == std::string_view::npos; }
+bool reads_zero(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
+}
 
 std::optional<std::string> rounded_in(double value, const Rung& rung) { return rounded_in(value, rung, rung.field()); }
 
