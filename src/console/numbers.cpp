@@ -62,10 +62,10 @@ DecimalDigits exact_decimal(double value) {
 
 namespace {
 
-// At most 17 significant digits in a buffer, rounded there: what the shortest
-// decimal of a double gives, without a string until the digits are final.
+// A few significant digits in a buffer (the shortest decimal of a double has
+// at most 17), rounded there, without a string until they are final.
 struct ShortDigits {
-  char digits[17];
+  char digits[32];
   int count = 0;
   int point = 0;  // 0.D times 10^point
 
@@ -453,6 +453,29 @@ std::string picture_text(std::string_view picture, const DecimalDigits& value) {
 }
 
 std::string fixed_decimal_text(const DecimalDigits& value, int decimals) {
+  // The few digits of every display's value are rounded and written in
+  // buffers, and the string is made once; the same text as below.
+  constexpr int kShort = 32, kPlaces = 60;
+  const int count = static_cast<int>(value.digits.size());
+  if (count <= kShort && decimals >= 0 && decimals <= kPlaces && value.point <= kPlaces) {
+    ShortDigits d;
+    std::memcpy(d.digits, value.digits.data(), static_cast<std::size_t>(count));
+    d.count = count;
+    d.point = value.point;
+    d.round(d.point + decimals);
+    if (d.count == 0) d.point = 0;
+    const auto digit = [&](int place) { return place >= 0 && place < d.count ? d.digits[place] : '0'; };
+    char text[2 * kPlaces + 4];
+    char* at = text;
+    if (value.negative && count > 0) *at++ = '-';
+    if (d.point <= 0) *at++ = '0';
+    for (int i = 0; i < d.point; ++i) *at++ = digit(i);
+    if (decimals > 0) {
+      *at++ = '.';
+      for (int i = 0; i < decimals; ++i) *at++ = digit(d.point + i);
+    }
+    return std::string(text, static_cast<std::size_t>(at - text));
+  }
   const DecimalDigits rounded = rounded_to_decimals(value, decimals);
   std::string text;
   text.reserve(static_cast<std::size_t>(std::max(rounded.point, 1) + decimals + 3));

@@ -2,6 +2,7 @@
 #include "engvalue/room_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -24,19 +25,16 @@ double number_of(const std::string& text) {
 // so nothing is rounded twice; the other units (a minute, an hour) divide
 // first and guard the quotient.
 DecimalDigits scaled_to(double value, const DecimalDigits& guarded, double size) {
-  static const std::vector<std::pair<double, int>> powers = [] {
-    std::vector<std::pair<double, int>> table;
-    for (int p = -15; p <= 15; ++p) table.emplace_back(decimal_read("1e" + std::to_string(p)), p);
-    return table;
-  }();
-  for (const auto& [power, exponent] : powers) {
-    if (power == size) {
-      DecimalDigits d = guarded;
-      if (!d.digits.empty()) d.point -= exponent;
-      return d;
-    }
-  }
-  return guard_digits(value / size);
+  // The doubles nearest 10^-15 ... 10^15, rising.
+  static constexpr std::array<double, 31> kPowers{1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+                                                  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,
+                                                  1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,
+                                                  1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15};
+  const auto power = std::lower_bound(kPowers.begin(), kPowers.end(), size);
+  if (power == kPowers.end() || *power != size) return guard_digits(value / size);
+  DecimalDigits d = guarded;
+  if (!d.digits.empty()) d.point -= static_cast<int>(power - kPowers.begin()) - 15;
+  return d;
 }
 
 // Digits rounded to `decimals` decimals by the console's picture rounding,
