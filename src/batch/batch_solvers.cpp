@@ -37,7 +37,7 @@ class Numbered {
  public:
   template <typename Make>
   explicit Numbered(Make make) {
-    for (int k = 1; k < kCount; ++k) texts_[static_cast<std::size_t>(k)] = make(std::to_string(k));
+    for (int k = 1; k < kCount; ++k) texts_[static_cast<std::size_t>(k)] = make(k);
   }
   const std::string& operator[](int k) const { return texts_.at(static_cast<std::size_t>(k)); }
 
@@ -46,21 +46,23 @@ class Numbered {
   std::array<std::string, kCount> texts_;
 };
 
-const Numbered kResistor([](const std::string& k) { return "R" + k; });
-const Numbered kResistorMeaning([](const std::string& k) { return "resistor " + k; });
-const Numbered kDrop([](const std::string& k) { return "VR" + k; });
-const Numbered kDropMeaning([](const std::string& k) { return "drop across R" + k; });
-const Numbered kCurrent([](const std::string& k) { return "IR" + k; });
-const Numbered kCurrentMeaning([](const std::string& k) { return "current in R" + k; });
-const Numbered kPower([](const std::string& k) { return "PR" + k; });
-const Numbered kPowerMeaning([](const std::string& k) { return "power in R" + k; });
-const Numbered kTime([](const std::string& k) { return "t" + k; });
-const Numbered kAfter([](const std::string& k) { return "after " + k + " time constant" + (k == "1" ? "" : "s"); });
-const Numbered kTimeMeaning([](const std::string& k) { return "time " + kAfter[std::stoi(k)]; });
-const Numbered kCapacitorVolts([](const std::string& k) { return "Vc" + k; });
-const Numbered kCapacitorVoltsMeaning([](const std::string& k) { return "capacitor voltage " + kAfter[std::stoi(k)]; });
-const Numbered kInductorAmps([](const std::string& k) { return "IL" + k; });
-const Numbered kInductorAmpsMeaning([](const std::string& k) { return "inductor current " + kAfter[std::stoi(k)]; });
+std::string after(const char* before, int k) { return before + std::to_string(k); }
+
+const Numbered kResistor([](int k) { return after("R", k); });
+const Numbered kResistorMeaning([](int k) { return after("resistor ", k); });
+const Numbered kDrop([](int k) { return after("VR", k); });
+const Numbered kDropMeaning([](int k) { return after("drop across R", k); });
+const Numbered kCurrent([](int k) { return after("IR", k); });
+const Numbered kCurrentMeaning([](int k) { return after("current in R", k); });
+const Numbered kPower([](int k) { return after("PR", k); });
+const Numbered kPowerMeaning([](int k) { return after("power in R", k); });
+const Numbered kTime([](int k) { return after("t", k); });
+const Numbered kAfterConstants([](int k) { return after("after ", k) + (k == 1 ? " time constant" : " time constants"); });
+const Numbered kTimeMeaning([](int k) { return "time " + kAfterConstants[k]; });
+const Numbered kCapacitorVolts([](int k) { return after("Vc", k); });
+const Numbered kCapacitorVoltsMeaning([](int k) { return "capacitor voltage " + kAfterConstants[k]; });
+const Numbered kInductorAmps([](int k) { return after("IL", k); });
+const Numbered kInductorAmpsMeaning([](int k) { return "inductor current " + kAfterConstants[k]; });
 
 class Reporter {
  public:
