@@ -87,10 +87,11 @@ PrefixOrder preferred(std::span<const Prefix> prefixes, const DecimalDigits& s) 
   return order;
 }
 
-// The number (ASCII, which code page 437 shares), then the prefix and the unit.
-Cp437String echo_text(std::string_view number, Cp437Text prefix, Cp437Text unit) {
+// The number (ASCII, which code page 437 shares), then the prefix's letter
+// and the unit.
+Cp437String echo_text(std::string_view number, const Prefix& prefix, Cp437Text unit) {
   Cp437String text = Cp437Text::bytes(number);
-  text += prefix;
+  text += prefix.letter;
   text += unit;
   return text;
 }
@@ -119,11 +120,11 @@ Cp437String echo(double value, std::span<const Prefix> prefixes, Cp437Text unit,
       for (const bool zero_before_point : {true, false}) {
         const auto number = number_in_unit(s, prefix->exponent, lowest_place, zero_before_point);
         if (!number) continue;
-        Cp437String text = echo_text(*number, prefix->letter, unit);
+        Cp437String text = echo_text(*number, *prefix, unit);
         if (fits(text)) return text;
       }
     }
-    Cp437String text = echo_text(exponent_form(s), {}, unit);
+    Cp437String text = echo_text(exponent_form(s), Prefix{}, unit);
     if (fits(text)) return text;
   }
   return overflow;
