@@ -97,7 +97,7 @@ class Reporter {
  private:
   void add(const std::string& name, double value, const char* unit, Cp437Text room, const std::string& meaning,
            bool given) {
-    report_.quantities.emplace_back(name, value, unit, shown(room), meaning, given);
+    report_.quantities.push_back({name, value, unit, shown(room), meaning, given});
   }
   Report& report_;
 };
