@@ -110,6 +110,12 @@ std::optional<int> scrolled(Key key, int top, int count) {
   return std::nullopt;
 }
 
+// Where Esc goes back to: the solution, or the practice problem whose
+// working this is.
+const char* way_back(const WorkedSolution& worked) {
+  return worked.asked.empty() ? "back to the solution" : "back to the problem";
+}
+
 // The frame, the title band and the keys' row.
 void draw_page(const WorkedSolution& worked) {
   FRAMEBOX(
@@ -129,7 +135,7 @@ void draw_page(const WorkedSolution& worked) {
   // The keys in light cyan, as the help pages show keys; what they do in grey.
   int column = 3;
   for (const auto& [keys, what] : {std::pair{"PgUp PgDn ↑ ↓", "scroll"}, std::pair{"Home End", "start, end"},
-                                   std::pair{"Esc", "back to the solution"}}) {
+                                   std::pair{"Esc", way_back(worked)}}) {
     const Cp437String k = page_text(keys);
     FASTWRITE(k, 25, column, kKeyAttribute);
     column += static_cast<int>(k.size()) + 2;
@@ -171,7 +177,7 @@ void draw_rows(const std::vector<CellRow>& rows, int top) {
 
 // F1: the page's keys in a box over the working, until the next key. The
 // rows under it come back with the next draw_rows.
-void show_page_keys() {
+void show_page_keys(const WorkedSolution& worked) {
   constexpr int kBoxTop = 6, kBoxLeft = 17, kBoxBottom = 16, kBoxRight = 64;
   FRAMEBOX({.top = kBoxTop,
             .left = kBoxLeft,
@@ -186,7 +192,7 @@ void show_page_keys() {
       {"↑ ↓", "a line back, a line on"},
       {"Home End", "the first lines, the last"},
       {"F1", "these keys"},
-      {"Esc", "back to the solution"},
+      {"Esc", way_back(worked)},
       {"", "(and so does any other key)"},
   };
   int row = kBoxTop + 2;
@@ -236,7 +242,7 @@ void show_worked_page(const WorkedSolution& worked) {
     draw_rows(rows, top);
     const Key key = wait_key();
     if (key == keys::kF1) {
-      show_page_keys();
+      show_page_keys(worked);
       continue;
     }
     const std::optional<int> next = scrolled(key, top, static_cast<int>(rows.size()));

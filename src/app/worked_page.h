@@ -1,6 +1,6 @@
 // The worked-solution page: W on a solution screen shows the working of the
 // problem just solved over the whole screen, and any key it does not use goes
-// back to the solution exactly as it was.
+// back to the solution exactly as it was (in practice, to the problem).
 //
 // The page is drawn in the program's common frame (a red double line with
 // its lines on rows 22 and 24), the title in the help pages' blue band

@@ -2,7 +2,9 @@
 // and the resistors' power ratings; the technician's jobs by job_reports.h.
 #include "batch/batch_solvers.h"
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch/job_reports.h"
@@ -29,38 +31,83 @@ namespace {
 // A room text freed of its blanks, in UTF-8.
 std::string shown(Cp437Text room) { return shown_text(room); }
 
-std::string numbered(const char* name, int k) { return name + std::to_string(k); }
+// Names and meanings numbered 1 to 10 ("VR3", "drop across R3"), made once,
+// so that a report copies them instead of building them for every problem.
+class Numbered {
+ public:
+  template <typename Make>
+  explicit Numbered(Make make) {
+    for (int k = 1; k < kCount; ++k) texts_[static_cast<std::size_t>(k)] = make(k);
+  }
+  const std::string& operator[](int k) const { return texts_.at(static_cast<std::size_t>(k)); }
+
+ private:
+  static constexpr int kCount = 11;
+  std::array<std::string, kCount> texts_;
+};
+
+std::string after(const char* before, int k) { return before + std::to_string(k); }
+
+const Numbered kResistor([](int k) { return after("R", k); });
+const Numbered kResistorMeaning([](int k) { return after("resistor ", k); });
+const Numbered kDrop([](int k) { return after("VR", k); });
+const Numbered kDropMeaning([](int k) { return after("drop across R", k); });
+const Numbered kCurrent([](int k) { return after("IR", k); });
+const Numbered kCurrentMeaning([](int k) { return after("current in R", k); });
+const Numbered kPower([](int k) { return after("PR", k); });
+const Numbered kPowerMeaning([](int k) { return after("power in R", k); });
+const Numbered kTime([](int k) { return after("t", k); });
+const Numbered kAfterConstants([](int k) { return after("after ", k) + (k == 1 ? " time constant" : " time constants"); });
+const Numbered kTimeMeaning([](int k) { return "time " + kAfterConstants[k]; });
+const Numbered kCapacitorVolts([](int k) { return after("Vc", k); });
+const Numbered kCapacitorVoltsMeaning([](int k) { return "capacitor voltage " + kAfterConstants[k]; });
+const Numbered kInductorAmps([](int k) { return after("IL", k); });
+const Numbered kInductorAmpsMeaning([](int k) { return "inductor current " + kAfterConstants[k]; });
 
 class Reporter {
  public:
-  explicit Reporter(Report& report) : report_(report) {}
+  // Room for the most rows a problem has, so that the rows are not moved.
+  explicit Reporter(Report& report) : report_(report) { report_.quantities.reserve(40); }
   // A typed value, with the text of its echo or display.
-  void given(std::string name, double value, const char* unit, Cp437Text room, std::string meaning) {
-    add(std::move(name), value, unit, room, std::move(meaning), true);
+  void given(const std::string& name, double value, const char* unit, Cp437Text room, const std::string& meaning) {
+    add(name, value, unit, room, meaning, true);
   }
-  void found(std::string name, double value, const char* unit, Cp437Text room, std::string meaning) {
-    add(std::move(name), value, unit, room, std::move(meaning), false);
+  void found(const std::string& name, double value, const char* unit, Cp437Text room, const std::string& meaning) {
+    add(name, value, unit, room, meaning, false);
   }
   // Computed quantities in the tables' displays.
-  void volts(std::string name, double value, std::string meaning) {
-    found(std::move(name), value, "V", volts_text(value), std::move(meaning));
+  void volts(const std::string& name, double value, const std::string& meaning) {
+    found(name, value, "V", volts_text(value), meaning);
   }
-  void amps(std::string name, double value, std::string meaning) {
-    found(std::move(name), value, "A", amps_text(value), std::move(meaning));
+  void amps(const std::string& name, double value, const std::string& meaning) {
+    found(name, value, "A", amps_text(value), meaning);
   }
-  void watts(std::string name, double value, std::string meaning) {
-    found(std::move(name), value, "W", watts_text(value), std::move(meaning));
+  void watts(const std::string& name, double value, const std::string& meaning) {
+    found(name, value, "W", watts_text(value), meaning);
   }
-  void ohms(std::string name, double value, std::string meaning) {
-    found(std::move(name), value, "ohm", ohms_text(value), std::move(meaning));
+  void ohms(const std::string& name, double value, const std::string& meaning) {
+    found(name, value, "ohm", ohms_text(value), meaning);
+  }
+  // The power of resistor k, and its rating right after it.
+  void power_of(int k, double value) {
+    watts(kPower[k], value, kPowerMeaning[k]);
+    add_power_rating(report_, kResistor[k], kPower[k]);
   }
 
  private:
-  void add(std::string name, double value, const char* unit, Cp437Text room, std::string meaning, bool given) {
-    report_.quantities.push_back({std::move(name), value, unit, shown(room), std::move(meaning), given});
+  void add(const std::string& name, double value, const char* unit, Cp437Text room, const std::string& meaning,
+           bool given) {
+    report_.quantities.push_back({name, value, unit, shown(room), meaning, given});
   }
   Report& report_;
 };
+
+// The working asked for with --explain, with the steps of the ratings the
+// rows of R1 to R(count) have.
+void explain(Report& report, Working working, int count) {
+  report.working = std::move(working);
+  add_rating_steps(report, count);
+}
 
 // The faults by name, in the order met.
 std::vector<std::string> named(const std::vector<const char*>& faults) { return {faults.begin(), faults.end()}; }
@@ -75,7 +122,7 @@ std::vector<Given> given_values(const std::vector<double>& values) {
 void report_resistors(Reporter& out, const std::vector<Given>& resistances) {
   for (std::size_t k = 1; k <= resistances.size(); ++k) {
     const double r = resistances[k - 1].value;
-    out.given(numbered("R", static_cast<int>(k)), r, "ohm", FMTOHMS(r), "resistor " + std::to_string(k));
+    out.given(kResistor[static_cast<int>(k)], r, "ohm", FMTOHMS(r), kResistorMeaning[static_cast<int>(k)]);
   }
 }
 
@@ -123,6 +170,7 @@ std::optional<Report> solve_series_request(const ProblemRequest& request, std::s
   }
 
   Report report;
+  report.faults = named(faults_met(s));
   report.problem = "series";
   report.find = find_word(request.find);
   report.resistors = n;
@@ -139,7 +187,7 @@ std::optional<Report> solve_series_request(const ProblemRequest& request, std::s
     if (rx) out.given("IT", s.I.value, "A", amps_text(s.I.value), "current");
   }
   report_resistors(out, problem.resistances);
-  if (rx) out.found(numbered("R", n), s.Rx.value, "ohm", FMTOHMS(s.Rx.value), "resistor " + std::to_string(n) + ", Rx");
+  if (rx) out.found(kResistor[n], s.Rx.value, "ohm", FMTOHMS(s.Rx.value), kResistorMeaning[n] + ", Rx");
   out.ohms("Rtotal", s.Rt.value, "total resistance");
   if (request.find == SeriesUnknown::V) out.found("V", s.V.value, "V", voltage(), "source voltage");
   if (request.find == SeriesUnknown::I) out.amps("IT", s.I.value, "current");
@@ -164,13 +212,11 @@ std::optional<Report> solve_series_request(const ProblemRequest& request, std::s
   }
   for (int k = 1; k <= n; ++k) {
     const SeriesRow& row = s.rows[static_cast<std::size_t>(k - 1)];
-    out.volts(numbered("VR", k), row.drop.value, "drop across R" + std::to_string(k));
-    out.watts(numbered("PR", k), row.power.value, "power in R" + std::to_string(k));
+    out.volts(kDrop[k], row.drop.value, kDropMeaning[k]);
+    out.power_of(k, row.power.value);
   }
   out.watts("PT", s.Pt.value, "total power");
-  report.faults = named(faults_met(s));
-  if (request.explain) report.working = series_working(s);
-  add_power_ratings(report, n);
+  if (request.explain) explain(report, series_working(s), n);
   return report;
 }
 
@@ -179,6 +225,7 @@ Report solve_parallel_request(const ProblemRequest& request) {
   const ParallelSolution s = solve_parallel({n, {request.volts, {}}, given_values(request.resistances)});
 
   Report report;
+  report.faults = named(faults_met(s));
   report.problem = "parallel";
   report.resistors = n;
   report.title = "Parallel circuit of " + std::to_string(n) + " resistors";
@@ -186,13 +233,11 @@ Report solve_parallel_request(const ProblemRequest& request) {
   report_supply_and_resistors(out, s.problem.volts, s.problem.resistances);
   for (int k = 1; k <= n; ++k) {
     const ParallelBranch& branch = s.branches[static_cast<std::size_t>(k - 1)];
-    out.watts(numbered("PR", k), branch.power.value, "power in R" + std::to_string(k));
-    out.amps(numbered("IR", k), branch.current.value, "current in R" + std::to_string(k));
+    out.power_of(k, branch.power.value);
+    out.amps(kCurrent[k], branch.current.value, kCurrentMeaning[k]);
   }
   report_totals(out, s.Rt, s.It, s.Pt);
-  report.faults = named(faults_met(s));
-  if (request.explain) report.working = parallel_working(s);
-  add_power_ratings(report, n);
+  if (request.explain) explain(report, parallel_working(s), n);
   return report;
 }
 
@@ -200,22 +245,20 @@ Report solve_series_parallel_request(const ProblemRequest& request) {
   const SeriesParallelSolution s = solve_series_parallel({{request.volts, {}}, given_values(request.resistances)});
 
   Report report;
+  report.faults = named(faults_met(s));
   report.problem = "series-parallel";
   report.resistors = 3;
   report.title = "Series-parallel circuit: R1 in series with R2 parallel R3";
   Reporter out(report);
   report_supply_and_resistors(out, s.problem.volts, s.problem.resistances);
   for (int j = 1; j <= 3; ++j) {
-    const std::string r = "R" + std::to_string(j);
     const std::size_t at = static_cast<std::size_t>(j - 1);
-    out.volts(numbered("VR", j), s.VR[at].value, "drop across " + r);
-    out.amps(numbered("IR", j), s.IR[at].value, "current in " + r);
-    out.watts(numbered("PR", j), s.PR[at].value, "power in " + r);
+    out.volts(kDrop[j], s.VR[at].value, kDropMeaning[j]);
+    out.amps(kCurrent[j], s.IR[at].value, kCurrentMeaning[j]);
+    out.power_of(j, s.PR[at].value);
   }
   report_totals(out, s.Rt, s.It, s.Pt);
-  report.faults = named(faults_met(s));
-  if (request.explain) report.working = series_parallel_working(s);
-  add_power_ratings(report, 3);
+  if (request.explain) explain(report, series_parallel_working(s), 3);
   return report;
 }
 
@@ -241,20 +284,19 @@ Report solve_time_constants_request(const ProblemRequest& request) {
   }
   const char* value_name = rc ? "Vc" : "IL";
   // The capacitor voltage in volts, the inductor current in amperes.
-  const auto line_value = [&](std::string name, double value, std::string meaning) {
+  const auto line_value = [&](const std::string& name, double value, const std::string& meaning) {
     if (rc) {
-      out.volts(std::move(name), value, std::move(meaning));
+      out.volts(name, value, meaning);
     } else {
-      out.amps(std::move(name), value, std::move(meaning));
+      out.amps(name, value, meaning);
     }
   };
   for (int i = 1; i <= p.count; ++i) {
     const TimeConstantLine& line = s.lines[static_cast<std::size_t>(i - 1)];
-    const std::string after = "after " + std::to_string(i) + " time constant" + (i == 1 ? "" : "s");
     const double t = line.t.value;
-    out.found(numbered("t", i), t, "s", rc ? rc_time_text(t) : lr_time_text(t), "time " + after);
-    line_value(numbered(value_name, i), line.value.value,
-               std::string(rc ? "capacitor voltage " : "inductor current ") + after);
+    out.found(kTime[i], t, "s", rc ? rc_time_text(t) : lr_time_text(t), kTimeMeaning[i]);
+    line_value(rc ? kCapacitorVolts[i] : kInductorAmps[i], line.value.value,
+               rc ? kCapacitorVoltsMeaning[i] : kInductorAmpsMeaning[i]);
   }
   const double label = s.lines.empty() ? kUnknown : s.lines.back().label.value;
   line_value(value_name, label, "on the picture: the last line's");

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "batch/line_reader.h"
 #include "batch/line_words.h"
@@ -84,7 +85,7 @@ struct Tally {
 Outcome outcome_of_words(const LineWords& words, const LineRun& run, std::optional<Report>& report,
                          std::vector<std::string>& notices) {
   if (!words.error.empty()) return {kRefused, words.error};
-  const ParsedCommand parsed = parse_solve_command(words.words);
+  ParsedCommand parsed = parse_solve_command(words.words);
   switch (parsed.kind) {
     case ParsedCommand::Kind::Help:
       return {kRefused, "--help is no problem (voltrix solve --help shows the help)"};
@@ -94,11 +95,11 @@ Outcome outcome_of_words(const LineWords& words, const LineRun& run, std::option
   if (parsed.request.json && !run.json) {
     return {kRefused, "--json is for the whole run: voltrix solve --json - (or --input FILE)"};
   }
-  ProblemRequest request = parsed.request;
+  ProblemRequest& request = parsed.request;
   request.explain = request.explain || run.explain;
-  notices = request.notices;
   std::string why_impossible;
   report = solve_request(request, why_impossible);
+  notices = std::move(request.notices);
   return solution_outcome(report, why_impossible);
 }
 

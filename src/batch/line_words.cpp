@@ -1,13 +1,18 @@
 // Splitting a line of a problem file into words.
 #include "batch/line_words.h"
 
-#include <algorithm>
-
 namespace voltrix {
+namespace {
+
+// The characters that end a run of ordinary ones: blanks, quotes, a backslash.
+bool ends_a_run(char c) { return c == ' ' || c == '\t' || c == '\'' || c == '"' || c == '\\'; }
+
+}  // namespace
 
 LineWords split_line(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   LineWords result;
+  result.words.reserve(16);  // a problem's words, without growing
   std::string word;
   bool in_word = false;  // a word has begun, though it may still be empty ('')
   std::size_t i = 0;
@@ -48,7 +53,8 @@ LineWords split_line(std::string_view line) {
       i += 2;
     } else {
       // A run of ordinary characters, taken at once.
-      const std::size_t end = std::min(line.find_first_of(" \t'\"\\", i), line.size());
+      std::size_t end = i;
+      while (end < line.size() && !ends_a_run(line[end])) ++end;
       word.append(line.substr(i, end - i));
       in_word = true;
       i = end;

@@ -2,6 +2,7 @@
 #include "batch/problem_request.h"
 
 #include <cctype>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -47,26 +48,26 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 // A refusal of the word `text` given for `name`, with the reason (in UTF-8;
 // a field's in the words the screen shows).
-Refused refusal(const std::string& name, const std::string& text, const std::string& reason) {
-  return Refused{name + " " + quoted(text) + ": " + reason};
+Refused refusal(std::string_view name, std::string_view text, const std::string& reason) {
+  return Refused{std::string(name) + " " + quoted(text) + ": " + reason};
 }
 
 // `text` read by the rule of its field, named `name` in a refusal, its
 // notice (if any) added to `notices`. A word that is not UTF-8 is taken as
 // code page 437 bytes, so its µ (E6) is micro.
-double value_of(const std::string& name, const std::string& text, const EntryRule& rule,
+double value_of(std::string_view name, const std::string& text, const EntryRule& rule,
                 std::vector<std::string>& notices) {
   const CheckedEntry checked = check_entry(utf8_or_cp437(text), rule);
   if (!checked.accepted()) throw refusal(name, text, cp437_to_utf8(checked.reason));
   if (checked.significant_digits > kGuardDigits) {
-    throw Refused{name + " " + quoted(text) + ": voltrix solve takes at most " + std::to_string(kGuardDigits) +
+    throw Refused{std::string(name) + " " + quoted(text) + ": voltrix solve takes at most " + std::to_string(kGuardDigits) +
                   " significant digits, not " + std::to_string(checked.significant_digits)};
   }
-  if (!checked.notice.empty()) notices.push_back(name + ": " + cp437_to_utf8(checked.notice));
+  if (!checked.notice.empty()) notices.push_back(std::string(name) + ": " + cp437_to_utf8(checked.notice));
   return checked.value;
 }
 
-double resistance_of(const std::string& name, const std::string& text, std::vector<std::string>& notices) {
+double resistance_of(std::string_view name, const std::string& text, std::vector<std::string>& notices) {
   return value_of(name, text, EntryRule{Quantity::Resistance}, notices);
 }
 
@@ -91,7 +92,7 @@ bool is_flag(const std::string& option) { return option == "--json" || option ==
 
 struct Words {
   std::optional<std::string> problem;
-  std::map<std::string, std::string> options;  // option -> value ("" for a flag)
+  std::map<std::string, std::string, std::less<>> options;  // option -> value ("" for a flag)
   std::vector<std::string> values;             // the positional words after the problem
   bool help = false;
 };
@@ -133,32 +134,32 @@ Words split(const std::vector<std::string>& arguments) {
 }
 
 // Refuses the options `problem` does not take.
-void only_options(const Words& words, const std::string& problem, std::initializer_list<std::string_view> allowed) {
+void only_options(const Words& words, std::string_view problem, std::initializer_list<std::string_view> allowed) {
   for (const auto& [option, value] : words.options) {
     bool known = is_flag(option);
     for (const std::string_view a : allowed) known = known || option == a;
-    if (!known) throw Refused{option + " is not an option of " + problem};
+    if (!known) throw Refused{option + " is not an option of " + std::string(problem)};
   }
 }
 
-const std::string& required(const Words& words, const std::string& option, const std::string& problem) {
+const std::string& required(const Words& words, std::string_view option, std::string_view problem) {
   const auto found = words.options.find(option);
-  if (found == words.options.end()) throw Refused{problem + " needs " + option};
+  if (found == words.options.end()) throw Refused{std::string(problem) + " needs " + std::string(option)};
   return found->second;
 }
 
 // The resistances R1, R2 ... of a DC problem, between `least` and `most` of them.
-std::vector<double> resistances(const Words& words, const std::string& problem, std::size_t least, std::size_t most,
+std::vector<double> resistances(const Words& words, std::string_view problem, std::size_t least, std::size_t most,
                                 std::vector<std::string>& notices) {
   const std::size_t n = words.values.size();
   if (n < least || n > most) {
     const std::string wanted = least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
-    throw Refused{problem + " needs " + wanted + " resistances, not " + std::to_string(n)};
+    throw Refused{std::string(problem) + " needs " + wanted + " resistances, not " + std::to_string(n)};
   }
+  static constexpr std::string_view kNames[] = {"R1", "R2", "R3", "R4", "R5"};
   std::vector<double> values;
-  for (std::size_t k = 0; k < n; ++k) {
-    values.push_back(resistance_of("R" + std::to_string(k + 1), words.values[k], notices));
-  }
+  values.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) values.push_back(resistance_of(kNames[k], words.values[k], notices));
   return values;
 }
 
@@ -192,12 +193,12 @@ void read_series(const Words& words, ProblemRequest& request) {
   }
 }
 
-void read_time_constant(const Words& words, ProblemRequest& request, const std::string& problem, const char* reactance,
+void read_time_constant(const Words& words, ProblemRequest& request, std::string_view problem, const char* reactance,
                         Quantity quantity) {
   only_options(words, problem, {"--volts", "--count"});
   request.volts = value_of("--volts", required(words, "--volts", problem), kSupplyVoltage, request.notices);
   if (words.values.size() != 2) {
-    throw Refused{problem + " needs R and " + reactance + ", not " + std::to_string(words.values.size()) + " values"};
+    throw Refused{std::string(problem) + " needs R and " + reactance + ", not " + std::to_string(words.values.size()) + " values"};
   }
   request.resistances = {resistance_of("R", words.values[0], request.notices)};
   // Zero or negative: no time constant at all.
@@ -206,9 +207,9 @@ void read_time_constant(const Words& words, ProblemRequest& request, const std::
 }
 
 // The technician's jobs take every value after an option.
-void no_values(const Words& words, const std::string& problem) {
+void no_values(const Words& words, std::string_view problem) {
   if (!words.values.empty()) {
-    throw Refused{problem + " takes its values after its options, not " + quoted(words.values.front())};
+    throw Refused{std::string(problem) + " takes its values after its options, not " + quoted(words.values.front())};
   }
 }
 
@@ -225,7 +226,7 @@ std::string typed_text(const std::string& word) {
 
 // The word given for `name`, read by `rule`, with its text as typed; its
 // notice (if any) added to `notices`.
-Given given_of(const std::string& name, const std::string& word, const EntryRule& rule,
+Given given_of(std::string_view name, const std::string& word, const EntryRule& rule,
                std::vector<std::string>& notices) {
   const double value = value_of(name, word, rule, notices);
   return Given{value, typed_text(word)};

@@ -19,11 +19,13 @@ namespace voltrix {
 // row, and, when the report has a working, its step after the power's step
 // (at the end where the power has none). A power resistor gets a note, and a
 // power whose double is too large to double ("overflow") is unknown and adds
-// its fault. Nothing when the report has no quantity `power`.
+// its fault. Nothing when the report has no quantity `power`. Called as each
+// power is given, it costs no search.
 void add_power_rating(Report& report, const std::string& resistor, const std::string& power);
 
-// The ratings of R1 to R(count), whose powers are PR1 to PR(count), as the DC
-// problems name them.
-void add_power_ratings(Report& report, int count);
+// The steps of the ratings of R1 to R(count), whose powers are PR1 to
+// PR(count) as the DC problems name them, for a working made after the rows
+// had their ratings.
+void add_rating_steps(Report& report, int count);
 
 }  // namespace voltrix

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "solution/working.h"
@@ -15,7 +16,7 @@ namespace voltrix {
 struct ReportedQuantity {
   std::string name;     // "V", "R2", "VR1", "t3" (ASCII)
   double value = 0;      // in base units; unknown is not-a-number
-  std::string unit;     // the base unit, ASCII: "V", "A", "W", "ohm", "s", "F", "H", or "" for a ratio
+  std::string_view unit;  // the base unit, a literal in ASCII: "V", "A", "W", "ohm", "s", "F", "H", or "" for a ratio
   std::string text;     // what the screen shows, freed of its room's blanks (UTF-8)
   std::string meaning;  // "source voltage", "drop across R1"
   bool given = false;   // typed by the user, not computed

@@ -121,10 +121,14 @@ void RoomWriter::put_string(std::string_view text) {
   put('"');
   std::size_t i = 0;
   while (i < text.size()) {
+    // A run of plain bytes (most texts are nothing else) goes over at once.
+    std::size_t run = i;
+    while (run < text.size() && kPlainBytes[static_cast<unsigned char>(text[run])]) ++run;
+    put(text.substr(i, run - i));
+    i = run;
+    if (i == text.size()) break;
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (kPlainBytes[byte]) {
-      *at_++ = text[i++];
-    } else if (byte == '"' || byte == '\\') {
+    if (byte == '"' || byte == '\\') {
       put('\\');
       put(text[i++]);
     } else if (byte < 0x20) {

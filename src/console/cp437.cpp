@@ -113,19 +113,45 @@ void append_utf8(std::string& out, char32_t ch) {
   }
 }
 
-std::string cp437_to_utf8(Cp437Text cp437) {
-  std::string out;
-  out.reserve(cp437.size() * 3);
-  std::size_t i = 0;
-  while (i < cp437.size()) {
-    // Printable ASCII is the same in both, and goes over a run at a time.
-    std::size_t run = i;
-    while (run < cp437.size() && cp437[run] >= 0x20 && cp437[run] < 0x7F) ++run;
-    out.append(cp437.substr(i, run - i).view());
-    if (run == cp437.size()) break;
-    append_utf8(out, kTable[static_cast<unsigned char>(cp437[run])]);
-    i = run + 1;
+namespace {
+
+// The UTF-8 bytes of `ch` (at most three: code page 437 has nothing beyond
+// the Basic Multilingual Plane) at `out`; where they end.
+char* put_utf8(char* out, char32_t ch) {
+  if (ch < 0x80) {
+    *out++ = static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    *out++ = static_cast<char>(0xC0 | (ch >> 6));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    *out++ = static_cast<char>(0xE0 | (ch >> 12));
+    *out++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
   }
+  return out;
+}
+
+}  // namespace
+
+std::string cp437_to_utf8(Cp437Text cp437) {
+  // Converted in pieces through a buffer, so that a short text (a display's)
+  // becomes its string at once.
+  std::string out;
+  char buffer[192];
+  char* at = buffer;
+  for (const char c : cp437) {
+    if (at > buffer + sizeof buffer - 3) {
+      out.append(buffer, static_cast<std::size_t>(at - buffer));
+      at = buffer;
+    }
+    // Printable ASCII is the same in both.
+    if (c >= 0x20 && c < 0x7F) {
+      *at++ = c;
+    } else {
+      at = put_utf8(at, kTable[static_cast<unsigned char>(c)]);
+    }
+  }
+  out.append(buffer, static_cast<std::size_t>(at - buffer));
   return out;
 }
 
@@ -139,6 +165,12 @@ std::optional<std::string> convert_utf8(std::string_view utf8, std::optional<cha
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    // Printable ASCII is the same in both, and goes over a run at a time.
+    std::size_t run = pos;
+    while (run < utf8.size() && utf8[run] >= 0x20 && utf8[run] < 0x7F) ++run;
+    out.append(utf8.substr(pos, run - pos));
+    pos = run;
+    if (pos == utf8.size()) break;
     char32_t ch = 0;
     std::optional<std::uint8_t> code;
     if (next_utf8(utf8, pos, ch)) {

@@ -62,24 +62,51 @@ DecimalDigits exact_decimal(double value) {
 
 namespace {
 
+// A few significant digits in a buffer (the shortest decimal of a double has
+// at most 17), rounded there, without a string until they are final.
+struct ShortDigits {
+  char digits[32];
+  int count = 0;
+  int point = 0;  // 0.D times 10^point
+
+  // Keeps the first `keep` digits, as round_digits does.
+  void round(int keep) {
+    if (keep >= count) return;
+    const bool up = keep >= 0 && digits[keep] >= '5';
+    count = keep > 0 ? keep : 0;
+    if (up) {
+      int i = count - 1;
+      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+      if (i >= 0) {
+        ++digits[i];
+      } else {
+        // All nines (or none kept): a 1 carried into the next place.
+        digits[0] = '1';
+        count = 1;
+        ++point;
+      }
+    }
+    while (count > 0 && digits[count - 1] == '0') --count;
+  }
+};
+
 // The shortest decimal that reads back as `value` (finite, not zero), as
 // significant digits: at most 17, never ending in a zero.
-DecimalDigits shortest_digits(double value) {
-  DecimalDigits d;
-  d.negative = std::signbit(value);
+ShortDigits shortest_digits(double value) {
   char buffer[32];
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific).ptr;
-  const auto* e = static_cast<const char*>(std::memchr(buffer, 'e', static_cast<std::size_t>(end - buffer)));
-  d.digits += buffer[0];  // d[.ddd]e±XX
-  if (e - buffer > 2) d.digits.append(buffer + 2, static_cast<std::size_t>(e - buffer - 2));
-  std::from_chars(e + 1 + (e[1] == '+'), end, d.point);
-  ++d.point;
+  ShortDigits d;
+  const char* at = buffer;  // d[.ddd]e±XX
+  d.digits[d.count++] = *at++;
+  if (*at == '.') {
+    for (++at; *at != 'e'; ++at) d.digits[d.count++] = *at;
+  }
+  const bool negative_exponent = at[1] == '-';
+  int exponent = 0;
+  for (at += 2; at < end; ++at) exponent = exponent * 10 + (*at - '0');
+  d.point = (negative_exponent ? -exponent : exponent) + 1;
   return d;
 }
-
-}  // namespace
-
-namespace {
 
 // significant_digits without the memory of recent answers.
 DecimalDigits rounded_significant_digits(double value, int keep) {
@@ -94,10 +121,16 @@ DecimalDigits rounded_significant_digits(double value, int keep) {
   // (whose binary places are coarser), every digit is taken from the exact
   // expansion.
   constexpr int kSafeDigits = 15;
-  const bool safe = keep <= kSafeDigits && std::fabs(value) >= std::numeric_limits<double>::min();
-  DecimalDigits d = safe ? shortest_digits(value) : exact_decimal(value);
-  const int length = static_cast<int>(d.digits.size());
-  if (safe && keep >= 0 && length == keep + 1 && d.digits.back() == '5') d = exact_decimal(value);
+  if (keep <= kSafeDigits && std::fabs(value) >= std::numeric_limits<double>::min()) {
+    ShortDigits shortest = shortest_digits(value);
+    const bool tie = keep >= 0 && shortest.count == keep + 1 && shortest.digits[keep] == '5';
+    if (!tie) {
+      shortest.round(keep);
+      return DecimalDigits{std::signbit(value), std::string(shortest.digits, static_cast<std::size_t>(shortest.count)),
+                           shortest.point};
+    }
+  }
+  DecimalDigits d = exact_decimal(value);
   round_digits(d, keep);
   return d;
 }
@@ -126,8 +159,10 @@ DecimalDigits significant_digits(double value, int keep) {
   return answer.digits;
 }
 
-double guarded(double value) {
-  if (!std::isfinite(value) || value == 0) return value;
+namespace {
+
+// guarded without the memory of recent answers.
+double guarded_anew(double value) {
   const DecimalDigits d = guard_digits(value);
   // The digits as a whole number times a power of ten: exact doubles both,
   // while the power is at most 10^22, so one multiplication or division
@@ -147,6 +182,24 @@ double guarded(double value) {
     std::from_chars(text.data(), text.data() + text.size(), out);
   }
   return d.negative ? -out : out;
+}
+
+}  // namespace
+
+double guarded(double value) {
+  if (!std::isfinite(value) || value == 0) return value;
+  // A display guards the same value several times (to pick its unit, to
+  // compare it with a limit), so the last answers are kept, as for the digits.
+  struct Answer {
+    std::uint64_t bits = 0;
+    double guarded = 0;  // 0 for a slot not used yet: no finite nonzero value guards to 0
+  };
+  thread_local std::array<Answer, 256> answers;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  Answer& answer = answers[(bits * 0x9E3779B97F4A7C15u) >> 56];
+  if (answer.guarded == 0 || answer.bits != bits) answer = {bits, guarded_anew(value)};
+  return answer.guarded;
 }
 
 namespace {
@@ -225,9 +278,10 @@ double decimal_read(std::string_view text, int power_of_ten) {
   // Blanks, tabs and line feeds are dropped wherever they stand, as BASIC's
   // VAL does, so " 1 2" reads 12; a text without them is read as it is.
   std::string without_blanks;
-  if (text.find_first_of(" \t\n") != std::string_view::npos) {
+  const auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+  if (std::any_of(text.begin(), text.end(), is_blank)) {
     for (const char c : text) {
-      if (c != ' ' && c != '\t' && c != '\n') without_blanks += c;
+      if (!is_blank(c)) without_blanks += c;
     }
     text = without_blanks;
   }
@@ -335,12 +389,18 @@ DecimalDigits rounded_to_decimals(const DecimalDigits& d, int decimals) {
 // decimals where there is a point.
 void append_fixed(std::string& text, const DecimalDigits& rounded, bool negative, bool zero_before_point,
                   bool has_point, int decimals) {
-  if (negative) text += '-';
-  if (zero_before_point) text += '0';
-  for (int i = 0; i < rounded.point; ++i) text += digit_at(rounded, i);
+  // Its length first, so that the characters go into room made once.
+  const int whole = std::max(rounded.point, 0);
+  const std::size_t start = text.size();
+  text.resize(start + static_cast<std::size_t>((negative ? 1 : 0) + (zero_before_point ? 1 : 0) + whole +
+                                               (has_point ? 1 + decimals : 0)));
+  char* at = text.data() + start;
+  if (negative) *at++ = '-';
+  if (zero_before_point) *at++ = '0';
+  for (int i = 0; i < whole; ++i) *at++ = digit_at(rounded, i);
   if (has_point) {
-    text += '.';
-    for (int i = 0; i < decimals; ++i) text += digit_at(rounded, rounded.point + i);
+    *at++ = '.';
+    for (int i = 0; i < decimals; ++i) *at++ = digit_at(rounded, rounded.point + i);
   }
 }
 
@@ -393,6 +453,29 @@ std::string picture_text(std::string_view picture, const DecimalDigits& value) {
 }
 
 std::string fixed_decimal_text(const DecimalDigits& value, int decimals) {
+  // The few digits of every display's value are rounded and written in
+  // buffers, and the string is made once; the same text as below.
+  constexpr int kShort = 32, kPlaces = 60;
+  const int count = static_cast<int>(value.digits.size());
+  if (count <= kShort && decimals >= 0 && decimals <= kPlaces && value.point <= kPlaces) {
+    ShortDigits d;
+    std::memcpy(d.digits, value.digits.data(), static_cast<std::size_t>(count));
+    d.count = count;
+    d.point = value.point;
+    d.round(d.point + decimals);
+    if (d.count == 0) d.point = 0;
+    const auto digit = [&](int place) { return place >= 0 && place < d.count ? d.digits[place] : '0'; };
+    char text[2 * kPlaces + 4];
+    char* at = text;
+    if (value.negative && count > 0) *at++ = '-';
+    if (d.point <= 0) *at++ = '0';
+    for (int i = 0; i < d.point; ++i) *at++ = digit(i);
+    if (decimals > 0) {
+      *at++ = '.';
+      for (int i = 0; i < decimals; ++i) *at++ = digit(d.point + i);
+    }
+    return std::string(text, static_cast<std::size_t>(at - text));
+  }
   const DecimalDigits rounded = rounded_to_decimals(value, decimals);
   std::string text;
   text.reserve(static_cast<std::size_t>(std::max(rounded.point, 1) + decimals + 3));

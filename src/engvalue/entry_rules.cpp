@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "console/cp437.h"
 #include "engvalue/entry_notice.h"
@@ -55,9 +57,21 @@ const char* unit_name(FieldUnit unit) {
 
 // Whether the decimal `value` lies above the double `limit`, compared exactly
 // (a finite limit has an exact decimal; an infinite one has nothing above it).
+// The exact decimal of a field's limit. The limits are a few constants, each
+// expanded once.
+DecimalDigits exact_limit(double limit) {
+  thread_local std::vector<std::pair<double, DecimalDigits>> expanded;
+  for (const auto& [known, digits] : expanded) {
+    if (known == limit) return digits;
+  }
+  DecimalDigits digits = exact_decimal(limit);
+  if (expanded.size() < 16) expanded.emplace_back(limit, digits);
+  return digits;
+}
+
 bool above(const DecimalDigits& value, double limit) {
   if (std::isinf(limit)) return limit < 0;
-  const DecimalDigits bound = exact_decimal(limit);
+  const DecimalDigits bound = exact_limit(limit);
   const int sign = value.digits.empty() ? 0 : value.negative ? -1 : 1;
   const int bound_sign = bound.digits.empty() ? 0 : bound.negative ? -1 : 1;
   if (sign != bound_sign) return sign > bound_sign;

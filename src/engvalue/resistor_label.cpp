@@ -23,7 +23,7 @@ std::string fixed_within(const OhmsDigits& digits, int decimals, int width, bool
 // Ω: at most four characters besides the sign, every fraction digit that fits.
 Cp437String ohms_label(const OhmsDigits& digits) {
   const std::string text = fixed_within(digits, static_cast<int>(digits.fraction.size()), 4, false);
-  return right_aligned(utf8_to_cp437(text), 5) + "Ω"_cp;
+  return in_room(text, 5, "Ω"_cp);
 }
 
 // A scaled unit: four characters, sign included; the decimals by the whole
@@ -31,7 +31,9 @@ Cp437String ohms_label(const OhmsDigits& digits) {
 Cp437String scaled_label(const OhmsDigits& digits, Cp437Text prefix) {
   const std::size_t whole = digits.whole.size();
   const int decimals = prefix == "k" ? (whole <= 2 ? 1 : 0) : (whole <= 1 ? 2 : whole == 2 ? 1 : 0);
-  return right_aligned(utf8_to_cp437(fixed_within(digits, decimals, 4, true)), 4) + prefix + "Ω"_cp;
+  Cp437String label = in_room(fixed_within(digits, decimals, 4, true), 4, prefix);
+  label += "Ω"_cp;
+  return label;
 }
 
 // The exponent of the ohms in five cells and "Ω"; where it needs six, without

@@ -2,6 +2,7 @@
 #include "engvalue/room_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -19,23 +20,21 @@ double number_of(const std::string& text) {
   return number;
 }
 
-// The guarded digits of `value` in a unit of `size` base units. A power of
-// ten moves the point of the guarded decimal, so nothing is rounded twice; the
-// other units (a minute, an hour) divide first and guard the quotient.
-DecimalDigits scaled_to(double value, double size) {
-  static const std::vector<std::pair<double, int>> powers = [] {
-    std::vector<std::pair<double, int>> table;
-    for (int p = -15; p <= 15; ++p) table.emplace_back(decimal_read("1e" + std::to_string(p)), p);
-    return table;
-  }();
-  for (const auto& [power, exponent] : powers) {
-    if (power == size) {
-      DecimalDigits d = guard_digits(value);
-      if (!d.digits.empty()) d.point -= exponent;
-      return d;
-    }
-  }
-  return guard_digits(value / size);
+// The guarded digits of `value` (`guarded` its guard_digits) in a unit of
+// `size` base units. A power of ten moves the point of the guarded decimal,
+// so nothing is rounded twice; the other units (a minute, an hour) divide
+// first and guard the quotient.
+DecimalDigits scaled_to(double value, const DecimalDigits& guarded, double size) {
+  // The doubles nearest 10^-15 ... 10^15, rising.
+  static constexpr std::array<double, 31> kPowers{1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+                                                  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,
+                                                  1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,
+                                                  1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15};
+  const auto power = std::lower_bound(kPowers.begin(), kPowers.end(), size);
+  if (power == kPowers.end() || *power != size) return guard_digits(value / size);
+  DecimalDigits d = guarded;
+  if (!d.digits.empty()) d.point -= static_cast<int>(power - kPowers.begin()) - 15;
+  return d;
 }
 
 // Digits rounded to `decimals` decimals by the console's picture rounding,
@@ -44,14 +43,37 @@ std::string fixed_text(const DecimalDigits& digits, int decimals) { return fixed
 
 // The number of digits before the point in a fixed text.
 int whole_digits(std::string_view text) {
-  const std::size_t start = text.find_first_of("0123456789");
-  const std::size_t point = text.find('.');
-  return static_cast<int>((point == std::string_view::npos ? text.size() : point) - start);
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto start = std::find_if(text.begin(), text.end(), is_digit);
+  const auto point = std::find(start, text.end(), '.');
+  return static_cast<int>(point - start);
+}
+
+// rounded_in for a value whose guard digits are known.
+std::optional<std::string> rounded_in(double value, const DecimalDigits& guarded, const Rung& rung, int cells) {
+  const DecimalDigits scaled = scaled_to(value, guarded, rung.size);
+  // Far too wide for any rung: no need to print its 40 digits.
+  if (!scaled.digits.empty() && scaled.point > rung.whole + 1) return std::nullopt;
+  for (int decimals = rung.decimals; decimals >= 0; --decimals) {
+    std::string text = fixed_text(scaled, decimals);
+    if (whole_digits(text) > rung.whole) return std::nullopt;
+    if (rung.below > 0 && std::fabs(number_of(text)) >= rung.below) return std::nullopt;
+    if (static_cast<int>(text.size()) <= cells) return text;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 bool shown_as_unknown(double value) { return !std::isfinite(value); }
+
+Cp437String in_room(std::string_view number, int field, Cp437Text unit, int room) {
+  Cp437String text = Cp437String::blanks(field - static_cast<int>(number.size()));
+  text += Cp437Text::bytes(number);
+  text += unit;
+  if (static_cast<int>(text.size()) < room) text.resize(static_cast<std::size_t>(room));
+  return text;
+}
 
 Cp437String unknown_text(int room, int last) {
   const int before = last - static_cast<int>(kUnknownMarker.size());
@@ -66,21 +88,14 @@ Cp437String left_aligned(Cp437Text text, int width) {
   return text + Cp437String::blanks(width - static_cast<int>(text.size()));
 }
 
-bool reads_zero(std::string_view text) { return text.find_first_of("123456789") == std::string_view::npos; }
+bool reads_zero(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
+}
 
 std::optional<std::string> rounded_in(double value, const Rung& rung) { return rounded_in(value, rung, rung.field()); }
 
 std::optional<std::string> rounded_in(double value, const Rung& rung, int cells) {
-  const DecimalDigits scaled = scaled_to(value, rung.size);
-  // Far too wide for any rung: no need to print its 40 digits.
-  if (!scaled.digits.empty() && scaled.point > rung.whole + 1) return std::nullopt;
-  for (int decimals = rung.decimals; decimals >= 0; --decimals) {
-    std::string text = fixed_text(scaled, decimals);
-    if (whole_digits(text) > rung.whole) return std::nullopt;
-    if (rung.below > 0 && std::fabs(number_of(text)) >= rung.below) return std::nullopt;
-    if (static_cast<int>(text.size()) <= cells) return text;
-  }
-  return std::nullopt;
+  return rounded_in(value, guard_digits(value), rung, cells);
 }
 
 std::string rounded_exponent(double value, int cells) {
@@ -101,15 +116,15 @@ Cp437String ladder_text(double value, const Ladder& ladder, std::size_t first) {
   const Rung& base = ladder.rungs[ladder.base];
   if (shown_as_unknown(value)) return unknown_text(ladder.room, base.field());
   const double v = value == 0 ? 0.0 : value;  // no sign on a negative zero
+  const DecimalDigits guarded = guard_digits(v);
   for (std::size_t r = first; r < ladder.rungs.size(); ++r) {
     const Rung& rung = ladder.rungs[r];
-    const auto number = rounded_in(v, rung);
+    const auto number = rounded_in(v, guarded, rung, rung.field());
     if (!number) continue;
     if (v != 0 && reads_zero(*number)) break;
-    return left_aligned(right_aligned(utf8_to_cp437(*number), rung.field()) + rung.unit, ladder.room);
+    return in_room(*number, rung.field(), rung.unit, ladder.room);
   }
-  return left_aligned(right_aligned(utf8_to_cp437(rounded_exponent(v, base.field())), base.field()) + base.unit,
-                      ladder.room);
+  return in_room(rounded_exponent(v, base.field()), base.field(), base.unit, ladder.room);
 }
 
 }  // namespace voltrix

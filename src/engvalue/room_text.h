@@ -44,6 +44,11 @@ Cp437String right_aligned(Cp437Text text, int width);
 // wider stays as it is.
 Cp437String left_aligned(Cp437Text text, int width);
 
+// The room of a display: `number` (ASCII, which code page 437 shares)
+// right-aligned in `field` cells, then `unit`, then blanks to `room` cells,
+// made in one piece.
+Cp437String in_room(std::string_view number, int field, Cp437Text unit, int room = 0);
+
 // True when the number in `text` has no digit other than 0 ("0.00", "-0.0").
 bool reads_zero(std::string_view text);
 

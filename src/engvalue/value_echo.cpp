@@ -2,33 +2,19 @@
 #include "engvalue/value_echo.h"
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/cp437.h"
 #include "console/numbers.h"
-#include "engvalue/ohms_digits.h"
 
 namespace voltrix {
 namespace {
-
-// The digits of `d` as significant digits (the point counted from the first
-// of them).
-DecimalDigits significant(const OhmsDigits& d) {
-  DecimalDigits s;
-  s.negative = d.negative;
-  s.digits = d.whole + d.fraction;
-  s.point = static_cast<int>(d.whole.size());
-  const std::size_t lead = s.digits.find_first_not_of('0');
-  s.digits.erase(0, lead);
-  s.point -= lead == std::string::npos ? 0 : static_cast<int>(lead);
-  while (!s.digits.empty() && s.digits.back() == '0') s.digits.pop_back();
-  return s;
-}
 
 struct Prefix {
   Cp437String letter;
@@ -77,29 +63,47 @@ std::string exponent_form(const DecimalDigits& s) {
 // The prefixes in the order they are tried: first the one that puts the value
 // between 1 and 1000 (the largest not above its first digit, the smallest when
 // every one is), then the others by their distance from it, the larger first.
-std::vector<Prefix> preferred(std::span<const Prefix> prefixes, const DecimalDigits& s) {
+struct PrefixOrder {
+  std::array<const Prefix*, 7> prefixes{};
+  std::size_t count = 0;
+
+  auto begin() const { return prefixes.begin(); }
+  auto end() const { return prefixes.begin() + static_cast<std::ptrdiff_t>(count); }
+};
+
+PrefixOrder preferred(std::span<const Prefix> prefixes, const DecimalDigits& s) {
   int normal = 0;
   const int count = static_cast<int>(prefixes.size());
   for (int i = 0; i < count; ++i) {
     if (prefixes[static_cast<std::size_t>(i)].exponent <= s.point - 1) normal = i;
   }
-  std::vector<Prefix> order{prefixes[static_cast<std::size_t>(normal)]};
+  PrefixOrder order;
+  order.prefixes[order.count++] = &prefixes[static_cast<std::size_t>(normal)];
   for (int distance = 1; distance < count; ++distance) {
     for (const int index : {normal + distance, normal - distance}) {
-      if (index >= 0 && index < count) order.push_back(prefixes[static_cast<std::size_t>(index)]);
+      if (index >= 0 && index < count) order.prefixes[order.count++] = &prefixes[static_cast<std::size_t>(index)];
     }
   }
   return order;
+}
+
+// The number (ASCII, which code page 437 shares), then the prefix's letter
+// and the unit.
+Cp437String echo_text(std::string_view number, const Prefix& prefix, Cp437Text unit) {
+  Cp437String text = Cp437Text::bytes(number);
+  text += prefix.letter;
+  text += unit;
+  return text;
 }
 
 // The echo of `value` with the given prefixes and unit (rules in the header).
 Cp437String echo(double value, std::span<const Prefix> prefixes, Cp437Text unit, int cells) {
   if (cells <= 0) return {};
   Cp437String overflow = Cp437String::repeated('#', cells);
-  const std::optional<OhmsDigits> digits = ohms_digits(value);
-  if (!digits) return overflow;
+  if (!std::isfinite(value)) return overflow;
   const auto fits = [cells](const Cp437String& text) { return static_cast<int>(text.size()) <= cells; };
-  const DecimalDigits exact = significant(*digits);
+  DecimalDigits exact = guard_digits(value);
+  exact.negative = exact.negative && !exact.digits.empty();  // no sign on zero
   if (exact.digits.empty()) {
     Cp437String zero = "0" + unit;
     return fits(zero) ? zero : overflow;
@@ -112,15 +116,15 @@ Cp437String echo(double value, std::span<const Prefix> prefixes, Cp437Text unit,
     // Every place of an exact value is true; a rounded one is true down to
     // its last kept digit.
     const int lowest_place = keep == length ? std::numeric_limits<int>::min() : exact.point - keep;
-    for (const Prefix& prefix : preferred(prefixes, s)) {
+    for (const Prefix* prefix : preferred(prefixes, s)) {
       for (const bool zero_before_point : {true, false}) {
-        const auto number = number_in_unit(s, prefix.exponent, lowest_place, zero_before_point);
+        const auto number = number_in_unit(s, prefix->exponent, lowest_place, zero_before_point);
         if (!number) continue;
-        Cp437String text = utf8_to_cp437(*number) + prefix.letter + unit;
+        Cp437String text = echo_text(*number, *prefix, unit);
         if (fits(text)) return text;
       }
     }
-    Cp437String text = utf8_to_cp437(exponent_form(s)) + unit;
+    Cp437String text = echo_text(exponent_form(s), Prefix{}, unit);
     if (fits(text)) return text;
   }
   return overflow;

@@ -118,7 +118,9 @@ class Scanner {
   std::size_t at_ = 0;
 };
 
-bool has_nonzero_digit(std::string_view digits) { return digits.find_first_not_of("0.") != std::string_view::npos; }
+bool has_nonzero_digit(std::string_view digits) {
+  return std::any_of(digits.begin(), digits.end(), [](char c) { return c != '0' && c != '.'; });
+}
 
 // The end of a text after its number and letter: nothing, or the unit of the
 // field. False when it is neither; `why` says so for another field's unit.

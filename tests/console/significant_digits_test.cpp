@@ -177,5 +177,37 @@ TEST(SignificantDigits, TheGuardedDoubleIsTheNearestToTheGuardedDigits) {
   }
 }
 
+// A decimal's fixed text: rounded half away from zero to its decimals, held
+// against the same rounding in whole numbers (GMP), for the short digits of
+// every display (rounded in a buffer) and for long ones (exact expansions).
+TEST(FixedDecimalText, IsTheDecimalRoundedHalfAwayFromZeroAtItsPlaces) {
+  std::mt19937_64 random(testing::hunt_seed(1759));
+  const int trials = testing::problem_count(20000);
+  for (int trial = 0; trial < trials; ++trial) {
+    DecimalDigits d;
+    d.negative = random() % 2 == 0;
+    const int length = static_cast<int>(random() % 45);
+    for (int k = 0; k < length; ++k) d.digits += static_cast<char>('0' + random() % 10);
+    if (!d.digits.empty()) d.digits.front() = static_cast<char>('1' + random() % 9);
+    if (!d.digits.empty()) d.digits.back() = static_cast<char>('1' + random() % 9);
+    d.point = d.digits.empty() ? 0 : static_cast<int>(random() % 150) - 72;
+    const int decimals = static_cast<int>(random() % 66);
+
+    // |d| times 10^decimals = N times 10^shift, rounded half away from zero.
+    mpz_class rounded(d.digits.empty() ? "0" : d.digits);
+    const long shift = d.point - length + decimals;
+    mpz_class ten;
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(shift < 0 ? -shift : shift));
+    rounded = shift >= 0 ? mpz_class(rounded * ten) : mpz_class((rounded * 2 + ten) / (ten * 2));
+    std::string digits = rounded.get_str();
+    const auto places = static_cast<std::size_t>(decimals);
+    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+    std::string expected = d.negative && !d.digits.empty() ? "-" : "";
+    expected += digits.substr(0, digits.size() - places);
+    if (decimals > 0) expected += "." + digits.substr(digits.size() - places);
+    ASSERT_EQ(fixed_decimal_text(d, decimals), expected) << shown(d) << " to " << decimals << " decimals";
+  }
+}
+
 }  // namespace
 }  // namespace voltrix
