@@ -2,7 +2,7 @@
 # CPU time of a program resting on a key wait for 10 seconds, in tmux at 80x25.
 #   bench/idle_cpu.sh [program [seconds]]
 # The program defaults to build/voltrix (run from its build directory, where
-# its data files are); build/tests/probe/voltrix-probe works as well.
+# its data files are); build/tests/voltrix-probe works as well.
 # Target: at most 0.5 % of one core.
 source "$(dirname "$0")/lib.sh"
 e2e_require_tmux

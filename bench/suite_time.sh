@@ -23,9 +23,10 @@ echo "revision: $(git -C "$scratch/voltrix" log -1 --format='%h %s' | cut -c1-70
 echo "cores: ${cpus:-all} ($("${pin[@]}" nproc) for the build); load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 start=$(date +%s.%N)
 status=0
-(cd "$scratch/voltrix" && "${pin[@]}" ./build.sh test) >"$scratch/log" 2>&1 || status=$?
+# ccache, where installed, starts empty too, as on a machine that compiled nothing yet.
+(cd "$scratch/voltrix" && CCACHE_DIR="$scratch/ccache" "${pin[@]}" ./build.sh test) >"$scratch/log" 2>&1 || status=$?
 took=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.0f", b - a }')
-grep -E '^build.sh: .*: [0-9]+ s, [0-9]+ s of CPU$' "$scratch/log" | sed 's/^build.sh: /  /'
+grep -E '^build.sh: .*: [0-9]+ s, [0-9]+ s of CPU$' "$scratch/log" | sed 's/^build.sh: /  /' || true
 grep -h ' executions in ' "$scratch/log" | sed 's/^/  /' || true
 echo "total: $took s (status $status); load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 [ "$status" -eq 0 ] || tail -n 40 "$scratch/log"

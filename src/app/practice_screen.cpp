@@ -11,6 +11,7 @@
 #include "app/curve_plot.h"
 #include "app/worked_page.h"
 #include "app/worked_solution.h"
+#include "console/cp437.h"
 #include "console/ticks.h"
 #include "console/video.h"
 #include "dc/dc_screen.h"

@@ -242,7 +242,7 @@ Next show_impossible_problem(Dialogue& d) {
   step([] { FASTWRITE("You have entered an impossible problem!", 12, 24, Attribute(kBrightWhite, kBlack)); });
   step([&] {
     int row = 14;
-    for (const std::string& line : {reason + ",", std::string("so ") + kNoRxLeft + "."}) {
+    for (const std::string& line : {reason + ",", "so " + std::string(kNoRxLeft) + "."}) {
       const Cp437String text = utf8_to_cp437(line);
       FASTWRITE(text, row++, 41 - static_cast<int>(text.size()) / 2, attribute::kLabel);
     }

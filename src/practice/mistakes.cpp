@@ -203,7 +203,7 @@ void time_constant_mistakes(const TimeConstantSolution& s, const NamePart& q, Ta
                                   formula);
     if (k >= 2) {
       t.add(top * (1 - std::exp(-1.0)),
-            std::string("that is the ") + (rc ? "voltage" : "current") + " after one time constant: " + formula);
+            "that is the " + std::string(rc ? "voltage" : "current") + " after one time constant: " + formula);
     }
     t.add(top, rc ? "that is the whole supply voltage, which the capacitor only nears: " + formula
                   : "that is Imax, the current it rises toward: " + formula);

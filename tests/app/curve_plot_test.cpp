@@ -66,6 +66,12 @@ TEST(CurvePlot, EveryCountOfTimeConstants) {
     EXPECT_EQ(text_of(plot.front()).rfind("   10.00V┤", 0), 0u) << text_of(plot.front());
     EXPECT_NE(text_of(plot.front()).find("─ ─ ─"), std::string::npos);
     EXPECT_EQ(text_of(plot.back()).rfind("       0V┤", 0), 0u) << text_of(plot.back());
+    // It runs unbroken down its column (│, or ┤ at a value) to the time axis's corner.
+    for (const CellRow& row : plot) {
+      const std::uint8_t c = cell_character(row[kAxis]);
+      EXPECT_TRUE(c == 0xB3 || c == 0xB4) << text_of(row);
+    }
+    EXPECT_EQ(cell_character(axis[kAxis]), 0xC0) << text_of(axis);  // └
 
     // The ticks of the time axis, one per time constant and one at 0.
     std::vector<int> ticks;

@@ -392,7 +392,7 @@ TEST_P(RandomKeys, EveryWaitKeepsThePromises) {
   int keys = 0;
   while (keys < 30000) {
     Burst burst;
-    const unsigned kind = random() % 200;
+    const auto kind = random() % 200;
     if (kind < 2) {
       // A paste of 300 keys, or one refused key held down (a held key
       // repeats 30 times a second: the keys come faster than a chirp).
@@ -410,7 +410,8 @@ TEST_P(RandomKeys, EveryWaitKeepsThePromises) {
       burst.keys.push_back(pick(everyday));
     }
     // By hand: a moment after the program waits, sometimes long (the clock runs on).
-    burst.pause = random() % 10 == 0 ? 0.5 + (random() % 300) / 100.0 : (random() % 30) / 100.0;
+    burst.pause = random() % 10 == 0 ? 0.5 + static_cast<double>(random() % 300) / 100.0
+                                      : static_cast<double>(random() % 30) / 100.0;
     if (!burst.storm) keys += static_cast<int>(burst.keys.size());
     platform.add(std::move(burst));
   }

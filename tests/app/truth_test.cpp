@@ -173,8 +173,8 @@ class Solution {
       return fail(read.message());
     }
     if (!e.representable) return fail("a number where the physics leaves the range of a double");
-    const double value = shown.value;
-    const double tolerance = shown.last_digit + 1e-6 * std::fabs(e.exact) + e.slack;
+    const long double value = shown.value;
+    const long double tolerance = shown.last_digit + 1e-6 * std::fabs(e.exact) + e.slack;
     if (std::fabs(value - e.exact) > tolerance) return fail("disagrees with the physics");
     if (std::fabs(e.exact) > e.slack && value == 0) return fail("a nonzero value reads zero");
   }

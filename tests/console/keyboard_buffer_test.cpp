@@ -31,7 +31,7 @@ TEST(KeyboardBuffer, KeepsFifteenKeysInOrderAndDropsTheRest) {
     for (int step = 0; step < 2000; ++step) {
       // Keys come in runs (a paste) and go one at a time.
       if (random() % 3 == 0) {
-        for (unsigned n = random() % 40; n > 0; --n) {
+        for (auto n = random() % 40; n > 0; --n) {
           const Key key = nth_key(next_key++);
           const bool kept = model.size() < 15;
           if (kept) model.push_back(key);

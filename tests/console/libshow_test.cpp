@@ -76,7 +76,9 @@ TEST(LibShow, StreamRunsOnAcrossRowsWhileTheScreenJumps) {
 
   // A whole screen of one run per row.
   std::vector<Cell> full;
-  const auto row_cell = [](int row) { return make_cell('a' + row, Attribute::from_byte(static_cast<std::uint8_t>(row))); };
+  const auto row_cell = [](int row) {
+    return make_cell(static_cast<std::uint8_t>('a' + row), Attribute::from_byte(static_cast<std::uint8_t>(row)));
+  };
   for (int row = 1; row <= kScreenRows; ++row) full.insert(full.end(), {0x001A, 80, row_cell(row)});
   LIBSHOW(1, 1, 25, 80, full);
   for (int row = 1; row <= kScreenRows; ++row) {
@@ -139,7 +141,7 @@ TEST(LibShow, StreamThatRunsOutStopsWhereItEnds) {
 
   // A library whose last words start a screen: the stream is what is left of it.
   ScreenLibrary library(5);
-  for (int k = 1; k <= 5; ++k) library.element(k) = make_cell('a' + k, Attribute(kLightGrey, kBlack));
+  for (int k = 1; k <= 5; ++k) library.element(k) = make_cell(static_cast<std::uint8_t>('a' + k), Attribute(kLightGrey, kBlack));
   ScriptedMachine m;
   m.screen().fill(kOld);
   LIBSHOW(1, 1, 25, 80, library.from(4));

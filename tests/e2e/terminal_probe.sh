@@ -9,7 +9,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_require_tmux
 
-PROBE="$E2E_BINARY_DIR/tests/probe/voltrix-probe"
+PROBE="$E2E_BINARY_DIR/tests/voltrix-probe"
 [ -x "$PROBE" ] || { echo "FAIL: $PROBE is not built" >&2; exit 1; }
 
 start_probe() {

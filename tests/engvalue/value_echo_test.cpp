@@ -19,6 +19,7 @@
 #include "console/numbers.h"
 #include "engvalue/value_echo.h"
 #include "engvalue/value_reading.h"
+#include "support/hunt.h"
 
 namespace voltrix {
 namespace {
@@ -205,7 +206,7 @@ TEST(ValueEcho, AnyValueEchoesTrueToItsDigitsInAnyRoom) {
     std::string prefixes;
   } units[] = {{volt_echo, "V", "pnµmkM"}, {ohm_echo, "Ω", "kM"}, {farad_echo, "F", "pnµmkM"},
                {henry_echo, "H", "pnµmkM"}};
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0, count = testing::problem_count(20000); i < count; ++i) {
     const double value = random_value(random);
     if (std::isinf(value) || (value != 0 && std::fabs(value) < DBL_MIN)) continue;
     const int cells = std::uniform_int_distribution<int>(1, 10)(random);

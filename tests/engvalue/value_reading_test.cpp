@@ -17,6 +17,7 @@
 #include "console/cp437.h"
 #include "engvalue/value_entry.h"
 #include "engvalue/value_reading.h"
+#include "support/hunt.h"
 #include "support/scripted_machine.h"
 
 namespace voltrix {
@@ -206,7 +207,8 @@ TEST(ReadValue, AgreesWithAReaderOfItsOwnOnRandomTexts) {
     SCOPED_TRACE(std::string(kind_name(field.kind)) + ", " + unit_name(field.unit));
     const std::string& pool = field.unit == FieldUnit::None ? kLetterPool : kUnitPool;
     int accepted = 0, wrong_unit = 0;
-    for (int i = 0; i < 40000; ++i) {
+    const int count = testing::problem_count(40000);
+    for (int i = 0; i < count; ++i) {
       const std::string text = random_text(random, 6, pool);
       const Meaning expected = meant(text, field.kind, field.unit);
       const ValueReading reading = read_value(Cp437Text::bytes(text), field.kind, field.unit);
@@ -216,10 +218,10 @@ TEST(ReadValue, AgreesWithAReaderOfItsOwnOnRandomTexts) {
       if (reading.refusal == Refusal::WrongUnit) ++wrong_unit;
     }
     // The alphabet must give both outcomes plenty of cases.
-    EXPECT_GT(accepted, 4000);
-    EXPECT_LT(accepted, 36000);
+    EXPECT_GT(accepted, count / 10);
+    EXPECT_LT(accepted, count - count / 10);
     if (field.unit != FieldUnit::None) {
-      EXPECT_GT(wrong_unit, 400);
+      EXPECT_GT(wrong_unit, count / 100);
     }
   }
 }

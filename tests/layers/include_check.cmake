@@ -1,42 +1,40 @@
-# cmake -DCOMPILER=c++ -DINCLUDES="dir|dir..." -DCASES="layer/header.h=builds|..."
-#       -DWORK=dir -P include_check.cmake
-# Preprocesses a file that includes each header of CASES with the include
-# path INCLUDES, and fails unless each "builds" case finds every header it
-# reaches and each "refused" case fails for the header not being found. (That
-# the headers compile, the build itself shows; preprocessing is what tells
-# which headers a layer sees, at a tenth of the cost.)
+# cmake -DCOMPILER=c++ -DLAYER=dc -DSEES="shell|console..." -DINCLUDES="dir|dir..."
+#       -DSOURCE_DIR=src -DWORK=dir -P include_check.cmake
+# Preprocesses, with the include path INCLUDES of LAYER, a file including one
+# header (the first by name) of each layer of SOURCE_DIR, and fails unless the
+# headers of LAYER and of the layers SEES names are found with every header
+# they reach, and each other layer's is refused for not being found. (That the
+# headers compile, the build itself shows; preprocessing tells which headers a
+# layer sees, at a tenth of the cost.)
+cmake_minimum_required(VERSION 3.20)
+string(REPLACE "|" ";" sees "${LAYER}|${SEES}")
 string(REPLACE "|" ";" includes "${INCLUDES}")
-string(REPLACE "|" ";" cases "${CASES}")
-set(flags)
-foreach(dir ${includes})
-  list(APPEND flags "-I${dir}")
-endforeach()
+list(TRANSFORM includes PREPEND -I)
 file(MAKE_DIRECTORY ${WORK})
+file(GLOB layers LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 set(wrong)
-set(n 0)
-foreach(case ${cases})
-  string(REGEX REPLACE "=.*" "" header "${case}")
-  string(REGEX REPLACE ".*=" "" expected "${case}")
-  math(EXPR n "${n} + 1")
-  set(source ${WORK}/include_${n}.cpp)
-  file(WRITE ${source} "#include \"${header}\"\n")
-  execute_process(COMMAND ${COMPILER} -std=c++20 -E -o /dev/null ${flags} ${source}
+foreach(other ${layers})
+  file(GLOB headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${other}/*.h)
+  if(NOT headers)
+    continue()  # not a layer (main.cpp)
+  endif()
+  list(SORT headers)
+  list(GET headers 0 header)
+  file(WRITE ${WORK}/${other}.cpp "#include \"${header}\"\n")
+  execute_process(COMMAND ${COMPILER} -std=c++20 -E -o /dev/null ${includes} ${WORK}/${other}.cpp
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(expected STREQUAL "builds")
+  if(other IN_LIST sees)
     if(NOT result EQUAL 0)
       string(APPEND wrong "${header}: should build, did not:\n${output}\n")
     else()
       message(STATUS "${header}: builds")
     endif()
+  elseif(result EQUAL 0)
+    string(APPEND wrong "${header}: should be refused, built\n")
+  elseif(NOT output MATCHES "${header}: No such file|'${header}' file not found")
+    string(APPEND wrong "${header}: failed, but not for the header not found:\n${output}\n")
   else()
-    string(FIND "${output}" "${header}" named)
-    if(result EQUAL 0)
-      string(APPEND wrong "${header}: should be refused, built\n")
-    elseif(named EQUAL -1 OR NOT output MATCHES "No such file|not found")
-      string(APPEND wrong "${header}: failed, but not for the header not found:\n${output}\n")
-    else()
-      message(STATUS "${header}: refused")
-    endif()
+    message(STATUS "${header}: refused")
   endif()
 endforeach()
 if(wrong)

@@ -197,7 +197,7 @@ inline ::testing::AssertionResult states_truly(Cp437Text room, int cells, double
   if (cut == Cut::Rounded) {
     if (std::fabs(n.value - v) > n.last_digit / 2 + slack) return fail() << "not rounded to its last digit";
   } else {
-    const double noise = guard_unit(value) + slack;
+    const long double noise = guard_unit(value) + slack;
     const long double shortfall = std::fabs(v) - std::fabs(n.value);
     if (shortfall < -noise) return fail() << "reads more than the value";
     if (shortfall >= n.last_digit + noise) return fail() << "drops a digit it has";

@@ -147,7 +147,7 @@ TEST(TerminalPlatform, AfterAWriteThatFailsForGoodTheScreenIsRedrawnWhole) {
     // The third piece of the first update is lost: the terminal shows only part of it.
     terminal.take_at_most(2000).fail_write(3, EIO);
     if (c.type_ctrl_l) terminal.arrive(1.5, "\x0c");
-    const std::string report = run_platform(terminal, [&c](TerminalPlatform& platform, TestTerminal& t) {
+    const std::string report = run_platform(terminal, [&c = c](TerminalPlatform& platform, TestTerminal& t) {
       CellMemory screen = busy_screen(3);
       // A wait whose time has come: it draws once and returns.
       platform.wait(0.0, false, screen, no_cursor());
@@ -226,7 +226,7 @@ TEST(TerminalPlatform, ATrickleOfInputKeepsNeitherTheClockNorASignalWaiting) {
     TestTerminal terminal(size.rows, size.columns);
     c.set_up(terminal);
     terminal.signal(3.5, SIGTERM);
-    const std::string report = run_platform(terminal, [&c](TerminalPlatform& platform, TestTerminal& t) {
+    const std::string report = run_platform(terminal, [&c = c](TerminalPlatform& platform, TestTerminal& t) {
       return serve_clock_until_interrupted(platform, t, c.drawn);
     });
     EXPECT_EQ(report, c.report);

@@ -1,38 +1,34 @@
-# cmake -DCOMPILER=c++ -DFLAGS="-Idir|-Idir..." -DCASES="name=builds|name=refused|..."
-#       -DSOURCE=cases.cpp -P case_check.cmake
-# Compiles (syntax only) SOURCE once a case, with CASE_<name> defined, and
-# fails unless each "builds" case builds and each "refused" case is refused
-# with the message its line in SOURCE names: "#elif defined(CASE_<name>)  //
-# refused: PATTERN", a regular expression the compiler's output must match.
-# Without a COMPILER it says so and checks nothing (the test then counts as
-# skipped).
-if(NOT COMPILER)
-  message(STATUS "no compiler for these cases: not checked")
-  return()
-endif()
+# cmake -DCOMPILER=c++ -DFLAGS="-Idir|-Idir..." -DSOURCE=cases.cpp -P case_check.cmake
+# Compiles (syntax only) SOURCE once for each case of it, "#if defined(CASE_<name>)"
+# or "#elif ...", with CASE_<name> defined, and fails unless each case builds,
+# or, where its line says "// refused: PATTERN", is refused with a message
+# that matches the regular expression PATTERN. A case that says
+# "// refused by clang: PATTERN" is checked by clang alone.
 string(REPLACE "|" ";" flags "${FLAGS}")
-file(READ ${SOURCE} source)
+execute_process(COMMAND ${COMPILER} --version OUTPUT_VARIABLE version)
+file(STRINGS ${SOURCE} lines REGEX "defined\\(CASE_")
 set(wrong)
-string(REPLACE "|" ";" CASES "${CASES}")
-foreach(case ${CASES})
-  string(REGEX REPLACE "=.*" "" name "${case}")
-  string(REGEX REPLACE ".*=" "" expected "${case}")
+set(checked)
+foreach(line ${lines})
+  if(NOT line MATCHES "defined\\(CASE_([a-z0-9_]+)\\)( *// refused( by clang)?: (.*))?")
+    continue()
+  endif()
+  set(name ${CMAKE_MATCH_1})
+  set(refused "${CMAKE_MATCH_2}")
+  set(clang_only "${CMAKE_MATCH_3}")
+  set(pattern "${CMAKE_MATCH_4}")
+  if(clang_only AND NOT version MATCHES "clang")
+    continue()
+  endif()
+  list(APPEND checked ${name})
   execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only ${flags} -DCASE_${name} ${SOURCE}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(expected STREQUAL "builds")
+  if(NOT refused)
     if(NOT result EQUAL 0)
       string(APPEND wrong "${name}: should build, did not:\n${output}\n")
     else()
       message(STATUS "${name}: builds")
     endif()
-    continue()
-  endif()
-  set(pattern)
-  if(source MATCHES "defined\\(CASE_${name}\\) +// refused: ([^\n]*)")
-    set(pattern "${CMAKE_MATCH_1}")
-  endif()
-  if(NOT pattern)
-    string(APPEND wrong "${name}: names no message it is refused with (// refused: PATTERN)\n")
   elseif(result EQUAL 0)
     string(APPEND wrong "${name}: should be refused, built\n")
   elseif(NOT output MATCHES "${pattern}")
@@ -41,6 +37,9 @@ foreach(case ${CASES})
     message(STATUS "${name}: refused (${pattern})")
   endif()
 endforeach()
+if(NOT checked)
+  set(wrong "no case found in ${SOURCE}")
+endif()
 if(wrong)
   message(FATAL_ERROR "${wrong}")
 endif()

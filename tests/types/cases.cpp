@@ -3,7 +3,8 @@
 // refuse, turns code page 437 into UTF-8 unconverted, or keeps a view of text
 // that is gone, and names after "refused:" a pattern of the compiler's
 // message that says why (a typo in a case is refused too, but for another
-// reason, and fails the check).
+// reason, and fails the check); "refused by clang:" only clang's lifetime
+// analysis sees (case_check.cmake).
 #include <string>
 #include <string_view>
 
@@ -57,7 +58,7 @@ void draw() {
   const Cp437String text = utf8_to_cp437(utf8);
   const Cp437Text view = text;
   FASTWRITE(view, 5, 63, Attribute(kBrightWhite, kBlack));
-#elif defined(CASE_view_of_a_temporary)  // refused: dangling-gsl
+#elif defined(CASE_view_of_a_temporary)  // refused by clang: dangling-gsl
   const Cp437Text view = utf8_to_cp437(utf8);  // the string dies at the semicolon
   FASTWRITE(view, 5, 63, Attribute(kBrightWhite, kBlack));
 #endif
