@@ -35,10 +35,6 @@ WorkedStep rating_step(const std::string& name, const std::string& resistor, con
                      {text, Measure::Number}, fault);
 }
 
-}  // namespace
-
-namespace {
-
 // The pieces one after another, in a string made once.
 std::string joined(std::initializer_list<std::string_view> pieces) {
   std::size_t size = 0;
